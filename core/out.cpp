@@ -1,0 +1,43 @@
+#include "core/out.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace vorpel {
+
+namespace {
+constexpr std::size_t kFlushAt = 1 << 16;
+}
+
+Out::Out(int fd) : fd_(fd) {
+  if (fd_ != kCapture) buf_.reserve(kFlushAt + 4096);
+}
+
+Out::~Out() { flush(); }
+
+void Out::write(std::string_view s) {
+  buf_.append(s);
+  if (fd_ != kCapture && buf_.size() >= kFlushAt) flush();
+}
+
+void Out::put(char c) {
+  buf_.push_back(c);
+  if (fd_ != kCapture && buf_.size() >= kFlushAt) flush();
+}
+
+void Out::flush() {
+  if (fd_ == kCapture) return;
+  std::size_t done = 0;
+  while (done < buf_.size()) {
+    ssize_t n = ::write(fd_, buf_.data() + done, buf_.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      break;  // the reader has gone; nothing more can be delivered
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  buf_.clear();
+}
+
+}  // namespace vorpel

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace vorpel {
+
+// A buffered output unit: standard output, standard error, or (for tests) a
+// string that captures everything written. No locale, no iostreams on the
+// per-record path.
+class Out {
+ public:
+  static constexpr int kCapture = -1;
+  explicit Out(int fd = kCapture);
+  Out(const Out&) = delete;
+  Out& operator=(const Out&) = delete;
+  ~Out();
+
+  void write(std::string_view s);
+  void put(char c);
+  void flush();
+
+  // Everything written so far (capture mode only).
+  const std::string& text() const { return buf_; }
+  void clear_text() { buf_.clear(); }
+  bool capturing() const { return fd_ == kCapture; }
+
+ private:
+  int fd_;
+  std::string buf_;
+};
+
+}  // namespace vorpel
