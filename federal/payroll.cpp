@@ -1,0 +1,7 @@
+#include "federal/payroll.h"
+
+namespace vorpel {
+
+void sstax(Run&, const TaxUnit&, int) {}
+
+}  // namespace vorpel
