@@ -6,6 +6,7 @@
 #include "core/list_line.h"
 #include "driver/dump.h"
 #include "driver/format.h"
+#include "driver/fulldetail.h"
 
 namespace vorpel {
 
@@ -53,9 +54,9 @@ void write_column_header(Run& run, int idtl) {
   run.out.put('\n');
 }
 
-void out(Run& run, int mtr, int idtl, double xid, double fold, double sold, double fica,
-         double frate, double srate, double ficar, const TaxUnit& data) {
-  (void)mtr;
+void out(Run& run, int mtr, int idtl, std::span<const double, 38> x, double fold, double sold,
+         double fica, double frate, double srate, double ficar, const TaxUnit& data) {
+  const double xid = x[0];
   // Bracket rates in percent; no rate without a state.
   if (data[U::state] != 0) {
     run.calc.rt *= 100;
@@ -129,8 +130,11 @@ void out(Run& run, int mtr, int idtl, double xid, double fold, double sold, doub
       if (xid == -1) ListLine(run.msg()).t("d(1)").d(run.d[F::tax]).end();
       break;
     }
+    case 5:
+      write_detail_calc(run, mtr, x, fold, sold, fica, frate, srate, ficar, data);
+      break;
     default:
-      break;  // level 5 writes the full-detail text; other levels nothing
+      break;
   }
 }
 

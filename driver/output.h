@@ -1,4 +1,6 @@
 #pragma once
+#include <span>
+
 #include "core/run.h"
 
 namespace vorpel {
@@ -8,8 +10,9 @@ namespace vorpel {
 void write_column_header(Run& run, int idtl);
 
 // One output record of the current state at output level idtl, from the base
-// copies run.d and run.t and the amounts given.
-void out(Run& run, int mtr, int idtl, double xid, double fold, double sold, double fica,
+// copies run.d and run.t and the amounts given; x is the input record (its 38
+// variables in order).
+void out(Run& run, int mtr, int idtl, std::span<const double, 38> x, double fold, double sold, double fica,
          double frate, double srate, double ficar, const TaxUnit& data);
 
 }  // namespace vorpel

@@ -24,6 +24,7 @@ void state_loop(Run& run, const Calculators& calc, const RecordRun& rec) {
   const int mtr = run.mtr;
   const int idtl = run.idtl;
   const bool business_mode = run.psubr.extnd[ext::qbimode] > 0;
+  const double xid = rec.x[0];
 
   int first;
   int last;
@@ -42,8 +43,8 @@ void state_loop(Run& run, const Calculators& calc, const RecordRun& rec) {
   const double data86 = data[U::swages];
   const double data159 = data[U::hy];
   const double data11 = data[U::wages];
-  if (rec.xid == -1) ListLine(run.out).t("datamtr,mtr ").d(datamtr).i(mtr).end();
-  if (rec.xid < 0) ListLine(run.out).t("is,if").i(first).i(last).end();
+  if (xid == -1) ListLine(run.out).t("datamtr,mtr ").d(datamtr).i(mtr).end();
+  if (xid < 0) ListLine(run.out).t("is,if").i(first).i(last).end();
 
   for (int istate = first; istate <= last; ++istate) {
     // Restore the record.
@@ -66,7 +67,7 @@ void state_loop(Run& run, const Calculators& calc, const RecordRun& rec) {
       if (Out* f = diag_file(run, 90)) write_record_dump(*f, data, run.comnew, 12);
     }
     run.d = run.comnew;
-    if (rec.xid <= -1) {
+    if (xid <= -1) {
       Out& m = run.msg();
       ListLine(m).t(" comnew=").end();
       double v[210];
@@ -112,7 +113,7 @@ void state_loop(Run& run, const Calculators& calc, const RecordRun& rec) {
     }
     srate = twn(run, srate, -99, 999);
     frate = twn(run, frate, -99, 999);
-    out(run, mtr, idtl, rec.xid, fold, sold, rec.fica, frate, srate, rec.ficar, data);
+    out(run, mtr, idtl, rec.x, fold, sold, rec.fica, frate, srate, rec.ficar, data);
     if (mtr != 0) data.at(mtr) = datamtr;
   }
 }

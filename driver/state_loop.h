@@ -6,7 +6,7 @@ namespace vorpel {
 
 // What the record loop hands to the state loop for one validated record.
 struct RecordRun {
-  double xid = 0;      // input identifier
+  std::array<double, 38> x{};  // the input record, its 38 variables in order
   int lawyr = 0;       // federal law year
   double state = 0;    // the record's state code (0 in the business-income mode)
   double fica = 0;     // payroll tax of the record

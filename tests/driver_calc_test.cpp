@@ -108,7 +108,7 @@ TEST_F(DriverTest, StateTaxFeedsTheNextPass) {
 std::string loop(Run& run, double state, int mtr, int idtl = 0) {
   run.mtr = mtr;
   run.idtl = idtl;
-  RecordRun rec{run.data[U::vorpelid], 2019, state, 7650, 15.3};
+  RecordRun rec{{run.data[U::vorpelid]}, 2019, state, 7650, 15.3};
   run.out.clear_text();
   state_loop(run, kStub, rec);
   return run.out.text();
@@ -232,7 +232,8 @@ TEST(OutputRecord, Levels) {
   run.d[F::agi] = 50000;
   auto line = [&](int idtl) {
     run.out.clear_text();
-    out(run, 85, idtl, 17, 1234.567, 0, 7650, 22, 5, 15.3, run.data);
+    std::array<double, 38> x{17};
+    out(run, 85, idtl, x, 1234.567, 0, 7650, 22, 5, 15.3, run.data);
     return run.out.text();
   };
   EXPECT_EQ(line(0), "17.,2021,6,1234.57,.00,7650.00,22.00,5.00,15.\n");
