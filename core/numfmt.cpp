@@ -44,6 +44,7 @@ G12 g12_5(double v) {
     // Fixed: F8.d with d = 4 - x decimals (4 for zero), then four blanks.
     const int d = mag == 0.0 ? 4 : 4 - x;
     auto r = std::to_chars(t, t + sizeof t, v, std::chars_format::fixed, d);
+    if (d == 0) *r.ptr++ = '.';
     right(g.c, 8, t, static_cast<int>(r.ptr - t));
     return g;
   }

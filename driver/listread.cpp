@@ -122,23 +122,27 @@ void read_names(std::string_view line, std::array<std::string, 51>& names) {
     }
     if (p >= n || line[p] == '/') return;
     need_sep = true;
-    std::string& name = names[static_cast<std::size_t>(i)];
     if (line[p] == ',') continue;  // an empty name
+    std::string& name = names[static_cast<std::size_t>(i)];
     if (line[p] == '\'' || line[p] == '"') {
       const char q = line[p++];
+      std::size_t e = p;
       for (;;) {
-        if (p >= n) return;  // unclosed quote: the names before it stand
-        if (line[p] == q) {
-          if (p + 1 < n && line[p + 1] == q) {
-            name.push_back(q);
-            p += 2;
+        if (e >= n) return;  // unclosed quote: the names before it stand
+        if (line[e] == q) {
+          if (e + 1 < n && line[e + 1] == q) {
+            e += 2;
             continue;
           }
-          ++p;
           break;
         }
-        name.push_back(line[p++]);
+        ++e;
       }
+      for (; p < e; ++p) {
+        name.push_back(line[p]);
+        if (line[p] == q) ++p;  // a doubled quote stands for one
+      }
+      ++p;  // the closing quote
     } else {
       while (p < n && !ends_item(line[p])) name.push_back(line[p++]);
     }
