@@ -81,7 +81,6 @@ NumberScanner::Item NumberScanner::next(double& v) {
   const std::size_t star = tok.find('*');
   if (star == std::string_view::npos) {
     if (!parse_number(tok, v, scratch_)) {
-      bad_ = tok;
       return Item::bad;
     }
     return Item::value;
@@ -92,14 +91,12 @@ NumberScanner::Item NumberScanner::next(double& v) {
   const auto res = std::from_chars(rs.data(), rs.data() + rs.size(), r);
   if (rs.empty() || rs[0] == '-' || res.ec != std::errc() || res.ptr != rs.data() + rs.size() ||
       r < 1 || r > 2147483647UL) {
-    bad_ = tok;
     return Item::bad;
   }
   if (cs.empty()) {
     repeat_empty_ = true;
   } else {
     if (!parse_number(cs, repeat_value_, scratch_)) {
-      bad_ = tok;
       return Item::bad;
     }
     repeat_empty_ = false;

@@ -30,8 +30,6 @@ class NumberScanner {
   }
   // The next item; a value is stored in v. end: the text is used up.
   Item next(double& v);
-  // The text of the last item that was not a number (for messages).
-  std::string_view bad_item() const { return bad_; }
 
  private:
   std::string_view t_;
@@ -40,7 +38,6 @@ class NumberScanner {
   unsigned long repeat_ = 0;  // copies of a repeated item still to deliver
   bool repeat_empty_ = false;
   double repeat_value_ = 0;
-  std::string_view bad_;
   std::string scratch_;
 };
 
