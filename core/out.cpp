@@ -10,11 +10,14 @@ namespace {
 constexpr std::size_t kFlushAt = 1 << 16;
 }
 
-Out::Out(int fd) : fd_(fd) {
+Out::Out(int fd, bool owns_fd) : fd_(fd), owns_fd_(owns_fd) {
   if (fd_ != kCapture) buf_.reserve(kFlushAt + 4096);
 }
 
-Out::~Out() { flush(); }
+Out::~Out() {
+  flush();
+  if (owns_fd_) ::close(fd_);
+}
 
 void Out::write(std::string_view s) {
   buf_.append(s);

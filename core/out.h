@@ -10,7 +10,7 @@ namespace vorpel {
 class Out {
  public:
   static constexpr int kCapture = -1;
-  explicit Out(int fd = kCapture);
+  explicit Out(int fd = kCapture, bool owns_fd = false);
   Out(const Out&) = delete;
   Out& operator=(const Out&) = delete;
   ~Out();
@@ -31,6 +31,7 @@ class Out {
 
  private:
   int fd_;
+  bool owns_fd_;
   std::string buf_;
   int error_ = 0;
 };

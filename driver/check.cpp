@@ -7,7 +7,7 @@
 
 #include "core/list_line.h"
 #include "driver/driver.h"
-#include "driver/echo.h"
+#include "driver/fulldetail.h"
 
 namespace vorpel {
 
@@ -22,7 +22,7 @@ void check(Run& run, const Driver& drv) {
   const TaxUnit& data = run.data;
   const double sc = drv.state_code;
 
-  if (idtl == 5) fulldet_banner(run, mtr);
+  if (idtl == 5) write_detail_banner(run, mtr);
 
   Out& m = run.msg();
   int ierr = 0;
@@ -135,7 +135,7 @@ void check(Run& run, const Driver& drv) {
     ListLine(m).t("VORPEL: Abandoning processing    :").i(ierr).end();
     ListLine(m).t("VORPEL: Vorpel32 version of      : 10/06/22").end();
   }
-  if (idtl == 5) fulldet_echo(run, drv);
+  if (idtl == 5) write_detail_echo(run, x.values(), data, run.psubr.extnd[ext::qbimode] > 0);
   if (ierr != 0) throw Stop{1};
 }
 

@@ -18,15 +18,17 @@ inline constexpr int nx = 38;
 // The input record x: 38 doubles, numbered 1..38 as in the variable table.
 class InputRecord {
  public:
-  double& operator[](X n) { return v_[static_cast<int>(n)]; }
-  double operator[](X n) const { return v_[static_cast<int>(n)]; }
+  double& operator[](X n) { return v_[static_cast<std::size_t>(n) - 1]; }
+  double operator[](X n) const { return v_[static_cast<std::size_t>(n) - 1]; }
   // By index 1..38; every caller keeps the index in range (column map, loops).
-  double& at(int i) { return v_[static_cast<std::size_t>(i)]; }
-  double at(int i) const { return v_[static_cast<std::size_t>(i)]; }
+  double& at(int i) { return v_[static_cast<std::size_t>(i - 1)]; }
+  double at(int i) const { return v_[static_cast<std::size_t>(i - 1)]; }
+  // The 38 values in their order (values()[0] is vorpelid).
+  const std::array<double, nx>& values() const { return v_; }
   void clear() { v_.fill(0.0); }
 
  private:
-  std::array<double, nx + 1> v_{};  // v_[0] is never used
+  std::array<double, nx> v_{};
 };
 
 // One entry of the input variable table: the name (as the header line and the

@@ -6,6 +6,7 @@
 
 #include "core/list_line.h"
 #include "driver/driver.h"
+#include "driver/calc.h"
 #include "driver/output.h"
 #include "driver/state_loop.h"
 #include "federal/payroll.h"
@@ -314,7 +315,13 @@ void record_loop(Run& run, Driver& drv) {
       ficar = 100 * run.comnew[F::ficarw];
     }
 
-    process_record(run, drv, fica, ficar);
+    RecordRun rec;
+    rec.x = x.values();
+    rec.lawyr = drv.lawyr;
+    rec.state = drv.state_code;
+    rec.fica = fica;
+    rec.ficar = ficar;
+    state_loop(run, Calculators::real(), rec);
 
     if (run.out.error() != 0) throw OutputError{run.out.error()};
     if (drv.inp == Mode::query || drv.last) break;

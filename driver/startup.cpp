@@ -36,7 +36,9 @@ void start_up(Run& run, Driver& drv, std::span<const std::string_view> args) {
   }
 
   drv.inp = select_mode(args.empty() ? std::string_view{} : args[0]);
-  if (drv.inp == Mode::upload || drv.inp == Mode::query) run.out.write("Content-type: text/plain\n\n\n");
+  // Input from the web never makes the server create diagnostic files.
+  run.web_mode = drv.inp == Mode::upload || drv.inp == Mode::query;
+  if (run.web_mode) run.out.write("Content-type: text/plain\n\n\n");
   run.iu = 6;
 
   run.nrec = 0;

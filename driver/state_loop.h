@@ -1,14 +1,22 @@
 #pragma once
 #include "core/run.h"
+#include "driver/calc.h"
 
 namespace vorpel {
 
-struct Driver;
+// What the record loop hands to the state loop for one validated record.
+struct RecordRun {
+  std::array<double, 38> x{};  // the input record, its 38 variables in order
+  int lawyr = 0;       // federal law year
+  double state = 0;    // the record's state code (0 in the business-income mode)
+  double fica = 0;     // payroll tax of the record
+  double ficar = 0;    // payroll marginal rate, percent
+};
 
-// The state loop and the marginal-rate loop of one validated record: for each
-// state the record asks for, the base run, the raised run and the output
-// record. fica and ficar are the record's payroll tax and payroll marginal
-// rate (percent), the same for every state.
-void process_record(Run& run, Driver& drv, double fica, double ficar);
+// Runs the calculation for every state the record asks for (its own code;
+// all 51 codes for -1; codes 1 to 10 for -3), computes the federal and state
+// marginal rates by raising the slot run.mtr of run.data, and writes one
+// output record per state. run.mtr and run.idtl are the record's.
+void state_loop(Run& run, const Calculators& calc, const RecordRun& rec);
 
 }  // namespace vorpel

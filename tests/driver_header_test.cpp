@@ -227,9 +227,9 @@ TEST(Query, OneRecordIsProcessed) {
   EXPECT_EQ(e.stop, 1);
   EXPECT_NE(e.out.find(ll({T("VORPEL: Logical Record Number    :"), I(1)})), std::string::npos) << e.out;
   // A valid record: the loop ends after it.
-  const auto ok = run_text("vorpelid=3&year=2019&mstat=1\nyear=x\n", {"page"});
+  const auto ok = run_text("vorpelid=3&year=2019&mstat=1&idtl=1\nyear=x\n", {"page"});
   EXPECT_EQ(ok.stop, 0);
-  EXPECT_EQ(ok.out, "Content-type: text/plain\n\n\n  $nml vorpelid=3,year=2019,mstat=1 /\n");
+  EXPECT_EQ(ok.out, "Content-type: text/plain\n\n\n  $nml vorpelid=3,year=2019,mstat=1,idtl=1 /\n");
 }
 
 }  // namespace

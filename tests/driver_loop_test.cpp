@@ -19,20 +19,22 @@ TEST(Loop, HeaderOnlyReadsNoRecord) {
   EXPECT_EQ(e.out, ll({T("VORPEL: No records read. Communication problem?")}));
 }
 
+// Records at output level 1 write no output record: what remains are the
+// lines of the record loop itself.
 TEST(Loop, ShortSecondLineWritesTheInputErrorLines) {
-  const auto e = run_text("vorpelid,year,state,mstat,pwages\n11,2019,0,1,50000\n12,2019\n");
+  const auto e = run_text("vorpelid,year,state,mstat,pwages,idtl\n11,2019,0,1,50000,1\n12,2019\n");
   EXPECT_EQ(e.stop, 992);
-  // x(3..5) keep the first record's values: state 0, mstat 1, page 0 by index.
+  // x(3..6) keep the first record's values: state 0, mstat 1, page and sage 0 by index.
   EXPECT_EQ(e.out, ll({T("VORPEL:")}) +
                        ll({T("VORPEL: I/O conversion error on input for record "), I(2)}) +
-                       ll({T("VORPEL: "), I(5), T(" items expected "), T("but fewer were found. At or near record "),
+                       ll({T("VORPEL: "), I(6), T(" items expected "), T("but fewer were found. At or near record "),
                            D("12.000000000000000")}) +
                        ll({T("VORPEL:Last good read was record "), D("11.000000000000000"), T(" state "),
                            D("0.0000000000000000"), T(" for year "), D("2019.0000000000000")}) +
                        ll({D("12.000000000000000"), D("2019.0000000000000"), D("0.0000000000000000"),
-                           D("1.0000000000000000"), D("0.0000000000000000")}));
+                           D("1.0000000000000000"), D("0.0000000000000000"), D("0.0000000000000000")}));
   // The same line as the first record: no message.
-  const auto first = run_text("vorpelid,year,state,mstat,pwages\n12,2019\n");
+  const auto first = run_text("vorpelid,year,state,mstat,pwages,idtl\n12,2019\n");
   EXPECT_EQ(first.stop, 992);
   EXPECT_EQ(first.out, "");
 }
@@ -53,16 +55,16 @@ TEST(Loop, ReadProblemsOfRecordLines) {
     long fail_at;
     int stop;
   } cases[] = {
-      {"1 2019 1\n1 2019 word\n", 0, 993},  // no message
-      {"1 2019 nan\n", 0, 993},
-      {"1 2019 inf\n", 0, 993},
-      {"1 2019 1e999\n", 0, 993},
+      {"1 2019 1 1\n1 2019 word 1\n", 0, 993},  // no message
+      {"1 2019 nan 1\n", 0, 993},
+      {"1 2019 inf 1\n", 0, 993},
+      {"1 2019 1e999 1\n", 0, 993},
       {"1 2019 2147483648*1\n", 0, 993},
-      {"1 2019 1\n\n1 2019 1\n", 0, 992},  // an empty line among the records
-      {"1 2019 1\n", 2, 992},             // a read error on the first record line
+      {"1 2019 1 1\n\n1 2019 1 1\n", 0, 992},  // an empty line among the records
+      {"1 2019 1 1\n", 2, 992},               // a read error on the first record line
   };
   for (const auto& c : cases) {
-    const auto e = run_text(std::string("vorpelid year mstat\n") + c.records, {"vorpel32"}, c.fail_at);
+    const auto e = run_text(std::string("vorpelid year mstat idtl\n") + c.records, {"vorpel32"}, c.fail_at);
     EXPECT_EQ(e.stop, c.stop) << c.records;
     if (c.stop == 993) {
       EXPECT_EQ(e.out, "") << c.records;
@@ -73,7 +75,7 @@ TEST(Loop, ReadProblemsOfRecordLines) {
 TEST(Loop, EndMarksAndLastRecord) {
   // "--", "eod" and a record at level 10 or more end the input; the invalid
   // record after them (filing status 5) is never read.
-  for (const char* end : {"--closing\n", "eod\n", "1 2019 1 12\n"}) {
+  for (const char* end : {"--closing\n", "eod\n", "1 2019 1 11\n"}) {
     vorpel::Run run;
     const auto e = run_text(run, std::string("vorpelid year mstat idtl\n1 2019 1 1\n") + end + "2 2019 5 1\n");
     EXPECT_EQ(e.stop, 0) << end;
@@ -130,7 +132,7 @@ TEST(Loop, NumberIsNeverCutAtColumn1024) {
 }
 
 TEST(Loop, OverlongRecordLineEndsTheRun) {
-  const auto e = run_text("vorpelid year\n1 2019\n" + std::string(Input::kMaxLine + 1, '1') + "\n");
+  const auto e = run_text("vorpelid year mstat idtl\n1 2019 1 1\n" + std::string(Input::kMaxLine + 1, '1') + "\n");
   EXPECT_EQ(e.stop, 992);
   EXPECT_EQ(e.out, ll({T("VORPEL: input line 3 is longer than 1048576 characters")}));
 }
