@@ -8,7 +8,7 @@ namespace vorpel {
 // to below 100000 in fixed notation in the first eight characters followed by
 // four blanks (5 gives "  5.0000    ", 12345 gives "  12345.    "); zero the
 // same way ("  0.0000    "); any other magnitude in exponent notation with a
-// 0.ddddd mantissa ("  0.12346E+06", a three-digit exponent drops the E:
+// 0.ddddd mantissa (" 0.12346E+06"; a three-digit exponent drops the E:
 // " 0.10000-299"). Used by the clamp message of twn.
 struct G12 {
   char c[12];

@@ -61,6 +61,18 @@ TEST(Start, WebHeaderFirstInTheTwoWebModes) {
   }
 }
 
+TEST(Start, DiagnosticFilesOnlyOutsideTheWebModes) {
+  struct Case {
+    const char* name;
+    bool web;
+  } cases[] = {{"vorpel32", false}, {"stream", false}, {"webfile", true}, {"page", true}};
+  for (const auto& c : cases) {
+    vorpel::Run run;
+    run_text(run, "year=2019&mstat=1\n", {c.name});
+    EXPECT_EQ(run.web_mode, c.web) << c.name;
+  }
+}
+
 TEST(Start, StartValues) {
   vorpel::Run run;
   run.data[U::wages] = 5;
