@@ -10,11 +10,14 @@ namespace {
 constexpr std::size_t kFlushAt = 1 << 16;
 }
 
-Out::Out(int fd) : fd_(fd) {
+Out::Out(int fd, bool owns_fd) : fd_(fd), owns_fd_(owns_fd) {
   if (fd_ != kCapture) buf_.reserve(kFlushAt + 4096);
 }
 
-Out::~Out() { flush(); }
+Out::~Out() {
+  flush();
+  if (owns_fd_) ::close(fd_);
+}
 
 void Out::write(std::string_view s) {
   buf_.append(s);
@@ -33,7 +36,8 @@ void Out::flush() {
     ssize_t n = ::write(fd_, buf_.data() + done, buf_.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      break;  // the reader has gone; nothing more can be delivered
+      if (error_ == 0) error_ = errno;
+      break;  // the reader has gone or the disk is full; nothing more can be delivered
     }
     done += static_cast<std::size_t>(n);
   }

@@ -10,7 +10,7 @@ namespace vorpel {
 class Out {
  public:
   static constexpr int kCapture = -1;
-  explicit Out(int fd = kCapture);
+  explicit Out(int fd = kCapture, bool owns_fd = false);
   Out(const Out&) = delete;
   Out& operator=(const Out&) = delete;
   ~Out();
@@ -24,9 +24,16 @@ class Out {
   void clear_text() { buf_.clear(); }
   bool capturing() const { return fd_ == kCapture; }
 
+  // The errno of the first write that failed (closed pipe, full disk), 0 while
+  // everything written has been delivered. After a failure the buffered text
+  // is dropped.
+  int error() const { return error_; }
+
  private:
   int fd_;
+  bool owns_fd_;
   std::string buf_;
+  int error_ = 0;
 };
 
 }  // namespace vorpel

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 
 #include "core/fedresult.h"
 #include "core/out.h"
@@ -65,6 +66,12 @@ struct Run {
   StateBlock t;       // its base-case copy
   Psubr psubr;
   AltMin alm;
+
+  // Web modes (upload, query): input from the web must not make the server
+  // create files, so no diagnostic file is written.
+  bool web_mode = false;
+  // Numbered diagnostic files, opened on first use (core/diag.h).
+  std::array<std::unique_ptr<Out>, 100> diag_files;
 
   int nrec = 0;   // records read
   int mtr = 85;   // marginal-rate code: the data slot raised

@@ -4,15 +4,31 @@
 namespace vorpel {
 
 // The federal dispatcher: clears run.comnew, checks the law year (1960 to
-// 2023), computes the payroll tax and calls the calculator of the law year's
-// era. data may be the run's tax-unit record or a state routine's copy.
+// 2023, else a message and stop code 666), computes the payroll tax, reports
+// a filing-status code outside 1 to 7 and goes on, calls the calculator of the
+// law year's era with the slot of the switch exslot set to 0 for the call,
+// and clears regrat when taxable income is exactly 0. data may be the run's
+// tax-unit record or a state routine's copy; the results always go to
+// run.comnew, and data holds its values again on return.
 void nlaw(Run& run, TaxUnit& data, int lawyr);
 
-// Clamp a to amin..amax; a reversed range writes an error line and gives amin.
+// The era calculators nlaw routes to; the overload below takes them as
+// arguments so that the routing can be observed on its own.
+using EraCalculator = void (*)(Run&, TaxUnit&, int);
+struct EraCalculators {
+  EraCalculator law60;  // up to 1976
+  EraCalculator law79;  // 1977 to 1986
+  EraCalculator law87;  // 1987 to 2023
+};
+void nlaw(Run& run, TaxUnit& data, int lawyr, const EraCalculators& eras);
+
+// Clamp a to amin..amax. A reversed range (amin above amax) writes an error
+// line naming the record and state of run.data, and gives amin.
 double twn(Run& run, double a, double amin, double amax);
 
 // One of four single-precision amounts by filing-status code: 2 or 5 joint,
-// 4 or 7 head of household, 3 or 6 separate, any other code single.
+// 4 or 7 head of household, 3 or 6 separate, any other code single. The
+// parameters are float so that an amount enters as its single-precision value.
 double filing(int mstat, float single, float joint, float hoh, float separ);
 
 // True when year1 <= lawyr <= year2.

@@ -1,7 +1,225 @@
 #include "federal/payroll.h"
 
+#include <algorithm>
+
+#include "core/arith.h"
+#include "core/year_table.h"
+#include "tables/ssmax.h"
+
 namespace vorpel {
 
-void sstax(Run&, const TaxUnit&, int) {}
+namespace {
+
+// Payroll-tax rates of a law year. trate and hrate are half the combined
+// rates on wages (employee and employer shares together are twice them);
+// strate and shrate are the self-employment rates; himax is the maximum
+// earnings subject to hospital insurance.
+struct PayrollRates {
+  double trate, hrate, strate, shrate, himax;
+};
+
+// clang-format off
+//                                                         trate         hrate          strate          shrate          himax
+constexpr YearTable<1960, 2023, PayrollRates> rates("trate/hrate/strate/shrate/himax", {
+    {1960, 1961, {S(0.03f),    0,             S(0.045f),  0,             4800}},
+    {1962, 1962, {0.03125,     0,             S(0.047f),  0,             4800}},
+    {1963, 1965, {S(0.03625f), 0,             S(0.054f),  0,             4800}},
+    {1966, 1966, {S(0.042f),   S(0.0035f),    S(0.0615f), S(0.0035f),    6600}},
+    {1967, 1967, {S(0.044f),   S(0.005f),     S(0.064f),  S(0.005f),     6600}},
+    {1968, 1968, {S(0.044f),   S(0.006f),     S(0.064f),  S(0.006f),     7800}},
+    {1969, 1970, {S(0.048f),   S(0.006f),     S(0.069f),  S(0.006f),     7800}},
+    {1971, 1971, {S(0.052f),   S(0.006f),     S(0.075f),  S(0.006f),     7800}},
+    {1972, 1972, {S(0.052f),   S(0.006f),     S(0.075f),  S(0.006f),     9000}},
+    {1973, 1973, {S(0.0585f),  S(0.01f),      S(0.08f),   S(0.01f),      10800}},
+    {1974, 1974, {S(0.0585f),  S(0.009f),     S(0.079f),  S(0.009f),     13200}},
+    {1975, 1975, {S(0.0585f),  S(0.009f),     S(0.079f),  S(0.009f),     14100}},
+    {1976, 1976, {S(0.0585f),  S(0.009f),     S(0.079f),  S(0.009f),     15300}},
+    {1977, 1977, {S(0.0585f),  S(0.009f),     S(0.079f),  S(0.009f),     16500}},
+    {1978, 1978, {S(0.0605f),  S(0.01f),      S(0.081f),  S(0.01f),      17700}},
+    {1979, 1979, {S(0.0613f),  S(0.0105f),    S(0.081f),  S(0.0105f),    22900}},
+    {1980, 1980, {S(0.0613f),  S(0.0105f),    S(0.081f),  S(0.0105f),    25900}},
+    {1981, 1981, {S(0.0665f),  S(0.013f),     S(0.093f),  S(0.013f),     29700}},
+    {1982, 1982, {S(0.067f),   S(0.013f),     S(0.0935f), S(0.013f),     32400}},
+    {1983, 1983, {S(0.067f),   S(0.013f),     S(0.0935f), S(0.013f),     35700}},
+    {1984, 1984, {S(0.07f),    S(0.013f),     S(0.113f),  S(0.026f),     37800}},
+    {1985, 1985, {S(0.0705f),  S(0.0135f),    S(0.118f),  S(0.027f),     39600}},
+    {1986, 1986, {S(0.0715f),  S(0.0145f),    S(0.123f),  S(0.029f),     42000}},
+    {1987, 1987, {S(0.0715f),  S(0.0145f),    S(0.123f),  S(0.029f),     43800}},
+    {1988, 1988, {S(0.0751f),  S(0.0145f),    S(0.1302f), S(0.029f),     45000}},
+    {1989, 1989, {S(0.0751f),  S(0.0145f),    S(0.1302f), S(0.029f),     48000}},
+    {1990, 1990, {S(0.0765f),  S(0.0145f),    S(0.153f),  S(0.029f),     51300}},
+    {1991, 1991, {S(0.0765f),  S(0.0145f),    S(0.153f),  S(0.029f),     125000}},
+    {1992, 1992, {S(0.0765f),  S(0.0145f),    S(0.153f),  S(0.029f),     130200}},
+    {1993, 1993, {S(0.0765f),  S(0.0145f),    S(0.153f),  S(0.029f),     135000}},
+    {1994, 2010, {S(0.0765f),  S(0.0145f),    S(0.153f),  S(0.029f),     S(9e10f)}},
+    {2011, 2012, {S(0.0665f),  S(0.0145f),    S(0.133f),  S(0.029f),     S(9e10f)}},
+    {2013, 2023, {S(0.0765f),  S(0.0145f),    S(0.153f),  S(0.029f),     S(9e10f)}},
+});
+// clang-format on
+
+// One earner's tax on wages and self-employment earnings against one maximum:
+// the wage part, the self-employment part, their sum and the marginal rate.
+struct Capped {
+  double onwage, onbus, total, rate;
+};
+
+// Wages at or above the maximum: only wages are taxed, up to the maximum;
+// wages plus self-employment earnings at or above it: self-employment
+// earnings fill the room left; below it: everything is taxed and the earner's
+// next dollar of wages is too.
+Capped capped(double wage, double earn, double bus, double max, double wrate, double brate) {
+  if (wage >= max) {
+    const double w = max * wrate;
+    return {w, 0, w, 0};
+  }
+  if (earn >= max) {
+    const double w = wage * wrate;
+    const double b = (max - wage) * brate;
+    return {w, b, w + b, 0};
+  }
+  const double w = wage * wrate;
+  const double b = brate * bus;
+  return {w, b, w + b, wrate};
+}
+
+}  // namespace
+
+void sstax(Run& run, const TaxUnit& data, int lawyr) {
+  FedResult& c = run.comnew;
+  using std::max;
+  using std::min;
+
+  // Filing status: only code 2 is a couple with two earners.
+  const int mstat = static_cast<int>(data[U::mstat]);
+  const double sepret = (mstat == 3 || mstat == 6) ? 2 : 1;
+
+  // Self-employment earnings, each item floored at 0.
+  const double wages = data[U::wages];
+  double bus = max(data[U::schedc], 0.0) + max(data[U::farminc], 0.0) +
+               max(data[U::pbusinc], 0.0) + max(data[U::pprofinc], 0.0) +
+               max(data[U::sbusinc], 0.0) + max(data[U::sprofinc], 0.0);
+  double wage1, wage2, bus1, bus2;
+  if (mstat == 2) {
+    // Farm income is not split between the earners.
+    wage1 = data[U::pwages];
+    wage2 = data[U::swages];
+    bus1 = max(data[U::pbusinc], 0.0) + max(data[U::schedc] - data[U::sschedc], 0.0) +
+           max(data[U::pprofinc], 0.0);
+    bus2 = max(data[U::sbusinc], 0.0) + max(data[U::sschedc], 0.0) + max(data[U::sprofinc], 0.0);
+  } else {
+    wage1 = wages;
+    wage2 = 0;
+    bus1 = bus;
+    bus2 = 0;
+  }
+
+  // From 1990 the self-employed deduct the employer half from their earnings.
+  if (lawyr > 1989) {
+    bus = bus * S(0.9235f);
+    bus1 = bus1 * S(0.9235f);
+    bus2 = bus2 * S(0.9235f);
+  }
+
+  const double earn = wages + bus;
+  const double earn1 = wage1 + bus1;
+  const double earn2 = wage2 + bus2;
+  c[F::ssearn] = earn;
+
+  // Rates and maxima of the year.
+  const PayrollRates& r = rates(lawyr);
+  const double smax = ssmax(lawyr);
+  const double owrate = 2 * (r.trate - r.hrate);
+  const double obrate = r.strate - r.shrate;
+  const double hwrate = 2 * r.hrate;
+  const double hbrate = r.shrate;
+  const double hmax = r.himax;
+
+  // Old-age, survivors and disability insurance against smax, hospital
+  // insurance against hmax, per earner.
+  const Capped oas1 = capped(wage1, earn1, bus1, smax, owrate, obrate);
+  Capped hi1 = capped(wage1, earn1, bus1, hmax, hwrate, hbrate);
+  const Capped oas2 = capped(wage2, earn2, bus2, smax, owrate, obrate);
+  Capped hi2 = capped(wage2, earn2, bus2, hmax, hwrate, hbrate);
+  double r1o = oas1.rate, r1h = hi1.rate, r2o = oas2.rate, r2h = hi2.rate;
+
+  const double oas = oas1.total + oas2.total;
+
+  // Additional Medicare tax from 2013 on earnings above the threshold:
+  // 200000, 250000 joint, 125000 separate.
+  double addmtx = 0;
+  if (lawyr >= 2013) {
+    double thres = 200000;
+    if (mstat == 2 || sepret == 2) thres = 250000 / sepret;
+    addmtx = S(0.009f) * max(bus - max(thres - wages, 0.0), 0.0) +
+             S(0.009f) * max(wages - thres, 0.0);
+    if (addmtx > 0) {
+      // Both earners' next dollar bears it; the tax is shared by earnings.
+      r1h = r1h + S(0.009f);
+      r2h = r2h + S(0.009f);
+      hi1.total = hi1.total + (wage1 + bus1) * addmtx / (wages + bus);
+      hi2.total = hi2.total + (wage2 + bus2) * addmtx / (wages + bus);
+      c[F::rmear] = 0.009;
+    }
+  }
+  c[F::addmtx] = addmtx;
+
+  // Employee share: half the tax on wages, all of the tax on self-employment.
+  c[F::ssmed] = 0.5 * (oas1.onwage + oas2.onwage + hi2.onwage + hi1.onwage) + oas2.onbus +
+                oas1.onbus + hi2.onbus + hi1.onbus + addmtx;
+
+  const double hi = hi1.total + hi2.total;
+
+  // Earnings surtax above the break of the policy switch brk.
+  double sur1 = 0, sur2 = 0;
+  const double brk = run.psubr.extnd[ext::brk];
+  if (brk > 0) {
+    sur1 = max(earn1 - brk, 0.0) * owrate;
+    sur2 = max(earn2 - brk, 0.0) * owrate;
+    if (sur1 > 0) r1o = owrate;
+    if (sur2 > 0) r2o = owrate;
+  }
+
+  const double fica1 = hi1.total + oas1.total + sur1;
+  const double fica2 = hi2.total + oas2.total + sur2;
+  double fica = oas + hi + sur1 + sur2;
+  if (!(fica > 0)) fica = 0;
+  c[F::fica] = fica;
+
+  // Marginal rates of each earner and of the couple, weighted by earnings.
+  c[F::hope] = r1o + r1h;
+  c[F::life] = r2o + r2h;
+  c[F::ficarw] = 0;
+  if (earn > 0) c[F::ficarw] = earn1 * c[F::hope] / earn + earn2 * c[F::life] / earn;
+
+  // Self-employment tax at the fixed rates 12.4% (up to the room the
+  // earner's wages leave under the maximum) and 2.9%.
+  const double exwag1 = max(smax - wage1, 0.0);
+  const double busss1 = min(exwag1, bus1) * S(0.124f);
+  const double busmd1 = bus1 * S(0.029f);
+  const double exwag2 = max(smax - wage2, 0.0);
+  const double busss2 = min(exwag2, bus2) * S(0.124f);
+  const double busmd2 = bus2 * S(0.029f);
+  const double busmed = mstat == 2 ? busmd1 + busmd2 : bus * S(0.029f);
+  const double setax = busss1 + busss2 + busmed;
+  c[F::sstax1] = fica1 + busss1 + busmd1;
+  c[F::sstax2] = fica2 + busss2 + busmd2;
+  c[F::setax] = setax;
+
+  // Self-employment earnings implied by a self-employment tax given as input.
+  const double setaxin = data[U::setaxin];
+  double sey;
+  if (lawyr == 2011 || lawyr == 2012) {
+    if (setaxin > S(0.133f) * smax)
+      sey = (setaxin - S(0.104f) * smax) / S(0.0267815f);
+    else
+      sey = setaxin / S(0.1228255f);
+  } else {
+    if (setaxin > S(0.153f) * smax)
+      sey = (setaxin - S(0.124f) * smax) / S(0.0267815f);
+    else
+      sey = setaxin / S(0.1412955f);
+  }
+  c[F::sey] = sey;
+}
 
 }  // namespace vorpel

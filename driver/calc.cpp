@@ -1,0 +1,86 @@
+#include "driver/calc.h"
+
+#include <algorithm>
+
+#include "core/list_line.h"
+#include "core/diag.h"
+#include "driver/dump.h"
+#include "federal/nlaw.h"
+#include "federal/payroll.h"
+#include "state/statax.h"
+
+namespace vorpel {
+
+const Calculators& Calculators::real() {
+  static const Calculators c{&vorpel::nlaw, &vorpel::statax, &vorpel::saletx, &vorpel::sstax};
+  return c;
+}
+
+void tcalc(Run& run, const Calculators& calc, TaxUnit& data, int lawyr) {
+  if (data[U::mstat] == 0) return;  // no return: nothing is calculated
+  const double itmopt = run.psubr.extnd[ext::itmopt];
+  const bool negative_id = data[U::vorpelid] < 0;
+  if (negative_id) ListLine(run.out).t("extnd51").d(itmopt).end();
+  double taxitm = 0;
+  double taxstd = 0;
+  if (itmopt == 0 || itmopt == 1) {
+    data[U::ided] = -1;
+    tcalc2(run, calc, data, lawyr);
+    taxitm = run.comnew[F::tax] + run.comnew[F::statax];
+  }
+  if (itmopt == 0 || itmopt == 2) {
+    data[U::ided] = -2;
+    tcalc2(run, calc, data, lawyr);
+    taxstd = run.comnew[F::tax] + run.comnew[F::statax];
+  }
+  // On a tie the standard-deduction run stands.
+  if (itmopt == 0 && taxstd > taxitm) {
+    data[U::ided] = -1;
+    tcalc2(run, calc, data, lawyr);
+  }
+  if (negative_id) {
+    ListLine(run.out).t("itm,std").d(taxitm).d(taxstd).end();
+    ListLine(run.out).t("d4 c24 ").d(data[U::ided]).d(run.comnew[F::deduc]).end();
+  }
+}
+
+void tcalc2(Run& run, const Calculators& calc, TaxUnit& data, int lawyr) {
+  data[U::sttax] = 0;
+  int lawst = lawyr + static_cast<int>(run.psubr.extnd[ext::stlawoff]);
+  const double id = data[U::vorpelid];
+  for (int i = 1; i <= 3; ++i) {
+    if (id <= -1) ListLine(run.msg()).t(" call nlaw iteration ").i(i).end();
+    calc.nlaw(run, data, lawyr);
+    if (id <= -1) {
+      ListLine(run.msg()).t("back from nlaw ").d(run.comnew[F::tax]).d(run.comnew[F::deduc]).end();
+    }
+    run.comnew[F::statax] = 0;
+    run.calc = StateBlock{};
+    if (data[U::state] != 0) {
+      calc.statax(run, data, lawst, run.comnew);
+      if (id <= -2) ListLine(run.out).t("back from statax").d(run.comnew[F::statax]).end();
+      // The state-and-local tax deduction of the next pass: the state income
+      // tax or, when larger, the general sales tax estimate.
+      data[U::sttax] = std::max({calc.saletx(run, data, lawst), run.comnew[F::statax], 0.0});
+    }
+    if (id <= -3) {
+      ListLine(run.msg()).t("data and comnew after calculation i=").i(i).end();
+      write_record_dump(run.msg(), data, run.comnew, 10);
+      write_state_block(run.msg(), run.calc, 10);
+    }
+  }
+  calc.sstax(run, data, lawyr);
+  if (id <= -2) write_record_dump(run.err, data, run.comnew, 10);
+  if (id == -19) {
+    if (Out* f = diag_file(run, 19)) {
+      ListLine l19(*f);
+      for (int s = 1; s <= 255; ++s) l19.d(data.at(s));
+      l19.end();
+      ListLine l19c(*f);
+      for (int s = 1; s <= 255; ++s) l19c.d(run.comnew.at(s));
+      l19c.end();
+    }
+  }
+}
+
+}  // namespace vorpel

@@ -1,0 +1,61 @@
+#include "driver/format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace vorpel {
+
+namespace {
+// Fixed notation with d decimals, correctly rounded (ties to even on the exact
+// stored value), locale-free.
+int fixed(char* buf, int cap, double v, int d) {
+  auto r = std::to_chars(buf, buf + cap, v, std::chars_format::fixed, d);
+  return static_cast<int>(r.ptr - buf);
+}
+}  // namespace
+
+void write_dec2(Out& o, double v) {
+  char buf[400];
+  int n = fixed(buf, sizeof buf, v, 2);
+  // Drop the zero before the point: 0.25 -> .25, -0.50 -> -.50.
+  const bool neg = buf[0] == '-';
+  const int lead = neg ? 1 : 0;
+  if (n - lead >= 4 && buf[lead] == '0' && buf[lead + 1] == '.') {
+    std::memmove(buf + lead, buf + lead + 1, static_cast<std::size_t>(n - lead - 1));
+    --n;
+  }
+  o.write(std::string_view(buf, static_cast<std::size_t>(n)));
+}
+
+void write_dec0(Out& o, double v) {
+  char buf[400];
+  int n = fixed(buf, sizeof buf, v, 0);
+  buf[n++] = '.';
+  o.write(std::string_view(buf, static_cast<std::size_t>(n)));
+}
+
+void write_fw2(Out& o, double v, int w) {
+  char buf[400];
+  const int n = fixed(buf, sizeof buf, v, 2);
+  if (n > w) {
+    for (int i = 0; i < w; ++i) o.put('*');
+    return;
+  }
+  for (int i = n; i < w; ++i) o.put(' ');
+  o.write(std::string_view(buf, static_cast<std::size_t>(n)));
+}
+
+std::string_view id_text(double v, char (&buf)[32]) {
+  // The text must fit 20 characters: from 1e19 in magnitude (1e18 for a
+  // negative identifier, whose sign takes a place) it does not.
+  int n = std::fabs(v) < 1e20 ? fixed(buf, 30, v, 0) : 99;
+  if (n + 1 > 20) {
+    std::memset(buf, '*', 20);
+    return std::string_view(buf, 20);
+  }
+  buf[n++] = '.';
+  return std::string_view(buf, static_cast<std::size_t>(n));
+}
+
+}  // namespace vorpel

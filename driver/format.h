@@ -1,0 +1,22 @@
+#pragma once
+#include <string_view>
+
+#include "core/out.h"
+
+namespace vorpel {
+
+// Output number formats of the records. None has a fixed width.
+// Two decimals, rounded to nearest (an exact tie of the stored value to the
+// even digit), no leading zero: 1234.50, .25, -.50, .00, -.00.
+void write_dec2(Out& o, double v);
+// Rounded to a whole number, then a point: 15., 0., -0.
+void write_dec0(Out& o, double v);
+// Fw.2: right-aligned in w characters with two decimals; w asterisks when the
+// value does not fit.
+void write_fw2(Out& o, double v, int w);
+// The identifier text: the identifier rounded to a whole number with a
+// trailing point, without blanks; twenty asterisks when that text is longer
+// than 20 characters (from 1e19 in magnitude).
+std::string_view id_text(double v, char (&buf)[32]);
+
+}  // namespace vorpel

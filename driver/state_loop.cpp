@@ -1,0 +1,121 @@
+#include "driver/state_loop.h"
+
+#include <cmath>
+
+#include "core/diag.h"
+#include "core/list_line.h"
+#include "driver/dump.h"
+#include "driver/output.h"
+#include "federal/nlaw.h"
+
+namespace vorpel {
+
+namespace {
+
+int whole_state(double s) {
+  if (!(std::fabs(s) < 2e9)) return 0;  // validation keeps the code in range
+  return static_cast<int>(s);
+}
+
+}  // namespace
+
+void state_loop(Run& run, const Calculators& calc, const RecordRun& rec) {
+  TaxUnit& data = run.data;
+  const int mtr = run.mtr;
+  const int idtl = run.idtl;
+  const bool business_mode = run.psubr.extnd[ext::qbimode] > 0;
+  const double xid = rec.x[0];
+
+  int first;
+  int last;
+  if (rec.state == -1) {
+    first = 1;
+    last = 51;
+  } else if (rec.state == -3) {
+    first = 1;
+    last = 10;
+  } else {
+    first = last = whole_state(rec.state);
+  }
+  const double diff = run.psubr.extnd[ext::diff] != 0 ? run.psubr.extnd[ext::diff] : 0.01;
+  const double datamtr = mtr != 0 ? data.at(mtr) : 0;
+  const double data85 = data[U::pwages];
+  const double data86 = data[U::swages];
+  const double data159 = data[U::hy];
+  const double data11 = data[U::wages];
+  if (xid == -1) ListLine(run.out).t("datamtr,mtr ").d(datamtr).i(mtr).end();
+  if (xid < 0) ListLine(run.out).t("is,if").i(first).i(last).end();
+
+  for (int istate = first; istate <= last; ++istate) {
+    // Restore the record.
+    if (mtr != 0) data.at(mtr) = datamtr;
+    data[U::wages] = data85 + data86;
+    data[U::pwages] = data85;
+    data[U::swages] = data86;
+    data[U::hy] = data159;
+    data[U::state] = istate;
+
+    // Base run.
+    tcalc(run, calc, data, rec.lawyr);
+    if (idtl == 11) {
+      ListLine l(run.out);
+      l.t("st=");
+      for (double v : state_members(run.calc)) l.i(static_cast<long long>(v));
+      l.end();
+    }
+    if (idtl == 9) {
+      if (Out* f = diag_file(run, 90)) write_record_dump(*f, data, run.comnew, 12);
+    }
+    run.d = run.comnew;
+    if (xid <= -1) {
+      Out& m = run.msg();
+      ListLine(m).t(" comnew=").end();
+      double v[210];
+      for (int i = 1; i <= 210; ++i) v[i - 1] = run.d.at(i);
+      write_fixed_rows(m, v, 210, 10, 9);
+      m.write("\n\n\n");
+      write_state_block(m, run.calc, 10);
+    }
+    run.calc.hy = data159;
+    run.t = run.calc;
+    const double fold = run.comnew[F::tax];
+    const double sold = business_mode ? run.comnew[F::dedbus] : run.comnew[F::statax];
+    double frate = 0;
+    double srate = 0;
+
+    // Marginal rates: a second try with a negative increment when the first
+    // gives an implausible rate.
+    if (mtr != 0) {
+      for (double sgn : {1.0, -1.0}) {
+        const double fdiff = idtl == 5 ? sgn : sgn * diff;
+        data.at(mtr) = datamtr + fdiff;
+        if (mtr < 47 || mtr > 63) data[U::hy] = data159 + fdiff;
+        if (mtr == 11) {
+          if (data11 != 0) {
+            data[U::pwages] = data85 + data85 / data11 * fdiff;
+            data[U::swages] = data86 + data86 / data11 * fdiff;
+          } else {
+            data[U::pwages] = fdiff / 2;
+            data[U::swages] = fdiff / 2;
+          }
+        }
+        data[U::wages] = data[U::pwages] + data[U::swages];
+        tcalc(run, calc, data, rec.lawyr);
+        run.calc.hy = data[U::hy];
+        const double fnew = run.comnew[F::tax];
+        const double snew = run.comnew[F::statax];
+        frate = 100 * (fnew - fold) / fdiff;
+        // In the business-income mode no state is calculated: the state
+        // marginal rate has no meaning and is 0.
+        srate = business_mode ? 0 : 100 * (snew - sold) / fdiff;
+        if (std::fabs(frate) < 100 && std::fabs(srate) < 25) break;
+      }
+    }
+    srate = twn(run, srate, -99, 999);
+    frate = twn(run, frate, -99, 999);
+    out(run, mtr, idtl, rec.x, fold, sold, rec.fica, frate, srate, rec.ficar, data);
+    if (mtr != 0) data.at(mtr) = datamtr;
+  }
+}
+
+}  // namespace vorpel

@@ -1,0 +1,256 @@
+// The calculation driver, the state and marginal-rate loops and the output
+// records, around stub calculators whose taxes each test controls.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "driver/calc.h"
+#include "driver/format.h"
+#include "driver/output.h"
+#include "driver/state_loop.h"
+
+namespace vorpel {
+namespace {
+
+// The stubs compute whatever the current test puts here.
+struct Stub {
+  std::function<double(const TaxUnit&)> fed = [](const TaxUnit&) { return 0.0; };
+  std::function<double(const TaxUnit&)> state = [](const TaxUnit&) { return 0.0; };
+  double sales = 0;
+  int nlaw_calls = 0;
+  int statax_calls = 0;
+  std::vector<double> sttax_seen;  // sttax of data at each federal pass
+};
+Stub* stub = nullptr;
+
+void stub_nlaw(Run& run, TaxUnit& data, int) {
+  ++stub->nlaw_calls;
+  stub->sttax_seen.push_back(data[U::sttax]);
+  run.comnew.clear();
+  run.comnew[F::tax] = stub->fed(data);
+}
+void stub_statax(Run& run, const TaxUnit& data, int&, FedResult& comnew) {
+  ++stub->statax_calls;
+  run.calc.hy = data[U::hy];
+  comnew[F::statax] = stub->state(data);
+}
+double stub_saletx(Run&, const TaxUnit&, int) { return stub->sales; }
+void stub_sstax(Run&, const TaxUnit&, int) {}
+const Calculators kStub{&stub_nlaw, &stub_statax, &stub_saletx, &stub_sstax};
+
+class DriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stub = &s;
+    run.iu = 6;
+    run.data[U::mstat] = 1;
+    run.data[U::vorpelid] = 17;
+    run.data[U::year] = 2019;
+  }
+  void TearDown() override { stub = nullptr; }
+  Stub s;
+  vorpel::Run run;
+};
+
+TEST_F(DriverTest, ItemizingAgainstStandardDeduction) {
+  // Federal plus state tax of the itemizing run (ided -1) against the
+  // standard-deduction run (ided -2); on a tie the standard run stands.
+  struct Case {
+    double itmopt, itm_total, std_total, ided;
+    int runs;  // runs of tcalc2, three federal passes each
+  } cases[] = {
+      {0, 1200, 1200, -2, 2},  // tie: standard stands
+      {0, 1200, 1201, -1, 3},  // standard costs more: itemizing run again
+      {0, 1300, 1200, -2, 2},
+      {1, 5000, 0, -1, 1},     // itemize only
+      {2, 0, 5000, -2, 1},     // standard only
+      {3, 1, 1, 0, 0},         // no run at all
+  };
+  for (const auto& c : cases) {
+    s.nlaw_calls = 0;
+    run.data[U::ided] = 0;
+    run.psubr.extnd[ext::itmopt] = c.itmopt;
+    s.fed = [&](const TaxUnit& d) { return d[U::ided] == -1 ? c.itm_total : c.std_total; };
+    tcalc(run, kStub, run.data, 2019);
+    EXPECT_EQ(run.data[U::ided], c.ided) << c.itmopt << " " << c.std_total;
+    EXPECT_EQ(s.nlaw_calls, 3 * c.runs) << c.itmopt << " " << c.std_total;
+  }
+}
+
+TEST_F(DriverTest, NoReturnCalculatesNothing) {
+  run.data[U::mstat] = 0;
+  tcalc(run, kStub, run.data, 2019);
+  EXPECT_EQ(s.nlaw_calls, 0);
+}
+
+TEST_F(DriverTest, StateTaxFeedsTheNextPass) {
+  // Pass 1 sees no deduction; passes 2 and 3 the larger of the state tax
+  // (300) and the sales-tax estimate (250).
+  run.data[U::state] = 5;
+  run.psubr.extnd[ext::itmopt] = 1;
+  s.state = [](const TaxUnit&) { return 300.0; };
+  s.sales = 250;
+  tcalc(run, kStub, run.data, 2019);
+  EXPECT_EQ(s.sttax_seen, (std::vector<double>{0, 300, 300}));
+  EXPECT_EQ(run.comnew[F::statax], 300);
+  // Without a state: no state call, sttax stays 0.
+  s.sttax_seen.clear();
+  s.statax_calls = 0;
+  run.data[U::state] = 0;
+  tcalc(run, kStub, run.data, 2019);
+  EXPECT_EQ(s.statax_calls, 0);
+  EXPECT_EQ(s.sttax_seen, (std::vector<double>{0, 0, 0}));
+}
+
+// Runs the state loop for the record in run.data and returns standard output.
+std::string loop(Run& run, double state, int mtr, int idtl = 0) {
+  run.mtr = mtr;
+  run.idtl = idtl;
+  RecordRun rec{{run.data[U::vorpelid]}, 2019, state, 7650, 15.3};
+  run.out.clear_text();
+  state_loop(run, kStub, rec);
+  return run.out.text();
+}
+
+TEST_F(DriverTest, MarginalRatesWithRetryAndClamp) {
+  run.data[U::pwages] = 50000;
+  run.data[U::wages] = 50000;
+  run.psubr.extnd[ext::itmopt] = 2;
+  struct Case {
+    const char* name;
+    std::function<double(const TaxUnit&)> fed, state;
+    const char* line;
+  } cases[] = {
+      // 22% of wages: +0.01 raises the tax by 0.0022; 100 * 0.0022 / 0.01 = 22.
+      {"plain", [](const TaxUnit& d) { return 0.22 * d[U::pwages]; },
+       [](const TaxUnit&) { return 0.0; }, "17.,2019,0,11000.00,.00,7650.00,22.00,.00,15.\n"},
+      // A notch of 50 at wages above 50000: the first try gives 500000, the
+      // second (-0.01) an unchanged tax: 100 * 0 / -0.01 is -0, shown -.00;
+      // the unchanged state tax of 0 likewise.
+      {"notch", [](const TaxUnit& d) { return d[U::pwages] > 50000 ? 50.0 : 0.0; },
+       [](const TaxUnit&) { return 0.0; }, "17.,2019,0,.00,.00,7650.00,-.00,-.00,15.\n"},
+      // 50 dollars per cent of wages: both tries see a step (50 over 0.01,
+      // -50 over -0.01: 500000), clamped to 999.
+      {"steps", [](const TaxUnit& d) { return 50 * std::round((d[U::pwages] - 50000) * 100); },
+       [](const TaxUnit&) { return 0.0; }, "17.,2019,0,.00,.00,7650.00,999.00,-.00,15.\n"},
+  };
+  for (auto& c : cases) {
+    s.fed = c.fed;
+    s.state = c.state;
+    EXPECT_EQ(loop(run, 0, 85), c.line) << c.name;
+    EXPECT_EQ(run.data[U::pwages], 50000) << c.name;  // restored
+  }
+}
+
+TEST_F(DriverTest, StateRateAloneForcesTheRetry) {
+  // The state tax rises by 0.30 over +0.01 (srate 3000) and not over -0.01;
+  // the federal rate (10%) is plausible. The second try's rates stand.
+  run.data[U::pwages] = 40000;
+  run.data[U::wages] = 40000;
+  run.psubr.extnd[ext::itmopt] = 2;
+  s.fed = [](const TaxUnit& d) { return 0.1 * d[U::pwages]; };
+  s.state = [](const TaxUnit& d) { return d[U::pwages] > 40000 ? 100.3 : 100.0; };
+  // Second try: federal 100 * (-0.001) / -0.01 = 10 (to rounding), state -0.
+  EXPECT_EQ(loop(run, 6, 85), "17.,2019,6,4000.00,100.00,7650.00,10.00,-.00,15.\n");
+}
+
+TEST_F(DriverTest, WageTotalIsSplitBySharesOfWages) {
+  run.data[U::pwages] = 30000;
+  run.data[U::swages] = 10000;
+  run.data[U::wages] = 40000;
+  run.psubr.extnd[ext::itmopt] = 2;
+  std::vector<std::pair<double, double>> seen;
+  s.fed = [&](const TaxUnit& d) {
+    seen.emplace_back(d[U::pwages], d[U::swages]);
+    return 0.0;
+  };
+  loop(run, 0, 11);
+  // The raised run: 30000 + 30000/40000 * 0.01 and 10000 + 10000/40000 * 0.01.
+  ASSERT_EQ(seen.size(), 6u);
+  EXPECT_EQ(seen[3].first, 30000 + 30000.0 / 40000 * 0.01);
+  EXPECT_EQ(seen[3].second, 10000 + 10000.0 / 40000 * 0.01);
+  // No wages at all: each spouse gets half the increment.
+  seen.clear();
+  run.data[U::pwages] = run.data[U::swages] = run.data[U::wages] = 0;
+  loop(run, 0, 11);
+  EXPECT_EQ(seen[3], std::make_pair(0.005, 0.005));
+}
+
+TEST_F(DriverTest, RangesOfStates) {
+  run.psubr.extnd[ext::itmopt] = 2;
+  auto count = [](const std::string& t) { return std::count(t.begin(), t.end(), '\n'); };
+  EXPECT_EQ(count(loop(run, -1, 0)), 51);
+  const std::string ten = loop(run, -3, 0);
+  EXPECT_EQ(count(ten), 10);
+  EXPECT_EQ(ten.substr(0, 16), "17.,2019,1,.00,.");
+  EXPECT_NE(ten.find("17.,2019,10,"), std::string::npos);
+  EXPECT_EQ(count(loop(run, 5, 0)), 1);
+}
+
+TEST(OutputFormat, Numbers) {
+  struct Case {
+    double v;
+    const char* dec2;
+    const char* dec0;
+  } cases[] = {
+      {1234.5, "1234.50", "1234."},  // 1234.5 is a tie: to the even whole number
+      {0.25, ".25", "0."},
+      {-0.5, "-.50", "-0."},
+      {0, ".00", "0."},
+      {-0.001, "-.00", "-0."},
+      {-0.0, "-.00", "-0."},
+      {15.3, "15.30", "15."},
+      {1234.567, "1234.57", "1235."},
+      {0.125, ".12", "0."},  // 0.125 is exact: the tie goes to the even digit
+  };
+  for (const auto& c : cases) {
+    Out a, b;
+    write_dec2(a, c.v);
+    write_dec0(b, c.v);
+    EXPECT_EQ(a.text(), c.dec2) << c.v;
+    EXPECT_EQ(b.text(), c.dec0) << c.v;
+  }
+  char buf[32];
+  EXPECT_EQ(id_text(17, buf), "17.");
+  EXPECT_EQ(id_text(12.6, buf), "13.");
+  EXPECT_EQ(id_text(-4, buf), "-4.");
+  EXPECT_EQ(id_text(1e19, buf), std::string(20, '*'));
+  Out f;
+  write_fw2(f, 1234.567, 10);
+  write_fw2(f, 1e12, 10);
+  EXPECT_EQ(f.text(), "   1234.57**********");
+}
+
+TEST(OutputRecord, Levels) {
+  // Identifier 17, year 2021, state 6, federal tax 1234.567, state tax 0,
+  // payroll tax 7650, rates 22, 5 and 15.3.
+  vorpel::Run run;
+  run.data[U::year] = 2021;
+  run.data[U::state] = 6;
+  run.d[F::agi] = 50000;
+  auto line = [&](int idtl) {
+    run.out.clear_text();
+    std::array<double, 38> x{17};
+    out(run, 85, idtl, x, 1234.567, 0, 7650, 22, 5, 15.3, run.data);
+    return run.out.text();
+  };
+  EXPECT_EQ(line(0), "17.,2021,6,1234.57,.00,7650.00,22.00,5.00,15.\n");
+  const std::string l2 = line(2);
+  EXPECT_EQ(l2.substr(0, 31), "17." + std::string(27, ' ') + ",");
+  EXPECT_EQ(l2.substr(31, 53), "2021,6,1234.57,.00,7650.00,22.00,5.00,15.30,50000.00,");
+  EXPECT_EQ(std::count(l2.begin(), l2.end(), ','), 45);
+  EXPECT_EQ(l2.substr(l2.size() - 2), ",\n");
+  const std::string l3 = line(3);
+  EXPECT_EQ(l3.substr(0, 40), "17. 2021 6 1234.57 .00 7650.00 22.00 5.0");
+  EXPECT_EQ(std::count(l3.begin(), l3.end(), ' '), 41);
+  EXPECT_EQ(l3.substr(l3.size() - 2), " \n");
+  vorpel::Run h;
+  write_column_header(h, 0);
+  write_column_header(h, 3);
+  EXPECT_EQ(h.out.text(), "vorpelid,year,state,fiitax,siitax,fica,frate,srate,ficar\n");
+}
+
+}  // namespace
+}  // namespace vorpel
