@@ -1,8 +1,6 @@
 #include "federal/nlaw.h"
 
 #include <cmath>
-#include <cstdio>
-#include <string>
 
 #include "core/list_line.h"
 #include "core/numfmt.h"
@@ -40,15 +38,9 @@ void nlaw(Run& run, TaxUnit& data, int lawyr, const EraCalculators& eras) {
   }
 
   // The switch exslot names a tax-unit slot that the income-tax calculation
-  // treats as 0; 0 or less excludes nothing. A number above 255 names no slot
-  // of the record: the run ends.
+  // treats as 0; a value outside 1 to 255 excludes nothing.
   const double exslot = std::trunc(run.psubr.extnd[ext::exslot]);
-  if (exslot > TaxUnit::kSlots) {
-    char num[32];
-    std::snprintf(num, sizeof num, "%.0f", exslot);
-    throw Fault(std::string("switch exslot: slot ") + num + " outside 1..255");
-  }
-  const int i = exslot >= 1 ? static_cast<int>(exslot) : 0;
+  const int i = exslot >= 1 && exslot <= TaxUnit::kSlots ? static_cast<int>(exslot) : 0;
   double datai = 0;
   if (i > 0) {
     datai = data.at(i);

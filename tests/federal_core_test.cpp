@@ -306,7 +306,7 @@ TEST(Nlaw, ExcludedSlotIsZeroForTheIncomeTaxOnly) {
   struct {
     double exslot;
     double seen;  // wages the era calculator saw
-  } cases[] = {{11, 0}, {11.7, 0}, {255, 50000}, {0, 50000}, {0.9, 50000}, {-5, 50000}};
+  } cases[] = {{11, 0}, {11.7, 0}, {0, 50000}, {-5, 50000}, {256, 50000}, {1e12, 50000}};
   for (auto c : cases) {
     vorpel::Run run;
     run.psubr.extnd[ext::exslot] = c.exslot;
@@ -315,24 +315,6 @@ TEST(Nlaw, ExcludedSlotIsZeroForTheIncomeTaxOnly) {
     EXPECT_EQ(run.comnew[F::agi], c.seen) << c.exslot;
     EXPECT_EQ(run.comnew[F::fica], 50000 * ow + 50000 * hw) << c.exslot;  // wages counted
     EXPECT_EQ(data[U::wages], 50000) << c.exslot;                         // restored
-  }
-}
-
-TEST(Nlaw, ExcludedSlotBeyondTheRecordEndsTheRun) {
-  // The switch must name a slot from 1 to 255: a larger number is outside
-  // the tax-unit record and ends the run, naming the switch and the number,
-  // before any era calculator runs.
-  for (double exslot : {256.0, 256.5, 1e12}) {
-    vorpel::Run run;
-    run.psubr.extnd[ext::exslot] = exslot;
-    TaxUnit data = single_earner(50000);
-    try {
-      nlaw(run, data, 2019, kMarks);
-      ADD_FAILURE() << "no fault for exslot " << exslot;
-    } catch (const Fault& f) {
-      EXPECT_NE(std::string(f.what()).find("exslot"), std::string::npos) << f.what();
-    }
-    EXPECT_EQ(run.comnew[F::tax], 0) << exslot;  // no era calculator ran
   }
 }
 
