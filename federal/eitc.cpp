@@ -1,0 +1,176 @@
+#include "federal/eitc.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "federal/nlaw.h"
+#include "tables/eitc.h"
+#include "tables/price_index.h"
+
+namespace vorpel {
+
+void eitcr(Run& run, const TaxUnit& data, int lawyr, double agi, double& earny, double& earncr,
+           double& rtbs) {
+  FedResult& comnew = run.comnew;
+  const auto& extnd = run.psubr.extnd;
+
+  // Filing status; a separate return is sepret 2.
+  const int lawend = std::min(lawyr, 2022);
+  const int mstat = static_cast<int>(data[U::mstat]);
+  const int sepret = (mstat == 3 || mstat == 6) ? 2 : 1;
+
+  // Parameters of the year. After the last table year the amounts of that
+  // year are carried by the price index; the rates have a row of their own.
+  const auto carry = [&](double v) {
+    return lawyr > lawend ? xndxa(lawyr) * v / xndxa(lawend) : v;
+  };
+  double dylim = 0;
+  if (lawyr > 1995) dylim = carry(eic::dy(lawend));
+  std::array<std::array<double, 3>, 4> crmaxa{}, ymaxa{}, amaxa{};  // [children][group 1, 2]
+  std::array<double, 4> rtb{}, rtl{};
+  for (int k = 0; k <= 3; ++k) {
+    for (int g = 1; g <= 2; ++g) {
+      crmaxa[k][g] = carry(user::crmax(lawend, k, g));
+      ymaxa[k][g] = carry(user::ymax(lawend, k, g));
+      amaxa[k][g] = carry(eic::amax(lawend, k, g));
+    }
+    rtb[k] = user::rtbase(lawyr, k);
+    rtl[k] = user::rtless(lawyr, k);
+  }
+
+  earncr = 0;
+  double peic = 0, reic = 0, am = 0, ym = 0, crm = 0, rtlw = 0;
+
+  // Qualifying children counted: at most two, three from 2009.
+  const int dep = lawyr > 2008 ? 3 : 2;
+  int ieic;
+  if (lawyr <= 1993) {
+    ieic = static_cast<int>(std::max(0.0, std::min({data[U::depx] - data[U::adultdep],
+                                                     data[U::depx] - data[U::othdep1] -
+                                                         data[U::othdep2],
+                                                     static_cast<double>(dep)})));
+  } else {
+    ieic = static_cast<int>(std::min(static_cast<double>(dep), data[U::dep18]));
+  }
+
+  // Filer group: 1 an unmarried filer with one taxpayer, 2 a joint return;
+  // separate returns and dependent filers have none.
+  int nearn = 0;
+  if (data[U::txp] == 1 && sepret == 1) nearn = 1;
+  if (mstat == 2) nearn = 2;
+
+  // Modified income: through 2002 capital and rental losses are added back,
+  // and a share of business losses in 1997 to 2002.
+  double modagi = agi;
+  if (lawyr <= 2002) {
+    if (comnew[F::capgn] < 0) modagi = modagi - comnew[F::capgn];
+    if (comnew[F::schede] < 0) modagi = modagi - comnew[F::schede];
+  }
+  const double d17 = data[U::pbusinc] + data[U::schedc] + data[U::sbusinc] + data[U::pprofinc] +
+                     data[U::sprofinc] + data[U::scorp];
+  if (d17 < 0) {
+    if (lawyr == 1997) {
+      modagi = modagi - 0.5 * d17;
+    } else if (in(lawyr, 1998, 2002)) {
+      modagi = modagi - 0.75 * d17;
+    }
+  }
+
+  if (nearn > 0) {
+    // The unit's parameters.
+    rtbs = rtb[ieic];
+    rtlw = rtl[ieic];
+    ym = ymaxa[ieic][nearn];
+    crm = crmaxa[ieic][nearn];
+    am = amaxa[ieic][nearn];
+    if (extnd[ext::qbimode] > 0) earny = data[U::earny];
+
+    // Phase-in.
+    const double dagidw = comnew[F::dagidw];
+    earncr = std::min(earny * rtbs, crm);
+    if (earncr < crm && std::max(modagi, earny) < ym) {
+      peic = 1;
+      reic = -(dagidw * rtbs);
+    }
+
+    // Phase-out on the larger of modified income and earned income.
+    if (modagi > ym || earny > ym) {
+      const double eicpo = rtlw * std::max(0.0, std::max(modagi, earny) - ym);
+      earncr = std::min(earncr, std::max(0.0, crm - eicpo));
+      if (earncr > 0) {
+        peic = 1;
+        reic = dagidw * rtlw;
+      }
+    }
+    reic = 100 * reic;
+
+    // End of the phase-out; before 1994 no credit without a child.
+    if (lawyr <= 1993 && ieic == 0) {
+      earncr = 0;
+    } else if (modagi > crm / rtlw + ym || earny > crm / rtlw + ym) {
+      earncr = 0;
+    }
+    if (earncr <= 0) earncr = 0;
+
+    // Disqualifications.
+    if (lawyr <= 1993 && data[U::depx] == 0) earncr = 0;
+    if (data[U::eicelig] < 0 || data[U::eicelig2] < 0) earncr = 0;
+    if (data[U::depfiler] > 0 && lawyr > 1990) earncr = 0;
+    if (sepret == 2 && lawyr != 2021) earncr = 0;
+
+    // Disqualified (investment) income above the limit: the credit is reduced
+    // by the excess, or denied outright under the cliff switch.
+    if (lawyr >= 1996) {
+      const double disqy = std::max(0.0, comnew[F::capgn]) + comnew[F::divall] +
+                           data[U::intrec] + std::max(0.0, data[U::rent]) +
+                           std::max(0.0, data[U::royal]) + std::max(0.0, data[U::part]) +
+                           std::max(0.0, data[U::seschede]) + std::max(0.0, data[U::trust]) +
+                           std::max(0.0, data[U::othsche]) + std::max(0.0, data[U::otherprop]) +
+                           std::max(0.0, data[U::othgain]);
+      if (disqy > dylim) {
+        if (extnd[ext::eicliff] > 0) {
+          earncr = 0;
+        } else {
+          earncr = std::max(0.0, earncr - (disqy - dylim));
+        }
+      }
+    }
+
+    // Every taxpayer aged and no child (not in 2021); the policy switch.
+    if (data[U::nold] >= data[U::txp] && ieic == 0 && lawyr != 2021) earncr = 0;
+    if (extnd[ext::noeitc] != 0) earncr = 0;
+    comnew[F::eicme] = earncr;
+
+    // Age limits of the credit without children; an age of 0 or less is not
+    // given.
+    if (ieic == 0) {
+      const double agemax = std::trunc(data[U::agemax]);
+      const double agemin = std::trunc(data[U::agemin]);
+      const auto between = [](double age, double lo, double hi) { return lo <= age && age <= hi; };
+      if (lawyr >= 2021) {
+        if (between(agemax, 1, 18) || between(agemin, 1, 18)) earncr = 0;
+      } else if (in(lawyr, 1994, 2020)) {
+        if (between(agemax, 1, 24) || (agemax > 65 && between(agemin, 1, 24))) earncr = 0;
+      }
+    }
+    comnew[F::peic] = peic;
+    comnew[F::reic] = reic;
+  }
+
+  // Break point: the distance of earned income from the nearest kink of the
+  // credit, carried to taxable income.
+  double bpeic = std::max(0.0, earny - am);
+  if (earncr > 0) {
+    if (earny > 0 && earny <= crm / rtbs) {
+      bpeic = earny;
+    } else if (earny > crm / rtbs && earny <= ym) {
+      bpeic = earny - crm / rtbs;
+    } else if (earny > ym && earny <= am) {
+      bpeic = earny - ym;
+    }
+  }
+  comnew[F::bppeic] = comnew[F::taxinc] - (earny - bpeic);
+}
+
+}  // namespace vorpel
