@@ -28,8 +28,6 @@ using std::min;
 // is made at each call; each stage reads the values of the stages before it
 // and writes its results into the federal result record c.
 struct Law60 {
-  Law60(Run& r, const TaxUnit& d, int y) : run(r), data(d), c(r.comnew), lawyr(y) {}
-
   Run& run;
   const TaxUnit& data;
   FedResult& c;
@@ -59,115 +57,99 @@ struct Law60 {
   double crmax = 0, ymax = 0, rtbase = 0, rtless = 0;
   int ncr = 0;
   double credm = 0;
-
-  // The tax of income on the rate schedule of the law year, and its marginal
-  // rate. Before 1971 a married person filing separately is on the single
-  // schedule (nfile1); from 1971 on half the joint brackets.
-  void schedule_tax(double income, double& tax, double& rate) const {
-    if (lawyr <= 1963)
-      tax62(tax, rate, nfile1, income);
-    else if (lawyr == 1964)
-      tax64(tax, rate, nfile1, income);
-    else if (lawyr <= 1970)
-      tax70(tax, rate, nfile1, income);
-    else
-      tax74(tax, rate, nfile1, sepret, income);
-  }
-
-  void filing_status();
-  void dividends();
-  void capital_gains();
-  void income();
-  void retirement_saving();
-  void adjusted_gross_income();
-  void itemized_deductions();
-  void standard_deduction();
-  void taxable_income();
-  void regular_tax();
-
-  void alternative_gains_tax();
-  void preferences();
-  void maximum_tax();
-  void income_averaging();
-  void choice_of_tax();
-  void tax_rate_components();
-  void surtax();
-  void general_credit();
-  void child_care_credit();
-  void elderly_credit();
-  void political_credit();
-  void total_credits();
-  void credit_components();
-  void earned_income_credit();
-  void minimum_tax();
-  void final_tax();
 };
+
+// The tax of income on the rate schedule of the law year, and its marginal
+// rate. Before 1971 a married person filing separately is on the single
+// schedule (nfile1); from 1971 on half the joint brackets.
+void schedule_tax(const Law60& w, double income, double& tax, double& rate) {
+  if (w.lawyr <= 1963)
+    tax62(tax, rate, w.nfile1, income);
+  else if (w.lawyr == 1964)
+    tax64(tax, rate, w.nfile1, income);
+  else if (w.lawyr <= 1970)
+    tax70(tax, rate, w.nfile1, income);
+  else
+    tax74(tax, rate, w.nfile1, w.sepret, income);
+}
 
 // Codes 1 single, 3 and 6 separate, 4 and 7 head of household; every other
 // code, 0 included, is taxed on the joint schedule.
-void Law60::filing_status() {
-  mstat = static_cast<int>(data[U::mstat]);
-  sepret = 1;
-  nfile = 2;
-  if (mstat == 1) nfile = 1;
-  if (mstat == 3 || mstat == 6) sepret = 2;
-  if (mstat == 4 || mstat == 7) nfile = 3;
+void filing_status(Law60& w) {
+  const TaxUnit& data = w.data;
+  w.mstat = static_cast<int>(data[U::mstat]);
+  w.sepret = 1;
+  w.nfile = 2;
+  if (w.mstat == 1) w.nfile = 1;
+  if (w.mstat == 3 || w.mstat == 6) w.sepret = 2;
+  if (w.mstat == 4 || w.mstat == 7) w.nfile = 3;
 }
 
 // Dividends above the exclusion are income; interest is never excluded.
-void Law60::dividends() {
-  divexc = tb::divexc(lawyr);
-  if (mstat == 2) divexc = 2 * divexc;
+void dividends(Law60& w) {
+  const TaxUnit& data = w.data;
+  FedResult& c = w.c;
+  const int lawyr = w.lawyr;
+  w.divexc = tb::divexc(lawyr);
+  if (w.mstat == 2) w.divexc = 2 * w.divexc;
   const double divo_q = data[U::divo] + data[U::qualdiv];
   const double div = divo_q > 0 ? divo_q : data[U::dividends];
-  c[F::divall] = max(0.0, div - divexc);
-  ints = data[U::intrec];
+  c[F::divall] = max(0.0, div - w.divexc);
+  w.ints = data[U::intrec];
 }
 
 // Half of the net long-term gain is deducted; a net loss counts in full, short
 // or long, down to the loss limit.
-void Law60::capital_gains() {
+void capital_gains(Law60& w) {
+  const TaxUnit& data = w.data;
+  FedResult& c = w.c;
+  const int lawyr = w.lawyr;
   c[F::capded] = 0;
-  caprat = 0.5;
-  clslim = lawyr <= 1970 ? -1000 : -(1000.0 / sepret);
+  w.caprat = 0.5;
+  w.clslim = lawyr <= 1970 ? -1000 : -(1000.0 / w.sepret);
 
   const double ltcg = data[U::ltcg];
   const double stcg = data[U::stcg];
   c[F::fullcg] = ltcg + stcg;
   c[F::capgn] = c[F::fullcg];
   if (c[F::fullcg] > 0 && ltcg > 0) {
-    c[F::capded] = ltcg * caprat;
-    if (stcg < 0) c[F::capded] = max(0.0, c[F::fullcg] * caprat);
+    c[F::capded] = ltcg * w.caprat;
+    if (stcg < 0) c[F::capded] = max(0.0, c[F::fullcg] * w.caprat);
     c[F::capgn] = c[F::fullcg] - c[F::capded];
   }
-  if (c[F::fullcg] <= 0) c[F::capgn] = max(clslim, c[F::fullcg]);
+  if (c[F::fullcg] <= 0) c[F::capgn] = max(w.clslim, c[F::fullcg]);
 }
 
 // Total income and earned income.
-void Law60::income() {
+void income(Law60& w) {
+  const TaxUnit& data = w.data;
+  FedResult& c = w.c;
   c[F::schede] = data[U::rent] + data[U::othpens] + data[U::royal] + data[U::part] +
                  data[U::trust] + data[U::otherprop];
-  c[F::ti] = data[U::cgdist] * (1 - caprat) + data[U::schedc] + c[F::capgn] + c[F::divall] +
-             c[F::schede] + data[U::wages] + ints + data[U::othgain] + data[U::pensions] +
+  c[F::ti] = data[U::cgdist] * (1 - w.caprat) + data[U::schedc] + c[F::capgn] + c[F::divall] +
+             c[F::schede] + data[U::wages] + w.ints + data[U::othgain] + data[U::pensions] +
              data[U::farminc] + data[U::stref] + data[U::alimrec] + data[U::othinc];
   c[F::earny] = max(0.0, data[U::schedc]) + data[U::wages];
 }
 
 // Keogh plans for the self-employed; individual retirement accounts from 1975.
-void Law60::retirement_saving() {
-  bus = data[U::part] + data[U::schedc] + data[U::otherprop] + data[U::farminc];
-  c[F::retlim] = max(0.0, S(0.15f) * bus);
+void retirement_saving(Law60& w) {
+  const TaxUnit& data = w.data;
+  FedResult& c = w.c;
+  const int lawyr = w.lawyr;
+  w.bus = data[U::part] + data[U::schedc] + data[U::otherprop] + data[U::farminc];
+  c[F::retlim] = max(0.0, S(0.15f) * w.bus);
   c[F::kghlim] = 7500 * data[U::txp];
   c[F::keogh] = min(data[U::kghcont], c[F::kghlim]);
 
   c[F::ira] = 0;
-  busnet = 0;
-  iramax = 0;
+  w.busnet = 0;
+  w.iramax = 0;
   c[F::iralim] = 0;
   if (lawyr >= 1975) {
-    iramax = 3000.0 / sepret;
-    busnet = max(0.0, bus - c[F::keogh]);
-    c[F::iralim] = min(data[U::wages] + busnet, iramax);
+    w.iramax = 3000.0 / w.sepret;
+    w.busnet = max(0.0, w.bus - c[F::keogh]);
+    c[F::iralim] = min(data[U::wages] + w.busnet, w.iramax);
     c[F::ira] = min(data[U::iracont], c[F::iralim]);
   }
 }
@@ -175,9 +157,11 @@ void Law60::retirement_saving() {
 // Adjustments, the disability income exclusion and adjusted gross income.
 // Alimony paid is not an adjustment in these years: it is an itemized
 // deduction, and it does not enter the income of the disability phase-out.
-void Law60::adjusted_gross_income() {
-  preagi = c[F::ti] - (c[F::ira] + data[U::amov] + data[U::bus] + c[F::keogh] + data[U::othadj]);
-  c[F::exagi] = max(0.0, preagi - 15000);
+void adjusted_gross_income(Law60& w) {
+  const TaxUnit& data = w.data;
+  FedResult& c = w.c;
+  w.preagi = c[F::ti] - (c[F::ira] + data[U::amov] + data[U::bus] + c[F::keogh] + data[U::othadj]);
+  c[F::exagi] = max(0.0, w.preagi - 15000);
   c[F::untax] = 0;
   c[F::dislim] = max(0.0, 5200 - c[F::exagi]);
   c[F::disab] = min(c[F::dislim], data[U::disinc]);
@@ -185,48 +169,54 @@ void Law60::adjusted_gross_income() {
   c[F::adjust] = c[F::ira] + c[F::disab] + data[U::amov] + data[U::bus] + c[F::keogh] +
                  data[U::othadj] + c[F::twoded];
   c[F::agi] = c[F::ti] - c[F::adjust];
-  agix = max(0.0, c[F::agi]);
+  w.agix = max(0.0, c[F::agi]);
 }
 
-void Law60::itemized_deductions() {
+void itemized_deductions(Law60& w) {
+  const TaxUnit& data = w.data;
+  FedResult& c = w.c;
+  const int lawyr = w.lawyr;
   // Medical: drugs above 1 percent and expenses above 3 percent of income,
   // plus half the insurance premiums up to 150.
-  c[F::drugs] = max(0.0, data[U::meddrug] - S(0.01f) * agix);
+  c[F::drugs] = max(0.0, data[U::meddrug] - S(0.01f) * w.agix);
   c[F::hins] = min(150.0, 0.5 * data[U::medins]);
-  c[F::edical] = max(0.0, c[F::drugs] + data[U::medexp] - S(0.03f) * agix) + c[F::hins];
+  c[F::edical] = max(0.0, c[F::drugs] + data[U::medexp] - S(0.03f) * w.agix) + c[F::hins];
 
   // Charity: cash gifts up to half of income, other gifts in the room left.
-  unchar = 0;
+  w.unchar = 0;
   c[F::cash] = data[U::cash];
   c[F::asset] = data[U::noncash] + data[U::noncash2];
-  alim50 = 0.5 * agix;
+  w.alim50 = 0.5 * w.agix;
   if (c[F::agi] < 0) {
     c[F::cash] = 0;
     c[F::asset] = 0;
-  } else if (c[F::cash] > alim50) {
-    c[F::cash] = alim50;
+  } else if (c[F::cash] > w.alim50) {
+    c[F::cash] = w.alim50;
     c[F::asset] = 0;
   } else {
-    unchar = alim50 - c[F::cash];
-    c[F::asset] = max(0.0, min({c[F::asset], alim50, unchar}));
+    w.unchar = w.alim50 - c[F::cash];
+    c[F::asset] = max(0.0, min({c[F::asset], w.alim50, w.unchar}));
   }
   c[F::char_] = c[F::cash] + c[F::asset];
 
-  cas = data[U::casu];
-  const double pollim = mstat == 2 ? 2 * tb::pollim(lawyr) : tb::pollim(lawyr);
+  w.cas = data[U::casu];
+  const double pollim = w.mstat == 2 ? 2 * tb::pollim(lawyr) : tb::pollim(lawyr);
   c[F::polcon] = min(pollim, data[U::polded]);
   c[F::dedint] = data[U::othint] + data[U::mortgage];
 
   c[F::deduc] = c[F::polcon] + c[F::edical] + c[F::char_] + data[U::sttax] + data[U::proptax] +
                 data[U::salestax] + data[U::invint] + data[U::otheritem] + data[U::othded] +
-                c[F::dedint] + cas + data[U::miscded] + data[U::othmisc] + data[U::alimpaid];
+                c[F::dedint] + w.cas + data[U::miscded] + data[U::othmisc] + data[U::alimpaid];
   // Child care expenses are an itemized deduction until the credit of 1976.
   if (lawyr <= 1975) c[F::deduc] = c[F::deduc] + data[U::childcare];
 }
 
 // Exemptions, and the standard deduction: a percentage of income between a
 // minimum and a maximum.
-void Law60::standard_deduction() {
+void standard_deduction(Law60& w) {
+  const TaxUnit& data = w.data;
+  FedResult& c = w.c;
+  const int lawyr = w.lawyr;
   c[F::exemps] = data[U::depx] + data[U::txp] + data[U::nold] + data[U::blnd];
   c[F::amex] = c[F::exemps] * tb::exemption(lawyr);
 
@@ -234,17 +224,17 @@ void Law60::standard_deduction() {
   double rate = r.rate;
   double top = r.max1;
   double floor = r.min1;
-  if (nfile == 2) {
+  if (w.nfile == 2) {
     rate = r.rate2;
-    top = r.max2 / sepret;
-    floor = r.min2 / sepret;
+    top = r.max2 / w.sepret;
+    floor = r.min2 / w.sepret;
   }
-  double zbr = min(top, rate * agix);
+  double zbr = min(top, rate * w.agix);
   switch (r.floor) {
     case tb::StdFloor::none:
       break;
     case tb::StdFloor::low_income:
-      zbr = max(zbr, min(top, tb::lia_per_exemption * c[F::exemps] + tb::lia_base / sepret));
+      zbr = max(zbr, min(top, tb::lia_per_exemption * c[F::exemps] + tb::lia_base / w.sepret));
       break;
     case tb::StdFloor::fixed:
       zbr = max(zbr, floor);
@@ -255,7 +245,9 @@ void Law60::standard_deduction() {
 }
 
 // Itemized deductions are taken when they exceed the standard deduction.
-void Law60::taxable_income() {
+void taxable_income(Law60& w) {
+  FedResult& c = w.c;
+  const int lawyr = w.lawyr;
   c[F::cded] = 0;
   c[F::excess] = 0;
   c[F::taxy] = 0;
@@ -273,7 +265,7 @@ void Law60::taxable_income() {
   c[F::deducp] = c[F::deduc];
   c[F::dedphs] = 0;
 
-  nfile1 = lawyr <= 1970 && sepret == 2 ? 1 : nfile;
+  w.nfile1 = lawyr <= 1970 && w.sepret == 2 ? 1 : w.nfile;
 
   // The itemizer flag is dropped when it makes no difference.
   if (c[F::cded] > 0 && c[F::taxinc] == 0 && c[F::agi] - c[F::amex] - c[F::zbr] <= 0) {
@@ -285,8 +277,9 @@ void Law60::taxable_income() {
 
 // The schedules exclude the standard deduction, which taxable income has
 // already subtracted.
-void Law60::regular_tax() {
-  schedule_tax(c[F::taxinc], c[F::regtax], c[F::regrat]);
+void regular_tax(Law60& w) {
+  FedResult& c = w.c;
+  schedule_tax(w, c[F::taxinc], c[F::regtax], c[F::regrat]);
   if (c[F::taxinc] == 0) c[F::regrat] = 0;
   c[F::rgrate] = 100 * c[F::regrat];
 }
@@ -294,33 +287,36 @@ void Law60::regular_tax() {
 // The alternative tax: the tax on ordinary income plus 25 percent of the net
 // long-term gain. From 1970 the gain above 50000 is taxed at the regular
 // rates (up to 29.5 percent in 1970 and 32.5 percent in 1971).
-void Law60::alternative_gains_tax() {
+void alternative_gains_tax(Law60& w) {
+  const TaxUnit& data = w.data;
+  FedResult& c = w.c;
+  const int lawyr = w.lawyr;
   c[F::acgtax] = -1;
-  garb = 0;
-  garb1 = 0;
-  garb2 = 0;
+  w.garb = 0;
+  w.garb1 = 0;
+  w.garb2 = 0;
   if (c[F::fullcg] <= 0) return;
 
   const double taxinc = c[F::taxinc];
   const double capded = c[F::capded];
-  cg1 = max(taxinc - capded, 0.0);
-  schedule_tax(cg1, cgtx1, garb1);
-  cgtx2 = 0.5 * capded;
-  cgtx3 = 0;
+  w.cg1 = max(taxinc - capded, 0.0);
+  schedule_tax(w, w.cg1, w.cgtx1, w.garb1);
+  w.cgtx2 = 0.5 * capded;
+  w.cgtx3 = 0;
 
   const double ltcg = data[U::ltcg];
   const double g = min(ltcg, ltcg + data[U::stcg]);
-  if (g > 50000.0 / sepret && in(lawyr, 1970, 1975)) {
-    schedule_tax(max(taxinc, capded), xl32, garb);
-    schedule_tax(max(25000.0 / sepret + taxinc - capded, 0.0), xl33, garb);
+  if (g > 50000.0 / w.sepret && in(lawyr, 1970, 1975)) {
+    schedule_tax(w, max(taxinc, capded), w.xl32, w.garb);
+    schedule_tax(w, max(25000.0 / w.sepret + taxinc - capded, 0.0), w.xl33, w.garb);
     if (lawyr <= 1971) {
       const double excess_rate = lawyr == 1970 ? S(0.295f) : S(0.325f);
-      cgtx2 = min(max(0.0, xl32 - xl33), max(0.0, g - 50000.0 / sepret) * excess_rate);
+      w.cgtx2 = min(max(0.0, w.xl32 - w.xl33), max(0.0, g - 50000.0 / w.sepret) * excess_rate);
     } else {
-      cgtx2 = max(0.0, xl32 - xl33);
+      w.cgtx2 = max(0.0, w.xl32 - w.xl33);
     }
-    schedule_tax(cg1, cgtx1, garb1);
-    cgtx3 = 12500.0 / sepret;
+    schedule_tax(w, w.cg1, w.cgtx1, w.garb1);
+    w.cgtx3 = 12500.0 / w.sepret;
   }
 
   // 1976: when the gain given as subject to the 25 percent rate (slot subd)
@@ -328,91 +324,100 @@ void Law60::alternative_gains_tax() {
   // (at most 12500) and the included gain above it is taxed at the regular
   // rates on top of the ordinary income.
   if (lawyr == 1976) {
-    subd = data[U::subd];
-    cg3 = max(taxinc, capded);
-    if (subd > 50000.0 / sepret) {
-      subd = 50000.0 / sepret;
-      schedule_tax(cg3, cgtx31, garb);
-      schedule_tax(0.5 * subd + cg1, cgtx32, garb2);
-      cgtx2 = min(12500.0 / sepret, cgtx2);
-      cgtx3 = max(0.0, cgtx31 - cgtx32);
+    w.subd = data[U::subd];
+    w.cg3 = max(taxinc, capded);
+    if (w.subd > 50000.0 / w.sepret) {
+      w.subd = 50000.0 / w.sepret;
+      schedule_tax(w, w.cg3, w.cgtx31, w.garb);
+      schedule_tax(w, 0.5 * w.subd + w.cg1, w.cgtx32, w.garb2);
+      w.cgtx2 = min(12500.0 / w.sepret, w.cgtx2);
+      w.cgtx3 = max(0.0, w.cgtx31 - w.cgtx32);
     }
   }
-  c[F::acgtax] = cgtx1 + cgtx2 + cgtx3;
+  c[F::acgtax] = w.cgtx1 + w.cgtx2 + w.cgtx3;
 }
 
 // Tax preferences: the excluded half of the gain, itemized deductions above 60
 // percent of income, and the preference items given.
-void Law60::preferences() {
+void preferences(Law60& w) {
+  const TaxUnit& data = w.data;
+  FedResult& c = w.c;
   const double agi = c[F::agi];
   c[F::exded] = 0;
   if (c[F::cded] >= 1) {
-    c[F::exded] = max(0.0, min(c[F::deduc] - c[F::edical] - data[U::alimpaid] - S(0.6f) * agi,
-                               S(0.4f) * agi));
+    c[F::exded] = max(
+        0.0, min(c[F::deduc] - c[F::edical] - data[U::alimpaid] - S(0.6f) * agi, S(0.4f) * agi));
   }
-  c[F::pref] = max(0.0, c[F::capded] + data[U::cgdist] + data[U::taxpref] + data[U::ui] -
-                            data[U::prefadj1] + data[U::prefadj2] - data[U::prefadj3] +
-                            c[F::exded] + data[U::prefadj6]);
+  c[F::pref] =
+      max(0.0, c[F::capded] + data[U::cgdist] + data[U::taxpref] + data[U::ui] - data[U::prefadj1] +
+                   data[U::prefadj2] - data[U::prefadj3] + c[F::exded] + data[U::prefadj6]);
 }
 
 // Maximum tax on earned income, 1971 to 1976: earned taxable income above the
 // floor is taxed at 60 percent in 1971 and at 50 percent from 1972.
-void Law60::maximum_tax() {
+void maximum_tax(Law60& w) {
+  const TaxUnit& data = w.data;
+  FedResult& c = w.c;
+  const int lawyr = w.lawyr;
   c[F::etax] = -1;
   if (lawyr <= 1970) return;
 
   const tb::MaxTaxRow& m = tb::maxtax(lawyr);
-  if (mstat == 1) {
-    ebot = m.ebs;
+  if (w.mstat == 1) {
+    w.ebot = m.ebs;
     c[F::eacc] = m.eas;
-  } else if (mstat == 2 || mstat == 5) {
-    ebot = m.ebm;
+  } else if (w.mstat == 2 || w.mstat == 5) {
+    w.ebot = m.ebm;
     c[F::eacc] = m.eam;
-  } else if (mstat == 4 || mstat == 7) {
-    ebot = m.ebh;
+  } else if (w.mstat == 4 || w.mstat == 7) {
+    w.ebot = m.ebh;
     c[F::eacc] = m.eah;
   } else {
-    ebot = m.ebsep;
+    w.ebot = m.ebsep;
     c[F::eacc] = m.easep;
   }
 
   const double agi = c[F::agi];
   c[F::psinc] = max(0.0, data[U::part]) + c[F::earny] + data[U::pensions] + data[U::othpens] -
                 data[U::invelect];
-  if (agi > 0) c[F::psinc] = twn(run, c[F::psinc], 0, agi);
-  if (sepret == 2) return;
+  if (agi > 0) c[F::psinc] = twn(w.run, c[F::psinc], 0, agi);
+  if (w.sepret == 2) return;
 
   if (agi == 0) {
-    eratio = 1;
+    w.eratio = 1;
   } else {
-    eratio = min(c[F::psinc] / agi, 1.0);
-    if (agi <= 0 || eratio <= 0) return;
+    w.eratio = min(c[F::psinc] / agi, 1.0);
+    if (agi <= 0 || w.eratio <= 0) return;
   }
   // Preferences above 30000 reduce earned taxable income.
-  c[F::eti] = c[F::taxinc] * eratio - max(0.0, c[F::pref] - 30000);
-  etinc = c[F::eti];
-  etop = c[F::eti] - ebot;
-  if (etop <= 0) return;
+  c[F::eti] = c[F::taxinc] * w.eratio - max(0.0, c[F::pref] - 30000);
+  w.etinc = c[F::eti];
+  w.etop = c[F::eti] - w.ebot;
+  if (w.etop <= 0) return;
 
-  tax74(partax, z, nfile1, sepret, etinc);
-  c[F::etax] = tb::maxrate(lawyr) * etop + (c[F::regtax] - partax) + c[F::eacc];
+  tax74(w.partax, w.z, w.nfile1, w.sepret, w.etinc);
+  c[F::etax] = tb::maxrate(lawyr) * w.etop + (c[F::regtax] - w.partax) + c[F::eacc];
 }
 
 // Income averaging from 1965: five times the tax on a fifth of the income
 // above 120 percent of the base.
-void Law60::income_averaging() {
+void income_averaging(Law60& w) {
+  const TaxUnit& data = w.data;
+  FedResult& c = w.c;
+  const int lawyr = w.lawyr;
   c[F::avrtax] = -1;
   const double avgbase = data[U::avgbase];
   if (lawyr <= 1964 || avgbase < 0) return;
   c[F::avrinc] = c[F::taxinc] - S(0.3f) * avgbase;
   if (c[F::avrinc] < 3000) return;
-  schedule_tax(S(0.2f) * c[F::avrinc] + avgbase * S(0.3f), atax1, arate1);
-  schedule_tax(S(0.3f) * avgbase, atax2, arate2);
-  c[F::avrtax] = 4 * (atax1 - atax2) + atax1;
+  schedule_tax(w, S(0.2f) * c[F::avrinc] + avgbase * S(0.3f), w.atax1, w.arate1);
+  schedule_tax(w, S(0.3f) * avgbase, w.atax2, w.arate2);
+  c[F::avrtax] = 4 * (w.atax1 - w.atax2) + w.atax1;
 }
 
 // The lowest of the regular tax and the alternative computations.
-void Law60::choice_of_tax() {
+void choice_of_tax(Law60& w) {
+  FedResult& c = w.c;
   c[F::altax] = c[F::regtax];
   c[F::calt] = 0;
   c[F::acgsav] = 0;
@@ -440,12 +445,15 @@ void Law60::choice_of_tax() {
 }
 
 // Marginal-rate components of the tax before credits.
-void Law60::tax_rate_components() {
+void tax_rate_components(Law60& w) {
+  const TaxUnit& data = w.data;
+  FedResult& c = w.c;
+  const int lawyr = w.lawyr;
   const double agi = c[F::agi];
   const double rgrate = c[F::rgrate];
 
   // IRA contribution limited by earnings.
-  if (c[F::ira] > 0 && iramax > data[U::wages] + busnet && data[U::iracont] > c[F::iralim]) {
+  if (c[F::ira] > 0 && w.iramax > data[U::wages] + w.busnet && data[U::iracont] > c[F::iralim]) {
     c[F::pira] = 1;
     c[F::rira] = -rgrate;
   }
@@ -453,7 +461,7 @@ void Law60::tax_rate_components() {
   // Charitable limit. The first test compares the cash gifts allowed.
   if (c[F::cded] > 0 && c[F::char_] > 0 && agi > 0) {
     const double noncash = data[U::noncash] + data[U::noncash2];
-    if (c[F::cash] > 0.5 * agi || noncash > 0.5 * agi || (noncash > unchar && unchar > 0)) {
+    if (c[F::cash] > 0.5 * agi || noncash > 0.5 * agi || (noncash > w.unchar && w.unchar > 0)) {
       c[F::pchar] = 1;
       c[F::rchar] = 0.5 * rgrate;
     }
@@ -463,12 +471,12 @@ void Law60::tax_rate_components() {
   c[F::rzbr] = 0;
   if (c[F::cded] < 1 && c[F::calt] != 2 && c[F::pira] == 0) {
     const tb::StdDedRow& r = tb::stdded(lawyr);
-    const double pct = r.rate * agix;
+    const double pct = r.rate * w.agix;
     double top = r.max1;
     double floor = r.min1;
-    if (nfile == 2) {
-      top = r.max2 / sepret;
-      floor = r.min2 / sepret;
+    if (w.nfile == 2) {
+      top = r.max2 / w.sepret;
+      floor = r.min2 / w.sepret;
     }
     bool inside = top > pct;
     switch (r.floor) {
@@ -476,7 +484,7 @@ void Law60::tax_rate_components() {
         break;
       case tb::StdFloor::low_income:
         inside = inside &&
-                 pct > min(top, tb::lia_per_exemption * c[F::exemps] + tb::lia_base / sepret);
+                 pct > min(top, tb::lia_per_exemption * c[F::exemps] + tb::lia_base / w.sepret);
         break;
       case tb::StdFloor::fixed:
         inside = inside && pct > floor;
@@ -495,7 +503,7 @@ void Law60::tax_rate_components() {
     c[F::pdical] = 1;
     if (rgrate > 0) {
       c[F::rdical] = S(0.03f) * rgrate;
-      if (data[U::meddrug] > S(0.01f) * agix) c[F::rdical] = S(0.04f) * rgrate;
+      if (data[U::meddrug] > S(0.01f) * w.agix) c[F::rdical] = S(0.04f) * rgrate;
     }
   }
 
@@ -503,7 +511,7 @@ void Law60::tax_rate_components() {
 
   // Alternative gains tax: the rate of the ordinary income.
   if (c[F::calt] == 1 && c[F::regtax] > c[F::acgtax] && c[F::pira] == 0) {
-    c[F::rate] = (S(0.03f) * c[F::pdical] + 1 - 0.5 * c[F::pchar]) * (garb1 * 100);
+    c[F::rate] = (S(0.03f) * c[F::pdical] + 1 - 0.5 * c[F::pchar]) * (w.garb1 * 100);
   }
 
   // Maximum tax.
@@ -511,12 +519,12 @@ void Law60::tax_rate_components() {
   c[F::retax] = 0;
   if ((c[F::calt] == 2 || c[F::calt] == 3) && agi > 0) {
     c[F::petax] = 1;
-    rpref = 0;
-    if (c[F::exded] > 0) rpref = c[F::edical] > 0 ? -S(0.57f) : -S(0.6f);
-    c[F::retax] = 100 * (((agi - c[F::taxinc]) * (agi - c[F::psinc]) / (agi * agi) + rpref) *
-                             (z - 0.5) +
-                         (0.5 + (c[F::regrat] - z)));
-    if (c[F::calt] == 3) c[F::retax] = c[F::retax] - max(0.0, c[F::regrat] - garb1) * 100;
+    w.rpref = 0;
+    if (c[F::exded] > 0) w.rpref = c[F::edical] > 0 ? -S(0.57f) : -S(0.6f);
+    c[F::retax] =
+        100 * (((agi - c[F::taxinc]) * (agi - c[F::psinc]) / (agi * agi) + w.rpref) * (w.z - 0.5) +
+               (0.5 + (c[F::regrat] - w.z)));
+    if (c[F::calt] == 3) c[F::retax] = c[F::retax] - max(0.0, c[F::regrat] - w.garb1) * 100;
     if (c[F::pira] == 0) {
       c[F::rate] = c[F::retax] * (S(0.03f) * c[F::pdical] + 1 - 0.5 * c[F::pchar]);
     } else {
@@ -527,7 +535,9 @@ void Law60::tax_rate_components() {
 
 // The surtaxes of 1968 (7.5 percent), 1969 (10 percent) and 1970 (2.5
 // percent).
-void Law60::surtax() {
+void surtax(Law60& w) {
+  FedResult& c = w.c;
+  const int lawyr = w.lawyr;
   const double f = tb::surtax(lawyr);
   c[F::tax] = c[F::tax] * f;
   c[F::rate] = c[F::rate] * f;
@@ -536,7 +546,9 @@ void Law60::surtax() {
 
 // 1975: 30 per exemption; 1976: 35 per exemption or 2 percent of taxable
 // income up to 180, whichever is more.
-void Law60::general_credit() {
+void general_credit(Law60& w) {
+  FedResult& c = w.c;
+  const int lawyr = w.lawyr;
   c[F::gencr] = 0;
   if (lawyr == 1975) c[F::gencr] = 30 * c[F::exemps];
   if (lawyr == 1976) {
@@ -546,73 +558,89 @@ void Law60::general_credit() {
 
 // 1976: 20 percent of child care expenses up to 2000 for one child and 4000
 // for two, and up to earnings.
-void Law60::child_care_credit() {
+void child_care_credit(Law60& w) {
+  const TaxUnit& data = w.data;
+  FedResult& c = w.c;
+  const int lawyr = w.lawyr;
   c[F::chcr] = 0;
-  chwage = 0;
-  chmax = 0;
-  ncccr = static_cast<int>(min(data[U::dep13], 2.0));
+  w.chwage = 0;
+  w.chmax = 0;
+  w.ncccr = static_cast<int>(min(data[U::dep13], 2.0));
   if (lawyr >= 1976) {
-    if (ncccr == 1) chmax = 2000;
-    if (ncccr == 2) chmax = 4000;
+    if (w.ncccr == 1) w.chmax = 2000;
+    if (w.ncccr == 2) w.chmax = 4000;
   }
-  chwage = max(0.0, data[U::schedc] + data[U::wages]);
-  child = min({chmax, chwage, data[U::childcare]});
-  chr = S(0.2f);
-  c[F::chcr] = child * chr;
+  w.chwage = max(0.0, data[U::schedc] + data[U::wages]);
+  w.child = min({w.chmax, w.chwage, data[U::childcare]});
+  w.chr = S(0.2f);
+  c[F::chcr] = w.child * w.chr;
 }
 
 // Credit for the elderly: the retirement income credit given, and from 1976
 // 15 percent of a base reduced by half the income above 7500 (10000 joint).
-void Law60::elderly_credit() {
-  eldlim = 0;
+void elderly_credit(Law60& w) {
+  const TaxUnit& data = w.data;
+  FedResult& c = w.c;
+  const int lawyr = w.lawyr;
+  w.eldlim = 0;
   if (lawyr <= 1975) {
     c[F::elder] = data[U::eldbase];
     return;
   }
   const double agi = c[F::agi];
-  c[F::exagi] = max(0.0, nfile == 2 ? agi - S(10000.0f) / sepret : agi - 7500);
-  eldlim = 2500;
-  if (nfile == 2 && data[U::nold] > 1 && sepret == 1) eldlim = 3750;
-  if (nfile == 2 && data[U::nold] == 1 && sepret == 2) eldlim = 1875;
-  eldlim = max(0.0, S(0.15f) * (eldlim - 0.5 * c[F::exagi]));
-  c[F::elder] = min(data[U::eldbase], eldlim);
+  c[F::exagi] = max(0.0, w.nfile == 2 ? agi - S(10000.0f) / w.sepret : agi - 7500);
+  w.eldlim = 2500;
+  if (w.nfile == 2 && data[U::nold] > 1 && w.sepret == 1) w.eldlim = 3750;
+  if (w.nfile == 2 && data[U::nold] == 1 && w.sepret == 2) w.eldlim = 1875;
+  w.eldlim = max(0.0, S(0.15f) * (w.eldlim - 0.5 * c[F::exagi]));
+  c[F::elder] = min(data[U::eldbase], w.eldlim);
 }
 
 // From 1972: half of political contributions up to 25 (50 on a joint return).
-void Law60::political_credit() {
+void political_credit(Law60& w) {
+  const TaxUnit& data = w.data;
+  FedResult& c = w.c;
+  const int lawyr = w.lawyr;
   c[F::candid] = 0;
   if (lawyr <= 1971) return;
-  canlim = 25;
-  if (mstat == 2) canlim = 2 * canlim;
-  c[F::candid] = min(canlim, data[U::polcred] / 2);
+  w.canlim = 25;
+  if (w.mstat == 2) w.canlim = 2 * w.canlim;
+  c[F::candid] = min(w.canlim, data[U::polcred] / 2);
 }
 
 // The credits given, each from the year it begins, and the tax after credits.
-void Law60::total_credits() {
-  invest = data[U::invest];
-  forgn = lawyr >= 1963 ? data[U::forgn] : 0;
-  win = lawyr >= 1972 ? data[U::win] : 0;
+void total_credits(Law60& w) {
+  const TaxUnit& data = w.data;
+  FedResult& c = w.c;
+  const int lawyr = w.lawyr;
+  w.invest = data[U::invest];
+  w.forgn = lawyr >= 1963 ? data[U::forgn] : 0;
+  w.win = lawyr >= 1972 ? data[U::win] : 0;
   // The jobs credit is whole dollars (truncated), and none in 1960, 1969
   // and 1976.
-  jobs = lawyr == 1960 || lawyr == 1969 || lawyr == 1976 ? 0 : std::trunc(data[U::jobs]);
-  energy = lawyr >= 1975 ? data[U::energy] : 0;
+  w.jobs = lawyr == 1960 || lawyr == 1969 || lawyr == 1976 ? 0 : std::trunc(data[U::jobs]);
+  w.energy = lawyr >= 1975 ? data[U::energy] : 0;
 
-  c[F::credit] = jobs + (c[F::candid] + c[F::chcr] + c[F::elder] + c[F::gencr] + win + energy +
-                         invest + forgn) +
+  c[F::credit] = w.jobs +
+                 (c[F::candid] + c[F::chcr] + c[F::elder] + c[F::gencr] + w.win + w.energy +
+                  w.invest + w.forgn) +
                  data[U::othcred];
   if (c[F::credit] >= c[F::tax]) c[F::rate] = 0;
-  crdnoa = min(c[F::credit], c[F::taxbc]);
+  w.crdnoa = min(c[F::credit], c[F::taxbc]);
   c[F::credit] = max(0.0, min(c[F::credit], c[F::tax]));
   c[F::tax] = max(0.0, c[F::tax] - c[F::credit]);
   c[F::taxaft] = c[F::tax];
 }
 
 // Marginal-rate components of the credits.
-void Law60::credit_components() {
+void credit_components(Law60& w) {
+  const TaxUnit& data = w.data;
+  FedResult& c = w.c;
+  const int lawyr = w.lawyr;
   // Child care credit limited by earnings.
   c[F::pchild] = 0;
   c[F::rchild] = 0;
-  if (c[F::chcr] > 0 && chmax > chwage && data[U::childcare] > chwage && c[F::tax] > 0) {
+  if (c[F::chcr] > 0 && w.chmax > w.chwage && data[U::childcare] > w.chwage && c[F::tax] > 0) {
     c[F::pchild] = 1;
     c[F::rchild] = 20;
   }
@@ -620,7 +648,8 @@ void Law60::credit_components() {
   // Elderly credit in its phase-out.
   c[F::pold] = 0;
   c[F::rold] = 0;
-  if (c[F::taxbc] > c[F::credit] && eldlim > 0 && data[U::eldbase] > eldlim && c[F::exagi] > 0) {
+  if (c[F::taxbc] > c[F::credit] && w.eldlim > 0 && data[U::eldbase] > w.eldlim &&
+      c[F::exagi] > 0) {
     c[F::pold] = 1;
     c[F::rold] = c[F::pira] == 1 ? 0 : 7.500000476837158;
   }
@@ -630,9 +659,9 @@ void Law60::credit_components() {
   c[F::rgen] = 0;
   if (lawyr == 1976 && c[F::tax] > 0) {
     const double taxinc = c[F::taxinc];
-    const bool below_cap = mstat == 2 || mstat == 5
+    const bool below_cap = w.mstat == 2 || w.mstat == 5
                                ? 180 > S(0.02f) * (taxinc - 3200)
-                               : 180.0 / sepret > (taxinc - 2200) * S(0.02f);
+                               : 180.0 / w.sepret > (taxinc - 2200) * S(0.02f);
     if (below_cap && c[F::gencr] > 35 * c[F::exemps]) {
       c[F::pgen] = 1;
       c[F::rgen] = 2 * (1 - 0.5 * c[F::pchar]);
@@ -644,32 +673,35 @@ void Law60::credit_components() {
 // Earned income credit of 1975 and 1976: 10 percent of earnings up to 400,
 // less 10 percent of the larger of income and earnings above 4000; for a
 // return with dependents, not separate, not a dependent's.
-void Law60::earned_income_credit() {
+void earned_income_credit(Law60& w) {
+  const TaxUnit& data = w.data;
+  FedResult& c = w.c;
+  const int lawyr = w.lawyr;
   c[F::earncr] = 0;
   c[F::peic] = 0;
   c[F::reic] = 0;
-  crmax = 400;
-  ymax = 4000;
-  rtbase = S(0.1f);
-  rtless = S(0.1f);
+  w.crmax = 400;
+  w.ymax = 4000;
+  w.rtbase = S(0.1f);
+  w.rtless = S(0.1f);
   const double agi = c[F::agi];
   const double earny = c[F::earny];
   if (lawyr >= 1975) {
-    c[F::earncr] = min(crmax, earny * rtbase);
-    ncr = c[F::earncr] < crmax ? 1 : 0;
-    if (agi > ymax || earny > ymax) {
-      c[F::earncr] = max(0.0, c[F::earncr] - (max(earny, agi) - ymax) * rtless);
+    c[F::earncr] = min(w.crmax, earny * w.rtbase);
+    w.ncr = c[F::earncr] < w.crmax ? 1 : 0;
+    if (agi > w.ymax || earny > w.ymax) {
+      c[F::earncr] = max(0.0, c[F::earncr] - (max(earny, agi) - w.ymax) * w.rtless);
     }
   }
-  if (sepret == 2 || data[U::depx] == 0 || data[U::depfiler] > 0 || data[U::eicelig] < 0) {
+  if (w.sepret == 2 || data[U::depx] == 0 || data[U::depfiler] > 0 || data[U::eicelig] < 0) {
     c[F::earncr] = 0;
   }
   c[F::earncr] = max(0.0, c[F::earncr]);
 
-  if (c[F::earncr] > 0 && c[F::earncr] < crmax) {
-    c[F::reic] = -rtbase;
+  if (c[F::earncr] > 0 && c[F::earncr] < w.crmax) {
+    c[F::reic] = -w.rtbase;
     c[F::peic] = 1;
-    if (agi > ymax || earny > ymax) c[F::reic] = ncr == 1 ? rtless - rtbase : rtless;
+    if (agi > w.ymax || earny > w.ymax) c[F::reic] = w.ncr == 1 ? w.rtless - w.rtbase : w.rtless;
   }
   c[F::reic] = 100 * c[F::reic];
   c[F::rate] = c[F::reic] + c[F::rate];
@@ -678,25 +710,28 @@ void Law60::earned_income_credit() {
 // Add-on minimum tax on preferences: 10 percent of the preferences above
 // 30000 and the tax, charged from 1969; 1976: 15 percent above the larger of
 // 10000 and half the tax.
-void Law60::minimum_tax() {
+void minimum_tax(Law60& w) {
+  const TaxUnit& data = w.data;
+  FedResult& c = w.c;
+  const int lawyr = w.lawyr;
   c[F::almtax] = 0;
   c[F::addmin] = 0;
   // Credits in excess of the tax.
-  credm = max(0.0, c[F::candid] + c[F::chcr] + c[F::elder] - c[F::taxbc]);
+  w.credm = max(0.0, c[F::candid] + c[F::chcr] + c[F::elder] - c[F::taxbc]);
 
   // tax is the tax after credits, from which the credits are subtracted
   // once more.
   const double tax = c[F::tax];
   const double prefs = c[F::capgn] + data[U::taxpref];
   if (lawyr <= 1975) {
-    c[F::offset] = 30000.0 / sepret + tax + data[U::xtratax] + data[U::othcred] +
+    c[F::offset] = 30000.0 / w.sepret + tax + data[U::xtratax] + data[U::othcred] +
                    data[U::irapen] + data[U::busless] - c[F::credit];
-    c[F::addmin] = max(0.0, S(0.1f) * (prefs - c[F::offset]) - credm - c[F::gencr]);
+    c[F::addmin] = max(0.0, S(0.1f) * (prefs - c[F::offset]) - w.credm - c[F::gencr]);
   } else {
-    c[F::offset] = max(0.5 * (tax + data[U::xtratax] + data[U::othcred] + data[U::irapen] -
-                              c[F::credit]),
-                       S(10000.0f) / sepret);
-    c[F::addmin] = max(0.0, S(0.15f) * (prefs - c[F::offset]) - credm);
+    c[F::offset] =
+        max(0.5 * (tax + data[U::xtratax] + data[U::othcred] + data[U::irapen] - c[F::credit]),
+            S(10000.0f) / w.sepret);
+    c[F::addmin] = max(0.0, S(0.15f) * (prefs - c[F::offset]) - w.credm);
   }
 
   c[F::palm] = 0;
@@ -704,7 +739,7 @@ void Law60::minimum_tax() {
   if (lawyr >= 1969) {
     c[F::tax] = c[F::addmin] + c[F::tax];
     if (c[F::addmin] > 0) {
-      if (c[F::offset] > 10000 / sepret) c[F::rate] = c[F::rate] - 0.5 * c[F::rate] * S(0.15f);
+      if (c[F::offset] > 10000 / w.sepret) c[F::rate] = c[F::rate] - 0.5 * c[F::rate] * S(0.15f);
       if (c[F::chcr] > 0) c[F::rate] = c[F::rate] - c[F::rchild];
     }
   }
@@ -712,11 +747,12 @@ void Law60::minimum_tax() {
 }
 
 // The earned income credit is refundable: it is subtracted in full.
-void Law60::final_tax() {
+void final_tax(Law60& w) {
+  FedResult& c = w.c;
   c[F::eitc] = c[F::earncr];
   if (c[F::eitc] > c[F::tax]) c[F::eitc] = c[F::tax] > 0 ? c[F::tax] : 0;
   c[F::taxsoi] = c[F::taxaft] - c[F::eitc];
-  c[F::taxnoa] = c[F::taxbc] - crdnoa - c[F::earncr];
+  c[F::taxnoa] = c[F::taxbc] - w.crdnoa - c[F::earncr];
   c[F::tax] = c[F::tax] - c[F::earncr];
   c[F::pretax] = max({c[F::regtax], c[F::altax], c[F::almtax], c[F::avrtax],
                       c[F::eitc] + c[F::tax] + c[F::credit]});
@@ -725,36 +761,36 @@ void Law60::final_tax() {
 }  // namespace
 
 void law60(Run& run, TaxUnit& data, int lawyr) {
-  Law60 w(run, data, lawyr);
+  Law60 w{run, data, run.comnew, lawyr};
   // Income, deductions and the regular tax.
-  w.filing_status();
-  w.dividends();
-  w.capital_gains();
-  w.income();
-  w.retirement_saving();
-  w.adjusted_gross_income();
-  w.itemized_deductions();
-  w.standard_deduction();
-  w.taxable_income();
-  w.regular_tax();
+  filing_status(w);
+  dividends(w);
+  capital_gains(w);
+  income(w);
+  retirement_saving(w);
+  adjusted_gross_income(w);
+  itemized_deductions(w);
+  standard_deduction(w);
+  taxable_income(w);
+  regular_tax(w);
   // Alternative taxes and the tax before credits.
-  w.alternative_gains_tax();
-  w.preferences();
-  w.maximum_tax();
-  w.income_averaging();
-  w.choice_of_tax();
-  w.tax_rate_components();
-  w.surtax();
+  alternative_gains_tax(w);
+  preferences(w);
+  maximum_tax(w);
+  income_averaging(w);
+  choice_of_tax(w);
+  tax_rate_components(w);
+  surtax(w);
   // Credits, the minimum tax and the final tax.
-  w.general_credit();
-  w.child_care_credit();
-  w.elderly_credit();
-  w.political_credit();
-  w.total_credits();
-  w.credit_components();
-  w.earned_income_credit();
-  w.minimum_tax();
-  w.final_tax();
+  general_credit(w);
+  child_care_credit(w);
+  elderly_credit(w);
+  political_credit(w);
+  total_credits(w);
+  credit_components(w);
+  earned_income_credit(w);
+  minimum_tax(w);
+  final_tax(w);
 }
 
 }  // namespace vorpel

@@ -99,8 +99,8 @@ RecordRun map_record(Run& run, int year, int mstat, int deps, double wages, cons
   data[U::dep18] = deps;
   data[U::adultdep] = 0;
   data[U::dep6] = 0;
-  data[U::hy] = data[U::wages] + data[U::dividends] + data[U::intrec] +
-                std::max(0.0, inc.stcg + inc.ltcg);
+  data[U::hy] =
+      data[U::wages] + data[U::dividends] + data[U::intrec] + std::max(0.0, inc.stcg + inc.ltcg);
 
   rec.lawyr = year;
   rec.state = 0;
@@ -148,11 +148,10 @@ TEST(FederalSweep, EveryLawYearGivesFiniteAmountsAndRatesInsideTheClamp) {
           for (const Income& inc : incomes)
             for (const Items& itm : items) {
               if (bad > 3) continue;
-              const std::string where = "year " + std::to_string(year) + " mstat " +
-                                        std::to_string(mstat) + " deps " + std::to_string(deps) +
-                                        " wages " + std::to_string(wages) + " ltcg " +
-                                        std::to_string(inc.ltcg) + " itemized " +
-                                        std::to_string(itm.proptax);
+              const std::string where =
+                  "year " + std::to_string(year) + " mstat " + std::to_string(mstat) + " deps " +
+                  std::to_string(deps) + " wages " + std::to_string(wages) + " ltcg " +
+                  std::to_string(inc.ltcg) + " itemized " + std::to_string(itm.proptax);
               run.comnew.clear();
               run.calc = StateBlock{};
               RecordRun rec = map_record(run, year, mstat, deps, wages, inc, itm);

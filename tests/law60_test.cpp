@@ -46,7 +46,7 @@ TEST_F(Law60Test, WageEarnersOfTheLawYears) {
   };
   // 1960: 10 percent standard deduction up to 1000, exemptions 600,
   // schedules from 20 percent.
-  const double z60 = S(0.1f) * 5000;  // 500.0000074505806
+  const double z60 = S(0.1f) * 5000;    // 500.0000074505806
   const double t60 = 5000 - z60 - 600;  // 3899.9999925494194
   // 1965: 10 percent, or the minimum of 200 + 100 per exemption; schedules
   // from 14 percent.
@@ -128,7 +128,8 @@ TEST_F(Law60Test, CapitalGainsAndLosses) {
       {1975, 2, -3000, 0, 0, -1000},
       {1975, 6, -3000, 0, 0, -500},  // separate filers from 1971: 500
       {1970, 6, -3000, 0, 0, -1000},
-      {1975, 1, 0, -600, 0, -600},   // short-term loss in full
+      {1971, 6, -3000, 0, 0, -500},
+      {1975, 1, 0, -600, 0, -600},         // short-term loss in full
       {1975, 1, 8000, -2000, 3000, 3000},  // half of the net gain 6000
       {1975, 1, 8000, 1000, 4000, 5000},   // half of the long-term gain only
       {1975, 1, -1000, 5000, 0, 4000},     // net short-term gain in full
@@ -149,18 +150,18 @@ TEST_F(Law60Test, PercentageStandardDeduction) {
     int year, mstat, deps;
     double agi, zbr;
   } cases[] = {
-      {1960, 1, 0, 1000, S(0.1f) * 1000},  // no minimum before 1964
-      {1964, 1, 0, 1000, 300},             // 200 + 100 x 1 exemption
-      {1965, 2, 2, 3000, 600},             // max(300.0000045, min(1000, 600))
+      {1960, 1, 0, 1000, S(0.1f) * 1000},      // no minimum before 1964
+      {1964, 1, 0, 1000, 300},                 // 200 + 100 x 1 exemption
+      {1965, 2, 2, 3000, 600},                 // max(300.0000045, min(1000, 600))
       {1965, 6, 0, 3000, 300.00000447034836},  // separate: minimum 100 + 100
       {1971, 2, 0, 5000, 1050},
-      {1971, 6, 0, 20000, 750},      // 1500 / 2
-      {1972, 1, 0, 5000, 1300},      // max(min(2000, 750.00000298), 1300)
+      {1971, 6, 0, 20000, 750},  // 1500 / 2
+      {1972, 1, 0, 5000, 1300},  // max(min(2000, 750.00000298), 1300)
       {1972, 1, 0, 20000, 2000},
-      {1972, 6, 0, 20000, 1000},     // 2000 / 2
-      {1975, 4, 1, 20000, 2300},     // schedule 3: maximum 2300
-      {1975, 6, 0, 5000, 950},       // 1900 / 2
-      {1976, 2, 0, 15000, 2400},     // 0.16 (a double) x 15000 exactly
+      {1972, 6, 0, 20000, 1000},                // 2000 / 2
+      {1975, 4, 1, 20000, 2300},                // schedule 3: maximum 2300
+      {1975, 6, 0, 5000, 950},                  // 1900 / 2
+      {1976, 2, 0, 15000, 2400},                // 0.16 (a double) x 15000 exactly
       {1976, 1, 0, 12000, 1919.9999570846558},  // 0.16s x 12000
       {1976, 1, 0, 5000, 1700},
   };
@@ -419,8 +420,8 @@ TEST_F(Law60Test, IncomeAveraging) {
   unit(1, 21600);
   data()[U::avgbase] = 10000;
   calc(1966);
-  const double base = S(0.3f) * 10000;       // 3000.0000447034836
-  const double avrinc = 20000 - base;        // 16999.999955296516
+  const double base = S(0.3f) * 10000;         // 3000.0000447034836
+  const double avrinc = 20000 - base;          // 16999.999955296516
   const double top = S(0.2f) * avrinc + base;  // 6400.000...: 25 percent bracket
   const double atax1 = 0.25 * (top - 6000) + 1130;
   const double atax2 = S(0.19f) * (base - 2000) + 310;
@@ -434,6 +435,17 @@ TEST_F(Law60Test, IncomeAveraging) {
   data()[U::avgbase] = 60000;
   calc(1966);
   EXPECT_EQ(run.comnew[F::avrtax], -1);
+  // Exactly 3000 to average is enough. Joint with four children: minimum
+  // standard deduction 6 x 100 + 200 = 800 (0.1s x 7400 is less), exemptions
+  // 3600, taxable income 3000; base 0: five times the tax on 0.2s x 3000
+  // (14 percent).
+  unit(2, 7400, 4);
+  data()[U::avgbase] = 0;
+  calc(1966);
+  EXPECT_EQ(run.comnew[F::avrinc], 3000);
+  const double atax = S(0.14f) * (S(0.2f) * 3000);
+  EXPECT_DOUBLE_EQ(run.comnew[F::avrtax], 4 * atax + atax);
+  EXPECT_EQ(run.comnew[F::calt], 4);
 }
 
 // ------------------------------------------------------ surtaxes and credits
@@ -576,6 +588,27 @@ TEST_F(Law60Test, PercentageStandardDeductionComponent) {
   // At the minimum (income 5000) the deduction stays 1300.
   unit(1, 5000);
   calc(1972);
+  EXPECT_EQ(run.comnew[F::pzbr], 0);
+  EXPECT_EQ(run.comnew[F::rate], run.comnew[F::rgrate]);
+  // 1976 joint, income 15000: 0.16 x 15000 = 2400 lies between 2100 and
+  // 2800; the component takes the single-precision 0.16s.
+  unit(2, 15000);
+  calc(1976);
+  EXPECT_EQ(run.comnew[F::pzbr], 1);
+  EXPECT_DOUBLE_EQ(run.comnew[F::rzbr], S(0.16f) * run.comnew[F::rgrate]);
+  // Credits that take the whole tax leave no marginal rate: 1975 single,
+  // income 2500, taxable 150 at 14 percent (21.00000...) against a credit of
+  // 30.
+  unit(1, 2500);
+  calc(1975);
+  EXPECT_EQ(run.comnew[F::tax], 0);
+  EXPECT_GT(run.comnew[F::rgrate], 0);
+  EXPECT_EQ(run.comnew[F::rate], 0);
+  // An itemizer has no percentage standard deduction at the margin.
+  unit(1, 10000);
+  data()[U::proptax] = 2000;
+  calc(1972);
+  EXPECT_EQ(run.comnew[F::cded], 1);
   EXPECT_EQ(run.comnew[F::pzbr], 0);
   EXPECT_EQ(run.comnew[F::rate], run.comnew[F::rgrate]);
   // An itemizer with a medical deduction: 3 points of the rate more.
