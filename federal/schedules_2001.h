@@ -59,7 +59,8 @@ Walk01 walk01(const RateTable<N>& s, double ratmul, int nfile, int sepret, doubl
 template <int N, class Rows, class Amounts>
 double filer_amount01(const Run& run, const RateTable<N>& s, int lawyr, int nfile, int sepret,
                       const Rows& rows, const Amounts& amounts) {
-  if (nfile < 1 || nfile > 3) throw Fault("schedule number " + std::to_string(nfile) + " outside 1..3");
+  if (nfile < 1 || nfile > 3)
+    throw Fault("schedule number " + std::to_string(nfile) + " outside 1..3");
   if (lawyr <= Rows::last) {
     const FilerRows01 r = rows(lawyr);
     if (nfile == 1) return s.toptab(r.single);

@@ -306,8 +306,8 @@ TEST(Tax01Gains, RatePieces) {
   for (const R& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << " " << c.taxinc << " " << c.ltg);
     vorpel::Run run;
-    const Want w =
-        call01(run, {"", c.year, c.taxinc, 1, 1, c.ltg, 0, {.ltcg = c.ltg, .gain28 = c.gain28}, {}});
+    const Items items{.ltcg = c.ltg, .gain28 = c.gain28};
+    const Want w = call01(run, {"", c.year, c.taxinc, 1, 1, c.ltg, 0, items, {}});
     EXPECT_EQ(w.rate, c.rate);
   }
 }
