@@ -199,7 +199,7 @@ TEST(Schedule01, TopsOf2022ExactAndOf2023Carried) {
   }
   for (int n = 1; n <= 3; ++n) EXPECT_EQ(s23.ibeg(n), tab22.ibeg(n));
   EXPECT_GT(s23.toptab(24), s22.toptab(24));  // the open top too
-  // 2023 single 50000: 10% to 10591.15..., 12% to 43060.99..., 22% above.
+  // 2023 single 50000: 10% to 10591.15..., 12% to 43060.38..., 22% above.
   const double t1 = 10275.0 * 2814 / 2730, t2 = 41775.0 * 2814 / 2730;
   const Result01 r = [&] { vorpel::Run rr; return call01(rr, 2023, 50000, 1, 1); }();
   EXPECT_NEAR(r.regtax, t1 * 0.10 + (t2 - t1) * 0.12 + (50000 - t2) * 0.22, 1e-6);
