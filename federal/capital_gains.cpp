@@ -9,8 +9,9 @@ namespace vorpel {
 namespace {
 
 // Inputs of a gains worksheet.
+template <int N>
 struct SheetIn {
-  const RateTable01& s;  // working schedule
+  const RateTable<N>& s;  // working schedule
   double ratmul;
   int nfile;
   int sepret;
@@ -35,7 +36,8 @@ struct Sheet {
 };
 
 // Law years 2001 and 2002: gains at 10, 20, 25 and 28 percent.
-Sheet sheet_2001(const SheetIn& in) {
+template <int N>
+Sheet sheet_2001(const SheetIn<N>& in) {
   const TaxUnit& d = in.data;
   const double taxinc = in.taxinc;
   const double gain25 = d[U::gain25];
@@ -77,7 +79,8 @@ Sheet sheet_2001(const SheetIn& in) {
 
 // Law year 2003: qualified dividends at 5 and 15 percent, the other gains at
 // 10 and 20 percent, then 25 and 28 percent.
-Sheet sheet_2003(const SheetIn& in) {
+template <int N>
+Sheet sheet_2003(const SheetIn<N>& in) {
   const TaxUnit& d = in.data;
   const double taxinc = in.taxinc;
   const double gain25 = d[U::gain25];
@@ -137,7 +140,8 @@ Sheet sheet_2003(const SheetIn& in) {
 
 // Law years 2004 on: gains and qualified dividends at the low and main gain
 // rates, then 25 and 28 percent.
-Sheet sheet_2004(const SheetIn& in) {
+template <int N>
+Sheet sheet_2004(const SheetIn<N>& in) {
   const TaxUnit& d = in.data;
   const double taxinc = in.taxinc;
   const double gain25 = d[U::gain25];
@@ -205,12 +209,14 @@ Sheet sheet_2004(const SheetIn& in) {
 
 }  // namespace
 
-double topbrk01(const Run& run, const RateTable01& s, int lawyr, int nfile, int sepret) {
+template <int N>
+double topbrk01(const Run& run, const RateTable<N>& s, int lawyr, int nfile, int sepret) {
   return filer_amount01(run, s, lawyr, nfile, sepret, topbrk_rows, topbrk_amounts);
 }
 
+template <int N>
 void gains01(Run& run, int lawyr, double taxinc, int sepret, int nfile, const TaxUnit& data,
-             double ltg, const Regular01& reg, double& rate, double& tax, double& taxng,
+             double ltg, const Regular01<N>& reg, double& rate, double& tax, double& taxng,
              double& taxltg, double& sch10, double& sch20, double& sch25, double& addtax) {
   // A taxable income below 0 holds no gain to tax: the worksheets see 0
   // (their 28-percent line would otherwise turn the negative income into a
@@ -231,8 +237,17 @@ void gains01(Run& run, int lawyr, double taxinc, int sepret, int nfile, const Ta
     cgrate = S(0.15f) * cgmul;
   }
 
-  const SheetIn in{reg.sched, run.psubr.ratmul, nfile, sepret, ti, ltg, brac15,
-                   cgrat1,    cgrate,           data,  run.comnew[F::capgn]};
+  const SheetIn<N> in{.s = reg.sched,
+                      .ratmul = run.psubr.ratmul,
+                      .nfile = nfile,
+                      .sepret = sepret,
+                      .taxinc = ti,
+                      .ltg = ltg,
+                      .brac15 = brac15,
+                      .cgrat1 = cgrat1,
+                      .cgrate = cgrate,
+                      .data = data,
+                      .capgn = run.comnew[F::capgn]};
   const Sheet w = lawyr <= 2002 ? sheet_2001(in) : lawyr == 2003 ? sheet_2003(in) : sheet_2004(in);
   taxng = w.taxng;
   taxltg = w.taxltg;
@@ -294,5 +309,14 @@ void gains01(Run& run, int lawyr, double taxinc, int sepret, int nfile, const Ta
   run.comnew[F::bp] = bp;
   run.comnew[F::ymod] = w.at28;
 }
+
+template double topbrk01<21>(const Run&, const RateTable<21>&, int, int, int);
+template double topbrk01<24>(const Run&, const RateTable<24>&, int, int, int);
+template void gains01<21>(Run&, int, double, int, int, const TaxUnit&, double,
+                          const Regular01<21>&, double&, double&, double&, double&, double&,
+                          double&, double&, double&);
+template void gains01<24>(Run&, int, double, int, int, const TaxUnit&, double,
+                          const Regular01<24>&, double&, double&, double&, double&, double&,
+                          double&, double&, double&);
 
 }  // namespace vorpel

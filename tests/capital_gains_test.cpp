@@ -91,12 +91,12 @@ const GainCase kCases[] = {
     {"2001 ordinary income through the 27.5% bracket", 2001, 150000, 1, 1, 0, 0, {},
      {40764.75, 0.355, 40764.75, 40764.75, 0, 0, 0, 0, 0, 0, 136750, 122950}},
     // Separate 75000: joint walk on 150000, 27.5% bracket from 45200:
-    // ymod = (150000 - 45200) / 2 = 52400; tax (1200 + 4980 + 17462.50 +
+    // ymod = (150000 - 45200) / 2 = 52400; tax (1200 + 4980 + 17613.75 +
     // 30.5% x 40750) / 2 = 18111.25.
     {"2001 separate, ymod per return", 2001, 75000, 2, 2, 0, 0, {},
      {18111.25, 0.305, 18111.25, 18111.25, 0, 0, 0, 0, 0, 0, 109250, 52400}},
     // 2002: the 27% rate is below 0.27s, ymod stays 0. 600 + 3292.50 +
-    // 10732.50 + 22050 + 35% x 8750 = 39752.50.
+    // 10732.50 + 22065 + 35% x 8750 = 39752.50.
     {"2002 never sets ymod", 2002, 150000, 1, 1, 0, 0, {},
      {39752.5, 0.35, 39752.5, 39752.5, 0, 0, 0, 0, 0, 0, 141250, 0}},
 
@@ -306,8 +306,8 @@ TEST(Tax01Gains, RatePieces) {
   for (const R& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << " " << c.taxinc << " " << c.ltg);
     vorpel::Run run;
-    const Want w =
-        call01(run, {"", c.year, c.taxinc, 1, 1, c.ltg, 0, {.ltcg = c.ltg, .gain28 = c.gain28}, {}});
+    const Items items{.ltcg = c.ltg, .gain28 = c.gain28};
+    const Want w = call01(run, {"", c.year, c.taxinc, 1, 1, c.ltg, 0, items, {}});
     EXPECT_EQ(w.rate, c.rate);
   }
 }

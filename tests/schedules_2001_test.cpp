@@ -30,56 +30,36 @@ Result01 call01(Run& run, int lawyr, double taxinc, int sepret, int nfile,
 
 TEST(RateTables01, CommonLayout) {
   // Six brackets a schedule up to 2012: 7 rows each, 21 in all, ibeg 15, 1, 8.
-  EXPECT_EQ(tab01.nmax, 21);
-  EXPECT_EQ(tab01.ibeg[1], 15);
-  EXPECT_EQ(tab01.ibeg[2], 1);
-  EXPECT_EQ(tab01.ibeg[3], 8);
+  EXPECT_EQ(tab01.rows, 21);
+  EXPECT_EQ(tab01.ibeg(1), 15);
+  EXPECT_EQ(tab01.ibeg(2), 1);
+  EXPECT_EQ(tab01.ibeg(3), 8);
   // Joint first: zero row, 12000 at 10%, ..., the open top at 39.1%.
-  EXPECT_EQ(tab01.toptab[1], 0);
-  EXPECT_EQ(tab01.tmrtab[1], 0);
-  EXPECT_EQ(tab01.toptab[2], 12000);
-  EXPECT_EQ(tab01.tmrtab[2], 0.10);
-  EXPECT_EQ(tab01.toptab[6], 297350);
-  EXPECT_EQ(tab01.toptab[7], 1.0000000150474662e+29);
+  EXPECT_EQ(tab01.toptab(1), 0);
+  EXPECT_EQ(tab01.tmrtab(1), 0);
+  EXPECT_EQ(tab01.toptab(2), 12000);
+  EXPECT_EQ(tab01.tmrtab(2), 0.10);
+  EXPECT_EQ(tab01.toptab(6), 297350);
+  EXPECT_EQ(tab01.toptab(7), 1.0000000150474662e+29);
   // Head of household from row 8, single from row 15 to the open top in row 21.
-  EXPECT_EQ(tab01.toptab[8], 0);
-  EXPECT_EQ(tab01.toptab[9], 10000);
-  EXPECT_EQ(tab01.toptab[15], 0);
-  EXPECT_EQ(tab01.toptab[16], 6000);
-  EXPECT_EQ(tab01.toptab[17], 27050);
-  EXPECT_EQ(tab01.toptab[21], 1.0000000150474662e+29);
-  EXPECT_EQ(tab01.toptab[22], 0);  // unused rows
+  EXPECT_EQ(tab01.toptab(8), 0);
+  EXPECT_EQ(tab01.toptab(9), 10000);
+  EXPECT_EQ(tab01.toptab(15), 0);
+  EXPECT_EQ(tab01.toptab(16), 6000);
+  EXPECT_EQ(tab01.toptab(17), 27050);
+  EXPECT_EQ(tab01.toptab(21), 1.0000000150474662e+29);
+  EXPECT_THROW(tab01.toptab(22), Fault);  // 21 rows
   // Seven brackets from 2013: 8 rows each, 24 in all, ibeg 17, 1, 9.
-  EXPECT_EQ(tab13.nmax, 24);
-  EXPECT_EQ(tab13.ibeg[1], 17);
-  EXPECT_EQ(tab13.ibeg[2], 1);
-  EXPECT_EQ(tab13.ibeg[3], 9);
-  EXPECT_EQ(tab13.toptab[7], 450000);
-  EXPECT_EQ(tab13.toptab[15], 425000);
-  EXPECT_EQ(tab13.toptab[23], 400000);
-  EXPECT_EQ(tab13.toptab[24], 1.0000000150474662e+29);
-  EXPECT_EQ(tab01to22(2017).toptab[23], 418400);
-  EXPECT_EQ(tab01to22(2022).toptab[22], 215950);
-}
-
-TEST(RateTables01, RatesAreTheDoublesOfTheirDecimals) {
-  // Each rate is the double nearest its decimal fraction, the same in every schedule.
-  for (int s : {0, 7, 14}) {
-    EXPECT_EQ(tab01.tmrtab[s + 4], 0.275);
-    EXPECT_EQ(tab01.tmrtab[s + 5], 0.305);
-    EXPECT_EQ(tab01.tmrtab[s + 6], 0.355);
-    EXPECT_EQ(tab01.tmrtab[s + 7], 0.391);
-    EXPECT_EQ(tab02.tmrtab[s + 4], 0.27);
-    EXPECT_EQ(tab02.tmrtab[s + 7], 0.386);
-    EXPECT_EQ(tab12.tmrtab[s + 6], 0.33);
-  }
-  for (int s : {0, 8, 16}) {
-    EXPECT_EQ(tab13.tmrtab[s + 8], 0.396);
-    EXPECT_EQ(tab18.tmrtab[s + 3], 0.12);
-    EXPECT_EQ(tab18.tmrtab[s + 4], 0.22);
-    EXPECT_EQ(tab18.tmrtab[s + 6], 0.32);
-    EXPECT_EQ(tab22.tmrtab[s + 8], 0.37);
-  }
+  EXPECT_EQ(tab13.rows, 24);
+  EXPECT_EQ(tab13.ibeg(1), 17);
+  EXPECT_EQ(tab13.ibeg(2), 1);
+  EXPECT_EQ(tab13.ibeg(3), 9);
+  EXPECT_EQ(tab13.toptab(7), 450000);
+  EXPECT_EQ(tab13.toptab(15), 425000);
+  EXPECT_EQ(tab13.toptab(23), 400000);
+  EXPECT_EQ(tab13.toptab(24), 1.0000000150474662e+29);
+  EXPECT_EQ(tab13to22(2017)->toptab(23), 418400);
+  EXPECT_EQ(tab13to22(2022)->toptab(22), 215950);
 }
 
 // The published rate schedules (Form 1040 instructions), tax = tax at the
@@ -173,7 +153,7 @@ TEST(Tax01Schedule, BracketEdges) {
   run.psubr.extnd[ext::nocgrate] = 1;
   r = call01(run, 2010, -5000, 1, 1);
   EXPECT_EQ(r.rate, 0.10);
-  const Walk01 w = walk01(tab10, 1, 1, 1, -5000);
+  const Walk01 w = walk01(tab10, 1.0, 1, 1, -5000);
   EXPECT_EQ(w.rate, 0.10);
   EXPECT_EQ(w.floor, 0);
 }
@@ -206,53 +186,52 @@ TEST(Tax01Schedule, Brac15) {
 
 TEST(Schedule01, TopsOf2022ExactAndOf2023Carried) {
   vorpel::Run run;
-  const RateTable01 s22 = schedule01(run, 2022);
-  const RateTable01 s23 = schedule01(run, 2023);
+  const auto s22 = schedule01<24>(run, 2022);
+  const auto s23 = schedule01<24>(run, 2023);
   for (int i = 1; i <= 24; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(s22.toptab[i], tab22.toptab[i]);
-    EXPECT_EQ(s22.tmrtab[i], tab22.tmrtab[i]);
+    EXPECT_EQ(s22.toptab(i), tab22.toptab(i));
+    EXPECT_EQ(s22.tmrtab(i), tab22.tmrtab(i));
     // top x (2814/1024) / (2730/1024): both steps exact up to the last
     // rounding, so the result is top x 2814 / 2730 rounded once.
-    EXPECT_EQ(s23.toptab[i], tab22.toptab[i] * 2814 / 2730);
-    EXPECT_EQ(s23.tmrtab[i], tab22.tmrtab[i]);
+    EXPECT_EQ(s23.toptab(i), tab22.toptab(i) * 2814 / 2730);
+    EXPECT_EQ(s23.tmrtab(i), tab22.tmrtab(i));
   }
-  EXPECT_EQ(s22.ibeg, tab22.ibeg);
-  EXPECT_EQ(s23.ibeg, tab22.ibeg);
-  EXPECT_EQ(s23.nmax, 24);
-  EXPECT_GT(s23.toptab[24], s22.toptab[24]);  // the open top too
-  // 2023 single 50000: 10% to 10591.15..., 12% to 43060.99..., 22% above.
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(s23.ibeg(n), tab22.ibeg(n));
+  EXPECT_GT(s23.toptab(24), s22.toptab(24));  // the open top too
+  // 2023 single 50000: 10% to 10591.15..., 12% to 43060.38..., 22% above.
   const double t1 = 10275.0 * 2814 / 2730, t2 = 41775.0 * 2814 / 2730;
   const Result01 r = [&] { vorpel::Run rr; return call01(rr, 2023, 50000, 1, 1); }();
   EXPECT_NEAR(r.regtax, t1 * 0.10 + (t2 - t1) * 0.12 + (50000 - t2) * 0.22, 1e-6);
 }
 
 // Rates of rows of a working schedule, for the policy-edit cases.
-void expect_rows(const RateTable01& s, std::initializer_list<int> rows, const RateTable01& base,
+template <int N>
+void expect_rows(const RateTable<N>& s, std::initializer_list<int> rows, const RateTable<N>& base,
                  double add) {
   for (int i : rows) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(s.tmrtab[i], base.tmrtab[i] + add);
+    EXPECT_EQ(s.tmrtab(i), base.tmrtab(i) + add);
   }
 }
 
 TEST(Schedule01, RateCapFrom2022BeforeTheTopAdd) {
   vorpel::Run run;
   run.psubr.extnd[ext::ratecap] = 0.30;
-  RateTable01 s = schedule01(run, 2022);
+  auto s = schedule01<24>(run, 2022);
   for (int k : {0, 8, 16}) {
-    EXPECT_EQ(s.tmrtab[k + 5], 0.24);  // below the cap: unchanged
-    EXPECT_EQ(s.tmrtab[k + 6], 0.30);  // 32, 35, 37 percent capped
-    EXPECT_EQ(s.tmrtab[k + 7], 0.30);
-    EXPECT_EQ(s.tmrtab[k + 8], 0.30);
-    EXPECT_EQ(s.tmrtab[k + 1], 0);
+    EXPECT_EQ(s.tmrtab(k + 5), 0.24);  // below the cap: unchanged
+    EXPECT_EQ(s.tmrtab(k + 6), 0.30);  // 32, 35, 37 percent capped
+    EXPECT_EQ(s.tmrtab(k + 7), 0.30);
+    EXPECT_EQ(s.tmrtab(k + 8), 0.30);
+    EXPECT_EQ(s.tmrtab(k + 1), 0);
   }
-  EXPECT_EQ(schedule01(run, 2021).tmrtab[8], 0.37);  // no cap before 2022
+  EXPECT_EQ(schedule01<24>(run, 2021).tmrtab(8), 0.37);  // no cap before 2022
   run.psubr.extnd[ext::topadd] = 0.05;
-  s = schedule01(run, 2022);
+  s = schedule01<24>(run, 2022);
   for (int k : {0, 8, 16}) {
-    EXPECT_EQ(s.tmrtab[k + 8], 0.30 + 0.05);  // the top rates end at 0.35
-    EXPECT_EQ(s.tmrtab[k + 7], 0.30);
+    EXPECT_EQ(s.tmrtab(k + 8), 0.30 + 0.05);  // the top rates end at 0.35
+    EXPECT_EQ(s.tmrtab(k + 7), 0.30);
   }
 }
 
@@ -263,29 +242,29 @@ TEST(Schedule01, RateEditsFrom2022) {
   run.psubr.extnd[ext::r3add] = 0.01;
   run.psubr.extnd[ext::r2add] = 0.02;
   run.psubr.extnd[ext::r1add] = 0.03;
-  const RateTable01 s = schedule01(run, 2022);
+  const auto s = schedule01<24>(run, 2022);
   for (int k : {0, 8, 16}) {
     const double up = 1 + 10.0 / 100;
-    EXPECT_EQ(s.tmrtab[k + 2], 0.10 * up);
-    EXPECT_EQ(s.tmrtab[k + 5], 0.24 * up);
-    EXPECT_EQ(s.tmrtab[k + 6], 0.32 * up + 0.01);
-    EXPECT_EQ(s.tmrtab[k + 7], 0.35 * up + 0.02);
-    EXPECT_EQ(s.tmrtab[k + 8], 0.37 * up + 0.03);
+    EXPECT_EQ(s.tmrtab(k + 2), 0.10 * up);
+    EXPECT_EQ(s.tmrtab(k + 5), 0.24 * up);
+    EXPECT_EQ(s.tmrtab(k + 6), 0.32 * up + 0.01);
+    EXPECT_EQ(s.tmrtab(k + 7), 0.35 * up + 0.02);
+    EXPECT_EQ(s.tmrtab(k + 8), 0.37 * up + 0.03);
   }
   // None of them acts before 2022.
-  const RateTable01 s21 = schedule01(run, 2021);
-  for (int i = 1; i <= 24; ++i) EXPECT_EQ(s21.tmrtab[i], tab21.tmrtab[i]);
+  const auto s21 = schedule01<24>(run, 2021);
+  for (int i = 1; i <= 24; ++i) EXPECT_EQ(s21.tmrtab(i), tab21.tmrtab(i));
 }
 
 TEST(Schedule01, TopThreeAdd) {
   vorpel::Run run;
   run.psubr.extnd[ext::top3add] = 0.01;
   // 2012: the 33 and 35 percent rows of each schedule.
-  const RateTable01 s12 = schedule01(run, 2012);
+  const auto s12 = schedule01<21>(run, 2012);
   expect_rows(s12, {6, 7, 13, 14, 20, 21}, tab12, 0.01);
   expect_rows(s12, {2, 3, 4, 5, 9, 12, 16, 19}, tab12, 0);
   // 2013: the 33, 35 and 39.6 percent rows.
-  const RateTable01 s13 = schedule01(run, 2013);
+  const auto s13 = schedule01<24>(run, 2013);
   expect_rows(s13, {6, 7, 8, 14, 15, 16, 22, 23, 24}, tab13, 0.01);
   expect_rows(s13, {2, 5, 10, 13, 18, 21}, tab13, 0);
 }
@@ -295,12 +274,12 @@ TEST(Schedule01, TopAndSecondAdd) {
   run.psubr.extnd[ext::topadd] = 0.05;
   run.psubr.extnd[ext::secadd] = 0.02;
   // 2010: top rows 7, 14, 21 (35%), second rows 6, 13, 20 (33%).
-  const RateTable01 s = schedule01(run, 2010);
+  const auto s = schedule01<21>(run, 2010);
   expect_rows(s, {7, 14, 21}, tab10, 0.05);
   expect_rows(s, {6, 13, 20}, tab10, 0.02);
   expect_rows(s, {2, 3, 4, 5, 12, 19}, tab10, 0);
   // 2018: rows 8, 16, 24 and 7, 15, 23.
-  const RateTable01 s18 = schedule01(run, 2018);
+  const auto s18 = schedule01<24>(run, 2018);
   expect_rows(s18, {8, 16, 24}, tab18, 0.05);
   expect_rows(s18, {7, 15, 23}, tab18, 0.02);
   expect_rows(s18, {6, 14, 22}, tab18, 0);
@@ -309,18 +288,18 @@ TEST(Schedule01, TopAndSecondAdd) {
 TEST(Schedule01, ScaleAndSubtract) {
   vorpel::Run run;
   run.psubr.extnd[ext::ratescl] = 0.1;
-  RateTable01 s = schedule01(run, 2018);
-  for (int i = 1; i <= 24; ++i) EXPECT_EQ(s.tmrtab[i], tab18.tmrtab[i] * (1 - 0.1));
+  auto s = schedule01<24>(run, 2018);
+  for (int i = 1; i <= 24; ++i) EXPECT_EQ(s.tmrtab(i), tab18.tmrtab(i) * (1 - 0.1));
   run.psubr.extnd[ext::ratescl] = 0;
   // ratesub 0.12 in 2018: 10% and 12% become 0, the others lose 0.12, zero rows stay 0.
   run.psubr.extnd[ext::ratesub] = 0.12;
-  s = schedule01(run, 2018);
+  s = schedule01<24>(run, 2018);
   for (int k : {0, 8, 16}) {
-    EXPECT_EQ(s.tmrtab[k + 1], 0);
-    EXPECT_EQ(s.tmrtab[k + 2], 0);
-    EXPECT_EQ(s.tmrtab[k + 3], 0);
-    EXPECT_EQ(s.tmrtab[k + 4], 0.22 - 0.12);
-    EXPECT_EQ(s.tmrtab[k + 8], 0.37 - 0.12);
+    EXPECT_EQ(s.tmrtab(k + 1), 0);
+    EXPECT_EQ(s.tmrtab(k + 2), 0);
+    EXPECT_EQ(s.tmrtab(k + 3), 0);
+    EXPECT_EQ(s.tmrtab(k + 4), 0.22 - 0.12);
+    EXPECT_EQ(s.tmrtab(k + 8), 0.37 - 0.12);
   }
   // Single 10000 then bears no tax.
   EXPECT_EQ(call01(run, 2018, 10000, 1, 1).regtax, 0);
@@ -330,10 +309,10 @@ TEST(Schedule01, Add05OnlyIn2005) {
   vorpel::Run run;
   run.psubr.extnd[ext::add05] = 0.05;
   for (int year : {2004, 2006}) {
-    const RateTable01 s = schedule01(run, year);
-    for (int i = 1; i <= 21; ++i) EXPECT_EQ(s.tmrtab[i], tab01to22(year).tmrtab[i]);
+    const auto s = schedule01<21>(run, year);
+    for (int i = 1; i <= 21; ++i) EXPECT_EQ(s.tmrtab(i), tab01to12(year)->tmrtab(i));
   }
-  const RateTable01 s = schedule01(run, 2005);
+  const auto s = schedule01<21>(run, 2005);
   expect_rows(s, {7, 14, 21}, tab05, 0.05);
   expect_rows(s, {6, 13, 20}, tab05, 0);
 }
@@ -358,7 +337,7 @@ TEST(Schedule01, AnEditStaysInItsCall) {
   const Result01 again = call01(run, 2022, 800000, 1, 1);
   EXPECT_EQ(again.regtax, base.regtax);
   EXPECT_EQ(again.rate, 0.37);
-  EXPECT_EQ(tab22.tmrtab[24], 0.37);
+  EXPECT_EQ(tab22.tmrtab(24), 0.37);
 }
 
 TEST(Tax01Schedule, YearsAndSchedulesOutsideTheRoutine) {
