@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include "core/arith.h"
+#include "law87_test_util.h"
+
+namespace vorpel {
+namespace {
+
+using law87_test::calc;
+using law87_test::unit;
+
+TEST(Law87Taxable, SingleWageEarners1990And2019) {
+  vorpel::Run run;
+  TaxUnit d = unit(1, 1, 0, 30000);
+  const FedResult& c = calc(run, d, 1990);
+  EXPECT_EQ(c[F::zbr], 3250);
+  EXPECT_EQ(c[F::amex], 2050);
+  EXPECT_EQ(c[F::taxinc], 24700);  // 30000 - 3250 - 2050
+  d[U::wages] = 50000;
+  calc(run, d, 2019);
+  EXPECT_EQ(c[F::zbr], 12200);
+  EXPECT_EQ(c[F::amex], 0);
+  EXPECT_EQ(c[F::taxinc], 37800);  // 50000 - 12200
+}
+
+TEST(Law87Itemized, CharityLimits) {
+  struct Row {
+    int year;
+    double wages, stcg, cash, noncash;
+    double out_cash, asset, charity, pchar;
+  };
+  const Row rows[] = {
+      // AGI 20000: cash above half of AGI is cut to 10000 and property dropped.
+      {2015, 20000, 0, 15000, 1000, 10000, 0, 10000, 1},
+      // 2020: no limit on cash; property up to 0.3s x 20000.
+      {2020, 20000, 0, 15000, 1000, 15000, 1000, 16000, 0},
+      // Property above 30 percent of AGI: 0.3s x 20000 = 6000.000238418579.
+      {2015, 20000, 0, 2000, 8000, 2000, 6000.000238418579, 8000.000238418579, 1},
+      // AGI below 0: nothing.
+      {2015, 0, -3000, 500, 500, 0, 0, 0, 0},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.year);
+    vorpel::Run run;
+    TaxUnit d = unit(1, 1, 0, r.wages);
+    d[U::stcg] = r.stcg;
+    d[U::cash] = r.cash;
+    d[U::noncash] = r.noncash;
+    d[U::ided] = -1;
+    const FedResult& c = calc(run, d, r.year);
+    EXPECT_EQ(c[F::cash], r.out_cash);
+    EXPECT_EQ(c[F::asset], r.asset);
+    EXPECT_EQ(c[F::char_], r.charity);
+    EXPECT_EQ(c[F::pchar], r.pchar);
+  }
+}
+
+TEST(Law87Itemized, PercentageFloors) {
+  struct Row {
+    int year;
+    double nold, meddrug, casu, miscded;
+    double edical, deducp;
+  };
+  // AGI 50000 for the medical and miscellaneous floors, 20000 for casualty.
+  const Row rows[] = {
+      {2018, 0, 10000, 0, 0, 6249.999850988388, 6249.999850988388},   // 0.075s x 50000
+      {2019, 0, 10000, 0, 0, 4999.999925494194, 4999.999925494194},   // 0.1s x 50000
+      {2015, 0, 10000, 0, 0, 4999.999925494194, 4999.999925494194},   // nobody aged
+      {2015, 1, 10000, 0, 0, 6249.999850988388, 6249.999850988388},   // aged: 7.5 percent
+      {2015, 0, 0, 0, 3000, 0, 2000.0000223517418},                   // 3000 - 0.02s x 50000
+      {2018, 0, 0, 0, 3000, 0, 0},                                    // no miscellaneous
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.year << " " << r.deducp);
+    vorpel::Run run;
+    TaxUnit d = unit(1, 1, 0, 50000);
+    d[U::nold] = r.nold;
+    d[U::meddrug] = r.meddrug;
+    d[U::miscded] = r.miscded;
+    d[U::ided] = -1;
+    const FedResult& c = calc(run, d, r.year);
+    EXPECT_EQ(c[F::edical], r.edical);
+    EXPECT_EQ(c[F::deducp], r.deducp);
+    EXPECT_EQ(c[F::pmisc], r.miscded > 0 && r.year < 2018 ? 1 : 0);
+  }
+
+  // Casualty loss 3000 with AGI 20000: 2009 floor max(500, 0.1s x 20000);
+  // 2008 floor 100 plus 0.1s x 20000.
+  vorpel::Run run;
+  TaxUnit d = unit(1, 1, 0, 20000);
+  d[U::casu] = 3000;
+  d[U::ided] = -1;
+  EXPECT_EQ(calc(run, d, 2009)[F::deducp], 999.9999701976776);
+  EXPECT_EQ(calc(run, d, 2008)[F::deducp], 899.9999701976776);
+}
+
+TEST(Law87Itemized, StateAndLocalTaxCap) {
+  struct Row {
+    int mstat;
+    double sttax, proptax, otheritem, saltcap, deduc;
+  };
+  const Row rows[] = {
+      {1, 8000, 6000, 0, 0, 10000},
+      {6, 8000, 6000, 0, 0, 5000},       // separate: half the cap
+      {1, 8000, 0, 1000, 0, 9000},       // other items count inside the cap
+      {1, 8000, 6000, 0, -1, 0},         // saltcap -1: none
+      {1, 8000, 6000, 0, 20000, 14000},  // saltcap raises the cap
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.deduc);
+    vorpel::Run run;
+    run.psubr.extnd[ext::saltcap] = r.saltcap;
+    TaxUnit d = unit(r.mstat, 1, 0, 100000);
+    d[U::sttax] = r.sttax;
+    d[U::proptax] = r.proptax;
+    d[U::otheritem] = r.otheritem;
+    d[U::ided] = -1;
+    EXPECT_EQ(calc(run, d, 2018)[F::deduc], r.deduc);
+  }
+  // Before 2018 no cap, and in 2004 to 2013 the sales tax when larger.
+  vorpel::Run run;
+  TaxUnit d = unit(1, 1, 0, 100000);
+  d[U::sttax] = 8000;
+  d[U::proptax] = 6000;
+  d[U::salestax] = 9000;
+  d[U::ided] = -1;
+  EXPECT_EQ(calc(run, d, 2013)[F::deduc], 15000);
+  EXPECT_EQ(calc(run, d, 2014)[F::deduc], 14000);
+}
+
+TEST(Law87Itemized, OverallLimitation) {
+  vorpel::Run run;
+  TaxUnit d = unit(1, 1, 0, 300000);
+  d[U::mortgage] = 60000;
+  d[U::ided] = -1;
+  // 2015: (300000 - 258250) x 0.03s = 41750 x 0.03s, below 0.8s x 60000.
+  const FedResult& c = calc(run, d, 2015);
+  EXPECT_EQ(c[F::dedphs], 1252.4999720044434);
+  EXPECT_EQ(c[F::deduc], 58747.50002799556);
+  EXPECT_EQ(c[F::deducp], 60000);
+  EXPECT_EQ(c[F::pded], 1);
+  EXPECT_EQ(c[F::pdedy], 1);
+  // 2008: a third of (300000 - 159950) x 0.03s.
+  calc(run, d, 2008);
+  EXPECT_EQ(c[F::dedphs], 1400.4999686963856);
+  // 2011: none; 1990: not yet.
+  EXPECT_EQ(calc(run, d, 2011)[F::dedphs], 0);
+  EXPECT_EQ(calc(run, d, 1990)[F::dedphs], 0);
+  EXPECT_EQ(run.comnew[F::pded], 0);
+  // A separate filer's threshold is half the joint one (1995: 114700 / 2).
+  d[U::mstat] = 6;
+  EXPECT_EQ(calc(run, d, 1995)[F::dedphs], (300000 - 57350) * S(0.03f));
+}
+
+TEST(Law87Choice, DeductionModes) {
+  struct Row {
+    int mstat;
+    double ided, mortgage, meddrug;
+    double cded, deduc, edical, taxinc;
+  };
+  // 2019, wages 50000, standard deduction 12200 (a separate filer's too).
+  const Row rows[] = {
+      {1, -1, 1000, 0, 1, 1000, 0, 49000},       // itemizes though the standard is larger
+      {1, -2, 20000, 10000, 0, 0, 0, 37800},     // standard; the reset clears the medical
+      {1, 0, 20000, 0, 1, 20000, 0, 30000},      // the larger: 50000 - 20000
+      {1, 0, 1000, 0, 0, 0, 0, 37800},
+      {1, -3, 20000, 0, 1, 20000, 0, 30000},
+      {1, 3, 20000, 0, 0, 0, 0, 50000},          // neither
+      {6, 1, 1000, 0, 1, 1000, 0, 49000},        // separate: must itemize
+      {6, 2, 20000, 0, 0, 0, 0, 37800},          // separate: must take the standard
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << "ided " << r.ided << " mortgage " << r.mortgage);
+    vorpel::Run run;
+    TaxUnit d = unit(r.mstat, 1, 0, 50000);
+    d[U::ided] = r.ided;
+    d[U::mortgage] = r.mortgage;
+    d[U::meddrug] = r.meddrug;
+    const FedResult& c = calc(run, d, 2019);
+    EXPECT_EQ(c[F::cded], r.cded);
+    EXPECT_EQ(c[F::deduc], r.deduc);
+    EXPECT_EQ(c[F::edical], r.edical);
+    EXPECT_EQ(c[F::taxinc], r.taxinc);
+    EXPECT_EQ(c[F::zbrst], 12200);
+  }
+
+  // An itemizer left with no taxable income and a standard deduction that
+  // would have been larger is reset to a non-itemizer.
+  vorpel::Run run;
+  TaxUnit d = unit(1, 1, 0, 10000);
+  d[U::mortgage] = 20000;
+  d[U::ided] = 0;
+  const FedResult& c = calc(run, d, 2019);
+  EXPECT_EQ(c[F::taxinc], 0);
+  EXPECT_EQ(c[F::cded], 0);
+  EXPECT_EQ(c[F::deduc], 0);
+}
+
+TEST(Law87Choice, GiftsOfNonItemizers2020And2021) {
+  vorpel::Run run;
+  TaxUnit d = unit(1, 1, 0, 100000);
+  d[U::cash] = 1000;
+  // 2021: 300 off yad for a non-itemizer: 100000 - 300 - 12550.
+  EXPECT_EQ(calc(run, d, 2021)[F::taxinc], 87150);
+  EXPECT_EQ(run.comnew[F::agi], 100000);
+  // 2020: 300 off AGI itself (150 for a separate filer).
+  EXPECT_EQ(calc(run, d, 2020)[F::agi], 99700);
+  EXPECT_EQ(run.comnew[F::taxinc], 87300);
+  d[U::mstat] = 6;
+  EXPECT_EQ(calc(run, d, 2020)[F::agi], 99850);
+  EXPECT_EQ(run.comnew[F::taxinc], 87450);  // 99850 - 24800 / 2
+
+  // An itemizer of 2021 deducts the gifts among the itemized deductions
+  // (1000 + mortgage 20000) and gets nothing more for them, nor loses anything.
+  TaxUnit i = unit(1, 1, 0, 100000);
+  i[U::cash] = 1000;
+  i[U::mortgage] = 20000;
+  i[U::ided] = -1;
+  const FedResult& c = calc(run, i, 2021);
+  EXPECT_EQ(c[F::deduc], 21000);
+  EXPECT_EQ(c[F::taxinc], 79000);
+  EXPECT_EQ(c[F::excess], 20700);  // 21000 - 0 - 300
+  i[U::ided] = -3;  // the larger of 21000 and 12550 + 300
+  EXPECT_EQ(calc(run, i, 2021)[F::taxinc], 79000);
+  i[U::mortgage] = 0;  // now 12550 + 300
+  EXPECT_EQ(calc(run, i, 2021)[F::taxinc], 87150);
+  EXPECT_EQ(run.comnew[F::cded], 0);
+}
+
+TEST(Law87Exemptions, PhaseOut) {
+  struct Row {
+    int year, mstat;
+    double txp, wages;
+    double amex, exphs, pexem;
+  };
+  const Row rows[] = {
+      // 2005 joint, AGI 250000, 31050 above 218950: ratio 31050 x 0.02s / 2500
+      // = 0.24839999444782734; 6400 less 6400 x ratio.
+      {2005, 2, 2, 250000, 4810.240035533905, 6400 - 4810.240035533905, 1},
+      // 2007 joint, 31050 above 234600: two thirds of the loss of 6800.
+      {2007, 2, 2, 265650, 5673.920025169849, 1126.0799748301506, 1},
+      // 2011: no phase-out.
+      {2011, 2, 2, 500000, 7400, 0, 0},
+      // 1993 single, AGI 200000: threshold 100000 x 1.241 / 1.143s =
+      // 108573.92762483889; ratio (200000 - threshold) / 2500 x 0.02s.
+      {1993, 1, 1, 200000, 631.1898777653719, 2350 - 631.1898777653719, 1},
+      // No upper bound on the ratio: the exemption stops at 0.
+      {1993, 1, 1, 400000, 0, 2350, 0},
+      // 2018 on: no exemption.
+      {2018, 2, 2, 50000, 0, 0, 0},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.year << " " << r.wages);
+    vorpel::Run run;
+    TaxUnit d = unit(r.mstat, r.txp, 0, r.wages);
+    const FedResult& c = calc(run, d, r.year);
+    EXPECT_EQ(c[F::amex], r.amex);
+    EXPECT_EQ(c[F::exphs], r.exphs);
+    EXPECT_EQ(c[F::pexem], r.pexem);
+  }
+}
+
+TEST(Law87Exemptions, DependentFiler) {
+  // 2015, wages 400, interest 2000: standard deduction min(6300, max(1050,
+  // 400 + 350)) = 1050; no exemption; taxable 2400 - 1050.
+  vorpel::Run run;
+  TaxUnit d = unit(1, 0, 0, 400);
+  d[U::intrec] = 2000;
+  d[U::depfiler] = 1;
+  const FedResult& c = calc(run, d, 2015);
+  EXPECT_EQ(c[F::zbr], 1050);
+  EXPECT_EQ(c[F::amex], 0);
+  EXPECT_EQ(c[F::exemps], 0);
+  EXPECT_EQ(c[F::taxinc], 1350);
+  // Earnings above the minimum: 3000 + 350.
+  d[U::wages] = 3000;
+  EXPECT_EQ(calc(run, d, 2015)[F::zbr], 3350);
+  EXPECT_EQ(run.comnew[F::taxinc], 1650);  // 5000 - 3350
+}
+
+TEST(Law87BusinessIncome, QualifiedBusinessIncomeDeduction) {
+  struct Row {
+    int year, mstat;
+    double wages, pprofinc, pbusinc, scorp, ltcg;
+    double dedbus, taxinc;
+  };
+  const Row rows[] = {
+      // 2019 single, taxable income 185700 before the deduction: half of the
+      // range 160700 to 210700 passed; service income 10000 counts
+      // 0.2s x 10000 x 0.5 x 0.5.
+      {2019, 1, 187900, 10000, 0, 0, 0, 500.0000074505806, 185199.99999254942},
+      // Separate filer of 2019: the range starts at 160725 (12200 standard).
+      {2019, 6, 187925, 10000, 0, 0, 0, 500.0000074505806, 185224.99999254942},
+      // Other business income: 0.2 x 10000 (double 0.2); 60000 - 12200 - 2000.
+      {2019, 1, 50000, 0, 10000, 0, 0, 2000, 45800},
+      // Limited to 20 percent of taxable income less gains: 37800 - 40000 < 0.
+      {2019, 1, 0, 0, 10000, 0, 40000, 0, 37800},
+      // An S-corporation loss larger than the service income: no deduction,
+      // and taxable income is not raised (46000 - 12200).
+      {2019, 1, 50000, 1000, 0, -5000, 0, 0, 33800},
+      // 2023: the range is the 2022 one carried by the price index, starting
+      // at 170050 x 2814 / 2730 = 175282.3; 175000 is below it, so the whole
+      // 0.2s x 10000 is allowed (unscaled, 175000 would be inside the range).
+      {2023, 1, 165000 + 12950.0 * 2814 / 2730, 10000, 0, 0, 0, 2000.0000298023224,
+       175000 - 2000.0000298023224},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.year << " " << r.wages);
+    vorpel::Run run;
+    TaxUnit d = unit(r.mstat, 1, 0, r.wages);
+    d[U::pprofinc] = r.pprofinc;
+    d[U::pbusinc] = r.pbusinc;
+    d[U::scorp] = r.scorp;
+    d[U::ltcg] = r.ltcg;
+    const FedResult& c = calc(run, d, r.year);
+    EXPECT_EQ(c[F::dedbus], r.dedbus);
+    EXPECT_NEAR(c[F::taxinc], r.taxinc, r.year == 2023 ? 1e-9 : 0);
+  }
+  // Before 2018 no such deduction.
+  vorpel::Run run;
+  TaxUnit d = unit(1, 1, 0, 50000);
+  d[U::pbusinc] = 10000;
+  EXPECT_EQ(calc(run, d, 2017)[F::dedbus], 0);
+}
+
+}  // namespace
+}  // namespace vorpel

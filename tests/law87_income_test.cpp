@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/arith.h"
+#include "core/stop.h"
+#include "law87_test_util.h"
+
+namespace vorpel {
+namespace {
+
+using law87_test::calc;
+using law87_test::unit;
+
+// Plain wage earners taking the standard deduction; amounts of each year:
+// standard deduction single / joint / head, exemption per person.
+//   1988 3000 / 5000 / 4400, 1950    1995 3900 / 6550 / 5750, 2500
+//   2005 5000 / 10000 / 7300, 3200   2013 6100 / 12200 / 8950, 3900
+//   2018 12000 / 24000 / 18000, 0    2021 12550 / 25100 / 18800, 0
+//   2023: the 2022 amounts 12950 / 25900 / 19400 carried by the price index,
+//         x 2814/1024 / (2730/1024), i.e. x 2814 / 2730; no exemption.
+// Single: wages 40000, one exemption. Joint: wages 80000, two exemptions.
+// Head of household with one child: wages 30000, two exemptions. No AGI is
+// near an exemption phase-out threshold.
+struct PlainCase {
+  int year, mstat;
+  double txp, depx, wages;
+  double zbr, amex, taxinc;  // agi = wages
+};
+
+const PlainCase kPlain[] = {
+    {1988, 1, 1, 0, 40000, 3000, 1950, 35050},    // 40000 - 3000 - 1950
+    {1988, 2, 2, 0, 80000, 5000, 3900, 71100},    // 80000 - 5000 - 2 x 1950
+    {1988, 4, 1, 1, 30000, 4400, 3900, 21700},    // 30000 - 4400 - 2 x 1950
+    {1995, 1, 1, 0, 40000, 3900, 2500, 33600},
+    {1995, 2, 2, 0, 80000, 6550, 5000, 68450},
+    {1995, 4, 1, 1, 30000, 5750, 5000, 19250},
+    {2005, 1, 1, 0, 40000, 5000, 3200, 31800},
+    {2005, 2, 2, 0, 80000, 10000, 6400, 63600},
+    {2005, 4, 1, 1, 30000, 7300, 6400, 16300},
+    {2013, 1, 1, 0, 40000, 6100, 3900, 30000},
+    {2013, 2, 2, 0, 80000, 12200, 7800, 60000},
+    {2013, 4, 1, 1, 30000, 8950, 7800, 13250},
+    {2018, 1, 1, 0, 40000, 12000, 0, 28000},
+    {2018, 2, 2, 0, 80000, 24000, 0, 56000},
+    {2018, 4, 1, 1, 30000, 18000, 0, 12000},
+    {2021, 1, 1, 0, 40000, 12550, 0, 27450},
+    {2021, 2, 2, 0, 80000, 25100, 0, 54900},
+    {2021, 4, 1, 1, 30000, 18800, 0, 11200},
+    {2023, 1, 1, 0, 40000, 12950.0 * 2814 / 2730, 0, 40000 - 12950.0 * 2814 / 2730},
+    {2023, 2, 2, 0, 80000, 25900.0 * 2814 / 2730, 0, 80000 - 25900.0 * 2814 / 2730},
+    {2023, 4, 1, 1, 30000, 19400.0 * 2814 / 2730, 0, 30000 - 19400.0 * 2814 / 2730},
+};
+
+TEST(Law87Plain, WageEarnersOfSevenYears) {
+  for (const auto& k : kPlain) {
+    SCOPED_TRACE(testing::Message() << k.year << " status " << k.mstat);
+    vorpel::Run run;
+    TaxUnit d = unit(k.mstat, k.txp, k.depx, k.wages);
+    const FedResult& c = calc(run, d, k.year);
+    EXPECT_EQ(c[F::agi], k.wages);
+    EXPECT_EQ(c[F::zbr], k.zbr);
+    EXPECT_EQ(c[F::zbrst], k.zbr);
+    EXPECT_EQ(c[F::deduc], 0);
+    EXPECT_EQ(c[F::cded], 0);
+    EXPECT_EQ(c[F::amex], k.amex);
+    EXPECT_EQ(c[F::exemps], k.txp + k.depx);
+    EXPECT_EQ(c[F::taxinc], k.taxinc);
+  }
+}
+
+TEST(Law87YearParameters, IndexFactorAndThe2023Path) {
+  vorpel::Run run;
+  // Single, aged: 2022 takes the table, 1700 + 12950; 2023 the same amount
+  // carried by 2814/1024 / (2730/1024).
+  TaxUnit d = unit(1, 1, 0, 40000);
+  d[U::nold] = 1;
+  EXPECT_EQ(calc(run, d, 2022)[F::zbr], 14650);
+  EXPECT_EQ(run.psubr.xndx, 2730.0 / 1024);
+  EXPECT_EQ(calc(run, d, 2023)[F::zbr], 2814.0 / 1024 * 14650 / (2730.0 / 1024));
+  EXPECT_EQ(run.psubr.xndx, 2814.0 / 1024);
+
+  // A dependent filer with interest 5000 in 2023: the minimum standard
+  // deduction and the base amount are 1100 of 2022 carried to 2023.
+  TaxUnit dep = unit(1, 0);
+  dep[U::intrec] = 5000;
+  dep[U::depfiler] = 1;
+  const double base = 2814.0 / 1024 * 1100 / (2730.0 / 1024);  // 1133.846...
+  const FedResult& c = calc(run, dep, 2023);
+  EXPECT_EQ(c[F::zbr], base);
+  EXPECT_EQ(c[F::taxinc], 5000 - base);
+
+  // 2008: property tax of a non-itemizer adds up to 500 per taxpayer.
+  TaxUnit p = unit(2, 2, 0, 80000);
+  p[U::proptax] = 3000;
+  EXPECT_EQ(calc(run, p, 2008)[F::zbr], 10900 + 1000);
+  EXPECT_EQ(calc(run, p, 2010)[F::zbr], 11400);
+}
+
+TEST(Law87Income, CapitalLossLimit) {
+  vorpel::Run run;
+  TaxUnit d = unit(1, 1, 0, 50000);
+  d[U::stcg] = -4000;
+  d[U::ltcg] = -6000;
+  const FedResult& c = calc(run, d, 2010);
+  EXPECT_EQ(c[F::fullcg], -10000);
+  EXPECT_EQ(c[F::capgn], -3000);
+  EXPECT_EQ(c[F::agi], 47000);
+  d[U::mstat] = 6;  // separate: half the limit
+  EXPECT_EQ(calc(run, d, 2010)[F::capgn], -1500);
+}
+
+TEST(Law87Income, QualifiedDividendsInTheGain) {
+  vorpel::Run run;
+  TaxUnit d = unit(1, 1, 0, 50000);
+  d[U::ltcg] = 5000;
+  d[U::dividends] = 1000;
+  // Neither qualdiv nor divo given: 0.67s x 1000 = 670.0000166893005 counts.
+  EXPECT_EQ(calc(run, d, 2003)[F::ltg], 5670.0000166893005);
+  EXPECT_EQ(calc(run, d, 2002)[F::ltg], 5000);  // dividends join the gain from 2003
+  EXPECT_EQ(calc(run, d, 1996)[F::ltg], 0);     // no preferential gain before 1997
+  d[U::qualdiv] = 1000;
+  EXPECT_EQ(calc(run, d, 2003)[F::ltg], 6000);
+  // A short-term loss: the whole net gain is the long-term gain.
+  d[U::stcg] = -2000;
+  EXPECT_EQ(calc(run, d, 2003)[F::ltg], 4000);
+}
+
+TEST(Law87Income, UnemploymentExclusions) {
+  vorpel::Run run;
+  // 2009: 2400 per return excluded; not with nouiex.
+  TaxUnit d = unit(1, 1, 0, 30000);
+  d[U::ui] = 5000;
+  EXPECT_EQ(calc(run, d, 2009)[F::untax], 2600);
+  EXPECT_EQ(run.comnew[F::agi], 32600);
+  run.psubr.extnd[ext::nouiex] = 1;
+  EXPECT_EQ(calc(run, d, 2009)[F::untax], 5000);
+  run.psubr.extnd[ext::nouiex] = 0;
+
+  // 2020: up to 10200 per spouse when AGI without it is below 150000.
+  TaxUnit u = unit(1, 1, 0, 60000);
+  u[U::ui] = 15000;
+  const FedResult& c = calc(run, u, 2020);
+  EXPECT_EQ(c[F::excl], 10200);
+  EXPECT_EQ(c[F::untax], 4800);
+  EXPECT_EQ(c[F::agi], 64800);
+  EXPECT_EQ(c[F::ti], 64800);
+  u[U::wages] = 150000;
+  EXPECT_EQ(calc(run, u, 2020)[F::excl], 0);
+  EXPECT_EQ(run.comnew[F::agi], 165000);
+
+  // Joint, 12000 each: 10200 of each excluded.
+  TaxUnit j = unit(2, 2, 0, 60000);
+  j[U::ui] = 24000;
+  j[U::sui] = 12000;
+  EXPECT_EQ(calc(run, j, 2020)[F::excl], 20400);
+  EXPECT_EQ(run.comnew[F::untax], 3600);
+  EXPECT_EQ(calc(run, j, 2019)[F::untax], 24000);
+}
+
+TEST(Law87Adjustments, HalfTheSelfEmploymentTax) {
+  vorpel::Run run;
+  TaxUnit d = unit(1, 1, 0, 0);
+  d[U::pbusinc] = 40000;
+  // 2011: 0.133s x 106800 = 14204.4 is at least the tax 5000, so 0.5751s x 5000.
+  const FedResult& c = calc(run, d, 2011, 5000);
+  EXPECT_EQ(c[F::adjust], 2875.5000233650208);
+  EXPECT_EQ(c[F::earny], 37124.49997663498);
+  EXPECT_EQ(c[F::agi], 40000 - 2875.5000233650208);
+  // Above it: 0.5 x 20000 + 0.0099883s x 106800.
+  calc(run, d, 2012, 20000);
+  EXPECT_EQ(run.comnew[F::adjust], 0.5 * 20000 + S(0.0099883f) * 110100);
+  calc(run, d, 2011, 20000);
+  EXPECT_EQ(run.comnew[F::earny], 28933.249605819583);
+  // Other years: half the tax, deducted from 1990 only.
+  EXPECT_EQ(calc(run, d, 2013, 5000)[F::adjust], 2500);
+  EXPECT_EQ(calc(run, d, 1989, 5000)[F::adjust], 0);
+  EXPECT_EQ(run.comnew[F::earny], 37500);
+  // With usesetax the tax is taken from setaxin.
+  run.psubr.extnd[ext::usesetax] = 1;
+  d[U::setaxin] = 3000;
+  EXPECT_EQ(calc(run, d, 2013, 5000)[F::setax], 3000);
+  EXPECT_EQ(run.comnew[F::adjust], 1500);
+}
+
+TEST(Law87Adjustments, MovingExpensesChangeSidesIn1994) {
+  vorpel::Run run;
+  TaxUnit d = unit(1, 1, 0, 50000);
+  d[U::amov] = 2000;
+  d[U::ided] = -1;
+  EXPECT_EQ(calc(run, d, 1993)[F::agi], 50000);
+  EXPECT_EQ(run.comnew[F::deduc], 2000);
+  EXPECT_EQ(calc(run, d, 1994)[F::agi], 48000);
+  EXPECT_EQ(run.comnew[F::deduc], 0);
+}
+
+TEST(Law87RentalLoss, AllowanceFallsWithAgi) {
+  struct Row {
+    int mstat;
+    double wages, rent, agi, prent, dagidw;
+  };
+  // Loss 30000: below 100000 of AGI 25000 allowed; from 100000 to 150000 the
+  // allowance is half of 150000 - AGI (120000: 15000); none from 150000. A
+  // separate filer has half of every amount. dagidw = 1 + 25000 / 50000 in
+  // the phase-out range.
+  const Row rows[] = {
+      {1, 90000, -30000, 65000, 0, 1},
+      {1, 120000, -30000, 105000, 1, 1.5},
+      {1, 150000, -30000, 150000, 0, 1},
+      {6, 40000, -30000, 27500, 0, 1},
+      {1, 90000, 5000, 95000, 0, 1},  // income is simply added
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.wages);
+    vorpel::Run run;
+    TaxUnit d = unit(r.mstat, 1, 0, r.wages);
+    d[U::rent] = r.rent;
+    const FedResult& c = calc(run, d, 2015);
+    EXPECT_EQ(c[F::agi], r.agi);
+    EXPECT_EQ(c[F::prent], r.prent);
+    EXPECT_EQ(c[F::dagidw], r.dagidw);
+    EXPECT_EQ(c[F::schede], r.agi - r.wages);
+  }
+}
+
+TEST(Law87Ira, LimitAndPhaseOut) {
+  vorpel::Run run;
+  // 2010 single: phase-out from 66000 over 10000.
+  TaxUnit d = unit(1, 1, 0, 71000);
+  d[U::iracont] = 2000;
+  EXPECT_EQ(calc(run, d, 2010)[F::ira], 1000);
+  EXPECT_EQ(run.comnew[F::agi], 70000);
+  d[U::wages] = 76000;
+  EXPECT_EQ(calc(run, d, 2010)[F::ira], 0);
+  d[U::wages] = 50000;
+  d[U::iracont] = 9000;
+  EXPECT_EQ(calc(run, d, 2010)[F::ira], 5000);  // the limit of 2008 to 2012
+  // 2016 on: 5500 carried from 2015 by the price index.
+  EXPECT_EQ(calc(run, d, 2016)[F::ira], 5500 * 2.196 / 2.12);
+  // 2017 on the phase-out start is the 2016 one carried by the index:
+  // 71000 x 2.276 / 2.196 = 73586.52...; wages 78586.52... keep half.
+  d[U::iracont] = 2000;
+  d[U::wages] = 71000 * 2.276 / 2.196 + 5000;
+  EXPECT_NEAR(calc(run, d, 2017)[F::ira], 1000, 1e-9);
+  // Joint before 1997: the spousal rule gives the non-earner 250.
+  TaxUnit j = unit(2, 2, 0, 30000);
+  j[U::earn1] = 30000;
+  j[U::iracont] = 3000;
+  EXPECT_EQ(calc(run, j, 1990)[F::ira], 2250);
+  // From 1997 each spouse has the limit.
+  EXPECT_EQ(calc(run, j, 1998)[F::ira], 3000);
+}
+
+TEST(Law87SocialSecurity, TaxableBenefits) {
+  vorpel::Run run;
+  // Single, benefits 20000, AGI 30000 before them: ymod 40000, xlin9 15000,
+  // xlin11 6000, xlin13 4500, xlin14 4500; 0.85s x 6000 + 4500.
+  TaxUnit d = unit(1, 1, 0, 30000);
+  d[U::gssi] = 20000;
+  const FedResult& c = calc(run, d, 2019);
+  EXPECT_EQ(c[F::ymod], 40000);
+  EXPECT_EQ(c[F::ssagi], 9600.000143051147);
+  EXPECT_EQ(c[F::agi], 39600.000143051147);
+  EXPECT_EQ(c[F::pssa], 1);
+  EXPECT_EQ(c[F::dagidw], 1 + S(0.85f));  // the 85 percent range
+
+  // 1990: half the excess of ymod over 25000, at most half the benefits.
+  calc(run, d, 1990);
+  EXPECT_EQ(c[F::ssagi], 7500);
+  EXPECT_EQ(c[F::pssa], 1);
+  EXPECT_EQ(c[F::dagidw], 1.5);
+
+  // Separate filer from 1994: base 0, so 0.85s x ymod (15000) below the cap
+  // 0.85s x 20000.
+  TaxUnit s = unit(6, 1, 0, 5000);
+  s[U::gssi] = 20000;
+  EXPECT_EQ(calc(run, s, 2000)[F::ssagi], 12750.000357627869);
+
+  // The 50 percent range: ymod 30000, xlin9 5000 below 9000.
+  d[U::wages] = 20000;
+  calc(run, d, 2019);
+  EXPECT_EQ(c[F::ssagi], 2500);
+  EXPECT_EQ(c[F::dagidw], 1.5);
+}
+
+// Every law year, every filing-status code, every deduction mode, dependent
+// filers or not, on a return that reaches every stage: no lookup outside a
+// table and a finite, non-negative taxable income. A second record run on the
+// same Run must give what it gives on a fresh one.
+TEST(Law87Sweep, EveryYearStatusAndMode) {
+  TaxUnit rich = unit(1, 1, 2, 90000);
+  rich[U::pwages] = 60000;
+  rich[U::swages] = 30000;
+  rich[U::dividends] = 3000;
+  rich[U::qualdiv] = 3000;
+  rich[U::intrec] = 2000;
+  rich[U::stcg] = -1000;
+  rich[U::ltcg] = 8000;
+  rich[U::rent] = -12000;
+  rich[U::gssi] = 15000;
+  rich[U::ui] = 4000;
+  rich[U::sui] = 1000;
+  rich[U::pbusinc] = 20000;
+  rich[U::pprofinc] = 15000;
+  rich[U::scorp] = 5000;
+  rich[U::mortgage] = 12000;
+  rich[U::sttax] = 6000;
+  rich[U::proptax] = 4000;
+  rich[U::cash] = 3000;
+  rich[U::noncash] = 2000;
+  rich[U::meddrug] = 9000;
+  rich[U::casu] = 5000;
+  rich[U::othint] = 1500;
+  rich[U::persin] = 800;
+  rich[U::miscded] = 4000;
+  rich[U::iracont] = 2000;
+  rich[U::kghcont] = 3000;
+  rich[U::amov] = 1000;
+  rich[U::nold] = 1;
+  rich[U::datayr] = 2000;
+  rich[U::transfers] = 1000;
+
+  TaxUnit plain = unit(1, 1, 0, 25000);
+
+  for (int year = 1987; year <= 2023; ++year) {
+    for (int mstat = 0; mstat <= 8; ++mstat) {
+      for (int depfiler = 0; depfiler <= 1; ++depfiler) {
+        for (int ided = -3; ided <= 3; ++ided) {
+          SCOPED_TRACE(testing::Message() << year << " status " << mstat << " dependent "
+                                          << depfiler << " ided " << ided);
+          TaxUnit d = rich;
+          d[U::mstat] = mstat;
+          d[U::txp] = depfiler ? 0 : (mstat == 2 ? 2 : 1);
+          d[U::depfiler] = depfiler;
+          d[U::ided] = ided;
+          vorpel::Run run;
+          ASSERT_NO_THROW(calc(run, d, year));
+          const FedResult& c = run.comnew;
+          EXPECT_TRUE(std::isfinite(c[F::agi]));
+          EXPECT_TRUE(std::isfinite(c[F::taxinc]));
+          EXPECT_GE(c[F::taxinc], 0);
+          EXPECT_GE(c[F::dedbus], 0);
+
+          TaxUnit p = plain;
+          p[U::mstat] = mstat;
+          calc(run, p, year);
+          const FedResult after = run.comnew;
+          vorpel::Run fresh;
+          EXPECT_EQ(calc(fresh, p, year), after);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorpel
