@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "core/arith.h"
 #include "core/stop.h"
+#include "federal/nlaw.h"
 #include "law87_test_util.h"
 
 namespace vorpel {
@@ -350,6 +352,45 @@ TEST(Law87Sweep, EveryYearStatusAndMode) {
         }
       }
     }
+  }
+}
+
+// Random returns through the dispatcher (payroll tax first), with losses,
+// business income, benefits and every deduction item: no lookup outside a
+// table, a finite AGI and a non-negative taxable income.
+TEST(Law87Sweep, RandomReturnsThroughTheDispatcher) {
+  std::mt19937 gen(87);
+  auto amount = [&](double scale) {  // 0 half the time, else up to scale
+    const auto r = gen();
+    return r % 2 ? 0.0 : static_cast<double>(r % 100000) / 100000 * scale;
+  };
+  const U items[] = {U::dividends, U::intrec, U::ltcg, U::pensions, U::gssi, U::ui,
+                     U::pbusinc, U::pprofinc, U::sbusinc, U::sprofinc, U::mortgage,
+                     U::sttax, U::proptax, U::cash, U::noncash, U::meddrug, U::casu,
+                     U::othint, U::miscded, U::iracont, U::transfers, U::otheritem};
+  for (int i = 0; i < 20000; ++i) {
+    const int year = 1987 + static_cast<int>(gen() % 37);
+    const int mstat = 1 + static_cast<int>(gen() % 7);
+    TaxUnit d = unit(mstat, mstat == 2 || mstat == 5 ? 2 : 1, gen() % 4, amount(300000));
+    d[U::pwages] = d[U::wages];
+    for (U u : items) d[u] = amount(60000);
+    d[U::stcg] = amount(20000) - 10000;
+    d[U::rent] = amount(60000) - 40000;
+    d[U::scorp] = amount(40000) - 20000;
+    d[U::nold] = gen() % 3;
+    d[U::datayr] = year;
+    d[U::qualdiv] = d[U::dividends];
+    d[U::dep17] = d[U::depx];
+    d[U::ided] = -1 - static_cast<int>(gen() % 2);
+    if (gen() % 10 == 0) {
+      d[U::depfiler] = 1;
+      d[U::txp] = 0;
+    }
+    SCOPED_TRACE(testing::Message() << "record " << i << " year " << year);
+    vorpel::Run run;
+    ASSERT_NO_THROW(nlaw(run, d, year));
+    EXPECT_TRUE(std::isfinite(run.comnew[F::agi]));
+    EXPECT_GE(run.comnew[F::taxinc], 0);
   }
 }
 
