@@ -1,0 +1,593 @@
+// Regular tax, surtaxes and alternative minimum tax of the 1987-2023 federal
+// income tax, stage by stage: the year parameters set the filing status and
+// the year amounts, the amounts of the earlier stages are set by hand, then
+// the regular-tax and minimum-tax stages run.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/arith.h"
+#include "core/run.h"
+#include "federal/law87_state.h"
+#include "law87_test_util.h"
+#include "tables/price_index.h"
+
+namespace vorpel {
+namespace {
+
+class Law87TaxTest : public ::testing::Test {
+ protected:
+  vorpel::Run run;
+  TaxUnit data;
+  Law87Work w{};
+  int lawyr = 0;
+  FedResult& c = run.comnew;
+
+  // A return of filing-status code mstat in law year y, with the year
+  // parameters of the first stage. ided -2: the standard-deduction pass.
+  void start(int y, int mstat) {
+    lawyr = y;
+    data.clear();
+    data[U::mstat] = mstat;
+    data[U::txp] = mstat == 2 ? 2 : 1;
+    data[U::ided] = -2;
+    run.comnew.clear();
+    w = Law87Work{};
+    l87::year_parameters(ctx(), w);
+  }
+  Law87Ctx ctx() { return Law87Ctx{run, data, run.comnew, run.psubr, lawyr}; }
+
+  // The regular tax on taxable income ti (taxable income before its floor
+  // equal to it).
+  void regular(double ti) {
+    c[F::taxinc] = ti;
+    w.taxin1 = ti;
+    l87::regular_tax(ctx(), w);
+  }
+
+  // AMT income of a return that does not itemize: AGI itself.
+  void nonitemizer(double agi) {
+    c[F::agi] = agi;
+    w.agix = std::max(0.0, agi);
+  }
+
+  // An itemizer: AGI, itemized deductions before the overall limitation, and
+  // the state income tax and property tax among them.
+  void itemizer(double agi, double deducp, double sttax, double proptax) {
+    c[F::agi] = agi;
+    w.agix = agi;
+    c[F::cded] = 1;
+    c[F::deducp] = deducp;
+    c[F::deduc] = deducp;
+    data[U::ided] = -1;
+    data[U::sttax] = sttax;
+    data[U::proptax] = proptax;
+  }
+
+  void amt() { l87::minimum_tax(ctx(), w); }
+};
+
+// ---------------------------------------------------------------------------
+// Regular tax
+
+// 1988-1990: 5 percent of taxable income above the start until the benefit
+// of the 15 percent bracket is gone; the amounts of 1988 times the index
+// factor (1.041 in 1989, 1.091 in 1990).
+TEST_F(Law87TaxTest, BracketSurtax1988To1990) {
+  struct Case {
+    int year, mstat;
+    double taxinc, tax2, psave;
+  };
+  const Case cases[] = {
+      // 0.05s x (60000 - 43150 x 1.041) = 0.05s x 15080.85
+      {1989, 1, 60000, 754.0425112361091, 1},
+      // 0.05s x (150000 - 44919.15) is above the most 2320.5 x 1.041
+      {1989, 1, 150000, 2415.6405, 0},
+      {1989, 1, 44000, 0, 0},  // below the start 44919.15
+      // joint: 0.05s x (80000 - 71900 x 1.091) = 0.05s x 1557.1
+      {1990, 2, 80000, 77.8550011601302, 1},
+      // separate: start 35950, most 3867.5 (the joint range, 77350 wide)
+      {1988, 6, 36950, 50.000000745058060, 1},
+      {1991, 1, 60000, 0, 0},  // no surtax after 1990
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.year << " code " << k.mstat << " " << k.taxinc);
+    start(k.year, k.mstat);
+    c[F::dagidw] = 1.5;
+    regular(k.taxinc);
+    EXPECT_DOUBLE_EQ(c[F::tax2], k.tax2);
+    EXPECT_EQ(c[F::psave], k.psave);
+    EXPECT_DOUBLE_EQ(c[F::rsave], k.psave == 1 ? S(0.05f) * 1.5 : 0);
+  }
+
+  // The surtax is part of the tax before credits: 1989, single, 60000. The
+  // schedule: 2677.5 x 1.041 below the 28% bracket starting at 17850 x
+  // 1.041 = 18581.85, then 0.28 x 41418.15 = 11597.082; 14384.3595 in all.
+  start(1989, 1);
+  regular(60000);
+  EXPECT_NEAR(c[F::regtax], 14384.3595, 1e-9);
+  EXPECT_NEAR(c[F::taxbc], 14384.3595 + 754.0425112361091, 1e-9);
+  EXPECT_EQ(c[F::tax3], 0);  // the exemption surtax starts at 89560 x 1.041
+}
+
+// 1988-1996: 5 percent of taxable income above the start, at most 28 percent
+// of the exemptions left after their phase-out. 1994 joint: start 149250 x
+// 1.279 = 190890.75; at 200000 the surtax is 0.05s x 9109.25 = 455.4625068.
+TEST_F(Law87TaxTest, ExemptionSurtax1988To1996) {
+  start(1994, 2);
+  c[F::dagidw] = 1;
+  c[F::amex] = 6000;  // cap 0.28s x 6000 = 1680.000007 does not bind
+  regular(200000);
+  EXPECT_DOUBLE_EQ(c[F::tax3], 455.46250678692013);
+  EXPECT_DOUBLE_EQ(c[F::rxmp], S(0.05f));
+  EXPECT_EQ(c[F::pxmp], 1);
+  // Schedule of 1994, joint: 0.15 x 38000 + 0.28 x 53850 + 0.31 x 48150 +
+  // 0.36 x 60000 = 5700 + 15078 + 14926.5 + 21600 = 57304.5.
+  EXPECT_NEAR(c[F::regtax], 57304.5, 1e-9);
+  EXPECT_NEAR(c[F::taxbc], 57304.5 + 455.46250678692013, 1e-9);
+
+  // The cap binds: 0.28s x 1000. Without the exemption phase-out flag the
+  // piece is 0; with it, -(0.0056s x 2450 x 4 / 2500) per dollar of AGI.
+  start(1994, 2);
+  c[F::dagidw] = 1;
+  c[F::amex] = 1000;
+  regular(200000);
+  EXPECT_DOUBLE_EQ(c[F::tax3], 280.0000011920929);
+  EXPECT_EQ(c[F::rxmp], 0);
+  EXPECT_EQ(c[F::pxmp], 0);
+
+  start(1994, 2);
+  c[F::dagidw] = 1;
+  c[F::amex] = 1000;
+  c[F::pexem] = 1;
+  w.xmp = 4;
+  regular(200000);
+  EXPECT_NEAR(c[F::rxmp], -0.021951999217271805, 1e-15);
+  EXPECT_EQ(c[F::pxmp], 1);
+
+  // Gone from 1997.
+  start(1997, 2);
+  c[F::amex] = 6000;
+  regular(400000);
+  EXPECT_EQ(c[F::tax3], 0);
+  EXPECT_EQ(c[F::pxmp], 0);
+}
+
+// The schedule routine of each era, on returns without gains: the schedule
+// tax by hand from the published schedule of the year.
+TEST_F(Law87TaxTest, ScheduleOfEachEra) {
+  struct Case {
+    int year, mstat;
+    double egtrra, taxinc, regtax, rgrate;
+  };
+  const Case cases[] = {
+      // 1987 single: 2448 below 16800, 0.28 x 3200
+      {1987, 1, 1, 20000, 3344, 28},
+      // 1988 joint: 4462.5 below 29750, 0.28 x 10250
+      {1988, 2, 1, 40000, 7332.5, 28},
+      // 1992 single, in 1991 dollars (blowup b = 1.204 / 1.144):
+      // (0.15 x 20350 + 0.28 x (30000 / b - 20350)) x b = 8400 - 2645.5 b
+      {1992, 1, 1, 30000, 5615.75, 28},
+      // 1993 single: 3315 + 0.28 x 31400 + 0.31 x 61500 + 0.36 x 135000
+      // + 0.396 x 50000
+      {1993, 1, 1, 300000, 99572, 39.6},
+      // 1995 joint: 0.15 x 39000 + 0.28 x 11000
+      {1995, 2, 1, 50000, 8930, 28},
+      // 1998 single: 0.15 x 25350 + 0.28 x 4650
+      {1998, 1, 1, 30000, 5104.5, 28},
+      // 2003 single with the 2001-on rules: 0.10 x 7000 + 0.15 x 13000
+      {2003, 1, 1, 20000, 2650, 15},
+      // 2003 single with the 1997-2000 rules: the 15% bracket of 2000 (26250)
+      // carried by 1.579 / 1.446 reaches 28664.42
+      {2003, 1, 0, 20000, 3000, 15},
+      // 2010 single: 0.10 x 8375 + 0.15 x 25625 + 0.25 x 16000
+      {2010, 1, 1, 50000, 8681.25, 25},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.year << " code " << k.mstat << " egtrra " << k.egtrra);
+    run.psubr.egtrra = k.egtrra;
+    start(k.year, k.mstat);
+    regular(k.taxinc);
+    EXPECT_NEAR(c[F::regtax], k.regtax, 1e-9);
+    EXPECT_NEAR(c[F::taxbc], k.regtax, 1e-9);
+    EXPECT_NEAR(c[F::rgrate], k.rgrate, 1e-9);
+  }
+}
+
+// Other taxes join the tax before credits from 2000; notaxbc clears it from
+// 2000 (after the marginal pieces of the deductions).
+TEST_F(Law87TaxTest, OtherTaxesAndNotaxbc) {
+  for (int year : {1999, 2000}) {
+    start(year, 1);
+    data[U::othtax] = 100;
+    regular(30000);
+    EXPECT_NEAR(c[F::taxbc], c[F::regtax] + (year == 2000 ? 100 : 0), 1e-9) << year;
+  }
+  run.psubr.extnd[ext::notaxbc] = 1;
+  for (int year : {1999, 2000}) {
+    start(year, 1);
+    regular(30000);
+    l87::notaxbc_switch(ctx(), w);
+    EXPECT_EQ(c[F::taxbc] == 0, year == 2000) << year;
+  }
+}
+
+// Taxable income below 0 before its floor: no marginal rate, though the 1995
+// schedule returns its first rate for a taxable income of 0.
+TEST_F(Law87TaxTest, NegativeTaxableIncomeHasNoRate) {
+  start(1995, 1);
+  c[F::taxinc] = 0;
+  w.taxin1 = -100;
+  l87::regular_tax(ctx(), w);
+  EXPECT_EQ(c[F::regrat], 0);
+  EXPECT_EQ(c[F::rgrate], 0);
+
+  start(1995, 1);
+  regular(0);
+  EXPECT_DOUBLE_EQ(c[F::rgrate], 15);
+}
+
+// ---------------------------------------------------------------------------
+// Alternative minimum tax
+
+// A high-income itemizer with large state taxes, by hand from the published
+// exemption, phase-out and rates of the year. The regular tax before credits
+// (taxbc) is derived by hand in each comment.
+TEST_F(Law87TaxTest, HighIncomeItemizer) {
+  struct Case {
+    int year, mstat;
+    double agi, deducp, sttax, proptax, capped_salt, taxpref, taxbc;
+    double alminy, exclnt, alminc, tamt1, almtax;
+  };
+  const Case cases[] = {
+      // 2005 single, AGI 200000; itemized 48000: state tax 25000, property
+      // tax 5000, mortgage 15000, gifts 3000. Regular: overall limitation
+      // 0.03 x (200000 - 145950) = 1621.5; exemption 3200 less 0.02 x
+      // 54050 / 2500 = 43.24 percent: 1816.32; taxable income 200000 -
+      // 46378.5 - 1816.32 = 151805.18; tax 730 + 3360 + 10562.5 + 21896 +
+      // 0.33 x 1655.18 = 37094.71.
+      // AMT income 200000 - 48000 + 25000 + 5000 = 182000; exemption 40250
+      // - 0.25 x (182000 - 112500) = 22875; 159125 at 26 percent
+      // (below 175000) = 41372.5; AMT 41372.5 - 37094.71 = 4277.79.
+      {2005, 1, 200000, 48000, 25000, 5000, 0, 0, 37094.71,
+       182000, 22875, 159125, 41372.5, 4277.79},
+      // 2015 joint, AGI 300000; itemized 50000: state tax 20000, property
+      // tax 10000, mortgage 20000; no overall limitation or exemption
+      // phase-out below 309900. Regular: taxable income 300000 - 50000 -
+      // 8000 = 242000; tax 1845 + 8467.5 + 19075 + 22190 + 0.33 x 11550 =
+      // 55389. AMT income 280000; exemption 83400 - 0.25 x (280000 -
+      // 158900) = 53125; 226875 x 0.28 - 185400 x 0.02 = 63525 - 3708 =
+      // 59817; AMT 59817 - 55389 = 4428.
+      {2015, 2, 300000, 50000, 20000, 10000, 0, 0, 55389,
+       280000, 53125, 226875, 59817, 4428},
+      // 2019 joint, AGI 500000; state tax 30000 and property tax 15000
+      // capped at 10000; mortgage 24000, gifts 10000: itemized 44000; an
+      // option spread of 200000 added for the AMT. Regular: taxable income
+      // 456000; tax 1940 + 7146 + 19679 + 36732 + 27760 + 0.35 x 47800 =
+      // 109987. AMT income 500000 - 44000 + 10000 + 200000 = 666000; the
+      // exemption 111700 is whole (phase-out from 1020600); 554300 x 0.28 -
+      // 194800 x 0.02 = 155204 - 3896 = 151308; AMT 151308 - 109987 = 41321.
+      {2019, 2, 500000, 44000, 30000, 15000, 10000, 200000, 109987,
+       666000, 111700, 554300, 151308, 41321},
+      // The same without the option spread: tentative tax 466000 - 111700
+      // = 354300 x 0.28 - 3896 = 95308, below the regular tax: no AMT.
+      {2019, 2, 500000, 44000, 30000, 15000, 10000, 0, 109987,
+       466000, 111700, 354300, 95308, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.year << " code " << k.mstat << " pref " << k.taxpref);
+    start(k.year, k.mstat);
+    itemizer(k.agi, k.deducp, k.sttax, k.proptax);
+    w.sttax = k.capped_salt;
+    data[U::taxpref] = k.taxpref;
+    c[F::taxbc] = k.taxbc;
+    amt();
+    EXPECT_NEAR(c[F::alminy], k.alminy, 1e-9);
+    EXPECT_NEAR(c[F::exclnt], k.exclnt, 1e-9);
+    EXPECT_NEAR(c[F::alminc], k.alminc, 1e-9);
+    EXPECT_NEAR(c[F::tamt1], k.tamt1, 1e-9);
+    EXPECT_EQ(c[F::tamt2], 0);
+    EXPECT_NEAR(c[F::almtax], k.almtax, 1e-9);
+    EXPECT_EQ(c[F::almpay], k.almtax > 0 ? 1 : 0);
+    EXPECT_NEAR(c[F::taxbca], k.taxbc + k.almtax, 1e-9);
+  }
+}
+
+// The exemption by year and filing status, and its phase-out by a quarter of
+// the AMT income above the start.
+TEST_F(Law87TaxTest, ExemptionAndPhaseOut) {
+  struct Case {
+    int year, mstat;
+    double gjtrra, alminy, exclnt;
+  };
+  const Case cases[] = {
+      {1990, 1, 0, 50000, 30000},
+      {1999, 4, 0, 50000, 33750},
+      {2004, 2, 0, 50000, 58000},
+      {2004, 2, 1, 50000, 49000},  // gjtrra: the 2001 amount
+      {2005, 6, 0, 50000, 29000},
+      {2012, 6, 0, 95000, 34375},   // 39375 - 0.25 x (95000 - 75000)
+      {2018, 2, 0, 1100000, 84400},  // 109400 - 0.25 x (1100000 - 1000000)
+      {2018, 6, 0, 400000, 54700},   // separate: phase-out from 500000
+      {2022, 1, 0, 50000, 75900},
+      // 2023: the 2022 amount times 2814 / 2730 (the price index)
+      {2023, 2, 0, 50000, 118100.0 * 2814 / 2730},
+      // and the start of its phase-out likewise: 1079800 x 2814 / 2730
+      // = 1113024.6154; 0.25 x (1200000 - 1113024.6154) = 21743.8462
+      {2023, 2, 0, 1200000, 118100.0 * 2814 / 2730 - 0.25 * (1200000 - 1079800.0 * 2814 / 2730)},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.year << " code " << k.mstat << " " << k.alminy);
+    run.psubr.gjtrra = k.gjtrra;
+    start(k.year, k.mstat);
+    nonitemizer(k.alminy);
+    amt();
+    EXPECT_NEAR(c[F::exclnt], k.exclnt, 1e-6);
+  }
+}
+
+// A separate filer adds back a quarter of the AMT income above amtsp, at most
+// almspr. 2010: 0.25 x (250000 - 219900) = 7525, below 36225.
+TEST_F(Law87TaxTest, SeparateFilerAddBack) {
+  start(2010, 6);
+  nonitemizer(250000);
+  amt();
+  EXPECT_DOUBLE_EQ(c[F::alminy], 257525);
+
+  start(2010, 6);
+  nonitemizer(400000);  // 0.25 x 180100 = 45025: capped at 36225
+  amt();
+  EXPECT_DOUBLE_EQ(c[F::alminy], 436225);
+}
+
+// A child under the age limit (or a dependent filer without an age) keeps an
+// exemption of at most its earned income plus exds.
+TEST_F(Law87TaxTest, ChildExemption) {
+  struct Case {
+    int year;
+    double age, depfiler, exclnt;
+  };
+  const Case cases[] = {
+      {2009, 12, 0, 9700},   // min(46700, 6700 + 3000)
+      {2009, 0, 1, 9700},    // no age: the dependent filer's limit
+      {2009, 30, 0, 46700},  // an adult
+      {2009, 0, 0, 46700},   // no age, not a dependent
+      {2005, 14, 0, 40250},  // the limit is below 14 up to 2005
+      {2006, 14, 0, 9050},   // below 18 in 2006: 6050 + 3000
+      {2018, 12, 0, 70300},  // age limit 0 from 2018: never for an age
+      {2018, 0, 1, 10600},   // but still for a dependent without an age: 7600 + 3000
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.year << " age " << k.age << " dep " << k.depfiler);
+    start(k.year, 1);
+    data[U::agemax] = k.age;
+    data[U::depfiler] = k.depfiler;
+    w.earned = 3000;
+    nonitemizer(20000);
+    amt();
+    EXPECT_DOUBLE_EQ(c[F::exclnt], k.exclnt);
+    EXPECT_DOUBLE_EQ(c[F::alminc], std::max(0.0, 20000 - k.exclnt));
+  }
+}
+
+// Rates by era without gains. 1987-1990 21 percent, 1991-1992 24 percent;
+// from 1993 26 percent, 28 percent less the step back almsp x 0.02 / sepret
+// above almsp / sepret. The exemption is fully phased out in these cases
+// (AMT income 400000 with single amounts), so alminc is the AMT income.
+TEST_F(Law87TaxTest, RatesByEra) {
+  struct Case {
+    int year, mstat;
+    double alminc, tamt;
+  };
+  const Case cases[] = {
+      {1988, 1, 400000, 84000},                 // 0.21 x 400000
+      {1992, 1, 400000, 96000},                 // 0.24 x 400000
+      {1995, 1, 400000, 108500},                // 0.28 x 400000 - 3500
+      {2005, 1, 400000, 108500},                // the same from 1997, plain path
+      {2016, 1, 400000, 112000 - 3726},         // step back 186300 x 0.02
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.year);
+    start(k.year, k.mstat);
+    nonitemizer(k.alminc);
+    amt();
+    ASSERT_DOUBLE_EQ(c[F::alminc], k.alminc);
+    EXPECT_NEAR(c[F::almtax], k.tamt, 1e-9);  // no regular tax here
+  }
+}
+
+// The step back of the 28 percent rate goes with that rate. AMT income is
+// taxed at 28 percent less the step back above almsp / sepret; the test that
+// sets the rate slot leaves the long-term gain out, so without this a gain of
+// 1 would tax AMT income just above the threshold at a full 28 percent (3500
+// too much; 1750 for a separate filer). A child's exemption (6700 in 2010)
+// puts the AMT income exactly where wanted.
+TEST_F(Law87TaxTest, StepBackGoesWithTheHigherRate) {
+  struct Case {
+    int mstat;
+    double alminy, tamt1;
+  };
+  const Case cases[] = {
+      {1, 181700, 45500},         // 175000 x 0.26
+      {1, 181701, 45500.28},      // 175001 x 0.28 - 3500: continuous at the threshold
+      {1, 181702, 45500.56},      // outside the window: the same formula
+      {6, 94200, 22750},          // separate: 87500 x 0.26
+      {6, 94201, 22750.28},       // 87501 x 0.28 - 1750
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "code " << k.mstat << " " << k.alminy);
+    start(2010, k.mstat);
+    data[U::agemax] = 12;
+    data[U::ltcg] = 1;
+    c[F::ltg] = 1;  // at most 1: the plain computation, no gain worksheet
+    nonitemizer(k.alminy);
+    amt();
+    ASSERT_DOUBLE_EQ(c[F::alminc], k.alminy - 6700);
+    EXPECT_NEAR(c[F::tamt1], k.tamt1, 1e-9);
+    EXPECT_EQ(c[F::tamt2], 0);
+    EXPECT_EQ(c[F::amtnon], 0);  // no worksheet
+  }
+  // The rate slot keeps its own test (AMT income less the gain): 175001 - 1
+  // is not above 175000.
+  start(2010, 1);
+  data[U::agemax] = 12;
+  c[F::ltg] = 1;
+  data[U::ltcg] = 1;
+  nonitemizer(181701);
+  amt();
+  EXPECT_DOUBLE_EQ(c[F::almrat], 0.26);
+}
+
+// The 1997-2000 gain worksheet. 1998 single: AMT income 200000 (the child's
+// exemption 5000 taken off 205000), long-term gain 30000, taxable income
+// 180000. Ordinary part 170000 x 0.26 = 44200; the gain above the 15 percent
+// bracket at 20 percent: 0.2s x 30000.
+TEST_F(Law87TaxTest, GainWorksheet1997To2000) {
+  start(1998, 1);
+  data[U::agemax] = 12;
+  data[U::ltcg] = 30000;
+  c[F::ltg] = 30000;
+  regular(180000);
+  nonitemizer(205000);
+  amt();
+  ASSERT_DOUBLE_EQ(c[F::alminc], 200000);
+  EXPECT_DOUBLE_EQ(c[F::amtnon], 170000);
+  EXPECT_DOUBLE_EQ(c[F::tamt1], 44200);
+  EXPECT_DOUBLE_EQ(c[F::amtr5], 0);
+  EXPECT_DOUBLE_EQ(c[F::amtr15], S(0.2f) * 30000);
+  EXPECT_DOUBLE_EQ(c[F::amtr25], 0);
+  EXPECT_DOUBLE_EQ(c[F::tamt2], 6000.000089406967);
+  EXPECT_DOUBLE_EQ(c[F::xl40], 30000);
+
+  // With capital gain distributions the ordinary part is the AMT income less
+  // the distributions: 200000 - 10000 = 190000, above 175000: taxed at 28
+  // percent less the step back, 53200 - 3500, although AMT income less the
+  // whole gain (170000) is below the threshold.
+  start(1998, 1);
+  data[U::agemax] = 12;
+  data[U::ltcg] = 20000;
+  data[U::cgdist] = 10000;
+  c[F::ltg] = 30000;
+  regular(180000);
+  nonitemizer(205000);
+  amt();
+  EXPECT_DOUBLE_EQ(c[F::amtnon], 190000);
+  EXPECT_DOUBLE_EQ(c[F::tamt1], 49700);
+}
+
+// 2016, single, long-term gain 300000 in AGI 620000; taxable income 613700
+// (standard deduction 6300, the exemption fully phased out); AMT income
+// 620000, exemption gone. Ordinary part 320000: 0.28 x 320000 - 3726 =
+// 85874. Gains: none under the 15 percent bracket (37650); 15 percent on all
+// 300000, then 5 percent more on the part above 415050: 101350 up to the
+// start (415050 - 313700), 198650 above it: 0.15s x 300000 + 0.05s x 198650.
+TEST_F(Law87TaxTest, GainWorksheetWithTwentyPercentBracket) {
+  start(2016, 1);
+  data[U::ltcg] = 300000;
+  c[F::ltg] = 300000;
+  regular(613700);
+  nonitemizer(620000);
+  amt();
+  ASSERT_DOUBLE_EQ(c[F::alminc], 620000);
+  EXPECT_DOUBLE_EQ(c[F::amtnon], 320000);
+  EXPECT_NEAR(c[F::tamt1], 85874, 1e-9);
+  EXPECT_DOUBLE_EQ(c[F::amtr5], 0);
+  EXPECT_DOUBLE_EQ(c[F::amtr15], S(0.15f) * 101350);  // the step-9 amounts are shown
+  EXPECT_DOUBLE_EQ(c[F::amtr25], 0);
+  EXPECT_DOUBLE_EQ(c[F::addamt], S(0.05f) * 198650);
+  EXPECT_DOUBLE_EQ(c[F::tamt2], S(0.05f) * 198650 + S(0.15f) * 300000);
+  // The regular tax is above the tentative tax here: no AMT.
+  EXPECT_GT(c[F::taxbc], c[F::tamt1] + c[F::tamt2]);
+  EXPECT_EQ(c[F::almtax], 0);
+}
+
+// A long-term gain of exactly 1 takes the plain computation.
+TEST_F(Law87TaxTest, GainOfOneDollarTakesThePlainPath) {
+  start(2008, 1);
+  data[U::ltcg] = 1;
+  c[F::ltg] = 1;
+  nonitemizer(400000);
+  amt();
+  EXPECT_DOUBLE_EQ(c[F::tamt1], 400000 * 0.28 - 3500);
+  EXPECT_EQ(c[F::tamt2], 0);
+  EXPECT_EQ(c[F::xl39], 0);
+
+  start(2008, 1);
+  data[U::ltcg] = 2;
+  c[F::ltg] = 2;
+  nonitemizer(400000);
+  amt();
+  EXPECT_DOUBLE_EQ(c[F::xl39], 2);  // the worksheet ran
+}
+
+// noamt clears the minimum tax and its flag; the break point.
+TEST_F(Law87TaxTest, NoamtAndBreakPoint) {
+  start(2015, 2);
+  itemizer(300000, 50000, 20000, 10000);
+  c[F::taxbc] = 55389;
+  c[F::taxinc] = 242000;
+  amt();
+  ASSERT_NEAR(c[F::almtax], 4428, 1e-9);
+  // alminc 226875 is above almsp 185400: bpamt 41475; bppamt = 242000 -
+  // (226875 - 41475) = 56600.
+  EXPECT_NEAR(c[F::bppamt], 56600, 1e-9);
+
+  run.psubr.extnd[ext::noamt] = 1;
+  start(2015, 2);
+  itemizer(300000, 50000, 20000, 10000);
+  c[F::taxbc] = 55389;
+  amt();
+  EXPECT_EQ(c[F::almtax], 0);
+  EXPECT_EQ(c[F::almpay], 0);
+  EXPECT_EQ(c[F::taxbca], 55389);
+}
+
+// Up to 1999 the tax before credits with the AMT is the regular tax alone.
+TEST_F(Law87TaxTest, TaxbcaBefore2000) {
+  start(1999, 1);
+  nonitemizer(400000);
+  c[F::taxbc] = 1000;
+  amt();
+  EXPECT_NEAR(c[F::almtax], 108500 - 1000, 1e-9);
+  EXPECT_EQ(c[F::taxbca], 1000);
+}
+
+// The same three itemizers through the whole routine, from wages and the
+// deduction slots of the tax-unit record (the itemized pass). The regular
+// taxes are those derived above; in 2005 the single-precision rates of the
+// overall limitation and of the exemption phase-out move them by a few
+// hundredths of a cent.
+TEST(Law87TaxWhole, HighIncomeItemizer) {
+  struct Case {
+    int year, mstat;
+    double wages, sttax, proptax, mortgage, gifts, taxpref;
+    double regtax, alminc, tamt1, almtax;
+  };
+  const Case cases[] = {
+      {2005, 1, 200000, 25000, 5000, 15000, 3000, 0, 37094.71, 159125, 41372.5, 4277.79},
+      {2015, 2, 300000, 20000, 10000, 20000, 0, 0, 55389, 226875, 59817, 4428},
+      {2019, 2, 500000, 30000, 15000, 24000, 10000, 200000, 109987, 554300, 151308, 41321},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.year);
+    vorpel::Run run;
+    TaxUnit d = law87_test::unit(k.mstat, k.mstat == 2 ? 2 : 1, 0, k.wages);
+    d[U::ided] = -1;
+    d[U::sttax] = k.sttax;
+    d[U::proptax] = k.proptax;
+    d[U::mortgage] = k.mortgage;
+    d[U::cash] = k.gifts;
+    d[U::taxpref] = k.taxpref;
+    const FedResult& c = law87_test::calc(run, d, k.year);
+    EXPECT_NEAR(c[F::regtax], k.regtax, 1e-3);
+    EXPECT_NEAR(c[F::taxbc], k.regtax, 1e-3);
+    EXPECT_NEAR(c[F::alminc], k.alminc, 1e-6);
+    EXPECT_NEAR(c[F::tamt1], k.tamt1, 1e-6);
+    EXPECT_NEAR(c[F::almtax], k.almtax, 1e-3);
+    EXPECT_EQ(c[F::almpay], 1);
+  }
+}
+
+}  // namespace
+}  // namespace vorpel
