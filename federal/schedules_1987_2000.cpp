@@ -78,7 +78,7 @@ void tax87(double taxinc, int sepret, int nfile, double& rate, double& tax, cons
   if (cglong > 0 && rate == 0) rate = S(0.28f);
 }
 
-void tax88(Run& run, double taxinc, int sepret, int nfile, double& rate, double& tax) {
+void tax88(const Run& run, double taxinc, int sepret, int nfile, double& rate, double& tax) {
   const double xndx = run.psubr.xndx;
   const Bracket b = walk_acctab(tab88, tab88.ibeg(nfile), taxinc * sepret, sepret, xndx);
   rate = b.rate;
@@ -86,7 +86,7 @@ void tax88(Run& run, double taxinc, int sepret, int nfile, double& rate, double&
   if (tax <= 0) rate = 0;
 }
 
-void tax91(Run& run, double taxinc, int sepret, int nfile, double& rate, double& tax,
+void tax91(const Run& run, double taxinc, int sepret, int nfile, double& rate, double& tax,
            const TaxUnit& data, double& regtax) {
   const RateTable<12>& t = tab91;
   const int itab = t.ibeg(nfile);

@@ -17,12 +17,12 @@ void tax87(double taxinc, int sepret, int nfile, double& rate, double& tax, cons
 
 // 1988 to 1990: the two-rate schedule of 1988 carried to the law year by the
 // index factor xndx of the run (set to the price level of the law year).
-void tax88(Run& run, double taxinc, int sepret, int nfile, double& rate, double& tax);
+void tax88(const Run& run, double taxinc, int sepret, int nfile, double& rate, double& tax);
 
 // 1991 and 1992: the schedule of 1991, applied in 1991 dollars (deflated by
 // xndx / xndxa(1991)), with the 28% cap on net long-term gain. regtax is the
 // schedule tax without the cap.
-void tax91(Run& run, double taxinc, int sepret, int nfile, double& rate, double& tax,
+void tax91(const Run& run, double taxinc, int sepret, int nfile, double& rate, double& tax,
            const TaxUnit& data, double& regtax);
 
 // 1993: the five-rate schedule with the 28% cap on net long-term gain.

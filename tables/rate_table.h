@@ -1,5 +1,7 @@
 #pragma once
-// The common layout of every federal rate-schedule table.
+// The common layout of the federal rate-schedule tables of 1987 on (the
+// tables of 1960 to 1986, tables/schedules_1960_1986.h, are assembled in the
+// same layout by their own builder).
 //
 // A table holds three schedules (single, joint, head of household) one after
 // another. Each schedule opens with a zero row (top 0, rate 0) and then has
@@ -12,6 +14,7 @@
 // Rows are numbered from 1, as the law's tables count them.
 #include <array>
 #include <initializer_list>
+#include <source_location>
 #include <string>
 
 #include "core/arith.h"
@@ -37,9 +40,11 @@ struct Schedule {
 // household, single.
 enum class ScheduleOrder { single_joint_head, joint_head_single };
 
-[[noreturn]] inline void rate_table_fault(const char* what, int index) {
-  throw Fault(std::string("rate-schedule table: ") + what + " " + std::to_string(index) +
-              " outside the table");
+[[noreturn]] inline void rate_table_fault(const char* table, const char* what, int index,
+                                          const std::source_location& where) {
+  throw Fault(std::string("rate-schedule table ") + table + ": " + what + " " +
+                  std::to_string(index) + " outside the table",
+              where);
 }
 
 template <int N>
@@ -47,31 +52,36 @@ class RateTable {
  public:
   static constexpr int rows = N;
 
-  constexpr double toptab(int j) const { return top_[row(j)]; }
-  constexpr double tmrtab(int j) const { return tmr_[row(j)]; }
-  constexpr double& toptab(int j) { return top_[row(j)]; }
-  constexpr double& tmrtab(int j) { return tmr_[row(j)]; }
+  using Where = std::source_location;
+
+  // Checked access by row number: a row outside the table ends the run.
+  constexpr double toptab(int j, Where w = Where::current()) const { return top_[row(j, w)]; }
+  constexpr double tmrtab(int j, Where w = Where::current()) const { return tmr_[row(j, w)]; }
+  constexpr double& toptab(int j, Where w = Where::current()) { return top_[row(j, w)]; }
+  constexpr double& tmrtab(int j, Where w = Where::current()) { return tmr_[row(j, w)]; }
   // One entry more than the rows: the last one is the tax at the open top of
   // the last schedule (never read).
-  constexpr double acctab(int j) const {
-    if (!has_acctab_) rate_table_fault("tax-at-bottom entry of a table without them, row", j);
-    if (j < 1 || j > N + 1) rate_table_fault("row", j);
+  constexpr double acctab(int j, Where w = Where::current()) const {
+    if (!has_acctab_) rate_table_fault(name_, "tax below the bracket of row", j, w);
+    if (j < 1 || j > N + 1) rate_table_fault(name_, "row", j, w);
     return acc_[j - 1];
   }
-  constexpr int ibeg(int nfile) const {
-    if (nfile < 1 || nfile > 3) rate_table_fault("schedule number", nfile);
+  constexpr int ibeg(int nfile, Where w = Where::current()) const {
+    if (nfile < 1 || nfile > 3) rate_table_fault(name_, "schedule number", nfile, w);
     return beg_[nfile - 1];
   }
   constexpr bool has_acctab() const { return has_acctab_; }
+  constexpr const char* name() const { return name_; }
 
   // Builds a table from its three schedules in storage order. The entry of
   // acctab at a zero row other than the first, and the extra last entry,
   // stand for the tax at a schedule's open top and are never read: they hold
   // `unread`.
-  static constexpr RateTable build(ScheduleOrder order, const Schedule& first,
+  static constexpr RateTable build(const char* name, ScheduleOrder order, const Schedule& first,
                                    const Schedule& second, const Schedule& third,
                                    double unread = kOpenTop) {
     RateTable t;
+    t.name_ = name;
     t.has_acctab_ = first.acc.size() != 0;
     const Schedule* s[3] = {&first, &second, &third};
     int j = 0;  // next row, 0-based
@@ -83,6 +93,7 @@ class RateTable {
       if ((sc.acc.size() != 0) != t.has_acctab_ ||
           (t.has_acctab_ && sc.acc.size() != sc.rates.size()))
         throw "every schedule of a table holds the tax at the bottom of each bracket, or none";
+      if (t.has_acctab_ && *sc.acc.begin() != 0) throw "the tax below the first bracket is 0";
       if (j + static_cast<int>(sc.rates.size()) + 1 > N) throw "more rows than the table has";
       zero[k] = j + 1;
       t.top_[j] = 0;
@@ -115,10 +126,12 @@ class RateTable {
   }
 
  private:
-  static constexpr int row(int j) {
-    if (j < 1 || j > N) rate_table_fault("row", j);
+  constexpr int row(int j, const Where& w) const {
+    if (j < 1 || j > N) rate_table_fault(name_, "row", j, w);
     return j - 1;
   }
+
+  const char* name_ = "";
 
   std::array<double, N> top_{};
   std::array<double, N> tmr_{};

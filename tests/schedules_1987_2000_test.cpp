@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/arith.h"
@@ -54,7 +55,13 @@ TEST(RateScheduleTables, LayoutOfEveryTable) {
   EXPECT_FALSE(tab94.has_acctab());
   EXPECT_THROW(tab94.acctab(2), Fault);
   EXPECT_THROW(tab87.ibeg(4), Fault);
-  EXPECT_THROW(tab87.toptab(19), Fault);
+  try {
+    tab87.toptab(19);
+    FAIL() << "row beyond the table";
+  } catch (const Fault& f) {
+    EXPECT_NE(std::string(f.what()).find("rate-schedule table tab87: row 19"), std::string::npos)
+        << f.what();
+  }
 }
 
 // The tax at the bottom of each bracket, recomputed from the tops and rates:

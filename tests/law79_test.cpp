@@ -1,0 +1,769 @@
+#include <gtest/gtest.h>
+
+#include "core/arith.h"
+#include "core/run.h"
+#include "federal/laws.h"
+#include "federal/nlaw.h"
+
+namespace vorpel {
+namespace {
+
+// The single-precision rates and constants leave residues of up to about a
+// ten-thousandth of a dollar in amounts derived from whole-dollar bracket
+// sums; those are compared within a tenth of a cent.
+constexpr double kResidue = 1e-3;
+
+// A tax unit with nothing but its filing status: one taxpayer, two on a
+// joint return, and no income averaging (the driver presets slot 96 to -1).
+TaxUnit unit(int mstat) {
+  TaxUnit d;
+  d[U::mstat] = mstat;
+  d[U::txp] = (mstat == 2 || mstat == 5) ? 2 : 1;
+  d[U::avgbase] = -1;
+  return d;
+}
+
+// A wage earner as the driver maps one: wages split between the spouses,
+// dividends of 0.001 (the driver adds it to every record, and qualdiv copies
+// it), the standard-deduction pass.
+TaxUnit earner(int mstat, double pwages, double swages, int depx) {
+  TaxUnit d = unit(mstat);
+  d[U::depx] = depx;
+  d[U::dep13] = depx;
+  d[U::pwages] = pwages;
+  d[U::swages] = swages;
+  d[U::wages] = pwages + swages;
+  d[U::dividends] = 0.001;
+  d[U::qualdiv] = 0.001;
+  d[U::ided] = -2;
+  return d;
+}
+
+const FedResult& calc(Run& run, TaxUnit& d, int lawyr) {
+  run.comnew.clear();
+  law79(run, d, lawyr);
+  return run.comnew;
+}
+
+// ======================================================= income and deductions
+
+// 100 of dividends are excluded per taxpayer (200 on a joint return, code 5
+// too: it takes the single amount). 1981: 200/400, shared with interest. 1979:
+// only what slot 13 supplies.
+TEST(Law79Income, DividendExclusionByYear) {
+  struct Case {
+    int lawyr, mstat;
+    double divexc, divall, ti;
+  } cases[] = {
+      {1981, 2, 0, 100, 100},  // 300 + 200 - 400; interest inside divall
+      {1980, 2, 0, 100, 300},  // 300 - 200, interest 200 in income
+      {1980, 5, 0, 200, 400},  // 300 - 100
+      {1979, 2, 0, 300, 500},  // no exclusion
+      {1979, 2, 200, 100, 300},
+      {1985, 1, 0, 200, 400},  // 300 - 100
+  };
+  for (const auto& k : cases) {
+    vorpel::Run run;
+    TaxUnit d = unit(k.mstat);
+    d[U::dividends] = 300;
+    d[U::intrec] = 200;
+    d[U::divexc] = k.divexc;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_EQ(c[F::divall], k.divall) << k.lawyr << " code " << k.mstat;
+    EXPECT_EQ(c[F::ti], k.ti) << k.lawyr << " code " << k.mstat;
+  }
+}
+
+// Net gain: 50% (1977) or 60% of the net long-term gain deducted. Net loss:
+// short-term in full, long-term half, at most 2000 (1977) or 3000, halved for
+// a separate return, and at most total income.
+TEST(Law79Income, CapitalGainsAndLossLimit) {
+  struct Case {
+    int lawyr, mstat;
+    double ltcg, stcg, intrec, fullcg, capded, capgn;
+  } cases[] = {
+      {1978, 1, 10000, -4000, 0, 6000, 3600, 2400},
+      {1977, 1, 10000, -4000, 0, 6000, 3000, 3000},
+      {1978, 1, 2000, 5000, 0, 7000, 1200, 5800},          // only long-term gain deducted
+      {1980, 1, -5000, 0, 10000, -5000, 0, -2500},         // max(-3000, 0.5 x -5000)
+      {1980, 6, -8000, -1000, 10000, -9000, 0, -1500},     // max(-1500, -4000 - 1000)
+      {1980, 6, -8000, -1000, 400, -9000, 0, -400},        // cut to total income
+      {1980, 1, 0, -1000, 10000, -1000, 0, -1000},         // short-term loss in full
+      {1980, 1, -6000, 2000, 10000, -4000, 0, -2000},      // net long-term loss half
+      {1977, 1, -10000, 0, 10000, -10000, 0, -2000},       // 1977 limit
+  };
+  for (const auto& k : cases) {
+    vorpel::Run run;
+    TaxUnit d = unit(k.mstat);
+    d[U::ltcg] = k.ltcg;
+    d[U::stcg] = k.stcg;
+    d[U::intrec] = k.intrec;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_EQ(c[F::fullcg], k.fullcg) << k.lawyr << " " << k.ltcg << " " << k.stcg;
+    EXPECT_EQ(c[F::capded], k.capded) << k.lawyr << " " << k.ltcg << " " << k.stcg;
+    EXPECT_EQ(c[F::capgn], k.capgn) << k.lawyr << " " << k.ltcg << " " << k.stcg;
+    EXPECT_EQ(c[F::agi], k.intrec + k.capgn) << k.lawyr << " " << k.ltcg << " " << k.stcg;
+  }
+}
+
+// Half of income plus compensation above 20000/25000/0 (1979-1981) or
+// 12000/18000/0 (1982-1986) is taxed, at most the compensation; nothing
+// before 1979. A code outside 1 to 7 takes the single threshold.
+TEST(Law79Income, UnemploymentCompensation) {
+  struct Case {
+    int lawyr, mstat;
+    double wages, ui, untax;
+  } cases[] = {
+      {1985, 1, 14000, 5000, 3500},  // min(0.5 x (19000 - 12000), 5000)
+      {1978, 1, 14000, 5000, 0},
+      {1985, 6, 14000, 5000, 5000},  // threshold 0: min(9500, 5000)
+      {1985, 2, 14000, 5000, 500},   // 0.5 x (19000 - 18000)
+      {1980, 1, 18000, 5000, 1500},  // 0.5 x (23000 - 20000)
+      {1980, 2, 22000, 5000, 1000},  // 0.5 x (27000 - 25000)
+      {1985, 0, 14000, 5000, 3500},
+      {1985, 8, 14000, 5000, 3500},
+  };
+  for (const auto& k : cases) {
+    vorpel::Run run;
+    TaxUnit d = unit(k.mstat);
+    d[U::wages] = k.wages;
+    d[U::ui] = k.ui;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_EQ(c[F::untax], k.untax) << k.lawyr << " code " << k.mstat;
+    EXPECT_EQ(c[F::agi], k.wages + k.untax) << k.lawyr << " code " << k.mstat;
+  }
+}
+
+// From 1984 half of the benefits or half of (half the benefits + income -
+// 25000/32000/0), whichever is less; the switch ssindex carries the
+// thresholds by the price index from 1984.
+TEST(Law79Income, SocialSecurityBenefits) {
+  struct Case {
+    int lawyr, mstat;
+    double ssindex, ssagi;
+  } cases[] = {
+      {1984, 2, 0, 1500},  // 5000 + 30000 - 32000 = 3000, half
+      {1984, 2, 1, 1500},  // ratio 1 in 1984
+      {1983, 2, 0, 0},
+      {1984, 6, 0, 5000},  // threshold 0: min(5000, 17500)
+      // 1986 indexed: 32000 x 0.927 / 0.879 = 33747.440273037544;
+      // 0.5 x (35000 - 33747.440273037544) = 626.279863481228
+      {1986, 2, 1, 0.5 * (35000 - 32000 * 0.927 / 0.879)},
+  };
+  for (const auto& k : cases) {
+    vorpel::Run run;
+    run.psubr.extnd[ext::ssindex] = k.ssindex;
+    TaxUnit d = unit(k.mstat);
+    d[U::wages] = 30000;
+    d[U::gssi] = 10000;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_DOUBLE_EQ(c[F::ssagi], k.ssagi) << k.lawyr << " code " << k.mstat;
+    EXPECT_EQ(c[F::ssa], 10000);
+    EXPECT_DOUBLE_EQ(c[F::agi], 30000 + k.ssagi) << k.lawyr << " code " << k.mstat;
+  }
+}
+
+// Zero bracket 2200/3200/1600 (1977-1978), 2300/3400/1700 from 1979, indexed
+// by 1.04s in 1985 and 1.08s in 1986; exemption 750 (1977-1978), then 1000
+// indexed the same way.
+TEST(Law79Income, ZeroBracketAndExemptions) {
+  const double x85 = S(1.04f), x86 = S(1.08f);
+  struct Case {
+    int lawyr, mstat;
+    double zbr, amex;
+  } cases[] = {
+      {1977, 1, 2200, 750},  {1978, 2, 3200, 1500},  {1977, 6, 1600, 750},
+      {1980, 4, 2300, 1000}, {1984, 2, 3400, 2000},  {1983, 3, 1700, 1000},
+      {1985, 2, 3535.999870300293, 2000 * x85},      {1985, 6, 1767.9999351501465, 1000 * x85},
+      {1986, 1, 2484.0000987052917, 1000 * x86},     {1986, 2, 3672.0001459121704, 2000 * x86},
+  };
+  for (const auto& k : cases) {
+    vorpel::Run run;
+    TaxUnit d = unit(k.mstat);
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_EQ(c[F::zbr], k.zbr) << k.lawyr << " code " << k.mstat;
+    EXPECT_EQ(c[F::zbrst], k.zbr) << k.lawyr << " code " << k.mstat;
+    EXPECT_EQ(c[F::amex], k.amex) << k.lawyr << " code " << k.mstat;
+  }
+  vorpel::Run run;
+  TaxUnit d = unit(1);
+  calc(run, d, 1985);
+  EXPECT_EQ(run.psubr.xndx, x85);
+  calc(run, d, 1984);
+  EXPECT_EQ(run.psubr.xndx, 1.0);
+}
+
+// To 1981 deductions (charity included) above the zero bracket are itemized
+// and only the excess is deducted; from 1982 the pass switch decides
+// (-1 itemize, -2 do not), and a non-itemizer deducts part of his gifts.
+TEST(Law79Income, ItemizingOrZeroBracket) {
+  struct Case {
+    const char* name;
+    int lawyr;
+    double ided, cash, cded, deduc, excess, charv, taxy;
+  } cases[] = {
+      // 3000 > 2300: excess 700; taxy = 20000 - 700 - 1000
+      {"1980 itemizer", 1980, 0, 0, 1, 3000, 700, 0, 18300},
+      {"1980 with charity", 1980, 0, 400, 1, 3400, 1100, 400, 17900},
+      // 1983 standard pass: charni = 0.25 x min(100, 400) = 25; taxy = 20000 - 1000 - 25
+      {"1983 standard pass", 1983, -2, 400, 0, 0, 0, 25, 18975},
+      {"1983 itemized pass", 1983, -1, 400, 1, 3400, 1100, 400, 17900},
+      {"1983 free choice", 1983, 0, 400, 1, 3400, 1100, 400, 17900},
+      // 1984: 0.25 x min(300, 400) = 75; 1985: half of 400; 1986: all of it
+      {"1984 standard pass", 1984, -2, 400, 0, 0, 0, 75, 18925},
+      {"1985 standard pass", 1985, -2, 400, 0, 0, 0, 200, 20000 - 1000 * S(1.04f) - 200},
+      {"1986 standard pass", 1986, -2, 400, 0, 0, 0, 400, 20000 - 1000 * S(1.08f) - 400},
+  };
+  for (const auto& k : cases) {
+    vorpel::Run run;
+    TaxUnit d = unit(1);
+    d[U::wages] = 20000;
+    d[U::mortgage] = 3000;
+    d[U::cash] = k.cash;
+    d[U::ided] = k.ided;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_EQ(c[F::cded], k.cded) << k.name;
+    EXPECT_EQ(c[F::deduc], k.deduc) << k.name;
+    EXPECT_EQ(c[F::excess], k.excess) << k.name;
+    EXPECT_EQ(c[F::char_], k.charv) << k.name;
+    EXPECT_DOUBLE_EQ(c[F::taxy], k.taxy) << k.name;
+  }
+  // The switch nochar takes the non-itemizer's deduction away, except in 1986.
+  for (int year : {1985, 1986}) {
+    vorpel::Run run;
+    run.psubr.extnd[ext::nochar] = 1;
+    TaxUnit d = unit(1);
+    d[U::wages] = 20000;
+    d[U::cash] = 400;
+    d[U::ided] = -2;
+    EXPECT_EQ(calc(run, d, year)[F::char_], year == 1986 ? 400 : 0) << year;
+  }
+}
+
+// A forced itemizer whose deductions fall short of the zero bracket has a
+// negative excess; a dependent filer with unearned income of 1000 or more
+// who itemizes also adds back the zero bracket not covered by earnings or
+// deductions.
+TEST(Law79Income, DependentFilerAddBack) {
+  vorpel::Run run;
+  TaxUnit d = unit(1);
+  d[U::txp] = 0;
+  d[U::depfiler] = 1;
+  d[U::intrec] = 5000;
+  d[U::mortgage] = 500;
+  d[U::ided] = -1;
+  // excess = 500 - 2300 = -1800; add105 = 2300 - max(0 - 0, 500) = 1800;
+  // no exemptions: taxy = 5000 + 1800 + 1800, taxinc = taxy - 2300.
+  const FedResult& c83 = calc(run, d, 1983);
+  EXPECT_EQ(c83[F::cded], 1);
+  EXPECT_EQ(c83[F::excess], -1800);
+  EXPECT_EQ(c83[F::taxy], 8600);
+  EXPECT_EQ(c83[F::taxinc], 6300);
+  // 1980: 500 is below the zero bracket; no itemizing, no add-back.
+  const FedResult& c80 = calc(run, d, 1980);
+  EXPECT_EQ(c80[F::cded], 0);
+  EXPECT_EQ(c80[F::taxy], 5000);
+  EXPECT_EQ(c80[F::taxinc], 2700);
+}
+
+// Disability income up to 5200 is excluded, less income above 15000 (the
+// income after the adjustments, alimony paid among them).
+TEST(Law79Income, DisabilityExclusionAndAlimonyPaid) {
+  vorpel::Run run;
+  TaxUnit d = unit(1);
+  d[U::wages] = 15000;
+  d[U::disinc] = 5200;
+  d[U::alimpaid] = 3000;
+  // preagi = 15000 - 3000 = 12000: no phase-out; adjust = 5200 + 3000.
+  const FedResult& c = calc(run, d, 1980);
+  EXPECT_EQ(c[F::dislim], 5200);
+  EXPECT_EQ(c[F::disab], 5200);
+  EXPECT_EQ(c[F::adjust], 8200);
+  EXPECT_EQ(c[F::agi], 6800);
+  // Without alimony and with wages 18000: dislim = 5200 - 3000 = 2200.
+  d[U::alimpaid] = 0;
+  d[U::wages] = 18000;
+  const FedResult& c2 = calc(run, d, 1980);
+  EXPECT_EQ(c2[F::disab], 2200);
+  EXPECT_EQ(c2[F::agi], 15800);
+}
+
+// 5% (1982) or 10% (from 1983) of the lower earner's wages, at most 1500 or
+// 3000, on a joint return only.
+TEST(Law79Income, TwoEarnerDeduction) {
+  struct Case {
+    int lawyr, mstat;
+    double pwages, swages, twoded;
+  } cases[] = {
+      {1981, 2, 20000, 10000, 0},
+      {1982, 2, 20000, 10000, 10000 * S(0.05f)},  // 500.0000074505806
+      {1983, 2, 20000, 10000, 10000 * S(0.1f)},   // 1000.0000149011612
+      {1983, 2, 40000, 35000, 3000},
+      {1982, 2, 40000, 35000, 1500},
+      {1983, 6, 20000, 10000, 0},
+  };
+  for (const auto& k : cases) {
+    vorpel::Run run;
+    TaxUnit d = earner(k.mstat, k.pwages, k.swages, 0);
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_EQ(c[F::twoded], k.twoded) << k.lawyr << " " << k.pwages;
+    EXPECT_EQ(c[F::agi], k.pwages + k.swages - k.twoded) << k.lawyr << " " << k.pwages;
+  }
+}
+
+// 1981: the tax is 98.75% of the schedule's; the marginal rate stays the
+// schedule's.
+TEST(Law79Income, RegularTax1981IsReduced) {
+  vorpel::Run run;
+  TaxUnit d = unit(1);
+  d[U::wages] = 15000;
+  // taxy 14000: 2059 + 0.26 x 1100 = 2345
+  const FedResult& c = calc(run, d, 1981);
+  EXPECT_NEAR(c[F::regtax], 2345 * S(0.9875f), kResidue);
+  EXPECT_EQ(c[F::regrat], S(0.26f));
+  EXPECT_EQ(c[F::rgrate], 100 * S(0.26f));
+  EXPECT_EQ(c[F::tax], c[F::regtax]);
+}
+
+// ========================================= alternative taxes and final tax
+
+// 1978, joint, taxable income 100000 with net long-term gain 80000 (capded
+// 48000, interest 72700): 25% on the first 50000 of gain. Joint tax (the
+// 1965-1970 single schedule doubled): tax(52000) 18060, tax(100000) 45180,
+// tax(77000) 31600; acgtax = 18060 + 12500 + 45180 - 31600 = 44140.
+TEST(Law79Alternative, GainsTax1978) {
+  vorpel::Run run;
+  TaxUnit d = unit(2);
+  d[U::ltcg] = 80000;
+  d[U::intrec] = 72700;
+  const FedResult& c = calc(run, d, 1978);
+  EXPECT_EQ(c[F::capded], 48000);
+  EXPECT_EQ(c[F::taxinc], 100000);
+  EXPECT_NEAR(c[F::regtax], 45180, kResidue);
+  EXPECT_NEAR(c[F::acgtax], 44140, kResidue);
+  EXPECT_EQ(c[F::calt], 1);
+  EXPECT_NEAR(c[F::tax], 44140, kResidue);
+  // Marginal rate: the rate of tax(100000), 60 percent.
+  EXPECT_EQ(c[F::rate], S(0.6f) * 100);
+}
+
+// 1981, single, taxy 60000 with ltcg 30000: cg1 = 60000 - 0.4s x 30000 =
+// 47999.999821186066; acgtax = 0.9875s x tax(cg1) + 0.2s x 30000, where
+// tax(cg1) = 13392 + 0.55 x (cg1 - 41500) and 0.2s x 30000 = 6000.000089406967.
+TEST(Law79Alternative, GainsTax1981) {
+  vorpel::Run run;
+  TaxUnit d = unit(1);
+  d[U::ltcg] = 30000;
+  d[U::intrec] = 49200;  // 1981: interest shares the exclusion of 200
+  // agi = 49000 + 12000, taxy 60000
+  const FedResult& c = calc(run, d, 1981);
+  EXPECT_EQ(c[F::taxy], 60000);
+  const double cg1 = 60000 - S(0.4f) * 30000;
+  EXPECT_EQ(cg1, 47999.999821186066);
+  const double acg = S(0.9875f) * (13392 + (cg1 - 41500) * S(0.55f)) + 6000.000089406967;
+  EXPECT_NEAR(c[F::acgtax], acg, kResidue);  // 22754.91...
+  // Regular tax: 0.9875 x (20982 + 0.63 x 4700) = 23643.71...
+  EXPECT_NEAR(c[F::regtax], S(0.9875f) * 23943, kResidue);
+  EXPECT_EQ(c[F::calt], 1);
+  EXPECT_NEAR(c[F::tax], acg, kResidue);
+}
+
+// Maximum tax 1980, single, all income earned, taxy 100000: etax = 0.5 x
+// (100000 - 41500) + 13392 + (regtax - partax), partax = regtax, so 42642,
+// below the regular tax 37677 + 0.68 x 18200 = 50053.
+TEST(Law79Alternative, MaximumTax1980) {
+  vorpel::Run run;
+  TaxUnit d = unit(1);
+  d[U::wages] = 101000;
+  const FedResult& c = calc(run, d, 1980);
+  EXPECT_EQ(c[F::psinc], 101000);
+  EXPECT_EQ(c[F::eti], 100000);
+  EXPECT_EQ(c[F::eacc], 13392);
+  EXPECT_NEAR(c[F::regtax], 50053, kResidue);
+  EXPECT_EQ(c[F::etax], 42642);
+  EXPECT_EQ(c[F::calt], 2);
+  EXPECT_EQ(c[F::taxbc], 42642);
+  EXPECT_EQ(c[F::tax], 42642);
+  // z = regrat and psinc = agi: the marginal rate is 50.
+  EXPECT_EQ(c[F::xl39], 1);
+  EXPECT_EQ(c[F::xl40], 50);
+  EXPECT_EQ(c[F::rate], 50);
+
+  // A separate filer never gets it.
+  TaxUnit s = unit(6);
+  s[U::wages] = 101000;
+  const FedResult& cs = calc(run, s, 1980);
+  EXPECT_EQ(cs[F::etax], -1);
+  EXPECT_EQ(cs[F::calt], 0);
+  EXPECT_EQ(cs[F::xl39], 0);
+  // Nor anyone from 1982.
+  EXPECT_EQ(calc(run, d, 1982)[F::etax], -1);
+}
+
+// Income averaging, 1980, single, taxy 40000, base 20000: avrinc = 40000 -
+// 0.3s x 20000; atax1 = tax(0.2 x avrinc + 6000) = tax(12800) = 1555 + 0.24 x
+// 2000 = 2035; atax2 = tax(6000) = 314 + 0.18 x 1600 = 602; avrtax = 4 x 1433
+// + 2035 = 7767, below the regular 9766 + 0.49 x 5900 = 12657. With the base
+// at its preset -1 averaging never runs.
+TEST(Law79Alternative, IncomeAveraging) {
+  vorpel::Run run;
+  TaxUnit d = unit(1);
+  d[U::intrec] = 41000;
+  d[U::avgbase] = 20000;
+  const FedResult& c = calc(run, d, 1980);
+  EXPECT_EQ(c[F::avrinc], 40000 - S(0.3f) * 20000);
+  EXPECT_NEAR(c[F::avrtax], 7767, kResidue);
+  EXPECT_EQ(c[F::calt], 4);
+  EXPECT_NEAR(c[F::tax], 7767, kResidue);
+
+  d[U::avgbase] = -1;
+  const FedResult& c2 = calc(run, d, 1980);
+  EXPECT_EQ(c2[F::avrtax], -1);
+  EXPECT_EQ(c2[F::avrinc], 0);
+  EXPECT_NEAR(c2[F::tax], 12657, kResidue);
+  // Averageable income of 3000 or less: no averaging.
+  d[U::avgbase] = 123334;  // 40000 - 0.3s x 123334 = 2999.80
+  EXPECT_EQ(calc(run, d, 1980)[F::avrtax], -1);
+}
+
+// Child care 1983: AGI 18000 (earnings 30000 less a 12000 adjustment), two
+// children, expenses 5000: chmax 4800, chr = 0.3s - 0.05 =
+// 0.25000001192092897, chcr = 1200.000057220459. In the rate's phase-down
+// range the component is child / 2000; where earnings limit the expenses it
+// is -30 at the 30 percent rate and -(20 + 0) at the floor of 20 percent.
+TEST(Law79Credits, ChildCare) {
+  struct Case {
+    const char* name;
+    int lawyr;
+    double wages, othadj, intrec, chcr, rchild;
+  } cases[] = {
+      {"1983 phase-down", 1983, 30000, 12000, 0, 1200.000057220459, 2.4},
+      // AGI 3000 <= 8000: 30%, expenses limited to earnings 3000
+      {"1983 wage-limited at 30%", 1983, 3000, 0, 0, 3000 * S(0.3f), -30},
+      // AGI 33000: 20% (a double 0.2), expenses limited to earnings 3000
+      {"1983 wage-limited at 20%", 1983, 3000, 0, 30000, 3000 * 0.2, -20},
+      // 1980: 20% of up to 2000 per child
+      {"1980", 1980, 30000, 0, 0, 4000 * S(0.2f), 0},
+  };
+  for (const auto& k : cases) {
+    vorpel::Run run;
+    TaxUnit d = unit(2);
+    d[U::depx] = 2;
+    d[U::dep13] = 2;
+    d[U::wages] = k.wages;
+    d[U::pwages] = k.wages;
+    d[U::othadj] = k.othadj;
+    d[U::intrec] = k.intrec;
+    d[U::childcare] = k.wages == 3000 ? 4000 : 5000;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_DOUBLE_EQ(c[F::chcr], k.chcr) << k.name;
+    EXPECT_EQ(c[F::pchild], 1) << k.name;
+    EXPECT_DOUBLE_EQ(c[F::rchild], k.rchild) << k.name;
+  }
+}
+
+// Credit for the elderly 1980: single, aged, pensions 9500, retirement
+// income 2500: 0.15s x (2500 - 0.5 x (9500 - 7500)) = 225.00000894069672.
+// Its marginal component is 7.500000476837158 (tax 692 + 0.19 x 1000 = 882
+// is above the credit).
+TEST(Law79Credits, Elderly) {
+  vorpel::Run run;
+  TaxUnit d = unit(1);
+  d[U::nold] = 1;
+  d[U::pensions] = 9500;
+  d[U::eldbase] = 2500;
+  const FedResult& c = calc(run, d, 1980);
+  EXPECT_EQ(c[F::exagi], 2000);
+  EXPECT_EQ(c[F::elder], 225.00000894069672);
+  EXPECT_EQ(c[F::pold], 1);
+  EXPECT_EQ(c[F::rold], 7.500000476837158);
+  EXPECT_NEAR(c[F::tax], 882 - 225.00000894069672, kResidue);
+  EXPECT_DOUBLE_EQ(c[F::rate], 7.500000476837158 + 100 * S(0.19f));
+}
+
+// Earned income credit 1985 (one dependent): 11s% of earnings up to 550,
+// less 12.22s% of income above 6500, nothing above 11000; nothing without a
+// dependent or on a separate return.
+TEST(Law79Credits, EarnedIncomeCredit1985) {
+  struct Case {
+    int mstat, depx;
+    double wages, earncr;
+  } cases[] = {
+      {4, 1, 5000, 549.9999970197678},    // 5000 x 0.11s
+      {4, 1, 9000, 244.50000673532486},   // 550 - 2500 x 0.1222s
+      {4, 1, 11000, 550 - 4500 * S(0.1222f)},
+      {4, 1, 11500, 0},
+      {1, 0, 5000, 0},
+      {6, 1, 5000, 0},
+  };
+  for (const auto& k : cases) {
+    vorpel::Run run;
+    TaxUnit d = unit(k.mstat);
+    d[U::depx] = k.depx;
+    d[U::wages] = k.wages;
+    const FedResult& c = calc(run, d, 1985);
+    EXPECT_EQ(c[F::earncr], k.earncr) << k.mstat << " " << k.wages;
+  }
+  // A dependent filer, or a negative eligibility marker, gets none.
+  vorpel::Run run;
+  TaxUnit d = unit(4);
+  d[U::depx] = 1;
+  d[U::wages] = 5000;
+  d[U::eicelig] = -1;
+  EXPECT_EQ(calc(run, d, 1985)[F::earncr], 0);
+  d[U::eicelig] = 0;
+  d[U::depfiler] = 1;
+  EXPECT_EQ(calc(run, d, 1985)[F::earncr], 0);
+}
+
+// Credits that wipe out the tax set the rate to 0, and then the earned
+// income credit component alone counts. 1980, joint, two children, wages
+// 9000, child care 2000: taxbc = 0.14 x (5000 - 3400) = 224, chcr 400 limited
+// to 224; earncr = 500 - 3000 x 0.125 = 125; in the phase-out range reic =
+// 100 x (0.125 - 0.1s); tax = 0 - 125 (refundable).
+TEST(Law79Credits, CreditsAboveTheTax) {
+  vorpel::Run run;
+  TaxUnit d = earner(2, 9000, 0, 2);
+  d[U::childcare] = 2000;
+  const FedResult& c = calc(run, d, 1980);
+  EXPECT_NEAR(c[F::taxbc], 224, kResidue);
+  EXPECT_EQ(c[F::chcr], 2000 * S(0.2f));
+  EXPECT_EQ(c[F::credit], c[F::taxbc]);
+  EXPECT_EQ(c[F::earncr], 125);
+  EXPECT_EQ(c[F::peic], 1);
+  EXPECT_EQ(c[F::reic], 100 * (0.125 - S(0.1f)));  // 2.499999850988388
+  EXPECT_EQ(c[F::rate], c[F::reic]);
+  EXPECT_EQ(c[F::eitc], 0);
+  EXPECT_EQ(c[F::tax], -125);
+  EXPECT_EQ(c[F::taxsoi], 0);
+  EXPECT_EQ(c[F::taxnoa], -125);
+}
+
+// ==================================================== minimum taxes
+
+// Add-on minimum tax 1980 (switch addminsw): 15s% of preferences above the
+// larger of 10000 and half the tax. Single, interest 60000, preferences
+// 30000: tax = 20982 + 0.63 x 3700 = 23313, offset 11656.5, addmin = 0.15s x
+// 18343.5 = 2751.53. The offset grows with the tax, so the rate is 92.5s%.
+TEST(Law79MinimumTax, AddOnTax1980) {
+  vorpel::Run run;
+  TaxUnit d = unit(1);
+  d[U::intrec] = 60000;
+  d[U::taxpref] = 30000;
+  d[U::addminsw] = 1;
+  const FedResult& c = calc(run, d, 1980);
+  EXPECT_NEAR(c[F::offset], 11656.5, kResidue);
+  EXPECT_NEAR(c[F::addmin], S(0.15f) * (30000 - 11656.5), kResidue);
+  EXPECT_EQ(c[F::almtax], 0);
+  EXPECT_NEAR(c[F::tax], 23313 + S(0.15f) * 18343.5, kResidue);
+  EXPECT_DOUBLE_EQ(c[F::rate], S(0.925f) * (100 * S(0.63f)));
+  // Without the switch there is none.
+  d[U::addminsw] = 0;
+  EXPECT_EQ(calc(run, d, 1980)[F::addmin], 0);
+}
+
+// Alternative minimum tax 1980, single, interest 50000 and a preference
+// amount of 200000 (slot 116): alminy = 50000 - 1000 - 2300 + 200000 =
+// 246700; 5s% above 100000, 10s% above 60000 and 10s% above 20000:
+// 7335 + 18670 + 22670 = 48675, less the regular tax 13392 + 0.55 x 7500 =
+// 17517. The AMT rate is 25%; with a zero bracket before 1982 the rate is 0.
+TEST(Law79MinimumTax, AlternativeMinimumTax1980) {
+  vorpel::Run run;
+  TaxUnit d = unit(1);
+  d[U::intrec] = 50000;
+  d[U::prfded] = 200000;
+  const FedResult& c = calc(run, d, 1980);
+  EXPECT_EQ(c[F::alminy], 246700);
+  EXPECT_NEAR(c[F::almtax], 48675 - 17517, 1e-3);
+  EXPECT_NEAR(c[F::tax], 48675, 1e-3);
+  EXPECT_EQ(c[F::almrat], 0.25);
+  EXPECT_EQ(c[F::palm], 1);
+  EXPECT_EQ(c[F::rate], 0);
+  EXPECT_DOUBLE_EQ(c[F::ralm], 25 - 100 * S(0.55f));
+}
+
+// 1983-1986: 20s% above 30000 (single). Single, long-term gain 50000 (capded
+// 30000, capgn 20000): alminy = 20000 + 30000 = 50000, tentative 20000 x
+// 0.2s = 4000.000059604645, above the regular tax of taxy 19000 (1983: 2097 +
+// 0.24 x 3200 + 0.28 x 800 = 3089; 1984: 2001 + 0.23 x 3200 + 0.26 x 800 =
+// 2945). A non-itemizer with a zero bracket has AMT rate 0, and the AMT
+// component ends at 0 - rgrate.
+TEST(Law79MinimumTax, AlternativeMinimumTax1983To1986) {
+  struct Case {
+    int lawyr;
+    double regtax, rgrate;
+  } cases[] = {{1983, 3089, 100 * S(0.28f)}, {1984, 2945, 100 * S(0.26f)}};
+  for (const auto& k : cases) {
+    vorpel::Run run;
+    TaxUnit d = unit(1);
+    d[U::ltcg] = 50000;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_EQ(c[F::alminy], 50000) << k.lawyr;
+    EXPECT_EQ(c[F::tax], 4000.000059604645) << k.lawyr;
+    EXPECT_NEAR(c[F::almtax], 4000.000059604645 - k.regtax, kResidue) << k.lawyr;
+    EXPECT_EQ(c[F::almrat], 0) << k.lawyr;
+    EXPECT_EQ(c[F::palm], 1) << k.lawyr;
+    EXPECT_EQ(c[F::rate], 0) << k.lawyr;
+    EXPECT_DOUBLE_EQ(c[F::ralm], -k.rgrate) << k.lawyr;
+  }
+  // It raises the tax only when it exceeds the tax after credits plus the
+  // foreign tax credit: a foreign credit of 1200 leaves 3089 - 1200 = 1889
+  // after credits, and 4000 - 1200 = 2800 is the tax.
+  vorpel::Run run;
+  TaxUnit d = unit(1);
+  d[U::ltcg] = 50000;
+  d[U::forgn] = 1200;
+  const FedResult& c = calc(run, d, 1983);
+  EXPECT_NEAR(c[F::tax], 4000.000059604645 - 1200, kResidue);
+  EXPECT_NEAR(c[F::almtax], 2800 - 1889, kResidue);
+  // Gain 40000: alminy 40000, tentative 2000 below the regular tax of taxy
+  // 15000 (1656 + 0.21 x 2100 = 2097): no AMT, and the rate is the regular one.
+  d[U::forgn] = 0;
+  d[U::ltcg] = 40000;
+  const FedResult& c2 = calc(run, d, 1983);
+  EXPECT_NEAR(c2[F::tax], 2097, kResidue);
+  EXPECT_EQ(c2[F::almtax], 0);
+  EXPECT_EQ(c2[F::palm], 0);
+  EXPECT_EQ(c2[F::rate], 100 * S(0.21f));
+}
+
+// ==================================================== marginal-rate components
+
+// Partly taxed unemployment compensation: half the regular rate on top.
+// 1985, single, wages 14000, compensation 4000: 0.5 x (18000 - 12000) = 3000
+// taxed; taxy = 17000 - 1040 in the 23% bracket. With wages 20000 all 4000
+// are taxed and the component is 0.
+TEST(Law79Rate, UnemploymentCompensation) {
+  vorpel::Run run;
+  TaxUnit d = unit(1);
+  d[U::wages] = 14000;
+  d[U::ui] = 4000;
+  const FedResult& c = calc(run, d, 1985);
+  EXPECT_EQ(c[F::untax], 3000);
+  EXPECT_EQ(c[F::punemp], 1);
+  const double rg = 100 * S(0.23f);
+  EXPECT_EQ(c[F::rgrate], rg);
+  EXPECT_EQ(c[F::runemp], 0.5 * rg);
+  EXPECT_EQ(c[F::rate], rg + 0.5 * rg);
+  d[U::wages] = 20000;
+  const FedResult& c2 = calc(run, d, 1985);
+  EXPECT_EQ(c2[F::untax], 4000);
+  EXPECT_EQ(c2[F::punemp], 0);
+  EXPECT_EQ(c2[F::runemp], 0);
+}
+
+// An IRA contribution at the earnings-limited maximum: a further dollar of
+// wages is contributed and deducted, so the rate is 0. 1982, single, wages
+// 1500, contribution 1500 (maximum 2000), interest 20000.
+TEST(Law79Rate, IraLimitedByEarnings) {
+  vorpel::Run run;
+  TaxUnit d = unit(1);
+  d[U::wages] = 1500;
+  d[U::iracont] = 1500;
+  d[U::intrec] = 20000;
+  const FedResult& c = calc(run, d, 1982);
+  EXPECT_EQ(c[F::iralim], 1500);
+  EXPECT_EQ(c[F::ira], 1500);
+  EXPECT_EQ(c[F::agi], 20000);
+  EXPECT_EQ(c[F::pira], 1);
+  EXPECT_GT(c[F::rgrate], 0);
+  EXPECT_EQ(c[F::rira], -c[F::rgrate]);
+  EXPECT_EQ(c[F::rate], 0);
+  // Earnings above the maximum: no component.
+  d[U::wages] = 2500;
+  d[U::iracont] = 2000;
+  const FedResult& c2 = calc(run, d, 1982);
+  EXPECT_EQ(c2[F::ira], 2000);
+  EXPECT_EQ(c2[F::pira], 0);
+  EXPECT_EQ(c2[F::rate], c2[F::rgrate]);
+}
+
+// ============================================= wage earners, hand-computed tax
+
+// Single and joint wage earners without children (the joint wages 20000 and
+// 10000), through the dispatcher as the driver calls it, standard pass.
+// Taxable income uses the Parts' amounts; the tax is from the schedules.
+TEST(Law79Wages, SingleAndJointWithoutChildren) {
+  const double x85 = S(1.04f);
+  const double two = 10000 * S(0.1f);  // two-earner deduction from 1983
+  struct Case {
+    int lawyr, mstat;
+    double agi, taxinc, tax;
+  } cases[] = {
+      // 1977: taxinc = 15000 - 750 - 2200 = 12050; 2630 + 0.29 x 50
+      {1977, 1, 15000, 12050, 2644.5},
+      // taxinc = 30000 - 1500 - 3200 = 25300; 5660 + 0.36 x 1300
+      {1977, 2, 30000, 25300, 6128},
+      // 1979: no dividend exclusion, the driver's 0.001 stays in income;
+      // taxy 14000.001: 2059 + 0.26 x 1100.001
+      {1979, 1, 15000.001, 11700.001, 2345.00026},
+      // taxy 28000.001: 4505 + 0.32 x 3400.001
+      {1979, 2, 30000.001, 24600.001, 5593.00032},
+      // 1981: 98.75% of 2345 and of 5593
+      {1981, 1, 15000, 11700, 2345 * S(0.9875f)},
+      {1981, 2, 30000, 24600, 5593 * S(0.9875f)},
+      // 1983: taxy 14000: 1656 + 0.21 x 1100
+      {1983, 1, 15000, 11700, 1887},
+      // taxy 30000 - 1000 - 2000 = 27000 (less 0.0000149): 3656 + 0.26 x 2400
+      {1983, 2, 30000 - two, 30000 - two - 2000 - 3400, 3656 + 0.26 * (30000 - two - 2000 - 24600)},
+      // 1985: taxy 15000 - 1040 = 13960 in the 20% bracket above 12900 x 1.04:
+      // (13960 - 13416) x 0.2 + 1581 x 1.04 = 1753.04
+      {1985, 1, 15000, 15000 - 1000 * x85 - 2300 * x85,
+       (15000 - 1000 * x85 - 12900 * x85) * 0.2 + 1581 * x85},
+      // taxy = 30000 - 1000 - 2080 = 26920 in the 25% bracket above
+      // 24600 x 1.04: (26920 - 25584) x 0.25 + 3465 x 1.04 = 3937.60
+      {1985, 2, 30000 - two, 30000 - two - 2000 * x85 - 3400 * x85,
+       (30000 - two - 2000 * x85 - 24600 * x85) * 0.25 + 3465 * x85},
+  };
+  for (const auto& k : cases) {
+    vorpel::Run run;
+    TaxUnit d = k.mstat == 2 ? earner(2, 20000, 10000, 0) : earner(1, 15000, 0, 0);
+    nlaw(run, d, k.lawyr);
+    const FedResult& c = run.comnew;
+    EXPECT_NEAR(c[F::agi], k.agi, 1e-9) << k.lawyr << " code " << k.mstat;
+    EXPECT_NEAR(c[F::taxinc], k.taxinc, 1e-9) << k.lawyr << " code " << k.mstat;
+    EXPECT_NEAR(c[F::tax], k.tax, kResidue) << k.lawyr << " code " << k.mstat;
+    EXPECT_EQ(c[F::earncr], 0) << k.lawyr << " code " << k.mstat;
+    EXPECT_EQ(c[F::cded], 0) << k.lawyr << " code " << k.mstat;
+    EXPECT_EQ(c[F::rate], c[F::rgrate]) << k.lawyr << " code " << k.mstat;
+  }
+}
+
+// A joint return with two children and low wages: the earned income credit
+// is refundable and can make the tax negative.
+TEST(Law79Wages, JointWithTwoChildrenEarnedIncomeCredit) {
+  const double x86 = S(1.08f);
+  struct Case {
+    int lawyr;
+    double wages, earncr, eitc, tax, peic;
+  } cases[] = {
+      // 1980: taxy = wages - 4000; joint 0 to 3400, 14% to 5500.
+      // 5500: no tax; credit min(500, 550) = 500, the maximum
+      {1980, 5500, 500, 0, -500, 0},
+      // 7000: taxy 3000, no tax; 500 - 0.125 x 1000 = 375
+      {1980, 7000, 375, 0, -375, 1},
+      // 9000: 0.14 x 1600 = 224; 500 - 0.125 x 3000 = 125
+      {1980, 9000, 125, 125, 224 - 125, 1},
+      // 1986: taxy = wages - 4000 x 1.08s; 11% (a double) above 3400 x 1.08s.
+      // 8000: 0.11 x 7.9997 = 0.88; 550 - 0.1222s x 1500 = 366.70
+      {1986, 8000, 550 - 1500 * S(0.1222f), 0.11 * (8000 - 7400 * x86),
+       0.11 * (8000 - 7400 * x86) - (550 - 1500 * S(0.1222f)), 1},
+      // 10000: 0.11 x 2007.9997 = 220.88; 550 - 0.1222s x 3500 = 122.30
+      {1986, 10000, 550 - 3500 * S(0.1222f), 550 - 3500 * S(0.1222f),
+       0.11 * (10000 - 7400 * x86) - (550 - 3500 * S(0.1222f)), 1},
+  };
+  for (const auto& k : cases) {
+    vorpel::Run run;
+    TaxUnit d = earner(2, k.wages, 0, 2);
+    nlaw(run, d, k.lawyr);
+    const FedResult& c = run.comnew;
+    EXPECT_EQ(c[F::agi], k.wages) << k.lawyr << " " << k.wages;
+    EXPECT_DOUBLE_EQ(c[F::earncr], k.earncr) << k.lawyr << " " << k.wages;
+    EXPECT_NEAR(c[F::eitc], k.eitc, kResidue) << k.lawyr << " " << k.wages;
+    EXPECT_NEAR(c[F::tax], k.tax, kResidue) << k.lawyr << " " << k.wages;
+    EXPECT_EQ(c[F::peic], k.peic) << k.lawyr << " " << k.wages;
+  }
+}
+
+}  // namespace
+}  // namespace vorpel
