@@ -36,7 +36,8 @@ void Out::flush() {
     ssize_t n = ::write(fd_, buf_.data() + done, buf_.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      break;  // the reader has gone; nothing more can be delivered
+      if (error_ == 0) error_ = errno;
+      break;  // the reader has gone or the disk is full; nothing more can be delivered
     }
     done += static_cast<std::size_t>(n);
   }

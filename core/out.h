@@ -24,10 +24,16 @@ class Out {
   void clear_text() { buf_.clear(); }
   bool capturing() const { return fd_ == kCapture; }
 
+  // The errno of the first write that failed (closed pipe, full disk), 0 while
+  // everything written has been delivered. After a failure the buffered text
+  // is dropped.
+  int error() const { return error_; }
+
  private:
   int fd_;
   bool owns_fd_;
   std::string buf_;
+  int error_ = 0;
 };
 
 }  // namespace vorpel

@@ -1,3 +1,125 @@
-#include <cstdio>
+// Process entry of vorpel32: floating-point traps, the run, and the way each
+// kind of end reaches standard error and the exit status.
+#include <execinfo.h>
+#include <fenv.h>
+#include <signal.h>
+#include <unistd.h>
 
-int main() { return 0; }
+#include <cstring>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/run.h"
+#include "core/stop.h"
+#include "driver/driver.h"
+
+namespace {
+
+// Exit status of a failure of the program itself (an index or divisor out of
+// range, an invalid floating-point operation) and of standard output that
+// cannot be written.
+constexpr int kExitFault = 70;
+constexpr int kExitOutput = 74;
+
+// The run whose output the trap handler delivers before it ends the process.
+// A signal handler receives no argument of ours, so this one pointer, set once
+// before the run starts, is the only way to reach it.
+vorpel::Run* trapped_run = nullptr;
+
+void put(int fd, std::string_view s) {
+  while (!s.empty()) {
+    const ssize_t n = ::write(fd, s.data(), s.size());
+    if (n <= 0) return;
+    s.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+// An invalid operation or a division by zero: deliver the complete lines
+// already written, name the operation and the place, and exit. Only
+// async-signal-safe calls from here on.
+void on_trap(int, siginfo_t* info, void*) {
+  if (trapped_run != nullptr) {
+    const std::string& out = trapped_run->out.text();
+    const void* nl = out.empty() ? nullptr : memrchr(out.data(), '\n', out.size());
+    if (nl != nullptr) put(1, std::string_view(out.data(), static_cast<std::size_t>(static_cast<const char*>(nl) - out.data()) + 1));
+    put(2, trapped_run->err.text());
+  }
+  const char* what = "arithmetic fault";
+  switch (info->si_code) {
+    case FPE_FLTINV: what = "invalid floating-point operation"; break;
+    case FPE_FLTDIV: what = "floating-point division by zero"; break;
+    case FPE_INTDIV: what = "integer division by zero"; break;
+    case FPE_INTOVF: what = "integer overflow"; break;
+    default: break;
+  }
+  put(2, "VORPEL: ");
+  put(2, what);
+  put(2, " at\n");
+  void* place = info->si_addr;
+  backtrace_symbols_fd(&place, 1, 2);
+  put(2, "called from\n");
+  void* frames[64];
+  const int n = backtrace(frames, 64);
+  // Frames 0 and 1 are this handler and the signal trampoline.
+  if (n > 2) backtrace_symbols_fd(frames + 2, n - 2, 2);
+  _exit(kExitFault);
+}
+
+void install_traps(vorpel::Run& run) {
+  trapped_run = &run;
+  void* warm[1];
+  backtrace(warm, 1);  // loads the unwinder now, not inside the handler
+  struct sigaction sa {};
+  sa.sa_sigaction = on_trap;
+  sa.sa_flags = SA_SIGINFO;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGFPE, &sa, nullptr);
+  // A closed pipe shows as a write error, reported below, not as a silent death.
+  signal(SIGPIPE, SIG_IGN);
+  feenableexcept(FE_INVALID | FE_DIVBYZERO);
+}
+
+// Delivers what is buffered; a failure to write standard output ends the run
+// with a message and kExitOutput.
+int finish(vorpel::Run& run, int status) {
+  run.out.flush();
+  run.err.flush();
+  if (run.out.error() != 0) {
+    put(2, "VORPEL: cannot write standard output: ");
+    put(2, std::strerror(run.out.error()));
+    put(2, "\n");
+    return kExitOutput;
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  vorpel::Run run(1, 2);
+  install_traps(run);
+  std::vector<std::string_view> args(argv, argv + argc);
+  vorpel::Input in(0);
+  try {
+    vorpel::run_vorpel(run, in, args);
+    return finish(run, 0);
+  } catch (const vorpel::NormalEnd&) {
+    return finish(run, 0);
+  } catch (const vorpel::Stop& s) {
+    const int status = finish(run, s.code);
+    put(2, "STOP " + std::to_string(s.code) + "\n");
+    return status;
+  } catch (const vorpel::OutputError&) {
+    return finish(run, kExitOutput);
+  } catch (const vorpel::Fault& f) {
+    finish(run, kExitFault);
+    put(2, std::string("VORPEL: ") + f.what() + "\n");
+    return kExitFault;
+  } catch (const std::bad_alloc&) {
+    finish(run, kExitFault);
+    put(2, "VORPEL: out of memory\n");
+    return kExitFault;
+  }
+}

@@ -1,55 +1,14 @@
 #include "federal/nlaw.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "core/list_line.h"
+#include "core/numfmt.h"
 #include "core/stop.h"
 #include "federal/laws.h"
 #include "federal/payroll.h"
 
 namespace vorpel {
-
-namespace {
-
-// A number in a 12-character field with five significant digits: fixed
-// notation with four blanks after it for magnitudes from 0.1 to below 100000
-// (after rounding), otherwise exponent notation 0.ddddd E+ee.
-// TODO(numfmt): replace by the shared field of the output number formats.
-void g12_5(double v, char field[13]) {
-  char body[40];
-  int n;
-  if (v == 0.0 || !std::isfinite(v)) {
-    n = std::snprintf(body, sizeof body, "%8.4f    ", v);
-  } else {
-    // Five significant digits; e is the decimal exponent after rounding.
-    char sci[40];
-    std::snprintf(sci, sizeof sci, "%.4E", v);  // [-]d.ddddE[+-]xx
-    const int e = std::atoi(std::strchr(sci, 'E') + 1);
-    if (e >= -1 && e <= 4) {
-      n = std::snprintf(body, sizeof body, "%#8.*f    ", 4 - e, v);
-    } else {
-      // d.dddd x 10^e is written 0.ddddd x 10^(e+1); a three-digit exponent
-      // takes the place of the letter.
-      const char* s = sci[0] == '-' ? sci + 1 : sci;
-      const char digits[6] = {s[0], s[2], s[3], s[4], s[5], '\0'};
-      const int x = e + 1;
-      const char* sign = sci[0] == '-' ? "-" : "";
-      const char xs = x < 0 ? '-' : '+';
-      n = std::abs(x) <= 99
-              ? std::snprintf(body, sizeof body, "%s0.%sE%c%02d", sign, digits, xs, std::abs(x))
-              : std::snprintf(body, sizeof body, "%s0.%s%c%03d", sign, digits, xs, std::abs(x));
-    }
-  }
-  std::memset(field, ' ', 12);
-  field[12] = '\0';
-  if (n > 12) n = 12;
-  std::memcpy(field + 12 - n, body, static_cast<std::size_t>(n));
-}
-
-}  // namespace
 
 void nlaw(Run& run, TaxUnit& data, int lawyr) { nlaw(run, data, lawyr, {law60, law79, law87}); }
 
@@ -103,11 +62,7 @@ void nlaw(Run& run, TaxUnit& data, int lawyr, const EraCalculators& eras) {
 double twn(Run& run, double a, double amin, double amax) {
   if (amin > amax) {
     run.out.write(" Error in TWN");
-    char field[13];
-    for (double v : {a, amin, amax, run.data[U::vorpelid], run.data[U::state]}) {
-      g12_5(v, field);
-      run.out.write(std::string_view(field, 12));
-    }
+    for (double v : {a, amin, amax, run.data[U::vorpelid], run.data[U::state]}) run.out.write(g12_5(v).view());
     run.out.put('\n');
   }
   const double m = a < amax ? a : amax;

@@ -142,21 +142,21 @@ TEST(Law87Income, UnemploymentExclusions) {
   // 2020: up to 10200 per spouse when AGI without it is below 150000.
   TaxUnit u = unit(1, 1, 0, 60000);
   u[U::ui] = 15000;
+  // (excl, slot 49, shows the exclusion only until the minimum-tax stage
+  // writes the AMT exemption there; untax shows what was excluded.)
   const FedResult& c = calc(run, u, 2020);
-  EXPECT_EQ(c[F::excl], 10200);
   EXPECT_EQ(c[F::untax], 4800);
   EXPECT_EQ(c[F::agi], 64800);
   EXPECT_EQ(c[F::ti], 64800);
   u[U::wages] = 150000;
-  EXPECT_EQ(calc(run, u, 2020)[F::excl], 0);
+  EXPECT_EQ(calc(run, u, 2020)[F::untax], 15000);
   EXPECT_EQ(run.comnew[F::agi], 165000);
 
   // Joint, 12000 each: 10200 of each excluded.
   TaxUnit j = unit(2, 2, 0, 60000);
   j[U::ui] = 24000;
   j[U::sui] = 12000;
-  EXPECT_EQ(calc(run, j, 2020)[F::excl], 20400);
-  EXPECT_EQ(run.comnew[F::untax], 3600);
+  EXPECT_EQ(calc(run, j, 2020)[F::untax], 3600);
   EXPECT_EQ(calc(run, j, 2019)[F::untax], 24000);
 }
 

@@ -1,0 +1,142 @@
+// Validation of a mapped record. Every test is made; each failing test writes
+// its lines and sets the error code (a later failure overwrites it). Any
+// failure writes the record summary and ends the run: one bad record stops
+// the processing of all records.
+#include <cmath>
+#include <string>
+
+#include "core/list_line.h"
+#include "driver/driver.h"
+#include "driver/fulldetail.h"
+
+namespace vorpel {
+
+namespace {
+bool whole(double v) { return v == std::trunc(v); }
+}  // namespace
+
+void check(Run& run, const Driver& drv) {
+  const int idtl = run.idtl;
+  const int mtr = run.mtr;
+  const InputRecord& x = drv.x;
+  const TaxUnit& data = run.data;
+  const double sc = drv.state_code;
+
+  if (idtl == 5) write_detail_banner(run, mtr);
+
+  Out& m = run.msg();
+  int ierr = 0;
+
+  if (idtl < 0 || idtl > 15) {
+    ListLine(m).t("VORPEL: Debug Flag out of bounds   : ").i(idtl).end();
+    ListLine(m).t("VORPEL: (should not occur)").end();
+    ierr = 1;
+  }
+  if (mtr != 0 && (mtr < 11 || mtr > 99)) {
+    ListLine(m).t("VORPEL: Request for marginal rate on a code").end();
+    ierr = 2;
+  }
+  const double ms = std::trunc(std::fabs(data[U::mstat]));
+  if (ms > 6 || ms == 5) {
+    ListLine(m).t("VORPEL: Bad value for mstat").d(data[U::mstat]).end();
+    ierr = 3;
+  }
+  if (data[U::dep13] > data[U::dep17]) {
+    ListLine(m).t("VORPEL: More children under 13 than children under 17").d(data[U::dep13]).d(data[U::dep17]).end();
+    ierr = 5;
+  }
+  if (data[U::dep6] > data[U::dep13]) {
+    ListLine(m).t("VORPEL: More children under 6 than under 13").d(data[U::dep6]).d(data[U::dep13]).end();
+    ierr = 6;
+  }
+  if (data[U::dep13] > data[U::dep17]) {
+    ListLine(m).t("VORPEL: More children under 13 than under 17").d(data[U::dep13]).d(data[U::dep17]).end();
+    ierr = 6;
+  }
+  if (data[U::dep18] > data[U::depx]) {
+    ListLine(m).t("VORPEL: More children under 18 than total dependents").d(data[U::dep18]).d(data[U::depx]).end();
+    ierr = 7;
+  }
+  if (data[U::depx] > 15 || data[U::dep17] > 15) {
+    ListLine(m).t("VORPEL: More than 15 dependents:").d(data[U::depx]).end();
+    ierr = 8;
+  }
+  if (!whole(data[U::depx])) {
+    ListLine(m).t("VORPEL: Must have integer number of dependents:").d(data[U::depx]).end();
+    ierr = 9;
+  }
+  if (x[X::page] < 0 || x[X::page] > 114) {
+    ListLine(m).t("VORPEL: Unbelievable primary age:").d(x[X::page]).end();
+    ierr = 10;
+  }
+  if (x[X::sage] < 0 || x[X::sage] > 114) {
+    ListLine(m).t("VORPEL: Unbelievable spouse age:").d(x[X::sage]).end();
+    ierr = 11;
+  }
+  if (sc > 51 || sc < -3) {
+    ListLine(m).t("VORPEL: State code must be within  [-3,51].").d(sc).end();
+    ListLine(m).t("VORPEL: SOI codes are used, not Census codes.").end();
+    ierr = 12;
+  }
+  if (!whole(sc)) {
+    ListLine(m).t("VORPEL: State code must be integer.").d(sc).end();
+    ierr = 13;
+  }
+  if (x[X::year] < 1960 || x[X::year] > 2023) {
+    ListLine(m).t("VORPEL: Federal tax calculator available 1960 - 2023 only.").end();
+    ierr = 14;
+  }
+  if (!whole(x[X::year])) {
+    ListLine(m).t("VORPEL: Tax law year must be integer.").d(x[X::year]).end();
+    ierr = 15;
+  }
+  if (sc != 0 && x[X::year] < 1977) {
+    ListLine(m).t("VORPEL: State tax calculator available 1977+ only").end();
+    ierr = 16;
+  }
+  // Only a joint return has spousal income or a spouse's age.
+  if (x[X::mstat] != 2 &&
+      x[X::swages] + std::fabs(x[X::sbusinc]) + std::fabs(x[X::sprofinc]) + x[X::sui] != 0) {
+    ListLine(m).t("VORPEL: Secondary wage ").d(x[X::swages]).end();
+    ListLine(m).t("VORPEL: Secondary QBI,SSBI ").d(x[X::sbusinc]).d(x[X::sprofinc]).end();
+    ListLine(m).t("VORPEL: Secondary UI").d(x[X::sui]).end();
+    ListLine(m).t("VORPEL: Non-joint return with spousal income").end();
+    ListLine(m).t("VORPEL: Separate filers report only own income").end();
+    ierr = 17;
+  }
+  if (x[X::mstat] != 2 && x[X::sage] > 0) {
+    ListLine(m).t("VORPEL: Non-joint return with non-zero sage").end();
+    ListLine(m).t("VORPEL: Ages ").d(x[X::sage]).end();
+    ierr = 19;
+  }
+  // The identifier, the year and the state code may be negative (diagnostic
+  // switches, the all-states codes); the first other negative item counts.
+  for (int i = 4; i <= nx; ++i) {
+    const InputVar& v = vars[static_cast<std::size_t>(i)];
+    if (v.positive && x.at(i) < 0) {
+      std::string name(v.name);
+      name.resize(16, ' ');
+      ListLine(m).t("VORPEL: Disallowed negative value:").d(x.at(i)).end();
+      ListLine(m).t("VORPEL: Item in error            :").i(i).t(name).d(x.at(i)).end();
+      ierr = -1;
+      break;
+    }
+  }
+
+  if (ierr != 0) {
+    ListLine(m).t("VORPEL: Record ID                :").d(x[X::vorpelid]).end();
+    ListLine(m).t("VORPEL: Logical Record Number    :").i(run.nrec).end();
+    ListLine(m).t("VORPEL: Law Year                 :").d(x[X::year]).end();
+    ListLine(m).t("VORPEL: State id                 :").d(x[X::state]).end();
+    ListLine l(m);
+    l.t("VORPEL: Data record, as converted:");
+    for (int i = 1; i <= 32; ++i) l.i(trunc_int(x.at(i)));
+    l.end();
+    ListLine(m).t("VORPEL: Abandoning processing    :").i(ierr).end();
+    ListLine(m).t("VORPEL: Vorpel32 version of      : 10/06/22").end();
+  }
+  if (idtl == 5) write_detail_echo(run, x.values(), data, run.psubr.extnd[ext::qbimode] > 0);
+  if (ierr != 0) throw Stop{1};
+}
+
+}  // namespace vorpel

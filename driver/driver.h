@@ -1,0 +1,83 @@
+#pragma once
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/run.h"
+#include "driver/input.h"
+#include "driver/input_record.h"
+#include "driver/listread.h"
+
+namespace vorpel {
+
+// Input mode, chosen once from the invocation name.
+enum class Mode {
+  plain,   // a data file on standard input
+  upload,  // a file uploaded through a web form (multipart request body)
+  query,   // one record as a web query string (or form-encoded request body)
+  stream,  // the numbers of the records as one continuous stream
+};
+
+// The stop code of a bad argument of the keyword "plan".
+inline constexpr int kStopBadPlan = 991;
+
+// Address of the help page about large uploads, named in the input-error
+// messages of the upload mode.
+inline constexpr std::string_view kLargeUploadHelp = "https://vorpel.example.org/help/large-uploads.html";
+
+// Standard output could not be written (closed pipe, full disk): main reports
+// the error on standard error and ends the run with a nonzero status.
+struct OutputError {
+  int err;  // errno
+};
+
+// State of the record driver that no calculator sees. Run-wide records (data,
+// comnew, psubr, nrec, mtr, idtl, ...) live in Run.
+struct Driver {
+  explicit Driver(Input& input) : in(input) {}
+
+  Input& in;
+  Mode inp = Mode::plain;
+  InputRecord x;                // input record of the current record
+  std::array<int, 51> list{};  // column map: list[i] is the vars index of column i (1..50)
+  int nuse = nx;                // number of columns
+  bool last = false;            // a record asked to be the last one
+  bool isfirst = true;          // no record processed yet
+  int lawyr = 0;                // federal law year of the record
+  double state_code = 0;        // the record's state code (0 in the business-income mode)
+  std::string a;                // the last line read by the header reader
+  NumberScanner scan;           // items of the record lines
+};
+
+// The input mode selected by the invocation name: the last of the fragments
+// "qvd", "vorpel32.exe", "vorpel32", "vorpel", "qimbal" (plain), "page"
+// (query), "webfile" (upload), "stream" (stream) that it contains; plain when
+// it contains none.
+Mode select_mode(std::string_view name);
+
+// The whole run: start-up, header, command-line keywords, records. args[0] is
+// the invocation name. Returns at the normal end; throws Stop (a stop code),
+// NormalEnd (the version query), Fault or OutputError.
+void run_vorpel(Run& run, Input& in, std::span<const std::string_view> args);
+
+// The steps of the run, in order (run_vorpel calls them).
+void start_up(Run& run, Driver& drv, std::span<const std::string_view> args);
+void firstline(Run& run, Driver& drv);
+void read_keywords(Run& run, std::span<const std::string_view> args);
+void record_loop(Run& run, Driver& drv);
+
+// The next input line (ok, eof or error); a line longer than Input::kMaxLine
+// ends the run with a message and stop code 992.
+Input::Status get_line(Run& run, Driver& drv, std::string_view& line);
+
+// Mapping of the input record x into the tax-unit record (clears nothing).
+void map_record(Run& run, Driver& drv);
+// Household income: the sum of the income items of data.
+double household_income(const TaxUnit& data);
+
+// Validation of the mapped record: returns when it is valid; otherwise writes
+// the messages and the record summary and throws Stop{1}.
+void check(Run& run, const Driver& drv);
+
+}  // namespace vorpel

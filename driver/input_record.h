@@ -1,0 +1,93 @@
+#pragma once
+#include <array>
+#include <climits>
+#include <string_view>
+
+namespace vorpel {
+
+// The 38 input variables, in the order of the input record x (1-based).
+enum class X : int {
+  vorpelid = 1, year, state, mstat, page, sage, depx, dep13, dep17, dep18,
+  pwages, swages, dividends, intrec, stcg, ltcg, otherprop, nonprop, pensions, gssi,
+  ui, transfers, rentpaid, proptax, otheritem, childcare, mortgage, scorp, pbusinc, pprofinc,
+  sbusinc, sprofinc, idtl, mtr, pui, sui, dep6, dep19,
+};
+
+inline constexpr int nx = 38;
+
+// The input record x: 38 doubles, numbered 1..38 as in the variable table.
+class InputRecord {
+ public:
+  double& operator[](X n) { return v_[static_cast<std::size_t>(n) - 1]; }
+  double operator[](X n) const { return v_[static_cast<std::size_t>(n) - 1]; }
+  // By index 1..38; every caller keeps the index in range (column map, loops).
+  double& at(int i) { return v_[static_cast<std::size_t>(i - 1)]; }
+  double at(int i) const { return v_[static_cast<std::size_t>(i - 1)]; }
+  // The 38 values in their order (values()[0] is vorpelid).
+  const std::array<double, nx>& values() const { return v_; }
+  void clear() { v_.fill(0.0); }
+
+ private:
+  std::array<double, nx> v_{};
+};
+
+// One entry of the input variable table: the name (as the header line and the
+// query string spell it) and whether the variable must not be negative.
+struct InputVar {
+  std::string_view name;
+  bool positive;
+};
+
+// vars(1..38); vars[0] is an unused placeholder.
+inline constexpr std::array<InputVar, nx + 1> vars{{
+    {"", false},
+    {"vorpelid", true},   // 1
+    {"year", true},       // 2
+    {"state", true},      // 3
+    {"mstat", true},      // 4
+    {"page", true},       // 5
+    {"sage", true},       // 6
+    {"depx", true},       // 7
+    {"dep13", true},      // 8
+    {"dep17", true},      // 9
+    {"dep18", true},      // 10
+    {"pwages", false},    // 11
+    {"swages", false},    // 12
+    {"dividends", true},  // 13
+    {"intrec", false},    // 14
+    {"stcg", false},      // 15
+    {"ltcg", false},      // 16
+    {"otherprop", false}, // 17
+    {"nonprop", false},   // 18
+    {"pensions", true},   // 19
+    {"gssi", true},       // 20
+    {"ui", true},         // 21
+    {"transfers", true},  // 22
+    {"rentpaid", true},   // 23
+    {"proptax", true},    // 24
+    {"otheritem", true},  // 25
+    {"childcare", true},  // 26
+    {"mortgage", true},   // 27
+    {"scorp", false},     // 28
+    {"pbusinc", false},   // 29
+    {"pprofinc", false},  // 30
+    {"sbusinc", false},   // 31
+    {"sprofinc", false},  // 32
+    {"idtl", true},       // 33
+    {"mtr", true},        // 34
+    {"pui", true},        // 35
+    {"sui", true},        // 36
+    {"dep6", true},       // 37
+    {"dep19", true},      // 38
+}};
+
+// An input value truncated toward zero to a 32-bit integer, saturating at the
+// limits: an absurd value (1e300, a 12-digit age) becomes INT_MAX or INT_MIN
+// and reaches validation instead of trapping. Input values are always finite.
+constexpr int trunc_int(double v) {
+  if (v >= 2147483647.0) return INT_MAX;
+  if (v <= -2147483648.0) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+}  // namespace vorpel

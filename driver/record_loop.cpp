@@ -1,0 +1,332 @@
+// The record loop: reading each record through the column map, the mapping of
+// the input variables into the tax-unit record, the household income, the
+// validation, the payroll tax and the hand-over to the state loop.
+#include <algorithm>
+#include <cmath>
+
+#include "core/list_line.h"
+#include "driver/driver.h"
+#include "driver/calc.h"
+#include "driver/output.h"
+#include "driver/state_loop.h"
+#include "federal/payroll.h"
+
+namespace vorpel {
+
+namespace {
+
+constexpr std::string_view kBlanks64 = "                                                                ";
+
+// The input-error messages of a record that cannot be read (a short line, an
+// unreadable item in the stream mode, a partial record at the end of a
+// stream); nothing for the first record. Ends the run with stop code 992.
+[[noreturn]] void input_error(Run& run, Driver& drv, bool items_line) {
+  if (run.nrec != 0) {
+    Out& m = run.msg();
+    ListLine(m).t("VORPEL:").end();
+    ListLine(m).t("VORPEL: I/O conversion error on input for record ").i(run.nrec + 1).end();
+    if (items_line)
+      ListLine(m)
+          .t("VORPEL: ")
+          .i(drv.nuse)
+          .t(" items expected ")
+          .t("but fewer were found. At or near record ")
+          .d(drv.x[X::vorpelid])
+          .end();
+    if (drv.inp == Mode::upload) {
+      ListLine(m).t("VORPEL: Possibly file too large for http.").end();
+      ListLine(m).t("VORPEL: See ").t(kLargeUploadHelp).end();
+    }
+    ListLine(m)
+        .t("VORPEL:Last good read was record ")
+        .d(run.data[U::vorpelid])
+        .t(" state ")
+        .d(run.data[U::state])
+        .t(" for year ")
+        .d(run.data[U::year])
+        .end();
+    ListLine l(m);
+    for (int i = 1; i <= drv.nuse; ++i) l.d(drv.x.at(i));
+    l.end();
+  }
+  throw Stop{992};
+}
+
+// One record line of the plain and upload modes. False at the end of input,
+// at a closing boundary ("--") and at an "eod" line.
+bool read_line_record(Run& run, Driver& drv) {
+  std::string_view line;
+  switch (get_line(run, drv, line)) {
+    case Input::Status::ok:
+      break;
+    case Input::Status::eof:
+      return false;
+    default:
+      throw Stop{992};
+  }
+  if (line.starts_with("--") || line.starts_with("eod")) return false;
+  if (run.data[U::vorpelid] == -4) {
+    ListLine l(run.out);
+    l.t("line=").t(line);
+    for (std::size_t pad = line.size(); pad < 1024; pad += kBlanks64.size())
+      l.t(kBlanks64.substr(0, std::min(kBlanks64.size(), 1024 - pad)));
+    l.end();
+  }
+  NumberScanner& scan = drv.scan;
+  scan.reset();
+  scan.feed(line);
+  for (int i = 1; i <= drv.nuse; ++i) {
+    double v = 0;
+    switch (scan.next(v)) {
+      case NumberScanner::Item::value:
+        drv.x.at(drv.list[static_cast<std::size_t>(i)]) = v;
+        break;
+      case NumberScanner::Item::empty:
+        break;  // the variable keeps its value
+      case NumberScanner::Item::slash:
+        return true;  // the remaining variables keep their values
+      case NumberScanner::Item::end:
+        input_error(run, drv, true);
+      case NumberScanner::Item::bad:
+        throw Stop{993};
+    }
+  }
+  return true;
+}
+
+// One record of the stream mode: nuse numbers read across line ends, x
+// cleared first. False at the end of input between two records.
+bool read_stream_record(Run& run, Driver& drv) {
+  drv.x.clear();
+  NumberScanner& scan = drv.scan;
+  for (int i = 1; i <= drv.nuse; ++i) {
+    double v = 0;
+    NumberScanner::Item item;
+    while ((item = scan.next(v)) == NumberScanner::Item::end) {
+      std::string_view line;
+      switch (get_line(run, drv, line)) {
+        case Input::Status::ok:
+          scan.feed(line);
+          continue;
+        case Input::Status::eof:
+          if (i == 1) return false;
+          input_error(run, drv, true);  // a partial record
+        default:
+          input_error(run, drv, i < drv.nuse);
+      }
+    }
+    switch (item) {
+      case NumberScanner::Item::value:
+        drv.x.at(drv.list[static_cast<std::size_t>(i)]) = v;
+        break;
+      case NumberScanner::Item::empty:
+        break;
+      case NumberScanner::Item::slash:
+        return true;
+      default:
+        input_error(run, drv, i < drv.nuse);
+    }
+  }
+  return true;
+}
+
+// A list-style line of the 38 input values, each truncated to an integer.
+void write_x_as_integers(Out& out, const InputRecord& x) {
+  ListLine l(out);
+  for (int i = 1; i <= nx; ++i) l.i(trunc_int(x.at(i)));
+  l.end();
+}
+
+}  // namespace
+
+double household_income(const TaxUnit& data) {
+  double hy = data[U::wages] + data[U::dividends] + data[U::pensions] + data[U::ui] + data[U::gssi] +
+              data[U::transfers] + data[U::intrec] + data[U::pbusinc] + data[U::scorp] +
+              data[U::sbusinc] + data[U::sprofinc] + data[U::otherprop];
+  hy = hy + std::max(0.0, data[U::stcg] + data[U::ltcg]);
+  return hy;
+}
+
+void map_record(Run& run, Driver& drv) {
+  TaxUnit& data = run.data;
+  const InputRecord& x = drv.x;
+  const bool qbimode = run.psubr.extnd[ext::qbimode] > 0;
+  drv.state_code = qbimode ? 0.0 : x[X::state];
+
+  data[U::vorpelid] = x[X::vorpelid];
+  data[U::year] = x[X::year];
+  data[U::datayr] = x[X::year];
+  drv.lawyr = trunc_int(x[X::year]);
+
+  data[U::txp] = 1;
+  data[U::depx] = x[X::depx];
+  data[U::depfiler] = 0;
+
+  // Filing status.
+  const double ms = x[X::mstat];
+  if (ms == 1) {
+    data[U::mstat] = x[X::depx] == 0 ? 1 : 4;
+  } else if (ms == 2) {
+    data[U::mstat] = 2;
+    data[U::txp] = 2;
+  } else if (ms == 33) {
+    data[U::mstat] = 1;  // single, also with dependents
+  } else if (ms == 6 || ms == 66) {
+    data[U::mstat] = 6;
+  } else if (ms == 8) {
+    data[U::mstat] = 1;  // dependent filer
+    data[U::txp] = 0;
+    data[U::depfiler] = 1;
+  } else if (ms == 0) {
+    data[U::mstat] = 0;  // no return: nothing is calculated
+  } else if (ms == 5) {
+    data[U::mstat] = 5;  // rejected by the validation
+  } else {
+    ListLine l(run.msg());
+    l.t("Bad mstat").d(ms).t("x=");
+    for (int i = 1; i <= nx; ++i) l.d(x.at(i));
+    l.end();
+    throw Stop{4};
+  }
+
+  // Aged persons.
+  data[U::nold] = 0;
+  if (x[X::page] >= 65) data[U::nold] = data[U::nold] + 1;
+  if (x[X::sage] >= 65) data[U::nold] = data[U::nold] + 1;
+  data[U::agemax] = std::max(x[X::page], x[X::sage]);
+  data[U::agemin] = std::min(x[X::page], x[X::sage]);
+
+  // A negative wage input is a business (Schedule C) loss, never a negative wage.
+  data[U::schedc] = 0;
+  if (x[X::pwages] >= 0) {
+    data[U::pwages] = x[X::pwages];
+  } else {
+    data[U::schedc] = x[X::pwages];
+    data[U::pwages] = 0;
+  }
+  if (x[X::swages] >= 0) {
+    data[U::swages] = x[X::swages];
+  } else {
+    data[U::schedc] = data[U::schedc] + x[X::swages];
+    data[U::swages] = 0;
+  }
+  data[U::wages] = data[U::pwages] + data[U::swages];
+
+  data[U::othinc] = 0;
+  data[U::dividends] = x[X::dividends] + 0.001;
+  data[U::qualdiv] = data[U::dividends];
+
+  data[U::intrec] = x[X::intrec];
+  data[U::stcg] = x[X::stcg];
+  data[U::ltcg] = x[X::ltcg];
+  data[U::otherprop] = x[X::otherprop];
+  data[U::othadj] = -x[X::nonprop];
+  data[U::pensions] = x[X::pensions];
+  data[U::gssi] = x[X::gssi];
+  data[U::sui] = x[X::sui];
+
+  data[U::ui] = std::max(x[X::ui], x[X::pui] + x[X::sui]);
+
+  if (x[X::vorpelid] < 0) {
+    ListLine l(run.out);
+    for (int i = 1; i <= nx; ++i) l.d(x.at(i));
+    l.t("x").d(data[U::ui]).d(data[U::sui]);
+    l.end();
+  }
+
+  data[U::transfers] = x[X::transfers];
+  data[U::rentpaid] = x[X::rentpaid];
+  data[U::proptax] = x[X::proptax];
+  data[U::otheritem] = x[X::otheritem];
+  data[U::childcare] = x[X::childcare];
+  data[U::mortgage] = x[X::mortgage];
+
+  data[U::dep13] = x[X::dep13];
+  data[U::dep17] = x[X::dep17];
+  data[U::dep18] = x[X::dep18];
+  data[U::adultdep] = data[U::depx] - data[U::dep18];
+  data[U::dep6] = x[X::dep6];
+
+  data[U::scorp] = x[X::scorp];
+  data[U::pbusinc] = x[X::pbusinc];
+  data[U::pprofinc] = x[X::pprofinc];
+  data[U::sbusinc] = x[X::sbusinc];
+  data[U::sprofinc] = x[X::sprofinc];
+
+  // Business-income mode: the state column carries business income, the rent
+  // column specified-service income.
+  if (qbimode) {
+    data[U::state] = 0;
+    data[U::pbusinc] = x[X::state];
+    data[U::pprofinc] = x[X::rentpaid];
+    data[U::rentpaid] = 0;
+    data[U::otherprop] = data[U::pbusinc] + x[X::otherprop] + data[U::pprofinc];
+  }
+}
+
+void record_loop(Run& run, Driver& drv) {
+  for (;;) {
+    // 1. Read the record.
+    if (drv.inp == Mode::stream) {
+      if (!read_stream_record(run, drv)) break;
+    } else if (drv.inp != Mode::query) {
+      if (!read_line_record(run, drv)) break;
+    }
+    const InputRecord& x = drv.x;
+
+    if (x[X::vorpelid] < 0) write_x_as_integers(run.msg(), x);
+    ++run.nrec;
+    if (x[X::transfers] == 1) run.psubr.extnd[ext::eicliff] = 1;  // for the rest of the run
+
+    // Nothing carries over from the previous record's calculation.
+    run.comnew.clear();
+    run.calc = StateBlock{};
+
+    map_record(run, drv);
+
+    // Output level of the record; 10 or more also makes it the last record.
+    run.idtl = trunc_int(x[X::idtl]);
+    if (run.idtl >= 10) {
+      drv.last = true;
+      run.idtl -= 10;
+    }
+    if (drv.isfirst) {
+      write_column_header(run, run.idtl);
+      drv.isfirst = false;
+    }
+    // Marginal-rate code: a record with 0 keeps the code in force.
+    if (x[X::mtr] != 0) run.mtr = trunc_int(x[X::mtr]);
+    if (x[X::vorpelid] == -1) ListLine(run.out).t("x34 ").d(x[X::mtr]).i(run.mtr).end();
+
+    run.data[U::hy] = household_income(run.data);
+
+    check(run, drv);
+
+    // Payroll tax of the record, and the payroll marginal rate for the code.
+    sstax(run, run.data, drv.lawyr);
+    double fica = run.comnew[F::fica];
+    if (run.data[U::mstat] == 0) fica = 0;
+    double ficar = 0;
+    if (run.mtr == static_cast<int>(U::pwages)) {
+      ficar = 100 * run.comnew[F::hope];  // slot 148: the taxpayer's payroll marginal rate
+    } else if (run.mtr == static_cast<int>(U::swages)) {
+      ficar = 100 * run.comnew[F::life];  // slot 149: the spouse's
+    } else if (run.mtr == static_cast<int>(U::wages)) {
+      ficar = 100 * run.comnew[F::ficarw];
+    }
+
+    RecordRun rec;
+    rec.x = x.values();
+    rec.lawyr = drv.lawyr;
+    rec.state = drv.state_code;
+    rec.fica = fica;
+    rec.ficar = ficar;
+    state_loop(run, Calculators::real(), rec);
+
+    if (run.out.error() != 0) throw OutputError{run.out.error()};
+    if (drv.inp == Mode::query || drv.last) break;
+  }
+  if (run.nrec == 0) ListLine(run.msg()).t("VORPEL: No records read. Communication problem?").end();
+}
+
+}  // namespace vorpel

@@ -1,0 +1,136 @@
+// Start-up of a run: version query, input mode, web header, start values,
+// command-line keywords and the policy switches set by "plan".
+#include <charconv>
+#include <string>
+
+#include "core/list_line.h"
+#include "driver/driver.h"
+
+namespace vorpel {
+
+Mode select_mode(std::string_view name) {
+  struct Fragment {
+    std::string_view text;
+    Mode mode;
+  };
+  // Tested in this order; a later match replaces an earlier one.
+  static constexpr Fragment fragments[] = {
+      {"qvd", Mode::plain},     {"vorpel32.exe", Mode::plain}, {"vorpel32", Mode::plain},
+      {"vorpel", Mode::plain},  {"qimbal", Mode::plain},       {"page", Mode::query},
+      {"webfile", Mode::upload}, {"stream", Mode::stream},
+  };
+  Mode m = Mode::plain;
+  for (const auto& f : fragments)
+    if (name.find(f.text) != std::string_view::npos) m = f.mode;
+  return m;
+}
+
+void start_up(Run& run, Driver& drv, std::span<const std::string_view> args) {
+  run.iu = 0;
+  run.psubr.extnd.fill(0.0);
+
+  // Version query: "-v" anywhere in argument 1.
+  if (args.size() > 1 && args[1].find("-v") != std::string_view::npos) {
+    ListLine(run.out).t("Compiled on 10/06/22").end();
+    throw NormalEnd{};
+  }
+
+  drv.inp = select_mode(args.empty() ? std::string_view{} : args[0]);
+  // Input from the web never makes the server create diagnostic files.
+  run.web_mode = drv.inp == Mode::upload || drv.inp == Mode::query;
+  if (run.web_mode) run.out.write("Content-type: text/plain\n\n\n");
+  run.iu = 6;
+
+  run.nrec = 0;
+  run.data.clear();
+  run.comnew.clear();
+  run.d.clear();
+  run.data[U::avgbase] = -1;  // no income averaging
+
+  run.mtr = 85;  // pwages
+  run.idtl = 0;
+}
+
+namespace {
+
+[[noreturn]] void bad_plan(Run& run, const std::string& why) {
+  ListLine(run.msg()).t("VORPEL: plan: " + why).end();
+  throw Stop{kStopBadPlan};
+}
+
+// Argument k of "plan" as a 32-bit integer: optional sign and digits, blanks
+// around them allowed.
+int plan_int(Run& run, std::span<const std::string_view> args, std::size_t k) {
+  if (k >= args.size())
+    bad_plan(run, "argument " + std::to_string(k) + " is missing (plan takes an index and a value)");
+  std::string_view s = args[k];
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  const bool neg = !s.empty() && s[0] == '-';
+  std::string_view digits = s;
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) digits.remove_prefix(1);
+  bool ok = !digits.empty();
+  for (char c : digits) ok = ok && c >= '0' && c <= '9';
+  long long v = 0;
+  if (ok) {
+    const auto res = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (neg) v = -v;
+    ok = res.ec == std::errc() && v >= -2147483648LL && v <= 2147483647LL;
+  }
+  if (!ok)
+    bad_plan(run, "argument " + std::to_string(k) + " is not a 32-bit integer: '" + std::string(args[k]) + "'");
+  return static_cast<int>(v);
+}
+
+}  // namespace
+
+void read_keywords(Run& run, std::span<const std::string_view> args) {
+  for (std::size_t i = 1; i <= 5; ++i) {
+    if (i >= args.size()) break;  // an absent argument matches nothing
+    const std::string_view a = args[i];
+    if (a == "full") {
+      run.idtl = 2;
+    } else if (a == "detail") {
+      run.idtl = 5;
+    } else if (a == "other") {
+      run.mtr = static_cast<int>(U::schedc);
+    } else if (a == "wage") {
+      run.mtr = static_cast<int>(U::wages);
+    } else if (a == "taxpayer") {
+      run.mtr = static_cast<int>(U::pwages);
+    } else if (a == "spouse") {
+      run.mtr = static_cast<int>(U::swages);
+    } else if (a == "long") {
+      run.mtr = static_cast<int>(U::ltcg);
+    } else if (a == "mortgage") {
+      run.mtr = static_cast<int>(U::mortgage);
+    } else if (a == "bother") {
+      run.mtr = 0;
+    } else if (a == "plan") {
+      const int iext1 = plan_int(run, args, i + 1);
+      const int iext2 = plan_int(run, args, i + 2);
+      if (iext1 < 0 || iext1 > 100)
+        bad_plan(run, "index " + std::to_string(iext1) + " (argument " + std::to_string(i + 1) +
+                          ") is outside 0 to 100");
+      if (iext1 == ext::exslot && (iext2 < 0 || iext2 > 255))
+        bad_plan(run, "exslot (index 49) must be a slot number from 0 to 255, not " +
+                          std::to_string(iext2) + " (argument " + std::to_string(i + 2) + ")");
+      if (iext1 == ext::stlawyr && iext2 != 0 && (iext2 < 1977 || iext2 > 2023))
+        bad_plan(run, "stlawyr (index 21) must be 0 or a year from 1977 to 2023, not " +
+                          std::to_string(iext2) + " (argument " + std::to_string(i + 2) + ")");
+      run.psubr.extnd[static_cast<std::size_t>(iext1)] = iext2;
+      ListLine(run.msg()).t("Plan").i(iext1).i(iext2).end();
+      // The scan goes on with the next argument: the two numbers match no keyword.
+    }
+  }
+}
+
+void run_vorpel(Run& run, Input& in, std::span<const std::string_view> args) {
+  Driver drv(in);
+  start_up(run, drv, args);
+  firstline(run, drv);
+  read_keywords(run, args);
+  record_loop(run, drv);
+}
+
+}  // namespace vorpel

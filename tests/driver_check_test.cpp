@@ -1,0 +1,272 @@
+// Validation of a record: one row per rule, the summary, the full-detail banner
+// and echo, and absurd values that must reach validation.
+#include <gtest/gtest.h>
+
+#include "driver_testutil.h"
+
+namespace vorpel {
+namespace {
+
+using testing::D;
+using testing::I;
+using testing::ll;
+using testing::run_text;
+using testing::T;
+
+struct Checked {
+  int stop = 0;
+  std::string out;
+};
+
+// A valid joint record of 2019 in California, changed by the overrides, mapped
+// and validated.
+Checked validate(std::initializer_list<std::pair<X, double>> overrides, int idtl = 0, int mtr = 85,
+                 bool qbimode = false) {
+  vorpel::Run run;
+  run.iu = 6;
+  run.nrec = 4;
+  run.idtl = idtl;
+  run.mtr = mtr;
+  if (qbimode) run.psubr.extnd[ext::qbimode] = 1;
+  Input in = Input::from_text("");
+  Driver drv(in);
+  InputRecord& x = drv.x;
+  x[X::vorpelid] = 1;
+  x[X::year] = 2019;
+  x[X::state] = 5;
+  x[X::mstat] = 2;
+  x[X::page] = 40;
+  x[X::sage] = 38;
+  x[X::depx] = 2;
+  x[X::dep13] = 1;
+  x[X::dep17] = 2;
+  x[X::dep18] = 2;
+  x[X::pwages] = 50000;
+  x[X::swages] = 20000;
+  for (const auto& [k, v] : overrides) x[k] = v;
+  Checked c;
+  try {
+    map_record(run, drv);
+    check(run, drv);
+  } catch (const Stop& s) {
+    c.stop = s.code;
+  }
+  c.out = run.out.text();
+  return c;
+}
+
+std::string name16(std::string_view n) {
+  std::string s(n);
+  s.resize(16, ' ');
+  return s;
+}
+
+TEST(Check, EveryRule) {
+  struct Rule {
+    const char* what;
+    std::initializer_list<std::pair<X, double>> x;
+    int idtl, mtr;
+    std::string lines;  // the lines of the failing tests, before the summary
+    int code;           // the code in the summary; 0: the record is valid
+  };
+  const Rule rules[] = {
+      {"valid record", {}, 0, 85, "", 0},
+      {"idtl above 15", {}, 16, 85,
+       ll({T("VORPEL: Debug Flag out of bounds   : "), I(16)}) + ll({T("VORPEL: (should not occur)")}), 1},
+      {"idtl below 0", {}, -1, 85,
+       ll({T("VORPEL: Debug Flag out of bounds   : "), I(-1)}) + ll({T("VORPEL: (should not occur)")}), 1},
+      {"idtl 15", {}, 15, 85, "", 0},
+      {"mtr 10", {}, 0, 10, ll({T("VORPEL: Request for marginal rate on a code")}), 2},
+      {"mtr 100", {}, 0, 100, ll({T("VORPEL: Request for marginal rate on a code")}), 2},
+      {"mtr 0, 11, 99", {}, 0, 0, "", 0},
+      {"mtr 99", {}, 0, 99, "", 0},
+      {"mstat 5", {{X::mstat, 5}, {X::swages, 0}, {X::sage, 0}}, 0, 85, ll({T("VORPEL: Bad value for mstat"), D("5.0000000000000000")}), 3},
+      {"dep13 above dep17: tests 4 and 6", {{X::depx, 3}, {X::dep18, 3}, {X::dep13, 3}, {X::dep17, 2}}, 0, 85,
+       ll({T("VORPEL: More children under 13 than children under 17"), D("3.0000000000000000"),
+           D("2.0000000000000000")}) +
+           ll({T("VORPEL: More children under 13 than under 17"), D("3.0000000000000000"),
+               D("2.0000000000000000")}),
+       6},
+      {"dep6 above dep13", {{X::dep6, 2}}, 0, 85,
+       ll({T("VORPEL: More children under 6 than under 13"), D("2.0000000000000000"), D("1.0000000000000000")}), 6},
+      {"dep18 above depx", {{X::dep18, 3}}, 0, 85,
+       ll({T("VORPEL: More children under 18 than total dependents"), D("3.0000000000000000"),
+           D("2.0000000000000000")}),
+       7},
+      {"dep18 equal to depx", {{X::dep18, 2}}, 0, 85, "", 0},
+      {"16 dependents, 16 under 17: one line", {{X::depx, 16}, {X::dep17, 16}, {X::dep18, 16}}, 0, 85,
+       ll({T("VORPEL: More than 15 dependents:"), D("16.000000000000000")}), 8},
+      {"dep17 above 15", {{X::depx, 15}, {X::dep17, 16}, {X::dep18, 15}}, 0, 85,
+       ll({T("VORPEL: More than 15 dependents:"), D("15.000000000000000")}), 8},
+      {"depx 1.5", {{X::depx, 1.5}, {X::dep18, 1}, {X::dep17, 1}}, 0, 85,
+       ll({T("VORPEL: Must have integer number of dependents:"), D("1.5000000000000000")}), 9},
+      {"page 115", {{X::page, 115}}, 0, 85, ll({T("VORPEL: Unbelievable primary age:"), D("115.00000000000000")}),
+       10},
+      {"page 114", {{X::page, 114}}, 0, 85, "", 0},
+      {"sage 115", {{X::sage, 115}}, 0, 85, ll({T("VORPEL: Unbelievable spouse age:"), D("115.00000000000000")}),
+       11},
+      {"state 52", {{X::state, 52}}, 0, 85,
+       ll({T("VORPEL: State code must be within  [-3,51]."), D("52.000000000000000")}) +
+           ll({T("VORPEL: SOI codes are used, not Census codes.")}),
+       12},
+      {"state -4", {{X::state, -4}}, 0, 85,
+       ll({T("VORPEL: State code must be within  [-3,51]."), D("-4.0000000000000000")}) +
+           ll({T("VORPEL: SOI codes are used, not Census codes.")}),
+       12},
+      {"state -1", {{X::state, -1}}, 0, 85, "", 0},
+      {"state -3", {{X::state, -3}}, 0, 85, "", 0},
+      {"state 5.5: test 13 only", {{X::state, 5.5}}, 0, 85,
+       ll({T("VORPEL: State code must be integer."), D("5.5000000000000000")}), 13},
+      {"year 1959", {{X::year, 1959}, {X::state, 0}}, 0, 85,
+       ll({T("VORPEL: Federal tax calculator available 1960 - 2023 only.")}), 14},
+      {"year 2024", {{X::year, 2024}}, 0, 85, ll({T("VORPEL: Federal tax calculator available 1960 - 2023 only.")}),
+       14},
+      {"year 2019.5", {{X::year, 2019.5}}, 0, 85,
+       ll({T("VORPEL: Tax law year must be integer."), D("2019.5000000000000")}), 15},
+      {"year 1976 with a state", {{X::year, 1976}}, 0, 85,
+       ll({T("VORPEL: State tax calculator available 1977+ only")}), 16},
+      {"year 1976 federal only", {{X::year, 1976}, {X::state, 0}}, 0, 85, "", 0},
+      {"single with spousal wages", {{X::mstat, 1}, {X::depx, 0}, {X::dep13, 0}, {X::dep17, 0}, {X::dep18, 0},
+                                     {X::sage, 0}, {X::swages, 100}},
+       0, 85,
+       ll({T("VORPEL: Secondary wage "), D("100.00000000000000")}) +
+           ll({T("VORPEL: Secondary QBI,SSBI "), D("0.0000000000000000"), D("0.0000000000000000")}) +
+           ll({T("VORPEL: Secondary UI"), D("0.0000000000000000")}) +
+           ll({T("VORPEL: Non-joint return with spousal income")}) +
+           ll({T("VORPEL: Separate filers report only own income")}),
+       17},
+      {"separate with a negative spouse business income", {{X::mstat, 6}, {X::sage, 0}, {X::swages, 0},
+                                                           {X::sprofinc, -5}},
+       0, 85,
+       ll({T("VORPEL: Secondary wage "), D("0.0000000000000000")}) +
+           ll({T("VORPEL: Secondary QBI,SSBI "), D("0.0000000000000000"), D("-5.0000000000000000")}) +
+           ll({T("VORPEL: Secondary UI"), D("0.0000000000000000")}) +
+           ll({T("VORPEL: Non-joint return with spousal income")}) +
+           ll({T("VORPEL: Separate filers report only own income")}),
+       17},
+      {"separate with a spouse's age", {{X::mstat, 6}, {X::swages, 0}, {X::sage, 40}}, 0, 85,
+       ll({T("VORPEL: Non-joint return with non-zero sage")}) + ll({T("VORPEL: Ages "), D("40.000000000000000")}),
+       19},
+      {"negative dividends after a bad age", {{X::dividends, -1}, {X::page, 200}}, 0, 85,
+       ll({T("VORPEL: Unbelievable primary age:"), D("200.00000000000000")}) +
+           ll({T("VORPEL: Disallowed negative value:"), D("-1.0000000000000000")}) +
+           ll({T("VORPEL: Item in error            :"), I(13), T(name16("dividends")), D("-1.0000000000000000")}),
+       -1},
+      {"the first negative item counts", {{X::dep19, -2}, {X::gssi, -1}}, 0, 85,
+       ll({T("VORPEL: Disallowed negative value:"), D("-1.0000000000000000")}) +
+           ll({T("VORPEL: Item in error            :"), I(20), T(name16("gssi")), D("-1.0000000000000000")}),
+       -1},
+      {"negative wages, gains, business income are allowed",
+       {{X::pwages, -1000}, {X::stcg, -5}, {X::ltcg, -5}, {X::intrec, -1}, {X::otherprop, -1}, {X::nonprop, -1},
+        {X::scorp, -1}, {X::pbusinc, -1}, {X::pprofinc, -1}, {X::sbusinc, -1}},
+       0, 85, "", 0},
+      {"negative identifier and all-states code", {{X::vorpelid, -2}, {X::state, -2}}, 0, 85, "", 0},
+  };
+  for (const Rule& r : rules) {
+    const Checked c = validate(r.x, r.idtl, r.mtr);
+    if (r.code == 0) {
+      EXPECT_EQ(c.stop, 0) << r.what;
+      EXPECT_EQ(c.out.find("VORPEL"), std::string::npos) << r.what << "\n" << c.out;
+      continue;
+    }
+    EXPECT_EQ(c.stop, 1) << r.what;
+    EXPECT_TRUE(c.out.starts_with(r.lines + " VORPEL: Record ID ")) << r.what << "\n" << c.out;
+    EXPECT_NE(c.out.find(ll({T("VORPEL: Abandoning processing    :"), I(r.code)})), std::string::npos) << r.what;
+  }
+}
+
+TEST(Check, BusinessIncomeModeSeesStateCodeZero) {
+  // The state column carries business income: tests 12, 13 and 16 see 0.
+  const Checked c = validate({{X::state, 80000.5}, {X::year, 1970}}, 0, 85, true);
+  EXPECT_EQ(c.stop, 0);
+  EXPECT_EQ(c.out, "");
+}
+
+TEST(Check, Summary) {
+  const Checked c = validate({{X::vorpelid, 17}, {X::state, 5.7}, {X::pwages, 50000.9}});
+  const long long x[32] = {17, 2019, 5, 2, 40, 38, 2, 1, 2, 2, 50000, 20000};  // truncated toward zero
+  std::string data_line = " VORPEL: Data record, as converted:";
+  for (long long v : x) {
+    const std::string n = std::to_string(v);
+    data_line.append(12 - n.size(), ' ');
+    data_line.append(n);
+  }
+  EXPECT_EQ(c.out, ll({T("VORPEL: State code must be integer."), D("5.7000000000000002")}) +
+                       ll({T("VORPEL: Record ID                :"), D("17.000000000000000")}) +
+                       ll({T("VORPEL: Logical Record Number    :"), I(4)}) +
+                       ll({T("VORPEL: Law Year                 :"), D("2019.0000000000000")}) +
+                       ll({T("VORPEL: State id                 :"), D("5.7000000000000002")}) + data_line + "\n" +
+                       ll({T("VORPEL: Abandoning processing    :"), I(13)}) +
+                       ll({T("VORPEL: Vorpel32 version of      : 10/06/22")}));
+}
+
+TEST(Check, AbsurdValuesReachValidation) {
+  // A 12-digit age, a huge year and output level: messages and stop code 1, no trap.
+  auto e = run_text("vorpelid year mstat page\n1 2019 1 123456789012\n");
+  EXPECT_EQ(e.stop, 1);
+  EXPECT_NE(e.out.find(ll({T("VORPEL: Unbelievable primary age:"), D("123456789012.00000")})), std::string::npos);
+  EXPECT_NE(e.out.find(I(2147483647).v), std::string::npos);  // the converted record saturates
+  e = run_text("vorpelid year mstat\n1 1e300 1\n");
+  EXPECT_EQ(e.stop, 1);
+  EXPECT_NE(e.out.find("available 1960 - 2023 only."), std::string::npos);
+  e = run_text("vorpelid year mstat idtl mtr\n-1e300 2019 1 1e300 -1e300\n");
+  EXPECT_EQ(e.stop, 1);
+  // 2147483647 - 10 after the "last record" rule; the code saturates low.
+  EXPECT_NE(e.out.find(ll({T("VORPEL: Debug Flag out of bounds   : "), I(2147483637)})), std::string::npos);
+  EXPECT_NE(e.out.find("Request for marginal rate on a code"), std::string::npos);
+}
+
+// An echo row: two blanks, the label padded to 29, the values right-aligned in 11.
+std::string row(std::string label, std::initializer_list<std::string_view> values) {
+  label.resize(29, ' ');
+  std::string s = "  ";
+  s += label;
+  for (std::string_view v : values) {
+    s.append(11 - v.size(), ' ');
+    s.append(v);
+  }
+  return s + "\n";
+}
+
+TEST(Check, FullDetailBannerAndEchoAroundTheErrors) {
+  const Checked c = validate({{X::mstat, 6}, {X::swages, 0}, {X::sage, 40}, {X::ui, 100}, {X::pbusinc, 7},
+                              {X::sprofinc, 0}, {X::pwages, -2500.5}},
+                             5, 70);
+  EXPECT_EQ(c.stop, 1);
+  const std::string banner = ll({T("HADU VORPEL Model v32 (10/06/22) With TCJA")}) +
+                             ll({T("State law coded through 2020")}) +
+                             ll({T("State laws for 2020+ extrapolated from 2020")}) +
+                             ll({T("Marginal rate wrt long-term gains.")});
+  EXPECT_TRUE(c.out.starts_with(banner + " VORPEL: Non-joint return with non-zero sage\n")) << c.out;
+  // The echo after the summary.
+  const std::string echo =
+      "\n Input Data:" + std::string(19, ' ') + "\n" +
+      row("    1. Record ID:", {}).substr(0, 31) + "           1.\n" +  // 13 characters, no decimals
+      row("    2. Tax Year:", {"2019.00"}) + row("    3. State Code:", {"5.00"}) +
+      row("    4. Marital Status:", {"6.00"}).substr(0, 42) + "         \n" +  // code 6 has a blank label
+      row("  5 6. Age (Txpyr/Spouse):", {"40.00", "40.00"}) + row("    7. Dependent Exemptions:", {"2.00"}) +
+      row(" 8-10. Children <13/17/18:", {"1.00", "2.00", "2.00"}) +
+      row("11-12. Wages (Txpyr/Spouse):", {"-2500.50", "0.00"}) +
+      "        Negative wages become Schedule C loss:\n" + row("   13. Dividend Income:", {"0.00"}) +
+      row("   14. Interest Received:", {"0.00"}) + row("   15. Short Term Gains:", {"0.00"}) +
+      row("   16. Long Term Gains:", {"0.00"}) + row("   17. Other Property:", {"0.00"}) +
+      row("   18. Other Non-Property:", {"0.00"}) + row("   19. Taxable Pensions:", {"0.00"}) +
+      row("   20. Gross Social Security:", {"0.00"}) + row("   21. Tot/Txpy/Spouse UI   :", {"100.00", "0.00", "0.00"}) +
+      row("   22. Non-taxable Transfers:", {"0.00"}) + row("   23. Rent Paid:", {"0.00"}) +
+      row("   24. Property Taxes Paid:", {"0.00"}) + row("   25. Other Itemized Deds:", {"0.00"}) +
+      row("   26. Child Care Expenses:", {"0.00"}) + row("   27. Mortgage Interest:", {"0.00"}) +
+      row("   28. S-Corp profits:", {"0.00"}) + row("29 31. Txpy/Spous QBI w/o PO:", {"7.00", "0.00"}) +
+      row("30 32. Txpy/Spouse SSTB w PO:", {"0.00", "0.00"}) + "  \n";
+  EXPECT_TRUE(c.out.ends_with(ll({T("VORPEL: Vorpel32 version of      : 10/06/22")}) + echo)) << c.out;
+  // A valid record at level 5: banner and echo, no error lines.
+  const Checked ok = validate({}, 5, 85);
+  EXPECT_EQ(ok.stop, 0);
+  EXPECT_TRUE(ok.out.starts_with(" HADU VORPEL")) << ok.out;
+  EXPECT_NE(ok.out.find("Marginal tax rate wrt taxpayer earnings."), std::string::npos);
+  EXPECT_NE(ok.out.find(row("    4. Marital Status:", {"2.00"}).substr(0, 42) + " Joint   \n"), std::string::npos)
+      << ok.out;
+  EXPECT_EQ(ok.out.find("VORPEL:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vorpel

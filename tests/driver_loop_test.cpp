@@ -1,0 +1,318 @@
+// The record loop: reading records, end marks, input errors, the mapping into
+// the tax-unit record, household income and the per-record settings.
+#include <gtest/gtest.h>
+
+#include "driver_testutil.h"
+
+namespace vorpel {
+namespace {
+
+using testing::D;
+using testing::I;
+using testing::ll;
+using testing::run_text;
+using testing::T;
+
+TEST(Loop, HeaderOnlyReadsNoRecord) {
+  const auto e = run_text("vorpelid year mstat\n");
+  EXPECT_EQ(e.stop, 0);
+  EXPECT_EQ(e.out, ll({T("VORPEL: No records read. Communication problem?")}));
+}
+
+// Records at output level 1 write no output record: what remains are the
+// lines of the record loop itself.
+TEST(Loop, ShortSecondLineWritesTheInputErrorLines) {
+  const auto e = run_text("vorpelid,year,state,mstat,pwages,idtl\n11,2019,0,1,50000,1\n12,2019\n");
+  EXPECT_EQ(e.stop, 992);
+  // x(3..6) keep the first record's values: state 0, mstat 1, page and sage 0 by index.
+  EXPECT_EQ(e.out, ll({T("VORPEL:")}) +
+                       ll({T("VORPEL: I/O conversion error on input for record "), I(2)}) +
+                       ll({T("VORPEL: "), I(6), T(" items expected "), T("but fewer were found. At or near record "),
+                           D("12.000000000000000")}) +
+                       ll({T("VORPEL:Last good read was record "), D("11.000000000000000"), T(" state "),
+                           D("0.0000000000000000"), T(" for year "), D("2019.0000000000000")}) +
+                       ll({D("12.000000000000000"), D("2019.0000000000000"), D("0.0000000000000000"),
+                           D("1.0000000000000000"), D("0.0000000000000000"), D("0.0000000000000000")}));
+  // The same line as the first record: no message.
+  const auto first = run_text("vorpelid,year,state,mstat,pwages,idtl\n12,2019\n");
+  EXPECT_EQ(first.stop, 992);
+  EXPECT_EQ(first.out, "");
+}
+
+TEST(Loop, UploadInputErrorNamesTheHelpPage) {
+  const auto e = run_text(
+      "-----b\nContent-Disposition: x\nContent-Type: y\n\nvorpelid,year,mstat\n1,2019,1\n\n-----b--\n", {"webfile"});
+  EXPECT_EQ(e.stop, 992);  // an empty line is a short record
+  EXPECT_NE(e.out.find(ll({T("VORPEL: Possibly file too large for http.")}) +
+                       ll({T("VORPEL: See "), T(kLargeUploadHelp)}) + " VORPEL:Last good read"),
+            std::string::npos)
+      << e.out;
+}
+
+TEST(Loop, ReadProblemsOfRecordLines) {
+  struct Case {
+    const char* records;
+    long fail_at;
+    int stop;
+  } cases[] = {
+      {"1 2019 1 1\n1 2019 word 1\n", 0, 993},  // no message
+      {"1 2019 nan 1\n", 0, 993},
+      {"1 2019 inf 1\n", 0, 993},
+      {"1 2019 1e999 1\n", 0, 993},
+      {"1 2019 2147483648*1\n", 0, 993},
+      {"1 2019 1 1\n\n1 2019 1 1\n", 0, 992},  // an empty line among the records
+      {"1 2019 1 1\n", 2, 992},               // a read error on the first record line
+  };
+  for (const auto& c : cases) {
+    const auto e = run_text(std::string("vorpelid year mstat idtl\n") + c.records, {"vorpel32"}, c.fail_at);
+    EXPECT_EQ(e.stop, c.stop) << c.records;
+    if (c.stop == 993) {
+      EXPECT_EQ(e.out, "") << c.records;
+    }
+  }
+}
+
+TEST(Loop, EndMarksAndLastRecord) {
+  // "--", "eod" and a record at level 10 or more end the input; the invalid
+  // record after them (filing status 5) is never read.
+  for (const char* end : {"--closing\n", "eod\n", "1 2019 1 11\n"}) {
+    vorpel::Run run;
+    const auto e = run_text(run, std::string("vorpelid year mstat idtl\n1 2019 1 1\n") + end + "2 2019 5 1\n");
+    EXPECT_EQ(e.stop, 0) << end;
+    EXPECT_EQ(e.out, "") << end;
+  }
+  vorpel::Run run;
+  run_text(run, "vorpelid year mstat idtl\n1 2019 1 12\n");
+  EXPECT_EQ(run.idtl, 2);
+  EXPECT_EQ(run.nrec, 1);
+}
+
+TEST(Loop, InputCarriesOverInPlainModeAndIsClearedInStreamMode) {
+  // Plain: an empty item and "/" keep the previous record's values.
+  vorpel::Run run;
+  auto e = run_text(run, "vorpelid year mstat pwages page\n1 2019 1 50000 40 99 99\n2,,,/\n");
+  EXPECT_EQ(e.stop, 0);
+  EXPECT_EQ(run.nrec, 2);
+  EXPECT_EQ(run.data[U::vorpelid], 2);
+  EXPECT_EQ(run.data[U::pwages], 50000);  // numbers beyond the columns were ignored
+  EXPECT_EQ(run.data[U::agemax], 40);
+  // Stream: the record ended by "/" starts from zeros; records run over lines
+  // and may share one.
+  vorpel::Run srun;
+  e = run_text(srun, "vorpelid year mstat pwages page\n1 2019\n1 50000 40 2 2019 1 /\n", {"stream"});
+  EXPECT_EQ(e.stop, 0);
+  EXPECT_EQ(srun.nrec, 2);
+  EXPECT_EQ(srun.data[U::vorpelid], 2);
+  EXPECT_EQ(srun.data[U::pwages], 0);
+  EXPECT_EQ(srun.data[U::agemax], 0);
+}
+
+TEST(Loop, StreamReadErrors) {
+  // An unreadable item before the last of the record: the items line is written.
+  auto e = run_text("vorpelid year mstat\n1 2019 1\n2 x 1\n", {"stream"});
+  EXPECT_EQ(e.stop, 992);
+  EXPECT_NE(e.out.find(" items expected "), std::string::npos);
+  // The last item unreadable: no items line.
+  e = run_text("vorpelid year mstat\n1 2019 1\n2 2019 nan\n", {"stream"});
+  EXPECT_EQ(e.stop, 992);
+  EXPECT_EQ(e.out.find(" items expected "), std::string::npos);
+  EXPECT_NE(e.out.find("I/O conversion error"), std::string::npos);
+  // A partial first record: stop code 992 without messages.
+  e = run_text("vorpelid year mstat\n1 2019\n", {"stream"});
+  EXPECT_EQ(e.stop, 992);
+  EXPECT_EQ(e.out, "");
+}
+
+TEST(Loop, NumberIsNeverCutAtColumn1024) {
+  vorpel::Run run;
+  const std::string line = "1 2019 1" + std::string(1015, ' ') + "123456.5\n";  // pwages spans column 1024
+  const auto e = run_text(run, "vorpelid year mstat pwages\n" + line);
+  EXPECT_EQ(e.stop, 0);
+  EXPECT_EQ(run.data[U::pwages], 123456.5);
+}
+
+TEST(Loop, OverlongRecordLineEndsTheRun) {
+  const auto e = run_text("vorpelid year mstat idtl\n1 2019 1 1\n" + std::string(Input::kMaxLine + 1, '1') + "\n");
+  EXPECT_EQ(e.stop, 992);
+  EXPECT_EQ(e.out, ll({T("VORPEL: input line 3 is longer than 1048576 characters")}));
+}
+
+TEST(Loop, MarginalRateCodeAndOutputLevelPerRecord) {
+  vorpel::Run run;
+  run_text(run, "vorpelid year mstat mtr idtl\n1 2019 1 70 3\n2 2019 1 0 1\n3 2019 1 0 0\n");
+  EXPECT_EQ(run.mtr, 70);  // the zeros keep the code in force
+  EXPECT_EQ(run.idtl, 0);  // every record sets its own level
+  // "full" on the command line, no idtl column: level 0.
+  vorpel::Run run2;
+  run_text(run2, "vorpelid year mstat\n1 2019 1\n", {"vorpel32", "full", "long"});
+  EXPECT_EQ(run2.idtl, 0);
+  EXPECT_EQ(run2.mtr, 70);
+}
+
+TEST(Loop, EicliffFromTransfersExactlyOne) {
+  vorpel::Run run;
+  run_text(run, "vorpelid year mstat transfers\n1 2019 1 1.5\n");
+  EXPECT_EQ(run.psubr.extnd[ext::eicliff], 0);
+  run_text(run, "vorpelid year mstat transfers\n1 2019 1 1\n2 2019 1 0\n");
+  EXPECT_EQ(run.psubr.extnd[ext::eicliff], 1);  // stays on for the later records
+}
+
+TEST(Loop, ResultRecordsAreClearedBeforeEachRecord) {
+  vorpel::Run run;
+  run.comnew[F::tax] = 1234;
+  run.calc.agi = 99;
+  run_text(run, "vorpelid year mstat\n1 2019 0\n");
+  EXPECT_EQ(run.comnew[F::tax], 0);
+  EXPECT_EQ(run.calc.agi, 0);
+}
+
+TEST(Loop, DiagnosticPrintsOfNegativeIdentifiers) {
+  // -1: the truncated values, the mapping line, the "x34" line; -4 echoes the
+  // next record's line, padded to 1024 characters.
+  const auto e = run_text("vorpelid year mstat mtr ui\n-1 2019 1 70.9 250.5\n-4 2019 1 0 0\n5 2019 1 0 0\n");
+  EXPECT_EQ(e.stop, 0);
+  std::string expect_ints;
+  {
+    // 38 integers: -1, 2019, 0, 1, then zeros except ui (21) 250 and mtr (34) 70.
+    std::string s = " ";
+    for (int i = 1; i <= 38; ++i) {
+      long long v = i == 1 ? -1 : i == 2 ? 2019 : i == 4 ? 1 : i == 21 ? 250 : i == 34 ? 70 : 0;
+      std::string n = std::to_string(v);
+      if (i > 1) s += ' ';
+      s += std::string(11 - n.size(), ' ') + n;
+    }
+    expect_ints = s + "\n";
+  }
+  EXPECT_TRUE(e.out.starts_with(expect_ints)) << e.out.substr(0, 500);
+  EXPECT_NE(e.out.find(ll({T("x"), D("250.50000000000000"), D("0.0000000000000000")})), std::string::npos);
+  EXPECT_NE(e.out.find(ll({T("x34 "), D("70.900000000000006"), I(70)})), std::string::npos);
+  const std::string echo = " line=5 2019 1 0 0" + std::string(1024 - 12, ' ') + "\n";
+  EXPECT_NE(e.out.find(echo), std::string::npos);
+}
+
+// Mapping of one input record into the tax-unit record.
+struct Mapped {
+  vorpel::Run run;
+  Input in = Input::from_text("");
+  Driver drv{in};
+  int stop = 0;
+};
+void map(Mapped& m, std::initializer_list<std::pair<X, double>> values, bool qbimode = false) {
+  m.run.iu = 6;
+  if (qbimode) m.run.psubr.extnd[ext::qbimode] = 1;
+  for (const auto& [k, v] : values) m.drv.x[k] = v;
+  try {
+    map_record(m.run, m.drv);
+  } catch (const Stop& s) {
+    m.stop = s.code;
+  }
+}
+
+TEST(Mapping, FilingStatus) {
+  struct Case {
+    double mstat, depx;
+    double want, txp, depfiler;
+  } cases[] = {
+      {1, 0, 1, 1, 0}, {1, 2, 4, 1, 0},  // single with dependents is head of household
+      {33, 2, 1, 1, 0},                  // single, also with dependents
+      {2, 0, 2, 2, 0}, {6, 0, 6, 1, 0}, {66, 1, 6, 1, 0},
+      {8, 0, 1, 0, 1},                   // dependent filer
+      {0, 0, 0, 1, 0}, {5, 0, 5, 1, 0},
+  };
+  for (const auto& c : cases) {
+    Mapped m;
+    map(m, {{X::mstat, c.mstat}, {X::depx, c.depx}});
+    EXPECT_EQ(m.stop, 0);
+    EXPECT_EQ(m.run.data[U::mstat], c.want) << c.mstat;
+    EXPECT_EQ(m.run.data[U::txp], c.txp) << c.mstat;
+    EXPECT_EQ(m.run.data[U::depfiler], c.depfiler) << c.mstat;
+  }
+  for (double bad : {3.0, 4.0, 7.0, 1.5, -1.0, 1e300}) {
+    Mapped m;
+    map(m, {{X::mstat, bad}});
+    EXPECT_EQ(m.stop, 4) << bad;
+    EXPECT_TRUE(m.run.out.text().starts_with(" Bad mstat ")) << m.run.out.text();
+  }
+}
+
+TEST(Mapping, WagesAndBusinessLoss) {
+  struct Case {
+    double p, s;
+    double pwages, swages, wages, schedc;
+  } cases[] = {
+      {-5000, 20000, 0, 20000, 20000, -5000},
+      {-3000, 0, 0, 0, 0, -3000},
+      {-3000, -1000, 0, 0, 0, -4000},
+      {30000, 10000, 30000, 10000, 40000, 0},
+  };
+  for (const auto& c : cases) {
+    Mapped m;
+    map(m, {{X::mstat, 2}, {X::pwages, c.p}, {X::swages, c.s}});
+    EXPECT_EQ(m.run.data[U::pwages], c.pwages);
+    EXPECT_EQ(m.run.data[U::swages], c.swages);
+    EXPECT_EQ(m.run.data[U::wages], c.wages);
+    EXPECT_EQ(m.run.data[U::schedc], c.schedc);
+  }
+}
+
+TEST(Mapping, IncomeItemsAgesAndDependents) {
+  Mapped m;
+  map(m, {{X::vorpelid, 9}, {X::year, 2021.0}, {X::mstat, 2}, {X::page, 65}, {X::sage, 64}, {X::depx, 3},
+          {X::dep13, 1}, {X::dep17, 2}, {X::dep18, 2}, {X::dep6, 1}, {X::ui, 1000}, {X::pui, 700},
+          {X::sui, 500}, {X::nonprop, 300}, {X::rentpaid, 7000}, {X::otherprop, 50}});
+  const TaxUnit& d = m.run.data;
+  EXPECT_EQ(d[U::vorpelid], 9);
+  EXPECT_EQ(d[U::year], 2021);
+  EXPECT_EQ(d[U::datayr], 2021);
+  EXPECT_EQ(m.drv.lawyr, 2021);
+  EXPECT_EQ(d[U::nold], 1);     // 65 counts, 64 does not
+  EXPECT_EQ(d[U::agemax], 65);
+  EXPECT_EQ(d[U::agemin], 64);
+  EXPECT_EQ(d[U::dividends], 0.001);  // no dividends: 0.001
+  EXPECT_EQ(d[U::qualdiv], 0.001);
+  EXPECT_EQ(d[U::ui], 1200);    // max(1000, 700 + 500)
+  EXPECT_EQ(d[U::sui], 500);
+  EXPECT_EQ(d[U::othadj], -300);
+  EXPECT_EQ(d[U::adultdep], 1);  // 3 dependents - 2 under 18
+  EXPECT_EQ(d[U::dep6], 1);
+  EXPECT_EQ(d[U::rentpaid], 7000);
+  EXPECT_EQ(m.drv.state_code, 0);
+}
+
+TEST(Mapping, BusinessIncomeMode) {
+  Mapped m;
+  map(m, {{X::mstat, 1}, {X::state, 80000}, {X::rentpaid, 3000}, {X::otherprop, 100}}, true);
+  const TaxUnit& d = m.run.data;
+  EXPECT_EQ(m.drv.state_code, 0);
+  EXPECT_EQ(d[U::state], 0);
+  EXPECT_EQ(d[U::pbusinc], 80000);
+  EXPECT_EQ(d[U::pprofinc], 3000);
+  EXPECT_EQ(d[U::rentpaid], 0);
+  EXPECT_EQ(d[U::otherprop], 83100);  // 80000 + 100 + 3000
+}
+
+TEST(Mapping, HouseholdIncome) {
+  TaxUnit d;
+  d[U::wages] = 50000;
+  d[U::dividends] = 100.001;
+  d[U::pensions] = 2000;
+  d[U::ui] = 300;
+  d[U::gssi] = 4000;
+  d[U::transfers] = 500;
+  d[U::intrec] = 60;
+  d[U::pbusinc] = 7000;
+  d[U::scorp] = 800;
+  d[U::sbusinc] = 900;
+  d[U::sprofinc] = 1000;
+  d[U::otherprop] = 20;
+  d[U::pprofinc] = 123456;  // the taxpayer's specified-service income is left out
+  d[U::stcg] = -5000;
+  d[U::ltcg] = 2000;  // a net loss adds nothing
+  // 50000 + 100.001 + 2000 + 300 + 4000 + 500 + 60 + 7000 + 800 + 900 + 1000 + 20 = 66680.001
+  EXPECT_DOUBLE_EQ(household_income(d), 66680.001);
+  d[U::stcg] = 1500;  // + max(0, 1500 + 2000)
+  EXPECT_DOUBLE_EQ(household_income(d), 70180.001);
+}
+
+}  // namespace
+}  // namespace vorpel
