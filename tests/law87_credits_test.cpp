@@ -302,6 +302,11 @@ TEST_F(Law87CreditTest, ChildTaxCredit2021) {
   EXPECT_EQ(w.precrd, 7200 - S(0.05f) * 10000);  // 6699.999992549419
   EXPECT_EQ(w.ctcred, w.precrd);                  // not limited by the tax
   EXPECT_EQ(c[F::chcred], w.precrd);
+  l87::credit_order(ctx(), w);
+  l87::final_tax(ctx(), w);
+  EXPECT_EQ(c[F::chcred], w.precrd);  // not limited in the order either
+  EXPECT_EQ(c[F::chcr1], c[F::chcred]);
+  EXPECT_EQ(c[F::credit], 0);
 
   // Single, one child aged 6 to 16, AGI 250000: the increase 1000 is lost at
   // most (capped at 6250, 0.05s x 175000 is more); then the 2000 left falls
@@ -322,6 +327,45 @@ TEST_F(Law87CreditTest, ChildTaxCredit2021) {
   child_and_education();
   EXPECT_EQ(w.crmx17, 1600);
   EXPECT_EQ(w.ccr17, 3600 - S(0.05f) * 1000);
+}
+
+// The refundable child credit and its piece, with no tax to take the credit.
+TEST_F(Law87CreditTest, RefundableChildCredit) {
+  const double ss = S(0.0765f);
+  struct Case {
+    int year;
+    double kids, earned, ssearn, cut;
+    double chcr1, raddcr;
+  };
+  const Case cases[] = {
+      // 2018, earned 10000: 0.15 x (10000 - 2500) = 1125, below 1400.
+      {2018, 1, 10000, 0, 0, 1125, -15},
+      // Earned 20000: 2625, capped at 1400 (the piece stays -15).
+      {2018, 1, 20000, 0, 0, 1400, -15},
+      // 2003: 10 percent above 10500.
+      {2003, 1, 20000, 0, 0, 950, -10},
+      // 2005, three children: at least the social security tax of the
+      // earners, 0.0765s x 15000, beyond 0.15 x (15000 - 11000) = 600.
+      {2005, 3, 15000, 15000, 0, 15000 * ss, -15},
+      // A policy cut of half.
+      {2010, 1, 20000, 0, 0.5, 0.5 * 1000, -15},
+      // 1999, three children: the social security tax, up to the credit
+      // the tax could not take; equal to that, the piece is the schedule rate.
+      {1999, 3, 10000, 10000, 0, 10000 * ss, 0},
+      {1999, 3, 30000, 30000, 0, 1500, 15},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.year << " earned " << k.earned);
+    start(k.year, 4, k.earned);
+    data[U::dep17] = k.kids;
+    data[U::depx] = k.kids;
+    c[F::ssearn] = k.ssearn;
+    c[F::rgrate] = 15;
+    run.psubr.extnd[ext::ctccut] = k.cut;
+    credits_to_final();
+    EXPECT_EQ(c[F::chcr1], k.chcr1);
+    EXPECT_EQ(c[F::raddcr], k.raddcr);
+  }
 }
 
 // ---------------------------------------------------------------------------
