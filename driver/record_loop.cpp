@@ -65,6 +65,14 @@ bool read_line_record(Run& run, Driver& drv) {
       throw Stop{992};
   }
   if (line.starts_with("--") || line.starts_with("eod")) return false;
+  // In an upload the line end before the closing boundary belongs to the
+  // boundary, so a file that ends with a line end leaves an empty line there:
+  // it is no record. Any other empty line is a short record.
+  if (line.empty() && drv.inp == Mode::upload) {
+    std::string_view after;
+    if (get_line(run, drv, after) == Input::Status::ok && after.starts_with("--")) return false;
+    input_error(run, drv, true);
+  }
   if (run.data[U::vorpelid] == -4) {
     ListLine l(run.out);
     l.t("line=").t(line);

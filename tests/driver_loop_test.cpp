@@ -41,8 +41,9 @@ TEST(Loop, ShortSecondLineWritesTheInputErrorLines) {
 
 TEST(Loop, UploadInputErrorNamesTheHelpPage) {
   const auto e = run_text(
-      "-----b\nContent-Disposition: x\nContent-Type: y\n\nvorpelid,year,mstat\n1,2019,1\n\n-----b--\n", {"webfile"});
-  EXPECT_EQ(e.stop, 992);  // an empty line is a short record
+      "-----b\nContent-Disposition: x\nContent-Type: y\n\nvorpelid,year,mstat\n1,2019,1\n\n2,2019,1\n-----b--\n",
+      {"webfile"});
+  EXPECT_EQ(e.stop, 992);  // an empty line among the records is a short record
   EXPECT_NE(e.out.find(ll({T("VORPEL: Possibly file too large for http.")}) +
                        ll({T("VORPEL: See "), T(kLargeUploadHelp)}) + " VORPEL:Last good read"),
             std::string::npos)

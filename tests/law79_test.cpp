@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/arith.h"
 #include "core/run.h"
 #include "federal/laws.h"
@@ -311,6 +313,101 @@ TEST(Law79Income, TwoEarnerDeduction) {
   }
 }
 
+// Itemized deductions, single, wages 20000 (agix 20000), itemized pass.
+// Medical: drugs = 300 - 0.01s x 20000; to 1982 drugs + premiums 400 less
+// the 150 taken outside the floor + expenses 1500 - 0.03s x 20000, then + 150;
+// from 1983 drugs + 400 + 1500 - 0.05s x 20000. Charity: cash 4000, property
+// 8000 within the room 10000 - 4000 = 6000, so 10000. Casualty 3100 - 100,
+// from 1983 less 0.1s x 20000. Political gifts 150: a deduction of 100 in
+// 1978 (no credit then), from 1979 a credit of min(50, 150 / 2).
+TEST(Law79Income, ItemizedDeductionsByYear) {
+  const double drugs = 300 - S(0.01f) * 20000;
+  const double e82 = std::max(0.0, drugs + 400 - 150 + 1500 - S(0.03f) * 20000) + 150;
+  const double e83 = std::max(0.0, drugs + 400 + 1500 - S(0.05f) * 20000);
+  const double casu83 = 3000 - S(0.1f) * 20000;
+  struct Case {
+    int lawyr;
+    double edical, polcon, deduc, zbr, candid, pcasu;
+  } cases[] = {
+      {1978, e82, 100, 100 + e82 + 3000 + 10000, 2200, 0, 0},
+      {1982, e82, 0, 10000 + (e82 + 3000), 2300, 50, 0},
+      {1983, e83, 0, 10000 + (e83 + casu83), 2300, 50, 1},
+  };
+  for (const auto& k : cases) {
+    vorpel::Run run;
+    TaxUnit d = unit(1);
+    d[U::wages] = 20000;
+    d[U::meddrug] = 300;
+    d[U::medins] = 400;
+    d[U::medexp] = 1500;
+    d[U::cash] = 4000;
+    d[U::noncash] = 8000;
+    d[U::casu] = 3100;
+    d[U::polded] = 150;
+    d[U::ided] = -1;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_EQ(c[F::drugs], drugs) << k.lawyr;
+    EXPECT_EQ(c[F::hins], 150) << k.lawyr;
+    EXPECT_DOUBLE_EQ(c[F::edical], k.edical) << k.lawyr;
+    EXPECT_EQ(c[F::cash], 4000) << k.lawyr;
+    EXPECT_EQ(c[F::asset], 6000) << k.lawyr;
+    EXPECT_EQ(c[F::char_], 10000) << k.lawyr;
+    EXPECT_EQ(c[F::polcon], k.polcon) << k.lawyr;
+    EXPECT_EQ(c[F::cded], 1) << k.lawyr;
+    EXPECT_DOUBLE_EQ(c[F::deduc], k.deduc) << k.lawyr;
+    EXPECT_DOUBLE_EQ(c[F::excess], k.deduc - k.zbr) << k.lawyr;
+    EXPECT_EQ(c[F::candid], k.candid) << k.lawyr;
+    // Flags of the floors and limits: medical floor, property above the room
+    // left (8000 > 6000), casualty floor from 1983.
+    EXPECT_EQ(c[F::pdical], 1) << k.lawyr;
+    EXPECT_EQ(c[F::pchar], 1) << k.lawyr;
+    EXPECT_EQ(c[F::pcasu], k.pcasu) << k.lawyr;
+  }
+  // Cash above half of income: cash is cut to half, property is lost.
+  vorpel::Run run;
+  TaxUnit d = unit(1);
+  d[U::wages] = 20000;
+  d[U::cash] = 12000;
+  d[U::noncash] = 3000;
+  const FedResult& c = calc(run, d, 1980);
+  EXPECT_EQ(c[F::cash], 10000);
+  EXPECT_EQ(c[F::asset], 0);
+  EXPECT_EQ(c[F::char_], 10000);
+}
+
+// Keogh: 15s% of self-employment income, at most 7500 (to 1981), 15000
+// (1982-1983), 30000 (from 1984) per adult. IRA: 3000s (to 1980) or 4000s
+// per return divided by sepret, halved unless the joint schedule is used,
+// at most earnings after the Keogh deduction.
+TEST(Law79Income, KeoghAndIra) {
+  struct Case {
+    int lawyr, mstat;
+    double schedc, wages, kghcont, iracont, keogh, ira;
+  } cases[] = {
+      // retlim 0.15s x 20000 = 3000.0001192092896 < 5000; IRA 4000 halved
+      {1984, 1, 20000, 0, 5000, 3000, S(0.15f) * 20000, 2000},
+      // two adults: kghlim 2 x 3000.0001192092896 above 5000; IRA 4000
+      {1982, 2, 20000, 0, 5000, 5000, 5000, 4000},
+      // retlim 9000.000357627869 above the 1980 maximum 7500; IRA 3000 halved
+      {1980, 1, 60000, 0, 10000, 3000, 7500, 1500},
+      // separate: 4000s / 2 on the joint schedule, limited to wages 1000
+      {1981, 6, 0, 1000, 0, 3000, 0, 1000},
+  };
+  for (const auto& k : cases) {
+    vorpel::Run run;
+    TaxUnit d = unit(k.mstat);
+    d[U::schedc] = k.schedc;
+    d[U::wages] = k.wages;
+    d[U::kghcont] = k.kghcont;
+    d[U::iracont] = k.iracont;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_EQ(c[F::keogh], k.keogh) << k.lawyr << " code " << k.mstat;
+    EXPECT_EQ(c[F::ira], k.ira) << k.lawyr << " code " << k.mstat;
+    EXPECT_DOUBLE_EQ(c[F::agi], k.schedc + k.wages - (k.ira + k.keogh))
+        << k.lawyr << " code " << k.mstat;
+  }
+}
+
 // 1981: the tax is 98.75% of the schedule's; the marginal rate stays the
 // schedule's.
 TEST(Law79Income, RegularTax1981IsReduced) {
@@ -398,6 +495,24 @@ TEST(Law79Alternative, MaximumTax1980) {
   EXPECT_EQ(cs[F::xl39], 0);
   // Nor anyone from 1982.
   EXPECT_EQ(calc(run, d, 1982)[F::etax], -1);
+}
+
+// Maximum tax 1981, single, all income earned, taxy 100000: the schedule
+// tax regtx1 = partax = 37677 + 0.68s x 18200; etax = 0.5 x (100000 - 41500) +
+// (regtx1 - partax + 13392) x 0.9875s = 29250 + 13392 x 0.9875s =
+// 42474.60015964508, below the reduced regular tax 0.9875s x regtx1.
+TEST(Law79Alternative, MaximumTax1981) {
+  vorpel::Run run;
+  TaxUnit d = unit(1);
+  d[U::wages] = 101000;
+  const FedResult& c = calc(run, d, 1981);
+  EXPECT_EQ(c[F::taxy], 100000);
+  EXPECT_NEAR(c[F::regtax], S(0.9875f) * (37677 + S(0.68f) * 18200), kResidue);
+  EXPECT_EQ(c[F::etax], 0.5 * 58500 + 13392 * S(0.9875f));
+  EXPECT_EQ(c[F::calt], 2);
+  EXPECT_EQ(c[F::tax], c[F::etax]);
+  EXPECT_EQ(c[F::xl40], 50);
+  EXPECT_EQ(c[F::rate], 50);
 }
 
 // Income averaging, 1980, single, taxy 40000, base 20000: avrinc = 40000 -
@@ -582,6 +697,36 @@ TEST(Law79MinimumTax, AlternativeMinimumTax1980) {
   EXPECT_DOUBLE_EQ(c[F::ralm], 25 - 100 * S(0.55f));
 }
 
+// 1982, single, long-term gain 250000 (capded 150000, agi 100000, taxy
+// 99000): regular tax 12068 + 0.5 x 57500 = 40818. Add-on tax: offset =
+// max(0.5 x 40818, 10000) = 20409; 0.15s x (24000 - 20409) less 0.15s x the
+// preference amount 2000. AMT: alminy = 100000 - 2300 - 1000 + 150000 =
+// 246700; 0.1s x 186700 + 0.1s x 226700 = 41340.000616..., less the tax after
+// credits and the add-on tax; the tax ends at the tentative AMT. The AMT rate
+// of a non-itemizer is (1 - 0) x 0.2s - (0 + 1) x 0.2s = 0, so the rate is 0
+// and the AMT component ends at 0 - 50.
+TEST(Law79MinimumTax, AddOnAndAlternative1982) {
+  vorpel::Run run;
+  TaxUnit d = unit(1);
+  d[U::ltcg] = 250000;
+  d[U::taxpref] = 24000;
+  d[U::prfded] = 2000;
+  d[U::addminsw] = 1;
+  const FedResult& c = calc(run, d, 1982);
+  EXPECT_EQ(c[F::regtax], 40818);
+  EXPECT_EQ(c[F::offset], 20409);
+  const double addmin = S(0.15f) * 3591 - S(0.15f) * 2000;  // 238.65000...
+  EXPECT_EQ(c[F::addmin], addmin);
+  EXPECT_EQ(c[F::alminy], 246700);
+  const double tentative = S(0.1f) * 186700 + S(0.1f) * 226700;
+  EXPECT_EQ(c[F::almtax], tentative - 40818 - addmin);
+  EXPECT_NEAR(c[F::tax], tentative, kResidue);
+  EXPECT_EQ(c[F::almrat], 0);
+  EXPECT_EQ(c[F::palm], 1);
+  EXPECT_EQ(c[F::rate], 0);
+  EXPECT_EQ(c[F::ralm], -50);
+}
+
 // 1983-1986: 20s% above 30000 (single). Single, long-term gain 50000 (capded
 // 30000, capgn 20000): alminy = 20000 + 30000 = 50000, tentative 20000 x
 // 0.2s = 4000.000059604645, above the regular tax of taxy 19000 (1983: 2097 +
@@ -676,6 +821,46 @@ TEST(Law79Rate, IraLimitedByEarnings) {
   EXPECT_EQ(c2[F::ira], 2000);
   EXPECT_EQ(c2[F::pira], 0);
   EXPECT_EQ(c2[F::rate], c2[F::rgrate]);
+}
+
+// An itemizer at the medical floor, the charitable limit and (1983) the
+// casualty floor: single, wages 30000, drugs 400 (above 0.01s x 30000),
+// other medical 2000, cash gifts 16000 (cut to 15000), casualty 3200,
+// mortgage 5000.
+// 1982: edical = 99.99... + 2000 - 0.03s x 30000 = 1200.00...; deduc 24300.00...;
+// taxy = 30000 - 22000.00... - 1000 in the 17% bracket; rate = rg + 0.04s rg
+// - 0.5 rg.
+// 1983: edical = 99.99... + 2000 - 0.05s x 30000 = 599.99...; casualty 3100 -
+// 0.1s x 30000 = 99.99...; deduc 20699.99...; taxy 10600.00... in the 17%
+// bracket; rate = rg + 0.06s rg - 0.5 rg - 0.1s rg.
+TEST(Law79Rate, ItemizerFloorsAndLimits) {
+  struct Case {
+    int lawyr;
+    double rg, rdical, rcasu;
+  } cases[] = {
+      {1982, 100 * S(0.17f), S(0.04f) * (100 * S(0.17f)), 0},
+      {1983, 100 * S(0.17f), S(0.06f) * (100 * S(0.17f)), S(0.1f) * (100 * S(0.17f))},
+  };
+  for (const auto& k : cases) {
+    vorpel::Run run;
+    TaxUnit d = unit(1);
+    d[U::wages] = 30000;
+    d[U::meddrug] = 400;
+    d[U::medexp] = 2000;
+    d[U::cash] = 16000;
+    d[U::casu] = 3200;
+    d[U::mortgage] = 5000;
+    d[U::ided] = -1;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_EQ(c[F::rgrate], k.rg) << k.lawyr;
+    EXPECT_EQ(c[F::pdical], 1) << k.lawyr;
+    EXPECT_EQ(c[F::rdical], k.rdical) << k.lawyr;
+    EXPECT_EQ(c[F::pchar], 1) << k.lawyr;
+    EXPECT_EQ(c[F::rchar], 0.5 * k.rg) << k.lawyr;
+    EXPECT_EQ(c[F::rcasu], k.rcasu) << k.lawyr;
+    EXPECT_EQ(c[F::almtax], 0) << k.lawyr;
+    EXPECT_DOUBLE_EQ(c[F::rate], k.rg + k.rdical - 0.5 * k.rg - k.rcasu) << k.lawyr;
+  }
 }
 
 // ============================================= wage earners, hand-computed tax

@@ -260,14 +260,16 @@ TEST(Law87SocialSecurity, TaxableBenefits) {
   TaxUnit d = unit(1, 1, 0, 30000);
   d[U::gssi] = 20000;
   const FedResult& c = calc(run, d, 2019);
-  EXPECT_EQ(c[F::ymod], 40000);
   EXPECT_EQ(c[F::ssagi], 9600.000143051147);
   EXPECT_EQ(c[F::agi], 39600.000143051147);
   EXPECT_EQ(c[F::pssa], 1);
   EXPECT_EQ(c[F::dagidw], 1 + S(0.85f));  // the 85 percent range
 
   // 1990: half the excess of ymod over 25000, at most half the benefits.
+  // (ymod, slot 152, is checked here: from 2001 the schedule routine writes
+  // its 28 percent marker into that slot.)
   calc(run, d, 1990);
+  EXPECT_EQ(c[F::ymod], 40000);
   EXPECT_EQ(c[F::ssagi], 7500);
   EXPECT_EQ(c[F::pssa], 1);
   EXPECT_EQ(c[F::dagidw], 1.5);

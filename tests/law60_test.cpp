@@ -1,0 +1,624 @@
+// Federal income tax of law years 1960 to 1976. Expected amounts are worked
+// out by hand from the law of each year; rates and percentages of the law are
+// single-precision constants, written S(...), and enter the arithmetic
+// widened.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/arith.h"
+#include "core/run.h"
+#include "federal/nlaw.h"
+
+namespace vorpel {
+namespace {
+
+class Law60Test : public ::testing::Test {
+ protected:
+  void SetUp() override { run.data[U::avgbase] = -1; }  // no income averaging
+
+  // A unit of filing-status code mstat with wages and deps dependents; codes
+  // 2 and 5 have two taxpayers.
+  void unit(int mstat, double wages, int deps = 0) {
+    TaxUnit& d = run.data;
+    d[U::mstat] = mstat;
+    d[U::txp] = mstat == 2 || mstat == 5 ? 2 : 1;
+    d[U::depx] = deps;
+    d[U::wages] = wages;
+    d[U::pwages] = wages;
+  }
+  const FedResult& calc(int year) {
+    nlaw(run, run.data, year);
+    return run.comnew;
+  }
+  TaxUnit& data() { return run.data; }
+
+  vorpel::Run run;
+};
+
+// ----------------------------------------------------------- wage earners
+
+TEST_F(Law60Test, WageEarnersOfTheLawYears) {
+  struct Case {
+    const char* name;
+    int year, mstat, deps;
+    double wages, zbr, taxinc, tax;
+  };
+  // 1960: 10 percent standard deduction up to 1000, exemptions 600,
+  // schedules from 20 percent.
+  const double z60 = S(0.1f) * 5000;    // 500.0000074505806
+  const double t60 = 5000 - z60 - 600;  // 3899.9999925494194
+  // 1965: 10 percent, or the minimum of 200 + 100 per exemption; schedules
+  // from 14 percent.
+  const double z65 = S(0.1f) * 8000;  // above the minimum of 300
+  const double t65 = 8000 - z65 - 600;
+  const Case cases[] = {
+      // 400 on the first 2000, 22 percent above: 817.99999609...
+      {"1960 single", 1960, 1, 0, 5000, z60, t60, S(0.22f) * (t60 - 2000) + 400},
+      // 0.1s x 10000 is above 1000; 4 exemptions 2400; joint: 800 on the
+      // first 4000, 22 percent to 8000.
+      {"1960 joint", 1960, 2, 2, 10000, 1000, 6600, S(0.22f) * 2600 + 800},
+      // 1130 on the first 6000, 25 percent to 8000.
+      {"1965 single", 1965, 1, 0, 8000, z65, t65, 0.25 * (t65 - 6000) + 1130},
+      // 10 percent is 400; the minimum 4 x 100 + 200 = 600 is more;
+      // 4000 - 600 - 2400 = 1000 at 14 percent.
+      {"1965 joint, minimum standard deduction", 1965, 2, 2, 4000, 600, 1000, S(0.14f) * 1000},
+      // 10 percent of 12000 is above 1000; exemption 625; 2190 on the first
+      // 10000, 32 percent above; surtax 2.5 percent.
+      {"1970 single", 1970, 1, 0, 12000, 1000, 10375, (S(0.32f) * 375 + 2190) * S(1.025f)},
+      // 4 x 625 = 2500; joint 3260 on the first 16000, 28 percent to 20000.
+      {"1970 joint", 1970, 2, 2, 20000, 1000, 16500, (S(0.28f) * 500 + 3260) * S(1.025f)},
+      // 0.16s x 10000 = 1599.99996... is below the minimum 1600;
+      // exemption 750; 1110 on the first 6000, 24 percent to 8000; general
+      // credit 30 per exemption.
+      {"1975 single", 1975, 1, 0, 10000, 1600, 7650, S(0.24f) * 1650 + 1110 - 30},
+      // 0.16s x 20000 is above the joint maximum 2600; 4 x 750 = 3000;
+      // 2260 on the first 12000, 25 percent to 16000; credit 4 x 30.
+      {"1975 joint", 1975, 2, 2, 20000, 2600, 14400, 0.25 * 2400 + 2260 - 120},
+      // Head of household with one child: minimum 1600, 2 x 750; 300 on the
+      // first 2000, 18 percent to 4000; credit 60; earned income credit
+      // 400 less 10 percent of the 2000 of income above 4000.
+      {"1975 head of household, earned income credit", 1975, 4, 1, 6000, 1600, 2900,
+       S(0.18f) * 900 + 300 - 60 - (400 - 2000 * S(0.1f))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    unit(c.mstat, c.wages, c.deps);
+    const FedResult& r = calc(c.year);
+    EXPECT_DOUBLE_EQ(r[F::agi], c.wages);
+    EXPECT_DOUBLE_EQ(r[F::zbr], c.zbr);
+    EXPECT_DOUBLE_EQ(r[F::taxinc], c.taxinc);
+    EXPECT_DOUBLE_EQ(r[F::tax], c.tax);
+  }
+  // The earned income credit of the last case is refundable in full and all
+  // of it is used against the tax.
+  EXPECT_DOUBLE_EQ(run.comnew[F::earncr], 199.99999701976776);
+  EXPECT_DOUBLE_EQ(run.comnew[F::eitc], 199.99999701976776);
+  EXPECT_DOUBLE_EQ(run.comnew[F::taxsoi], run.comnew[F::taxaft] - 199.99999701976776);
+  // In the phase-out the credit falls by 10 cents per dollar.
+  EXPECT_DOUBLE_EQ(run.comnew[F::reic], 100 * S(0.1f));
+}
+
+// ------------------------------------------------------ income and deductions
+
+TEST_F(Law60Test, DividendExclusion) {
+  struct Case {
+    int year, mstat;
+    double divall;
+  } cases[] = {
+      {1964, 2, 200},  // 300 - 2 x 50
+      {1965, 2, 100},  // 300 - 2 x 100
+      {1965, 5, 200},  // code 5 excludes the single amount
+      {1960, 1, 250},
+  };
+  for (const auto& c : cases) {
+    unit(c.mstat, 0);
+    data()[U::dividends] = 300;
+    EXPECT_EQ(calc(c.year)[F::divall], c.divall) << c.year << " " << c.mstat;
+    EXPECT_EQ(run.comnew[F::ti], c.divall);
+  }
+}
+
+TEST_F(Law60Test, CapitalGainsAndLosses) {
+  struct Case {
+    int year, mstat;
+    double ltcg, stcg, capded, capgn;
+  } cases[] = {
+      {1970, 1, -3000, 0, 0, -1000},  // a loss counts in full down to 1000
+      {1975, 2, -3000, 0, 0, -1000},
+      {1975, 6, -3000, 0, 0, -500},  // separate filers from 1971: 500
+      {1970, 6, -3000, 0, 0, -1000},
+      {1971, 6, -3000, 0, 0, -500},
+      {1975, 1, 0, -600, 0, -600},         // short-term loss in full
+      {1975, 1, 8000, -2000, 3000, 3000},  // half of the net gain 6000
+      {1975, 1, 8000, 1000, 4000, 5000},   // half of the long-term gain only
+      {1975, 1, -1000, 5000, 0, 4000},     // net short-term gain in full
+  };
+  for (const auto& c : cases) {
+    unit(c.mstat, 50000);
+    data()[U::ltcg] = c.ltcg;
+    data()[U::stcg] = c.stcg;
+    const FedResult& r = calc(c.year);
+    EXPECT_EQ(r[F::capded], c.capded) << c.year << " " << c.ltcg << " " << c.stcg;
+    EXPECT_EQ(r[F::capgn], c.capgn) << c.year << " " << c.ltcg << " " << c.stcg;
+    EXPECT_EQ(r[F::agi], 50000 + c.capgn);
+  }
+}
+
+TEST_F(Law60Test, PercentageStandardDeduction) {
+  struct Case {
+    int year, mstat, deps;
+    double agi, zbr;
+  } cases[] = {
+      {1960, 1, 0, 1000, S(0.1f) * 1000},      // no minimum before 1964
+      {1964, 1, 0, 1000, 300},                 // 200 + 100 x 1 exemption
+      {1965, 2, 2, 3000, 600},                 // max(300.0000045, min(1000, 600))
+      {1965, 6, 0, 3000, 300.00000447034836},  // separate: minimum 100 + 100
+      {1971, 2, 0, 5000, 1050},
+      {1971, 6, 0, 20000, 750},  // 1500 / 2
+      {1972, 1, 0, 5000, 1300},  // max(min(2000, 750.00000298), 1300)
+      {1972, 1, 0, 20000, 2000},
+      {1972, 6, 0, 20000, 1000},                // 2000 / 2
+      {1975, 4, 1, 20000, 2300},                // schedule 3: maximum 2300
+      {1975, 6, 0, 5000, 950},                  // 1900 / 2
+      {1976, 2, 0, 15000, 2400},                // 0.16 (a double) x 15000 exactly
+      {1976, 1, 0, 12000, 1919.9999570846558},  // 0.16s x 12000
+      {1976, 1, 0, 5000, 1700},
+  };
+  for (const auto& c : cases) {
+    unit(c.mstat, c.agi, c.deps);
+    EXPECT_DOUBLE_EQ(calc(c.year)[F::zbr], c.zbr) << c.year << " " << c.mstat << " " << c.agi;
+    EXPECT_EQ(run.comnew[F::zbrst], run.comnew[F::zbr]);
+  }
+}
+
+TEST_F(Law60Test, ItemizingAndTheStandardDeduction) {
+  // 1972 single, income 20000: standard deduction 2000, exemption 750.
+  unit(1, 20000);
+  data()[U::proptax] = 2000;  // equal: the standard deduction stays
+  calc(1972);
+  EXPECT_EQ(run.comnew[F::cded], 0);
+  EXPECT_EQ(run.comnew[F::deduc], 0);
+  EXPECT_EQ(run.comnew[F::taxinc], 20000 - 2000 - 750);
+  data()[U::proptax] = 2500;
+  calc(1972);
+  EXPECT_EQ(run.comnew[F::cded], 1);
+  EXPECT_EQ(run.comnew[F::deduc], 2500);
+  EXPECT_EQ(run.comnew[F::taxinc], 20000 - 2500 - 750);
+
+  // Alimony paid is an itemized deduction, not an adjustment, and does not
+  // lower the income of the disability phase-out: exagi = 20000 - 15000.
+  data()[U::proptax] = 0;
+  data()[U::alimpaid] = 10000;
+  calc(1972);
+  EXPECT_EQ(run.comnew[F::agi], 20000);
+  EXPECT_EQ(run.comnew[F::exagi], 5000);
+  EXPECT_EQ(run.comnew[F::deduc], 10000);
+
+  // Itemized deductions that leave no taxable income either way: the
+  // itemizer flag is dropped.
+  unit(1, 2000);
+  data()[U::alimpaid] = 0;
+  data()[U::proptax] = 1800;  // above the minimum 1300, and 2000 - 1300 - 750 < 0
+  calc(1972);
+  EXPECT_EQ(run.comnew[F::taxinc], 0);
+  EXPECT_EQ(run.comnew[F::cded], 0);
+  EXPECT_EQ(run.comnew[F::deduc], 0);
+  EXPECT_EQ(run.comnew[F::deducp], 1800);
+}
+
+TEST_F(Law60Test, ChildCareIsADeductionUntil1975AndACreditIn1976) {
+  // Head of household, income 10000, property tax 1000, child care 1000: 2000 of
+  // itemized deductions in 1975 beat the standard 1600; in 1976 only 1000
+  // against 1700.
+  unit(4, 10000, 1);
+  data()[U::dep13] = 1;
+  data()[U::proptax] = 1000;
+  data()[U::childcare] = 1000;
+  calc(1975);
+  EXPECT_EQ(run.comnew[F::cded], 1);
+  EXPECT_EQ(run.comnew[F::deduc], 2000);
+  EXPECT_EQ(run.comnew[F::chcr], 0);
+  calc(1976);
+  EXPECT_EQ(run.comnew[F::cded], 0);
+  EXPECT_EQ(run.comnew[F::yad], 9000);
+  EXPECT_DOUBLE_EQ(run.comnew[F::chcr], 1000 * S(0.2f));
+
+  // 1976, one child, expenses 3000, earnings 10000: 20 percent of 2000.
+  data()[U::childcare] = 3000;
+  calc(1976);
+  EXPECT_DOUBLE_EQ(run.comnew[F::chcr], 400.0000059604645);
+}
+
+TEST_F(Law60Test, MedicalCharityAndRetirementSaving) {
+  // 1972 single, income 20000: drugs above 1 percent (200), expenses with
+  // them above 3 percent (600), half the premiums up to 150.
+  unit(1, 20000);
+  data()[U::meddrug] = 500;
+  data()[U::medexp] = 1000;
+  data()[U::medins] = 400;
+  data()[U::cash] = 12000;  // above half of income: 10000 allowed
+  data()[U::noncash] = 3000;
+  calc(1972);
+  const double drugs = 500 - S(0.01f) * 20000;
+  EXPECT_DOUBLE_EQ(run.comnew[F::drugs], drugs);
+  EXPECT_DOUBLE_EQ(run.comnew[F::edical], drugs + 1000 - S(0.03f) * 20000 + 150);
+  EXPECT_EQ(run.comnew[F::cash], 10000);
+  EXPECT_EQ(run.comnew[F::asset], 0);
+  EXPECT_EQ(run.comnew[F::char_], 10000);
+
+  // Cash 4000: the other gifts fill the room left, 6000.
+  data()[U::cash] = 4000;
+  data()[U::noncash] = 9000;
+  calc(1972);
+  EXPECT_EQ(run.comnew[F::asset], 6000);
+  EXPECT_EQ(run.comnew[F::pchar], 1);  // gifts beyond the limit
+  EXPECT_DOUBLE_EQ(run.comnew[F::rchar], 0.5 * run.comnew[F::rgrate]);
+
+  // Individual retirement accounts from 1975: the contribution up to 3000 a
+  // return (not halved for a single filer) and up to earnings.
+  unit(1, 20000);
+  data()[U::meddrug] = data()[U::medexp] = data()[U::medins] = 0;
+  data()[U::cash] = data()[U::noncash] = 0;
+  data()[U::iracont] = 5000;
+  calc(1974);
+  EXPECT_EQ(run.comnew[F::ira], 0);
+  calc(1975);
+  EXPECT_EQ(run.comnew[F::ira], 3000);
+  EXPECT_EQ(run.comnew[F::agi], 17000);
+  EXPECT_EQ(run.comnew[F::pira], 0);
+  // Earnings of 2000 limit the contribution: each dollar earned more is
+  // saved, so the regular rate is taken off.
+  unit(1, 2000);
+  data()[U::iracont] = 5000;
+  calc(1975);
+  EXPECT_EQ(run.comnew[F::iralim], 2000);
+  EXPECT_EQ(run.comnew[F::ira], 2000);
+  EXPECT_EQ(run.comnew[F::pira], 1);
+  EXPECT_EQ(run.comnew[F::rira], -run.comnew[F::rgrate]);
+}
+
+TEST_F(Law60Test, SeparateFilersAndUnknownCodes) {
+  // 1970: a married person filing separately is taxed on the single schedule.
+  // Income 10000: standard deduction max(min(500, 1000.0000149), 200) = 500,
+  // exemption 625, taxable 8875: 1630 on 8000, 28 percent above; surtax.
+  unit(6, 10000);
+  calc(1970);
+  EXPECT_EQ(run.comnew[F::taxinc], 8875);
+  EXPECT_DOUBLE_EQ(run.comnew[F::regtax], S(0.28f) * 875 + 1630);
+  // 1971: half the joint schedule on twice the income. Deduction
+  // max(min(750, 1300.0000...), 525) = 750, exemption 675, taxable 8575:
+  // joint tax on 17150 is 3260 + 28 percent of 1150, halved.
+  calc(1971);
+  EXPECT_EQ(run.comnew[F::taxinc], 8575);
+  EXPECT_DOUBLE_EQ(run.comnew[F::regtax], (S(0.28f) * 1150 + 3260) / 2);
+
+  // A code that is not single, separate or head of household is taxed as
+  // joint: the same tax as code 2 for the same unit.
+  unit(2, 30000);
+  data()[U::txp] = 1;
+  const double joint = calc(1970)[F::regtax];
+  for (int code : {0, 5, 9}) {
+    data()[U::mstat] = code;
+    EXPECT_EQ(calc(1970)[F::regtax], joint) << code;
+  }
+}
+
+// ------------------------------------------------------- alternative taxes
+
+// Taxes of the joint schedule of 1965 to 1976 (twice the single brackets):
+// 60 percent from 88000 (37980 below), 64 percent from 120000 (57580),
+// 66 percent from 140000 (70380).
+double joint100k() { return S(0.6f) * 12000 + 37980; }
+double joint125k() { return S(0.64f) * 5000 + 57580; }
+double joint150k() { return S(0.66f) * 10000 + 70380; }
+
+TEST_F(Law60Test, AlternativeCapitalGainsTax) {
+  // Joint, long-term gain 100000 (half deducted: capded 50000) and interest
+  // such that taxable income is 150000; ordinary income 100000.
+  unit(2, 0);
+  data()[U::ltcg] = 100000;
+  // 1975: 150000 + 2600 + 2 x 750 - 50000 of interest.
+  data()[U::intrec] = 104100;
+  calc(1975);
+  EXPECT_EQ(run.comnew[F::taxinc], 150000);
+  EXPECT_DOUBLE_EQ(run.comnew[F::regtax], joint150k());
+  // 25 percent of the first 50000 of gain (12500), the rest of the included
+  // gain at the regular rates on top of the ordinary income.
+  const double acg75 = joint100k() + (joint150k() - joint125k()) + 12500;
+  EXPECT_DOUBLE_EQ(run.comnew[F::acgtax], acg75);
+  EXPECT_EQ(run.comnew[F::calt], 1);
+  EXPECT_DOUBLE_EQ(run.comnew[F::tax], joint150k() - (joint150k() - acg75) - 2 * 30);
+
+  // 1970: 150000 + 1000 + 2 x 625 - 50000 of interest; the excess is taxed at
+  // most at 29.5 percent: 50000 x 0.295s = 14749.999344348907.
+  data()[U::intrec] = 102250;
+  calc(1970);
+  EXPECT_EQ(run.comnew[F::taxinc], 150000);
+  const double acg70 = joint100k() + 14749.999344348907 + 12500;
+  EXPECT_DOUBLE_EQ(run.comnew[F::acgtax], acg70);
+  EXPECT_DOUBLE_EQ(run.comnew[F::tax], (joint150k() - (joint150k() - acg70)) * S(1.025f));
+
+  // 1965: 25 percent of the whole gain: 50000 x 0.5.
+  data()[U::intrec] = 102250 - 2 * 25;  // exemptions of 600
+  calc(1965);
+  EXPECT_EQ(run.comnew[F::taxinc], 150000);
+  EXPECT_DOUBLE_EQ(run.comnew[F::acgtax], joint100k() + 25000);
+}
+
+TEST_F(Law60Test, AlternativeGainsTaxOf1976) {
+  // 1976, joint, the same gain: 150000 + 2800 + 1500 - 50000 of interest.
+  unit(2, 0);
+  data()[U::ltcg] = 100000;
+  data()[U::intrec] = 104300;
+  // Without a gain given as subject to the 25 percent rate: 25 percent of
+  // the whole gain.
+  calc(1976);
+  EXPECT_EQ(run.comnew[F::taxinc], 150000);
+  EXPECT_DOUBLE_EQ(run.comnew[F::acgtax], joint100k() + 25000);
+  // With one above 50000: 25 percent of the first 50000 and the regular
+  // rates above, as in 1972 to 1975.
+  data()[U::subd] = 80000;
+  calc(1976);
+  EXPECT_DOUBLE_EQ(run.comnew[F::acgtax], joint100k() + 12500 + (joint150k() - joint125k()));
+  // A gain below 50000 with a larger amount given: 25 percent of the gain
+  // (10000 x 0.25) and nothing at the regular rates; the ordinary income
+  // 145000 is in the 66 percent bracket from 140000 (70380 below).
+  data()[U::ltcg] = 10000;
+  data()[U::intrec] = 104300 + 45000;  // taxable income 150000 again
+  calc(1976);
+  EXPECT_EQ(run.comnew[F::taxinc], 150000);
+  EXPECT_DOUBLE_EQ(run.comnew[F::acgtax], S(0.66f) * 5000 + 70380 + 2500);
+}
+
+TEST_F(Law60Test, MaximumTaxOnEarnedIncome) {
+  // Single, all income earned, no preferences, taxable income 60000: income
+  // 60000 + 1500 + 675 in 1971. partax = regtax, so the maximum tax is
+  // 0.6s x (60000 - 38000) + 13290.
+  unit(1, 62175);
+  calc(1971);
+  EXPECT_EQ(run.comnew[F::taxinc], 60000);
+  EXPECT_DOUBLE_EQ(run.comnew[F::etax], 26490.000524520874);
+  // The regular tax (13290 on 38000, 55, 60 and 62 percent above) is lower.
+  const double regtax = S(0.62f) * 10000 + 20190;
+  EXPECT_DOUBLE_EQ(run.comnew[F::regtax], regtax);
+  EXPECT_EQ(run.comnew[F::calt], 0);
+  EXPECT_DOUBLE_EQ(run.comnew[F::tax], regtax);
+
+  // 1972: 50 percent above the floor: 11000 + 13290; income 60000 + 2000 +
+  // 750.
+  unit(1, 62750);
+  calc(1972);
+  EXPECT_EQ(run.comnew[F::taxinc], 60000);
+  EXPECT_EQ(run.comnew[F::etax], 24290);
+  EXPECT_EQ(run.comnew[F::calt], 2);
+  EXPECT_EQ(run.comnew[F::tax], 24290);
+  // The marginal rate is 50 percent: all income earned, z = regrat.
+  EXPECT_EQ(run.comnew[F::petax], 1);
+  EXPECT_EQ(run.comnew[F::retax], 50);
+  EXPECT_EQ(run.comnew[F::rate], 50);
+
+  // Preferences of 40000 reduce earned taxable income by 10000.
+  data()[U::taxpref] = 40000;
+  calc(1972);
+  EXPECT_EQ(run.comnew[F::eti], 50000);
+
+  // No maximum tax for a separate filer, nor before 1971.
+  data()[U::taxpref] = 0;
+  data()[U::mstat] = 6;
+  calc(1972);
+  EXPECT_EQ(run.comnew[F::etax], -1);
+  data()[U::mstat] = 1;
+  calc(1970);
+  EXPECT_EQ(run.comnew[F::etax], -1);
+}
+
+TEST_F(Law60Test, IncomeAveraging) {
+  // 1966 single, taxable income 20000 (income 21600), base 10000:
+  // averageable income 20000 - 0.3s x 10000; five times the tax on a fifth
+  // of it above 0.3s x 10000.
+  unit(1, 21600);
+  data()[U::avgbase] = 10000;
+  calc(1966);
+  const double base = S(0.3f) * 10000;         // 3000.0000447034836
+  const double avrinc = 20000 - base;          // 16999.999955296516
+  const double top = S(0.2f) * avrinc + base;  // 6400.000...: 25 percent bracket
+  const double atax1 = 0.25 * (top - 6000) + 1130;
+  const double atax2 = S(0.19f) * (base - 2000) + 310;
+  EXPECT_DOUBLE_EQ(run.comnew[F::avrinc], avrinc);
+  EXPECT_DOUBLE_EQ(run.comnew[F::avrtax], 4 * (atax1 - atax2) + atax1);
+  EXPECT_EQ(run.comnew[F::calt], 4);
+  EXPECT_DOUBLE_EQ(run.comnew[F::tax], 4 * (atax1 - atax2) + atax1);
+  // Not before 1965, and not with less than 3000 to average.
+  calc(1964);
+  EXPECT_EQ(run.comnew[F::avrtax], -1);
+  data()[U::avgbase] = 60000;
+  calc(1966);
+  EXPECT_EQ(run.comnew[F::avrtax], -1);
+  // Exactly 3000 to average is enough. Joint with four children: minimum
+  // standard deduction 6 x 100 + 200 = 800 (0.1s x 7400 is less), exemptions
+  // 3600, taxable income 3000; base 0: five times the tax on 0.2s x 3000
+  // (14 percent).
+  unit(2, 7400, 4);
+  data()[U::avgbase] = 0;
+  calc(1966);
+  EXPECT_EQ(run.comnew[F::avrinc], 3000);
+  const double atax = S(0.14f) * (S(0.2f) * 3000);
+  EXPECT_DOUBLE_EQ(run.comnew[F::avrtax], 4 * atax + atax);
+  EXPECT_EQ(run.comnew[F::calt], 4);
+}
+
+// ------------------------------------------------------ surtaxes and credits
+
+TEST_F(Law60Test, Surtaxes) {
+  // Single, income 10000: taxable 8400 in 1968 and 1969 (1630 on 8000, 28
+  // percent above); the surtax multiplies the tax and the marginal rate.
+  unit(1, 10000);
+  const double tax = S(0.28f) * 400 + 1630;
+  calc(1968);
+  EXPECT_DOUBLE_EQ(run.comnew[F::tax], tax * S(1.075f));
+  calc(1969);
+  EXPECT_DOUBLE_EQ(run.comnew[F::tax], tax * 1.100000023841858);
+  EXPECT_DOUBLE_EQ(run.comnew[F::taxbc], tax * 1.100000023841858);
+  EXPECT_DOUBLE_EQ(run.comnew[F::rate], 100 * S(0.28f) * S(1.1f));
+  calc(1967);
+  EXPECT_DOUBLE_EQ(run.comnew[F::tax], tax);
+  // 1971: no surtax (taxable 10000 - 1300.0000193 - 675).
+  calc(1971);
+  EXPECT_DOUBLE_EQ(run.comnew[F::tax], run.comnew[F::regtax]);
+}
+
+TEST_F(Law60Test, GeneralCredit) {
+  // 1976, joint, 4 exemptions, taxable income 8000: income 8000 + 3000 +
+  // 2100 (0.16 x 13100 = 2096 is below the minimum).
+  unit(2, 13100, 2);
+  calc(1976);
+  EXPECT_EQ(run.comnew[F::taxinc], 8000);
+  EXPECT_DOUBLE_EQ(run.comnew[F::gencr], 159.9999964237213);  // above 4 x 35
+  // In the 2 percent range the credit grows with income: 2 points off the
+  // marginal rate.
+  EXPECT_EQ(run.comnew[F::pgen], 1);
+  EXPECT_EQ(run.comnew[F::rgen], 2);
+  // 1975: 30 per exemption.
+  unit(2, 13100, 2);
+  calc(1975);
+  EXPECT_EQ(run.comnew[F::gencr], 120);
+}
+
+TEST_F(Law60Test, CreditForTheElderly) {
+  // 1976 single, income 9500: half of the 2000 above 7500 off the base 2500,
+  // 15 percent of the rest.
+  unit(1, 9500);
+  data()[U::eldbase] = 1000;
+  calc(1976);
+  EXPECT_EQ(run.comnew[F::exagi], 2000);
+  EXPECT_DOUBLE_EQ(run.comnew[F::elder], 225.00000894069672);
+  EXPECT_EQ(run.comnew[F::pold], 1);
+  EXPECT_DOUBLE_EQ(run.comnew[F::rold], 7.500000476837158);
+  // Joint, both aged, income 12000: 2000 above 10000, base 3750.
+  unit(2, 12000);
+  data()[U::nold] = 2;
+  data()[U::eldbase] = 1000;
+  calc(1976);
+  EXPECT_EQ(run.comnew[F::exagi], 2000);
+  EXPECT_DOUBLE_EQ(run.comnew[F::elder], S(0.15f) * 2750);
+  // Before 1976 the credit given is taken as it is.
+  calc(1975);
+  EXPECT_EQ(run.comnew[F::elder], 1000);
+}
+
+TEST_F(Law60Test, PoliticalAndOtherCredits) {
+  unit(2, 30000);
+  data()[U::polcred] = 200;
+  data()[U::jobs] = 99.75;
+  data()[U::forgn] = 10;
+  calc(1971);
+  EXPECT_EQ(run.comnew[F::candid], 0);
+  EXPECT_EQ(run.comnew[F::credit], 99 + 10);  // the jobs credit in whole dollars
+  calc(1972);
+  EXPECT_EQ(run.comnew[F::candid], 50);  // half of 200, at most 50 joint
+  calc(1969);
+  EXPECT_EQ(run.comnew[F::credit], 10);  // no jobs credit in 1969
+  calc(1962);
+  EXPECT_EQ(run.comnew[F::credit], 99);  // no foreign tax credit before 1963
+}
+
+TEST_F(Law60Test, EarnedIncomeCredit) {
+  // 1975, head of household with one child, earnings and income 3000: 10
+  // percent of earnings.
+  unit(4, 3000, 1);
+  calc(1975);
+  EXPECT_DOUBLE_EQ(run.comnew[F::earncr], 3000 * S(0.1f));
+  EXPECT_EQ(run.comnew[F::peic], 1);
+  EXPECT_DOUBLE_EQ(run.comnew[F::reic], -100 * S(0.1f));
+  // No tax to set it against: the whole credit is refunded.
+  EXPECT_EQ(run.comnew[F::eitc], 0);
+  EXPECT_DOUBLE_EQ(run.comnew[F::tax], -3000 * S(0.1f));
+  // Nothing before 1975, without dependents or for a separate filer.
+  calc(1974);
+  EXPECT_EQ(run.comnew[F::earncr], 0);
+  unit(1, 3000);
+  calc(1975);
+  EXPECT_EQ(run.comnew[F::earncr], 0);
+  unit(6, 3000, 1);
+  calc(1976);
+  EXPECT_EQ(run.comnew[F::earncr], 0);
+  // Income 8000 ends it.
+  unit(4, 8000, 1);
+  calc(1976);
+  EXPECT_EQ(run.comnew[F::earncr], 0);
+}
+
+TEST_F(Law60Test, AddOnMinimumTax) {
+  // Single, income 20000, preferences 100000.
+  unit(1, 20000);
+  data()[U::taxpref] = 100000;
+  // 1964: 10 percent of the preferences above 30000 and the tax, computed but
+  // not charged.
+  calc(1964);
+  const double tax64 = run.comnew[F::regtax];
+  EXPECT_DOUBLE_EQ(run.comnew[F::offset], 30000 + tax64);
+  EXPECT_DOUBLE_EQ(run.comnew[F::addmin], S(0.1f) * (100000 - (30000 + tax64)));
+  EXPECT_DOUBLE_EQ(run.comnew[F::tax], tax64);
+  // 1969: charged on top of the tax after the surtax.
+  calc(1969);
+  const double taxbc = run.comnew[F::taxbc];
+  EXPECT_DOUBLE_EQ(run.comnew[F::addmin], S(0.1f) * (100000 - (30000 + taxbc)));
+  EXPECT_DOUBLE_EQ(run.comnew[F::tax], run.comnew[F::addmin] + taxbc);
+  // 1976: 15 percent above the larger of 10000 and half the tax.
+  calc(1976);
+  const double tax76 = run.comnew[F::taxaft];
+  EXPECT_DOUBLE_EQ(run.comnew[F::offset], S(10000.0f));  // half the tax is less
+  EXPECT_DOUBLE_EQ(run.comnew[F::addmin], S(0.15f) * (100000 - 10000));
+  EXPECT_DOUBLE_EQ(run.comnew[F::tax], run.comnew[F::addmin] + tax76);
+}
+
+// -------------------------------------------------- marginal-rate components
+
+TEST_F(Law60Test, PercentageStandardDeductionComponent) {
+  // 1972 single, income 10000: 15 percent (1500.0000224) lies between 1300
+  // and 2000, so a dollar more raises the deduction by 0.15s.
+  unit(1, 10000);
+  calc(1972);
+  const double rgrate = run.comnew[F::rgrate];
+  EXPECT_DOUBLE_EQ(rgrate, 100 * S(0.24f));  // taxable 7749.99998
+  EXPECT_EQ(run.comnew[F::pzbr], 1);
+  EXPECT_DOUBLE_EQ(run.comnew[F::rzbr], S(0.15f) * rgrate);
+  EXPECT_DOUBLE_EQ(run.comnew[F::rate], rgrate - S(0.15f) * rgrate);
+  // At the minimum (income 5000) the deduction stays 1300.
+  unit(1, 5000);
+  calc(1972);
+  EXPECT_EQ(run.comnew[F::pzbr], 0);
+  EXPECT_EQ(run.comnew[F::rate], run.comnew[F::rgrate]);
+  // 1976 joint, income 15000: 0.16 x 15000 = 2400 lies between 2100 and
+  // 2800; the component takes the single-precision 0.16s.
+  unit(2, 15000);
+  calc(1976);
+  EXPECT_EQ(run.comnew[F::pzbr], 1);
+  EXPECT_DOUBLE_EQ(run.comnew[F::rzbr], S(0.16f) * run.comnew[F::rgrate]);
+  // Credits that take the whole tax leave no marginal rate: 1975 single,
+  // income 2500, taxable 150 at 14 percent (21.00000...) against a credit of
+  // 30.
+  unit(1, 2500);
+  calc(1975);
+  EXPECT_EQ(run.comnew[F::tax], 0);
+  EXPECT_GT(run.comnew[F::rgrate], 0);
+  EXPECT_EQ(run.comnew[F::rate], 0);
+  // An itemizer has no percentage standard deduction at the margin.
+  unit(1, 10000);
+  data()[U::proptax] = 2000;
+  calc(1972);
+  EXPECT_EQ(run.comnew[F::cded], 1);
+  EXPECT_EQ(run.comnew[F::pzbr], 0);
+  EXPECT_EQ(run.comnew[F::rate], run.comnew[F::rgrate]);
+  // An itemizer with a medical deduction: 3 points of the rate more.
+  unit(1, 20000);
+  data()[U::medexp] = 3000;
+  data()[U::proptax] = 2000;
+  calc(1972);
+  EXPECT_EQ(run.comnew[F::pdical], 1);
+  EXPECT_DOUBLE_EQ(run.comnew[F::rate], run.comnew[F::rgrate] + S(0.03f) * run.comnew[F::rgrate]);
+}
+
+}  // namespace
+}  // namespace vorpel
