@@ -7,6 +7,7 @@
 
 #include "federal/law87_state.h"
 #include "federal/laws.h"
+#include "federal/prntdc.h"
 
 namespace vorpel {
 
@@ -51,7 +52,10 @@ constexpr std::array<Stage, 24> kStages{
 
 namespace l87 {
 // The diagnostic dump of the records when the record is the one asked for.
-void diagnostic_dump(const Law87Ctx&, Law87Work&) {}
+void diagnostic_dump(const Law87Ctx& x, Law87Work&) {
+  const double id = x.data[U::vorpelid];
+  if (x.ext(ext::dumpid) == id && id != 0) prntdc(x.run, x.data);
+}
 }  // namespace l87
 
 void law87(Run& run, TaxUnit& data, int lawyr) {
