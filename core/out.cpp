@@ -20,11 +20,13 @@ Out::~Out() {
 }
 
 void Out::write(std::string_view s) {
+  written_ += s.size();
   buf_.append(s);
   if (fd_ != kCapture && buf_.size() >= kFlushAt) flush();
 }
 
 void Out::put(char c) {
+  ++written_;
   buf_.push_back(c);
   if (fd_ != kCapture && buf_.size() >= kFlushAt) flush();
 }

@@ -23,6 +23,8 @@ class Out {
   const std::string& text() const { return buf_; }
   void clear_text() { buf_.clear(); }
   bool capturing() const { return fd_ == kCapture; }
+  // Characters written since the unit was made.
+  unsigned long long written() const { return written_; }
 
   // The errno of the first write that failed (closed pipe, full disk), 0 while
   // everything written has been delivered. After a failure the buffered text
@@ -32,6 +34,7 @@ class Out {
  private:
   int fd_;
   bool owns_fd_;
+  unsigned long long written_ = 0;
   std::string buf_;
   int error_ = 0;
 };

@@ -1,6 +1,8 @@
 #include "driver/calc.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "core/list_line.h"
 #include "core/diag.h"
@@ -10,6 +12,10 @@
 #include "state/statax.h"
 
 namespace vorpel {
+
+namespace {
+bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+}  // namespace
 
 const Calculators& Calculators::real() {
   static const Calculators c{&vorpel::nlaw, &vorpel::statax, &vorpel::saletx, &vorpel::sstax};
@@ -48,7 +54,20 @@ void tcalc2(Run& run, const Calculators& calc, TaxUnit& data, int lawyr) {
   data[U::sttax] = 0;
   int lawst = lawyr + static_cast<int>(run.psubr.extnd[ext::stlawoff]);
   const double id = data[U::vorpelid];
+  // A pass whose state-and-local tax deduction is, bit for bit, the one the
+  // previous pass used repeats that pass exactly (the calculators read
+  // nothing else that changes between passes), so the remaining passes are
+  // skipped. Not when anything is being written: a diagnostic record or a
+  // message must appear once per pass as before.
+  const bool quiet = id >= 0 && run.psubr.extnd[ext::dumpid] == 0;
+  const unsigned long long out_before = run.out.written() + run.err.written();
+  double used_sttax = 0;
   for (int i = 1; i <= 3; ++i) {
+    if (i > 1 && quiet && same_bits(data[U::sttax], used_sttax) &&
+        run.out.written() + run.err.written() == out_before) {
+      break;
+    }
+    used_sttax = data[U::sttax];
     if (id <= -1) ListLine(run.msg()).t(" call nlaw iteration ").i(i).end();
     calc.nlaw(run, data, lawyr);
     if (id <= -1) {

@@ -21,6 +21,7 @@ struct Stub {
   double sales = 0;
   int nlaw_calls = 0;
   int statax_calls = 0;
+  int sstax_calls = 0;  // one per whole calculation (tcalc2)
   std::vector<double> sttax_seen;  // sttax of data at each federal pass
 };
 Stub* stub = nullptr;
@@ -37,7 +38,7 @@ void stub_statax(Run& run, const TaxUnit& data, int&, FedResult& comnew) {
   comnew[F::statax] = stub->state(data);
 }
 double stub_saletx(Run&, const TaxUnit&, int) { return stub->sales; }
-void stub_sstax(Run&, const TaxUnit&, int) {}
+void stub_sstax(Run&, const TaxUnit&, int) { ++stub->sstax_calls; }
 const Calculators kStub{&stub_nlaw, &stub_statax, &stub_saletx, &stub_sstax};
 
 class DriverTest : public ::testing::Test {
@@ -59,7 +60,7 @@ TEST_F(DriverTest, ItemizingAgainstStandardDeduction) {
   // standard-deduction run (ided -2); on a tie the standard run stands.
   struct Case {
     double itmopt, itm_total, std_total, ided;
-    int runs;  // runs of tcalc2, three federal passes each
+    int runs;  // whole calculations (tcalc2)
   } cases[] = {
       {0, 1200, 1200, -2, 2},  // tie: standard stands
       {0, 1200, 1201, -1, 3},  // standard costs more: itemizing run again
@@ -69,13 +70,13 @@ TEST_F(DriverTest, ItemizingAgainstStandardDeduction) {
       {3, 1, 1, 0, 0},         // no run at all
   };
   for (const auto& c : cases) {
-    s.nlaw_calls = 0;
+    s.sstax_calls = 0;
     run.data[U::ided] = 0;
     run.psubr.extnd[ext::itmopt] = c.itmopt;
     s.fed = [&](const TaxUnit& d) { return d[U::ided] == -1 ? c.itm_total : c.std_total; };
     tcalc(run, kStub, run.data, 2019);
     EXPECT_EQ(run.data[U::ided], c.ided) << c.itmopt << " " << c.std_total;
-    EXPECT_EQ(s.nlaw_calls, 3 * c.runs) << c.itmopt << " " << c.std_total;
+    EXPECT_EQ(s.sstax_calls, c.runs) << c.itmopt << " " << c.std_total;
   }
 }
 
@@ -86,21 +87,42 @@ TEST_F(DriverTest, NoReturnCalculatesNothing) {
 }
 
 TEST_F(DriverTest, StateTaxFeedsTheNextPass) {
-  // Pass 1 sees no deduction; passes 2 and 3 the larger of the state tax
-  // (300) and the sales-tax estimate (250).
+  // The state tax depends on the deduction: 300 + 0.1 x sttax. Pass 1 sees
+  // no deduction (state tax 300); pass 2 sees 300 (330); pass 3 sees 330
+  // (333). The larger of state tax and sales tax (250) is the deduction.
+  run.data[U::state] = 5;
+  run.psubr.extnd[ext::itmopt] = 1;
+  s.state = [](const TaxUnit& d) { return 300 + 0.1 * d[U::sttax]; };
+  s.sales = 250;
+  tcalc(run, kStub, run.data, 2019);
+  EXPECT_EQ(s.sttax_seen, (std::vector<double>{0, 300, 330}));
+  EXPECT_EQ(run.comnew[F::statax], 333);
+}
+
+TEST_F(DriverTest, PassesStopWhenTheDeductionRepeats) {
+  // A pass whose deduction equals the previous pass's would repeat it: a
+  // state tax of 300 whatever the deduction gives passes with 0 and 300 only,
+  // and the results of the 300 pass.
   run.data[U::state] = 5;
   run.psubr.extnd[ext::itmopt] = 1;
   s.state = [](const TaxUnit&) { return 300.0; };
-  s.sales = 250;
+  s.fed = [](const TaxUnit& d) { return 1000 - 0.2 * d[U::sttax]; };
   tcalc(run, kStub, run.data, 2019);
-  EXPECT_EQ(s.sttax_seen, (std::vector<double>{0, 300, 300}));
+  EXPECT_EQ(s.sttax_seen, (std::vector<double>{0, 300}));
+  EXPECT_EQ(run.comnew[F::tax], 940);
   EXPECT_EQ(run.comnew[F::statax], 300);
-  // Without a state: no state call, sttax stays 0.
+  // Without a state: one pass.
   s.sttax_seen.clear();
   s.statax_calls = 0;
   run.data[U::state] = 0;
   tcalc(run, kStub, run.data, 2019);
   EXPECT_EQ(s.statax_calls, 0);
+  EXPECT_EQ(s.sttax_seen, (std::vector<double>{0}));
+  // A record being traced (negative identifier) makes all three passes, so
+  // that each writes its lines.
+  s.sttax_seen.clear();
+  run.data[U::vorpelid] = -1;
+  tcalc(run, kStub, run.data, 2019);
   EXPECT_EQ(s.sttax_seen, (std::vector<double>{0, 0, 0}));
 }
 
@@ -167,15 +189,16 @@ TEST_F(DriverTest, WageTotalIsSplitBySharesOfWages) {
     return 0.0;
   };
   loop(run, 0, 11);
-  // The raised run: 30000 + 30000/40000 * 0.01 and 10000 + 10000/40000 * 0.01.
-  ASSERT_EQ(seen.size(), 6u);
-  EXPECT_EQ(seen[3].first, 30000 + 30000.0 / 40000 * 0.01);
-  EXPECT_EQ(seen[3].second, 10000 + 10000.0 / 40000 * 0.01);
+  // The base run, then the raised one (one federal pass each without a
+  // state): 30000 + 30000/40000 * 0.01 and 10000 + 10000/40000 * 0.01.
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[1].first, 30000 + 30000.0 / 40000 * 0.01);
+  EXPECT_EQ(seen[1].second, 10000 + 10000.0 / 40000 * 0.01);
   // No wages at all: each spouse gets half the increment.
   seen.clear();
   run.data[U::pwages] = run.data[U::swages] = run.data[U::wages] = 0;
   loop(run, 0, 11);
-  EXPECT_EQ(seen[3], std::make_pair(0.005, 0.005));
+  EXPECT_EQ(seen[1], std::make_pair(0.005, 0.005));
 }
 
 TEST_F(DriverTest, RangesOfStates) {
