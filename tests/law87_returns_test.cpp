@@ -166,8 +166,12 @@ TEST(Law87Returns, DecomposedRate) {
       // The child credit fully usable adds its piece 0.05.
       {2005, Kind::joint2, 15 + 0.05},
       // Credits beyond the tax: the rate is the refundable child credit's
-      // piece, -100 x 0.15 (the refund grows with earnings), plus the earned
-      // income credit's phase-out rate 15.98.
+      // piece, -100 x 0.15, plus the earned income credit's phase-out rate
+      // 15.98. The piece is -15 whenever the refund (1400) is below the
+      // unused credit (2000 - 200); here the refund is held by its limit of
+      // 1400 per child, not by 15 percent of earnings above 2500 (2625), so
+      // it does not grow with earnings and the tax itself rises by 15.98
+      // percent of a raise.
       {2018, Kind::head1, -15 + 15.98},
   };
   for (const Case& k : cases) {
