@@ -9,42 +9,43 @@ namespace {
 // The row of the bracket that holds faster: the first row after the zero row
 // itab whose top is not below it. Written as "not (top >= faster)" so that an
 // amount that is not a number never stops and runs out of the table.
-template <class Table>
-int bracket(const Table& tab, int itab, double faster) {
+template <int N>
+int bracket(const RateTable<N>& tab, int itab, double faster) {
   do {
     ++itab;
-  } while (!(tab.top(itab) >= faster));
+  } while (!(tab.toptab(itab) >= faster));
   return itab;
 }
 
 // tax62, tax64, tax70: no income splitting.
-template <class Table>
-void plain(const Table& tab, double& tax, double& rate, int nfile, double taxinc) {
+template <int N>
+void plain(const RateTable<N>& tab, double& tax, double& rate, int nfile, double taxinc) {
   const double faster = taxinc;
-  const int itab = bracket(tab, tab.beg(nfile), faster);
-  rate = tab.tmr(itab);
-  tax = rate * (faster - tab.top(itab - 1)) + tab.acc(itab);
+  const int itab = bracket(tab, tab.ibeg(nfile), faster);
+  rate = tab.tmrtab(itab);
+  tax = rate * (faster - tab.toptab(itab - 1)) + tab.acctab(itab);
   if (tax <= 0) rate = 0;
 }
 
 // tax74, rtax77, rtax79.
-template <class Table>
-void split(const Table& tab, double& tax, double& rate, int nfile, int sepret, double taxinc) {
+template <int N>
+void split(const RateTable<N>& tab, double& tax, double& rate, int nfile, int sepret,
+           double taxinc) {
   const double faster = sepret * taxinc;
-  const int itab = bracket(tab, tab.beg(nfile), faster);
-  rate = tab.tmr(itab);
-  tax = (rate * (faster - tab.top(itab - 1)) + tab.acc(itab)) / sepret;
+  const int itab = bracket(tab, tab.ibeg(nfile), faster);
+  rate = tab.tmrtab(itab);
+  tax = (rate * (faster - tab.toptab(itab - 1)) + tab.acctab(itab)) / sepret;
   if (tax <= 0) rate = 0;
 }
 
 // tax79, tax82, tax83.
-template <class Table>
-void split_zb(const Table& tab, double taxinc, int sepret, int nfile, double& rate,
+template <int N>
+void split_zb(const RateTable<N>& tab, double taxinc, int sepret, int nfile, double& rate,
               double& tax) {
   const double faster = sepret * taxinc;
-  const int itab = bracket(tab, tab.beg(nfile), faster);
-  rate = tab.tmr(itab);
-  tax = ((faster - tab.top(itab - 1)) * rate + tab.acc(itab)) / sepret;
+  const int itab = bracket(tab, tab.ibeg(nfile), faster);
+  rate = tab.tmrtab(itab);
+  tax = ((faster - tab.toptab(itab - 1)) * rate + tab.acctab(itab)) / sepret;
   if (tax <= 0) rate = 0;
 }
 
@@ -82,15 +83,15 @@ void tax77(double taxinc, int sepret, int nfile, double& rate, double& tax) {
   double ttax = 0;
   double btab = 0;
   const double faster = sepret * taxinc;
-  int itab = tab.beg(nfile) - 1;
+  int itab = tab.ibeg(nfile) - 1;
   for (;;) {
     ++itab;
-    const double atab = tab.top(itab);
+    const double atab = tab.toptab(itab);
     if (atab >= faster) break;
-    ttax = ttax + (atab - btab) * tab.tmr(itab);
+    ttax = ttax + (atab - btab) * tab.tmrtab(itab);
     btab = atab;
   }
-  rate = tab.tmr(itab);
+  rate = tab.tmrtab(itab);
   tax = ((faster - btab) * rate + ttax) / sepret;
   if (tax <= 0) rate = 0;
 }
@@ -111,12 +112,12 @@ void tax84(const Run& run, double taxinc, int sepret, int nfile, double& rate, d
   const auto& tab = pre87::tab84;
   const double xndx = run.psubr.xndx;
   const double faster = sepret * taxinc;
-  int itab = tab.beg(nfile);
+  int itab = tab.ibeg(nfile);
   do {
     ++itab;
-  } while (!(xndx * tab.top(itab) >= faster));
-  rate = tab.tmr(itab);
-  tax = ((faster - xndx * tab.top(itab - 1)) * rate + tab.acc(itab) * xndx) / sepret;
+  } while (!(xndx * tab.toptab(itab) >= faster));
+  rate = tab.tmrtab(itab);
+  tax = ((faster - xndx * tab.toptab(itab - 1)) * rate + tab.acctab(itab) * xndx) / sepret;
   if (tax <= 0) rate = 0;
 }
 

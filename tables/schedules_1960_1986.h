@@ -1,18 +1,12 @@
 #pragma once
 // Federal rate schedules of law years 1960 to 1986.
 //
-// Each table holds three schedules (single, joint, head of household) one
-// after another, in the common layout of every rate-schedule table:
-//   toptab  bracket tops, whole dollars; the last row of a schedule is open
-//           (an effectively infinite top);
-//   tmrtab  marginal rates as fractions;
-//   acctab  the tax at the bottom of each row's bracket (one entry more than
-//           toptab);
-//   ibeg    the row at which the schedule of nfile 1, 2, 3 starts.
-// Rows are numbered from 1. Each schedule opens with a zero row (top 0,
-// rate 0); row j covers incomes above toptab(j-1) up to and including
-// toptab(j). tab77 has no zero rows: ibeg and iend give the first and last
-// row of each schedule and acctab is as long as toptab.
+// Each table holds three schedules (single, joint, head of household) in the
+// common layout of tables/rate_table.h: bracket tops in whole dollars, the
+// last row of a schedule open (an effectively infinite top), marginal rates
+// as fractions, and the tax at the bottom of each row's bracket. tab77 has no
+// zero rows: ibeg and iend give the first and last row of each schedule and
+// acctab is as long as toptab.
 //
 // The schedules are transcribed as (top, rate in percent) pairs; the open
 // last row is written with its open top. Every table is assembled from them
@@ -24,10 +18,10 @@
 
 #include <array>
 #include <cstddef>
-#include <source_location>
 #include <span>
 
 #include "core/arith.h"
+#include "tables/rate_table.h"
 
 namespace vorpel::pre87 {
 
@@ -44,42 +38,9 @@ struct Bracket {
 };
 
 // Open tops of the last rows.
-inline constexpr double kOpen = S(1e29f);      // 1.0000000150474662e+29
+inline constexpr double kOpen = kOpenTop;      // 1.0000000150474662e+29
 inline constexpr double kOpen83m = S(9.99e28f);
 inline constexpr double kOpen83 = S(9.99e31f);
-
-[[noreturn]] void row_fault(const char* table, const char* member, int index, int last,
-                            const std::source_location& where);
-
-template <int Rows, int AccRows = Rows + 1>
-struct RateTable {
-  const char* name = "";
-  std::array<double, Rows> toptab{};
-  std::array<double, Rows> tmrtab{};
-  std::array<double, AccRows> acctab{};
-  std::array<int, 3> ibeg{};
-  std::array<int, 3> iend{};  // last row of each schedule; read by nothing
-
-  static constexpr int rows = Rows;
-
-  // Checked 1-based access: an index outside the table ends the run.
-  double top(int j, std::source_location w = std::source_location::current()) const {
-    if (j < 1 || j > Rows) row_fault(name, "toptab", j, Rows, w);
-    return toptab[j - 1];
-  }
-  double tmr(int j, std::source_location w = std::source_location::current()) const {
-    if (j < 1 || j > Rows) row_fault(name, "tmrtab", j, Rows, w);
-    return tmrtab[j - 1];
-  }
-  double acc(int j, std::source_location w = std::source_location::current()) const {
-    if (j < 1 || j > AccRows) row_fault(name, "acctab", j, AccRows, w);
-    return acctab[j - 1];
-  }
-  int beg(int nfile, std::source_location w = std::source_location::current()) const {
-    if (nfile < 1 || nfile > 3) row_fault(name, "ibeg", nfile, 3, w);
-    return ibeg[nfile - 1];
-  }
-};
 
 namespace build {
 
@@ -104,38 +65,22 @@ constexpr bool whole_dollars(double v) {
 }
 
 // Assembles a table from the three schedules (index 0 single, 1 joint,
-// 2 head of household), stored in the order of nfile given by `order`.
-// `unread` fills the acctab entries that stand for the tax at an open top
-// (the zero rows after the first and the extra last entry).
-template <int Rows, int AccRows = Rows + 1>
-constexpr RateTable<Rows, AccRows> assemble(const char* name,
-                                            std::array<std::span<const Bracket>, 3> sched,
-                                            std::array<int, 3> order, bool zero_rows,
-                                            double unread) {
-  if (zero_rows ? AccRows != Rows + 1 : AccRows != Rows) throw "acctab length";
-  RateTable<Rows, AccRows> t;
-  t.name = name;
-  int row = 0;  // rows stored so far
-  for (int k = 0; k < 3; ++k) {
-    const int n = order[k];
-    if (n < 1 || n > 3) throw "schedule order";
+// 2 head of household), stored in the order given by `order`, each opened by
+// a zero row where zero_rows is set. `unread` fills the acctab entries that
+// stand for the tax at an open top (the zero rows after the first and the
+// extra last entry).
+template <int Rows>
+constexpr RateTable<Rows> assemble(const char* name, std::array<std::span<const Bracket>, 3> sched,
+                                   ScheduleOrder order, bool zero_rows, double unread) {
+  std::array<RateRow, Rows> rows[3] = {};  // by nfile - 1
+  for (int n = 1; n <= 3; ++n) {
     const std::span<const Bracket> s = sched[n - 1];
-    if (s.empty() || row + static_cast<int>(s.size()) + (zero_rows ? 1 : 0) > Rows)
-      throw "more rows than the table holds";
-    t.ibeg[n - 1] = row + 1;
-    if (zero_rows) {
-      t.toptab[row] = 0;
-      t.tmrtab[row] = 0;
-      t.acctab[row] = row == 0 ? 0 : unread;
-      ++row;
-    }
+    if (s.empty() || static_cast<int>(s.size()) > Rows) throw "more rows than the table holds";
     long long acc = 0;   // tax at the bottom of the bracket, thousandths of a dollar
     long long below = 0; // top of the bracket below
     for (std::size_t i = 0; i < s.size(); ++i) {
       const Bracket& b = s[i];
-      t.toptab[row] = b.top;
-      t.tmrtab[row] = rate(b);
-      t.acctab[row] = static_cast<double>(acc) / 1000.0;
+      rows[n - 1][i] = {b.top, rate(b), static_cast<double>(acc) / 1000.0};
       if (i + 1 < s.size()) {
         if (!whole_dollars(b.top) || static_cast<long long>(b.top) <= below)
           throw "tops must be rising whole dollars";
@@ -146,13 +91,12 @@ constexpr RateTable<Rows, AccRows> assemble(const char* name,
       } else if (!(b.top >= 1e28)) {
         throw "the last row of a schedule must be open";
       }
-      ++row;
     }
-    t.iend[n - 1] = row;
   }
-  if (row != Rows) throw "fewer rows than the table holds";
-  if (zero_rows) t.acctab[Rows] = unread;
-  return t;
+  const auto in = [&](int n) { return std::span(rows[n - 1]).first(sched[n - 1].size()); };
+  if (order == ScheduleOrder::single_joint_head)
+    return RateTable<Rows>::from_rows(name, order, in(1), in(2), in(3), true, zero_rows, unread);
+  return RateTable<Rows>::from_rows(name, order, in(2), in(3), in(1), true, zero_rows, unread);
 }
 
 // The schedule with every top doubled (the open top stays as it is).
@@ -201,7 +145,8 @@ inline constexpr Bracket tab62h[] = {
     {300000, 90}, {kOpen, 91},
 };
 inline constexpr auto tab62 =
-    build::assemble<77>("tab62", {tab62s, tab62m, tab62h}, {1, 2, 3}, true, kOpen);
+    build::assemble<77>("tab62", {tab62s, tab62m, tab62h},
+                        ScheduleOrder::single_joint_head, true, kOpen);
 
 // ---------------------------------------------------------------------------
 // Law year 1964.
@@ -225,7 +170,8 @@ inline constexpr Bracket tab64h[] = {
     {kOpen, 77},
 };
 inline constexpr auto tab64 =
-    build::assemble<91>("tab64", {tab64s, tab64m, tab64h}, {1, 2, 3}, true, kOpen);
+    build::assemble<91>("tab64", {tab64s, tab64m, tab64h},
+                        ScheduleOrder::single_joint_head, true, kOpen);
 
 // ---------------------------------------------------------------------------
 // Law years 1965 to 1970.
@@ -247,7 +193,8 @@ inline constexpr Bracket tab70h[] = {
     {160000, 68}, {180000, 69}, {kOpen, 70},
 };
 inline constexpr auto tab70 =
-    build::assemble<86>("tab70", {tab70s, tab70m, tab70h}, {1, 2, 3}, true, kOpen);
+    build::assemble<86>("tab70", {tab70s, tab70m, tab70h},
+                        ScheduleOrder::single_joint_head, true, kOpen);
 
 // ---------------------------------------------------------------------------
 // Law years 1971 to 1976; the joint schedule is that of 1965 to 1970.
@@ -269,12 +216,14 @@ inline constexpr Bracket tab74h[] = {
     {160000, 68}, {180000, 69}, {kOpen, 70},
 };
 inline constexpr auto tab74 =
-    build::assemble<86>("tab74", {tab74s, tab74m, tab74h}, {1, 2, 3}, true, kOpen);
+    build::assemble<86>("tab74", {tab74s, tab74m, tab74h},
+                        ScheduleOrder::single_joint_head, true, kOpen);
 
 // Law years 1977 and 1978, applied to taxable income without the
 // zero-bracket amount: the schedules of 1971 to 1976 without zero rows.
 inline constexpr auto tab77 =
-    build::assemble<83, 83>("tab77", {tab74s, tab74m, tab74h}, {1, 2, 3}, false, 0);
+    build::assemble<83>("tab77", {tab74s, tab74m, tab74h},
+                        ScheduleOrder::single_joint_head, false, 0);
 
 // The 1977-1978 schedules applied to income including the zero-bracket
 // amount (2200 single and head of household, 3200 joint).
@@ -282,7 +231,8 @@ inline constexpr auto l6077s = build::with_zero_bracket(std::span(tab74s), 2200)
 inline constexpr auto l6077m = build::with_zero_bracket(std::span(tab74m), 3200);
 inline constexpr auto l6077h = build::with_zero_bracket(std::span(tab74h), 2200);
 inline constexpr auto l6077 =
-    build::assemble<89>("l6077", {l6077s, l6077m, l6077h}, {1, 2, 3}, true, kOpen);
+    build::assemble<89>("l6077", {l6077s, l6077m, l6077h},
+                        ScheduleOrder::single_joint_head, true, kOpen);
 
 // ---------------------------------------------------------------------------
 // Law years 1979 to 1981, applied to income including the zero-bracket
@@ -304,11 +254,13 @@ inline constexpr Bracket tab79h[] = {
     {81800, 59},   {108300, 63},  {161300, 68},  {kOpen, 70},
 };
 inline constexpr auto tab79 =
-    build::assemble<52>("tab79", {tab79s, tab79m, tab79h}, {2, 3, 1}, true, kOpen);
+    build::assemble<52>("tab79", {tab79s, tab79m, tab79h},
+                        ScheduleOrder::joint_head_single, true, kOpen);
 
 // The same schedules stored single, joint, head of household.
 inline constexpr auto l6079 =
-    build::assemble<52>("l6079", {tab79s, tab79m, tab79h}, {1, 2, 3}, true, kOpen);
+    build::assemble<52>("l6079", {tab79s, tab79m, tab79h},
+                        ScheduleOrder::single_joint_head, true, kOpen);
 
 // ---------------------------------------------------------------------------
 // Law year 1982. Stored joint, head of household, single.
@@ -329,7 +281,8 @@ inline constexpr Bracket tab82h[] = {
     {kOpen, 50},
 };
 inline constexpr auto tab82 =
-    build::assemble<43>("tab82", {tab82s, tab82m, tab82h}, {2, 3, 1}, true, kOpen);
+    build::assemble<43>("tab82", {tab82s, tab82m, tab82h},
+                        ScheduleOrder::joint_head_single, true, kOpen);
 
 // ---------------------------------------------------------------------------
 // Law year 1983. Stored joint, head of household, single; the open tops are
@@ -351,7 +304,8 @@ inline constexpr Bracket tab83h[] = {
     {81800, 48},  {kOpen83, 50},
 };
 inline constexpr auto tab83 =
-    build::assemble<46>("tab83", {tab83s, tab83m, tab83h}, {2, 3, 1}, true, kOpen83);
+    build::assemble<46>("tab83", {tab83s, tab83m, tab83h},
+                        ScheduleOrder::joint_head_single, true, kOpen83);
 
 // ---------------------------------------------------------------------------
 // Law years 1984 to 1986 (tops and accumulated tax are scaled by the index
@@ -374,19 +328,21 @@ inline constexpr Bracket tab84h[] = {
     {81800, 45},  {108300, 48}, {kOpen, 50},
 };
 inline constexpr auto tab84 =
-    build::assemble<49>("tab84", {tab84s, tab84m, tab84h}, {2, 3, 1}, true, kOpen);
+    build::assemble<49>("tab84", {tab84s, tab84m, tab84h},
+                        ScheduleOrder::joint_head_single, true, kOpen);
 
 // The first rows of every schedule, as the law states them.
-static_assert(tab62.ibeg == std::array{1, 26, 51});
-static_assert(tab64.ibeg == std::array{1, 28, 55});
-static_assert(tab70.ibeg == std::array{1, 27, 53});
-static_assert(tab74.ibeg == std::array{1, 27, 53});
-static_assert(tab77.ibeg == std::array{1, 26, 51} && tab77.iend == std::array{25, 50, 83});
-static_assert(l6077.ibeg == std::array{1, 28, 55});
-static_assert(tab79.ibeg == std::array{35, 1, 18});
-static_assert(l6079.ibeg == std::array{1, 19, 36});
-static_assert(tab82.ibeg == std::array{29, 1, 15});
-static_assert(tab83.ibeg == std::array{31, 1, 16});
-static_assert(tab84.ibeg == std::array{33, 1, 17});
+static_assert(tab62.ibeg(1) == 1 && tab62.ibeg(2) == 26 && tab62.ibeg(3) == 51);
+static_assert(tab64.ibeg(1) == 1 && tab64.ibeg(2) == 28 && tab64.ibeg(3) == 55);
+static_assert(tab70.ibeg(1) == 1 && tab70.ibeg(2) == 27 && tab70.ibeg(3) == 53);
+static_assert(tab74.ibeg(1) == 1 && tab74.ibeg(2) == 27 && tab74.ibeg(3) == 53);
+static_assert(tab77.ibeg(1) == 1 && tab77.ibeg(2) == 26 && tab77.ibeg(3) == 51);
+static_assert(tab77.iend(1) == 25 && tab77.iend(2) == 50 && tab77.iend(3) == 83);
+static_assert(l6077.ibeg(1) == 1 && l6077.ibeg(2) == 28 && l6077.ibeg(3) == 55);
+static_assert(tab79.ibeg(1) == 35 && tab79.ibeg(2) == 1 && tab79.ibeg(3) == 18);
+static_assert(l6079.ibeg(1) == 1 && l6079.ibeg(2) == 19 && l6079.ibeg(3) == 36);
+static_assert(tab82.ibeg(1) == 29 && tab82.ibeg(2) == 1 && tab82.ibeg(3) == 15);
+static_assert(tab83.ibeg(1) == 31 && tab83.ibeg(2) == 1 && tab83.ibeg(3) == 16);
+static_assert(tab84.ibeg(1) == 33 && tab84.ibeg(2) == 1 && tab84.ibeg(3) == 17);
 
 }  // namespace vorpel::pre87

@@ -27,73 +27,73 @@ TEST(Schedules6086Tables, DerivedSchedulesHoldTheLawsRows) {
   using pre87::tab62, pre87::tab70, pre87::tab74, pre87::tab77, pre87::l6077, pre87::tab79,
       pre87::l6079;
   // 1960-1963 joint: 20 to 4000, ..., 90 to 400000, 91 above 400000.
-  EXPECT_EQ(tab62.top(26), 0);
-  EXPECT_EQ(tab62.top(27), 4000);
-  EXPECT_EQ(tab62.tmr(27), S(0.20f));
-  EXPECT_EQ(tab62.top(49), 400000);
-  EXPECT_EQ(tab62.tmr(49), S(0.90f));
-  EXPECT_EQ(tab62.top(50), kOpen);
-  EXPECT_EQ(tab62.tmr(50), S(0.91f));
+  EXPECT_EQ(tab62.toptab(26), 0);
+  EXPECT_EQ(tab62.toptab(27), 4000);
+  EXPECT_EQ(tab62.tmrtab(27), S(0.20f));
+  EXPECT_EQ(tab62.toptab(49), 400000);
+  EXPECT_EQ(tab62.tmrtab(49), S(0.90f));
+  EXPECT_EQ(tab62.toptab(50), kOpen);
+  EXPECT_EQ(tab62.tmrtab(50), S(0.91f));
   // 1965-1970 joint: 14 to 1000, ..., 69 to 200000, 70 above 200000.
-  EXPECT_EQ(tab70.top(28), 1000);
-  EXPECT_EQ(tab70.tmr(28), S(0.14f));
-  EXPECT_EQ(tab70.top(51), 200000);
-  EXPECT_EQ(tab70.tmr(51), S(0.69f));
-  EXPECT_EQ(tab70.top(52), kOpen);
-  EXPECT_EQ(tab70.tmr(52), S(0.70f));
+  EXPECT_EQ(tab70.toptab(28), 1000);
+  EXPECT_EQ(tab70.tmrtab(28), S(0.14f));
+  EXPECT_EQ(tab70.toptab(51), 200000);
+  EXPECT_EQ(tab70.tmrtab(51), S(0.69f));
+  EXPECT_EQ(tab70.toptab(52), kOpen);
+  EXPECT_EQ(tab70.tmrtab(52), S(0.70f));
   for (int j = 27; j <= 52; ++j) {
-    EXPECT_EQ(tab74.top(j), tab70.top(j)) << j;
-    EXPECT_EQ(tab74.tmr(j), tab70.tmr(j)) << j;
-    EXPECT_EQ(tab74.acc(j), tab70.acc(j)) << j;
+    EXPECT_EQ(tab74.toptab(j), tab70.toptab(j)) << j;
+    EXPECT_EQ(tab74.tmrtab(j), tab70.tmrtab(j)) << j;
+    EXPECT_EQ(tab74.acctab(j), tab70.acctab(j)) << j;
   }
   // tab77 row k of schedule n is tab74's row k + n (the zero rows dropped).
   for (int n = 1; n <= 3; ++n) {
-    EXPECT_EQ(tab77.acc(tab77.beg(n)), 0);
-    for (int j = tab77.beg(n); j <= tab77.iend[n - 1]; ++j) {
-      EXPECT_EQ(tab77.top(j), tab74.top(j + n)) << j;
-      EXPECT_EQ(tab77.tmr(j), tab74.tmr(j + n)) << j;
-      EXPECT_EQ(tab77.acc(j), tab74.acc(j + n)) << j;
+    EXPECT_EQ(tab77.acctab(tab77.ibeg(n)), 0);
+    for (int j = tab77.ibeg(n); j <= tab77.iend(n); ++j) {
+      EXPECT_EQ(tab77.toptab(j), tab74.toptab(j + n)) << j;
+      EXPECT_EQ(tab77.tmrtab(j), tab74.tmrtab(j + n)) << j;
+      EXPECT_EQ(tab77.acctab(j), tab74.acctab(j + n)) << j;
     }
   }
   // l6077: zero row, 0 percent to the zero bracket, then each 1971-1976 row
   // with its top raised by it (2200 single and head, 3200 joint).
   const double zba[] = {2200, 3200, 2200};
   for (int n = 1; n <= 3; ++n) {
-    const int b = l6077.beg(n);
-    const int b74 = tab74.beg(n);
-    EXPECT_EQ(l6077.top(b + 1), zba[n - 1]);
-    EXPECT_EQ(l6077.tmr(b + 1), 0);
-    for (int k = 1; b74 + k <= tab74.iend[n - 1]; ++k) {
-      const double top74 = tab74.top(b74 + k);
-      EXPECT_EQ(l6077.top(b + 1 + k), top74 == kOpen ? kOpen : top74 + zba[n - 1]);
-      EXPECT_EQ(l6077.tmr(b + 1 + k), tab74.tmr(b74 + k));
-      EXPECT_EQ(l6077.acc(b + 1 + k), tab74.acc(b74 + k));
+    const int b = l6077.ibeg(n);
+    const int b74 = tab74.ibeg(n);
+    EXPECT_EQ(l6077.toptab(b + 1), zba[n - 1]);
+    EXPECT_EQ(l6077.tmrtab(b + 1), 0);
+    for (int k = 1; b74 + k <= tab74.iend(n); ++k) {
+      const double top74 = tab74.toptab(b74 + k);
+      EXPECT_EQ(l6077.toptab(b + 1 + k), top74 == kOpen ? kOpen : top74 + zba[n - 1]);
+      EXPECT_EQ(l6077.tmrtab(b + 1 + k), tab74.tmrtab(b74 + k));
+      EXPECT_EQ(l6077.acctab(b + 1 + k), tab74.acctab(b74 + k));
     }
   }
-  EXPECT_EQ(l6077.top(29), 3200);  // the joint zero bracket, as the law places it
+  EXPECT_EQ(l6077.toptab(29), 3200);  // the joint zero bracket, as the law places it
   for (int n = 1; n <= 3; ++n)
-    for (int k = 0; l6079.beg(n) + k <= l6079.iend[n - 1]; ++k) {
-      EXPECT_EQ(l6079.top(l6079.beg(n) + k), tab79.top(tab79.beg(n) + k));
-      EXPECT_EQ(l6079.tmr(l6079.beg(n) + k), tab79.tmr(tab79.beg(n) + k));
+    for (int k = 0; l6079.ibeg(n) + k <= l6079.iend(n); ++k) {
+      EXPECT_EQ(l6079.toptab(l6079.ibeg(n) + k), tab79.toptab(tab79.ibeg(n) + k));
+      EXPECT_EQ(l6079.tmrtab(l6079.ibeg(n) + k), tab79.tmrtab(tab79.ibeg(n) + k));
     }
 }
 
 TEST(Schedules6086Tables, AccumulatedTaxAndStoredRates) {
   using pre87::tab64, pre87::tab74, pre87::tab84;
   // Stated values of the tax below a bracket:
-  EXPECT_EQ(tab64.acc(4), 162.5);  // 1964 single at 1000: 16% x 500 + 16.5% x 500 = 80 + 82.5
-  EXPECT_EQ(tab74.acc(33), 1380);  // 1971 joint at 8000: 140+150+160+170 + 19% x 4000 = 620+760
-  EXPECT_EQ(tab84.acc(5), 483);    // 1984 joint at 7600: 11% x 2100 + 12% x 2100 = 231 + 252
+  EXPECT_EQ(tab64.acctab(4), 162.5);  // 1964 single at 1000: 16% x 500 + 16.5% x 500 = 80 + 82.5
+  EXPECT_EQ(tab74.acctab(33), 1380);  // 1971 joint at 8000: 140+150+160+170 + 19% x 4000 = 620+760
+  EXPECT_EQ(tab84.acctab(5), 483);    // 1984 joint at 7600: 11% x 2100 + 12% x 2100 = 231 + 252
   // Open-row bottoms of the published schedules (the tax at the top of the
   // last closed bracket):
   // 1971-1976 head of household over 180000: 103120 (160000: 89320, + 69% x 20000 = 13800).
-  EXPECT_EQ(tab74.acc(86), 103120);
+  EXPECT_EQ(tab74.acctab(86), 103120);
   // 1984 head of household over 108300: 39634 (81800: 26914, + 48% x 26500 = 12720).
-  EXPECT_EQ(tab84.acc(32), 39634);
+  EXPECT_EQ(tab84.acctab(32), 39634);
   // Whole dollars everywhere but 1964 (16.5% of 500 is 82.5).
   auto whole = [](const auto& t) {
     for (int j = 1; j <= t.rows; ++j)
-      if (t.top(j) != kOpen && t.acc(j) != std::floor(t.acc(j))) return false;
+      if (t.toptab(j) != kOpen && t.acctab(j) != std::floor(t.acctab(j))) return false;
     return true;
   };
   EXPECT_TRUE(whole(pre87::tab62) && whole(pre87::tab70) && whole(pre87::tab74) &&
@@ -103,16 +103,16 @@ TEST(Schedules6086Tables, AccumulatedTaxAndStoredRates) {
   EXPECT_FALSE(whole(tab64));
   // Rates are the widened single-precision fractions, except the 1984 joint
   // 11, 12, 14 and 16 percent, which are doubles.
-  EXPECT_EQ(tab74.tmr(2), 0.14000000059604645);
-  EXPECT_EQ(tab64.tmr(3), S(0.165f));
-  EXPECT_EQ(tab84.tmr(3), 0.11);
-  EXPECT_EQ(tab84.tmr(6), 0.16);
-  EXPECT_EQ(tab84.tmr(7), S(0.18f));
-  EXPECT_EQ(tab84.tmr(35), S(0.11f));  // single 11 percent
+  EXPECT_EQ(tab74.tmrtab(2), 0.14000000059604645);
+  EXPECT_EQ(tab64.tmrtab(3), S(0.165f));
+  EXPECT_EQ(tab84.tmrtab(3), 0.11);
+  EXPECT_EQ(tab84.tmrtab(6), 0.16);
+  EXPECT_EQ(tab84.tmrtab(7), S(0.18f));
+  EXPECT_EQ(tab84.tmrtab(35), S(0.11f));  // single 11 percent
   // 1983: open tops 9.99e28 joint, 9.99e31 single and head.
-  EXPECT_EQ(pre87::tab83.top(15), S(9.99e28f));
-  EXPECT_EQ(pre87::tab83.top(30), S(9.99e31f));
-  EXPECT_EQ(pre87::tab83.top(46), S(9.99e31f));
+  EXPECT_EQ(pre87::tab83.toptab(15), S(9.99e28f));
+  EXPECT_EQ(pre87::tab83.toptab(30), S(9.99e31f));
+  EXPECT_EQ(pre87::tab83.toptab(46), S(9.99e31f));
 }
 
 // ---------------------------------------------------------------------------
@@ -394,7 +394,7 @@ TEST(Schedules6086, OutOfTableEndsTheRun) {
     tax79(std::numeric_limits<double>::quiet_NaN(), 1, 1, rate, tax);
     FAIL() << "a walk past the table";
   } catch (const Fault& f) {
-    EXPECT_NE(std::string(f.what()).find("rate table tab79: toptab index 53 outside 1..52"),
+    EXPECT_NE(std::string(f.what()).find("rate-schedule table tab79: row 53 outside the table"),
               std::string::npos)
         << f.what();
   }
