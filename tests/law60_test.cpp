@@ -287,7 +287,7 @@ TEST_F(Law60Test, SeparateFilersAndUnknownCodes) {
   EXPECT_EQ(run.comnew[F::taxinc], 8875);
   EXPECT_DOUBLE_EQ(run.comnew[F::regtax], S(0.28f) * 875 + 1630);
   // 1971: half the joint schedule on twice the income. Deduction
-  // max(min(750, 1300.0000...), 525) = 750, exemption 675, taxable 8575:
+  // max(min(750, 1299.99995...), 525) = 750, exemption 675, taxable 8575:
   // joint tax on 17150 is 3260 + 28 percent of 1150, halved.
   calc(1971);
   EXPECT_EQ(run.comnew[F::taxinc], 8575);
@@ -463,7 +463,7 @@ TEST_F(Law60Test, Surtaxes) {
   EXPECT_DOUBLE_EQ(run.comnew[F::rate], 100 * S(0.28f) * S(1.1f));
   calc(1967);
   EXPECT_DOUBLE_EQ(run.comnew[F::tax], tax);
-  // 1971: no surtax (taxable 10000 - 1300.0000193 - 675).
+  // 1971: no surtax (taxable 10000 - 1299.9999523 - 675).
   calc(1971);
   EXPECT_DOUBLE_EQ(run.comnew[F::tax], run.comnew[F::regtax]);
 }
@@ -576,12 +576,12 @@ TEST_F(Law60Test, AddOnMinimumTax) {
 // -------------------------------------------------- marginal-rate components
 
 TEST_F(Law60Test, PercentageStandardDeductionComponent) {
-  // 1972 single, income 10000: 15 percent (1500.0000224) lies between 1300
+  // 1972 single, income 10000: 15 percent (1500.0000596) lies between 1300
   // and 2000, so a dollar more raises the deduction by 0.15s.
   unit(1, 10000);
   calc(1972);
   const double rgrate = run.comnew[F::rgrate];
-  EXPECT_DOUBLE_EQ(rgrate, 100 * S(0.24f));  // taxable 7749.99998
+  EXPECT_DOUBLE_EQ(rgrate, 100 * S(0.24f));  // taxable 7749.9999404
   EXPECT_EQ(run.comnew[F::pzbr], 1);
   EXPECT_DOUBLE_EQ(run.comnew[F::rzbr], S(0.15f) * rgrate);
   EXPECT_DOUBLE_EQ(run.comnew[F::rate], rgrate - S(0.15f) * rgrate);
