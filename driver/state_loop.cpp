@@ -5,6 +5,7 @@
 #include "core/diag.h"
 #include "core/list_line.h"
 #include "driver/dump.h"
+#include "driver/input_record.h"
 #include "driver/output.h"
 #include "federal/nlaw.h"
 
@@ -58,9 +59,11 @@ void state_loop(Run& run, const Calculators& calc, const RecordRun& rec) {
     // Base run.
     tcalc(run, calc, data, rec.lawyr);
     if (idtl == 11) {
+      // Each member truncated to an integer; an amount beyond the integer
+      // range shows the range's end instead of ending the run.
       ListLine l(run.out);
       l.t("st=");
-      for (double v : state_members(run.calc)) l.i(static_cast<long long>(v));
+      for (double v : state_members(run.calc)) l.i(trunc_int(v));
       l.end();
     }
     if (idtl == 9) {

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "core/list_line.h"
 #include "driver/calc.h"
 #include "driver/format.h"
 #include "driver/output.h"
 #include "driver/state_loop.h"
+#include "driver_testutil.h"
 
 namespace vorpel {
 namespace {
@@ -210,6 +215,161 @@ TEST_F(DriverTest, RangesOfStates) {
   EXPECT_EQ(ten.substr(0, 16), "17.,2019,1,.00,.");
   EXPECT_NE(ten.find("17.,2019,10,"), std::string::npos);
   EXPECT_EQ(count(loop(run, 5, 0)), 1);
+}
+
+// Rows of fixed-width values, written with printf as an independent check of
+// the dumps: ten (or six) values a line, each in `width` characters with two
+// decimals, asterisks when a value does not fit.
+std::string rows(const std::vector<double>& v, int per_line, int width) {
+  std::string s;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    char f[64];
+    std::snprintf(f, sizeof f, "%*.2f", width, v[i]);
+    s += std::string(f).size() > static_cast<std::size_t>(width) ? std::string(width, '*') : f;
+    if ((i + 1) % per_line == 0 || i + 1 == v.size()) s += '\n';
+  }
+  return s;
+}
+std::vector<double> slots(const auto& rec, int n) {
+  std::vector<double> v;
+  for (int i = 1; i <= n; ++i) v.push_back(rec.at(i));
+  return v;
+}
+
+TEST_F(DriverTest, TracesOfTheCalculationDriver) {
+  // Identifier -3, one standard-deduction run in state 5: federal tax 1000,
+  // state tax 300. Every pass writes its lines and a dump to the message unit
+  // (standard output here), the state tax line goes to standard output, and
+  // one dump to standard error after the passes.
+  using testing::D;
+  using testing::I;
+  using testing::T;
+  using testing::ll;
+  run.data[U::vorpelid] = -3;
+  run.data[U::state] = 5;
+  run.data[U::hy] = 1e9;  // too wide for a dump field
+  run.psubr.extnd[ext::itmopt] = 2;
+  s.fed = [](const TaxUnit&) { return 1000.0; };
+  s.state = [](const TaxUnit&) { return 300.0; };
+  tcalc(run, kStub, run.data, 2019);
+
+  // The records as the passes leave them: ided -2, sttax 300, statax 300.
+  const std::string dump =
+      rows(slots(run.data, 210), 10, 10) + "\n\n\n" + rows(slots(run.comnew, 180), 10, 10) + "\n\n\n\n";
+  EXPECT_NE(dump.find("     -2.00      0.00      5.00"), std::string::npos);  // slots 4 to 6
+  EXPECT_NE(dump.find("**********"), std::string::npos);                       // hy
+  const std::string block = rows({1e9, 0, 0, 0, 0, 0}, 6, 10) + rows({0, 0, 0, 0, 0, 0}, 6, 10);
+  std::string want = ll({T("extnd51"), D("2.0000000000000000")});
+  for (int i = 1; i <= 3; ++i) {
+    want += ll({T(" call nlaw iteration "), I(i)});
+    want += ll({T("back from nlaw "), D("1000.0000000000000"), D("0.0000000000000000")});
+    want += ll({T("back from statax"), D("300.00000000000000")});
+    want += ll({T("data and comnew after calculation i="), I(i)});
+    want += dump + block;
+  }
+  want += ll({T("itm,std"), D("0.0000000000000000"), D("1300.0000000000000")});
+  want += ll({T("d4 c24 "), D("-2.0000000000000000"), D("0.0000000000000000")});
+  EXPECT_EQ(run.out.text(), want);
+  EXPECT_EQ(run.err.text(), dump);
+
+  // Identifier -19 adds diagnostic file 19: the 255 slots of data, then of
+  // comnew, one list-style line each.
+  run.diag_files[19] = std::make_unique<Out>();
+  run.data[U::vorpelid] = -19;
+  tcalc(run, kStub, run.data, 2019);
+  auto line = [](const auto& rec) {
+    std::string l;
+    for (int i = 1; i <= 255; ++i) {
+      char f[26];
+      format_list_double(rec.at(i), f);
+      l += ' ';
+      l += f;
+    }
+    return l + "\n";
+  };
+  EXPECT_EQ(run.diag_files[19]->text(), line(run.data) + line(run.comnew));
+  EXPECT_NE(line(run.data).find(" 2019.0000000000000      "), std::string::npos);
+  // Identifier -2: no pass dumps; -1: neither the state line nor the dump on
+  // standard error; no file 19 for either.
+  run.diag_files[19]->clear_text();
+  for (double id : {-2.0, -1.0}) {
+    run.out.clear_text();
+    run.err.clear_text();
+    run.data[U::vorpelid] = id;
+    tcalc(run, kStub, run.data, 2019);
+    EXPECT_EQ(run.out.text().find("after calculation"), std::string::npos) << id;
+    EXPECT_EQ(run.out.text().find("back from statax") == std::string::npos, id == -1) << id;
+    EXPECT_EQ(run.err.text().empty(), id == -1) << id;
+  }
+  EXPECT_EQ(run.diag_files[19]->text(), "");
+}
+
+// A state routine that fills the block: amounts beyond the integer range
+// and a fraction.
+void wide_statax(Run& run, const TaxUnit& data, int&, FedResult& comnew) {
+  run.calc = StateBlock{};
+  run.calc.hy = data[U::hy];
+  run.calc.agi = 3e9;
+  run.calc.exemp = -3e9;
+  run.calc.taxinc = 1234.99;
+  run.calc.rt = 0.05;
+  comnew[F::statax] = 300;
+}
+const Calculators kWide{&stub_nlaw, &wide_statax, &stub_saletx, &stub_sstax};
+
+TEST_F(DriverTest, TracesOfTheStateLoop) {
+  using testing::D;
+  using testing::I;
+  using testing::T;
+  using testing::ll;
+  run.data[U::vorpelid] = -1;
+  run.data[U::pwages] = 50000;
+  run.data[U::wages] = 50000;
+  run.data[U::hy] = 50000;
+  run.psubr.extnd[ext::itmopt] = 2;
+  s.fed = [](const TaxUnit& d) { return 0.1 * d[U::pwages]; };
+  run.mtr = 85;
+  run.idtl = 11;
+  RecordRun rec{{-1}, 2019, 6, 7650, 15.3};
+  state_loop(run, kWide, rec);
+  const std::string& o = run.out.text();
+  EXPECT_TRUE(o.starts_with(ll({T("datamtr,mtr "), D("50000.000000000000"), I(85)}) +
+                            ll({T("is,if"), I(6), I(6)})))
+      << o.substr(0, 200);
+  // Level 11: the block of the base run, each member truncated; beyond the
+  // integer range the range's end.
+  const std::string st = ll({T("st="), I(50000), I(0), I(2147483647), I(-2147483648LL), I(0), I(0),
+                             I(1234), I(0), I(0), I(0), I(0), I(0)});
+  // Then the base copy in 9 characters and the block in 10.
+  FedResult d;
+  d[F::tax] = 5000;
+  d[F::statax] = 300;
+  const std::string comnew = ll({T(" comnew=")}) + rows(slots(d, 210), 10, 9) + "\n\n\n" +
+                             rows({50000, 0, 3e9, -3e9, 0, 0}, 6, 10) +
+                             rows({1234.99, 0, 0, 0, 0, 0.05}, 6, 10);
+  const auto at = o.find(st);
+  ASSERT_NE(at, std::string::npos) << o;
+  EXPECT_EQ(o.find(comnew), at + st.size());
+  EXPECT_NE(comnew.find("  5000.00"), std::string::npos);
+  EXPECT_NE(comnew.find("**********"), std::string::npos);
+  EXPECT_EQ(o.find("st=", at + st.size()), std::string::npos);  // the raised run writes none
+
+  // Level 9: the base run's records in 12 characters on diagnostic file 90;
+  // identifier 5 writes no trace.
+  run.out.clear_text();
+  run.data[U::wages] = run.data[U::hy] = 50000;  // as the next record's mapping would
+  run.diag_files[90] = std::make_unique<Out>();
+  run.data[U::vorpelid] = 5;
+  run.idtl = 9;
+  rec.x[0] = 5;
+  state_loop(run, kWide, rec);
+  EXPECT_EQ(run.out.text(), "");
+  TaxUnit base = run.data;  // the raised run left wages and hy raised
+  base[U::wages] = base[U::hy] = 50000;
+  base[U::ided] = -2;
+  base[U::sttax] = 300;
+  EXPECT_EQ(run.diag_files[90]->text(), rows(slots(base, 210), 10, 12) + "\n\n\n" +
+                                            rows(slots(d, 180), 10, 12) + "\n\n\n\n");
 }
 
 TEST(OutputFormat, Numbers) {
