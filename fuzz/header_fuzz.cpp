@@ -1,0 +1,24 @@
+// The header reader: the framing lines of the plain, stream and upload modes,
+// the header line and its column map. The first byte selects the mode (see
+// fuzz_common.h), the rest is standard input.
+#include <array>
+
+#include "fuzz/fuzz_common.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  using namespace vorpel;
+  const std::array<std::string_view, 1> args{fuzz::name_of_mode(data[0])};
+  Run run;
+  Input in = Input::from_text(fuzz::text_of(data + 1, size - 1));
+  Driver drv(in);
+  fuzz::guarded([&] {
+    start_up(run, drv, args);
+    firstline(run, drv);
+    // The column map addresses the input record: every column names a variable.
+    if (drv.nuse < 2 || drv.nuse > nx) __builtin_trap();
+    for (int i = 1; i <= drv.nuse; ++i)
+      if (drv.list[static_cast<std::size_t>(i)] < 1 || drv.list[static_cast<std::size_t>(i)] > nx) __builtin_trap();
+  });
+  return 0;
+}

@@ -1,0 +1,49 @@
+// Records run with the floating-point traps of main: an invalid operation or
+// a division by zero raises SIGFPE and ends this test binary, so a test here
+// fails whenever the build executes an operation the source guards against.
+#include <gtest/gtest.h>
+
+#include <fenv.h>
+
+#include "driver_testutil.h"
+
+namespace vorpel {
+namespace {
+
+using testing::Ended;
+using testing::run_text;
+
+Ended run_trapped(std::string input, std::vector<std::string_view> args = {"vorpel32"}) {
+  feclearexcept(FE_ALL_EXCEPT);
+  feenableexcept(FE_INVALID | FE_DIVBYZERO);
+  Ended e = run_text(std::move(input), std::move(args));
+  fedisableexcept(FE_ALL_EXCEPT);
+  return e;
+}
+
+// Without wages the marginal-rate step must not divide the taxpayer's wages by
+// the total (0 / 0): it divides only when the code raises total wages (11)
+// and the total is not 0. A compiler that computes the quotient ahead of
+// that test traps here (found by fuzzing the query mode).
+TEST(Traps, RecordWithoutWages) {
+  // Single, 2019, age 0, nothing else: no income, so no income tax, no state
+  // (code 0), no payroll tax; 0.01 more wages stay below the standard
+  // deduction and give no earned income credit (age below 25), so the federal
+  // rate is 0; the payroll rate on the taxpayer's wages is 12.4 + 2.9 = 15.3,
+  // written with no decimals as "15.".
+  const auto e = run_trapped("vorpelid year mstat\n1 2019 1\n");
+  EXPECT_EQ(e.stop, 0);
+  EXPECT_EQ(e.out, "vorpelid,year,state,fiitax,siitax,fica,frate,srate,ficar\n1.,2019,0,.00,.00,.00,.00,.00,15.\n");
+  // The input the fuzzer found: full detail of a query with no wages.
+  const auto q = run_trapped("VORPELID=7&YEAR=1990&MSTAT=1&PAGE=70&GSSI=9000&Idtl=5 the rest is ignored\n", {"page"});
+  EXPECT_EQ(q.stop, 0);
+  EXPECT_NE(q.out.find("FICA w Medicare"), std::string::npos) << q.out;
+  // Total wages raised: the quotient is taken only when there are wages.
+  for (const char* wages : {"0", "30000"}) {
+    const auto w = run_trapped(std::string("vorpelid year mstat pwages mtr idtl\n1 2019 1 ") + wages + " 11 1\n");
+    EXPECT_EQ(w.stop, 0) << wages;
+  }
+}
+
+}  // namespace
+}  // namespace vorpel
