@@ -27,13 +27,14 @@ Ended run_trapped(std::string input, std::vector<std::string_view> args = {"vorp
 // that test traps here (found by fuzzing the query mode).
 TEST(Traps, RecordWithoutWages) {
   // Single, 2019, age 0, nothing else: no income, so no income tax, no state
-  // (code 0), no payroll tax; 0.01 more wages stay below the standard
-  // deduction and give no earned income credit (age below 25), so the federal
-  // rate is 0; the payroll rate on the taxpayer's wages is 12.4 + 2.9 = 15.3,
-  // written with no decimals as "15.".
+  // (code 0), no payroll tax. 0.01 more wages stay below the standard
+  // deduction; an age of 0 counts as not given, so the earned income credit
+  // without children phases in at 7.65%: the tax falls by 0.01 x 0.0765 and
+  // the federal rate is 100 x -0.000765 / 0.01 = -7.65. The payroll rate on
+  // the taxpayer's wages is 12.4 + 2.9 = 15.3, written with no decimals "15.".
   const auto e = run_trapped("vorpelid year mstat\n1 2019 1\n");
   EXPECT_EQ(e.stop, 0);
-  EXPECT_EQ(e.out, "vorpelid,year,state,fiitax,siitax,fica,frate,srate,ficar\n1.,2019,0,.00,.00,.00,.00,.00,15.\n");
+  EXPECT_EQ(e.out, "vorpelid,year,state,fiitax,siitax,fica,frate,srate,ficar\n1.,2019,0,.00,.00,.00,-7.65,.00,15.\n");
   // The input the fuzzer found: full detail of a query with no wages.
   const auto q = run_trapped("VORPELID=7&YEAR=1990&MSTAT=1&PAGE=70&GSSI=9000&Idtl=5 the rest is ignored\n", {"page"});
   EXPECT_EQ(q.stop, 0);
