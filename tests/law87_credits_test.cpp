@@ -761,6 +761,148 @@ TEST_F(Law87CreditTest, RateSum) {
   EXPECT_EQ(c[F::rold], S(0.15f) * 50);
 }
 
+// The floors and limits of the itemized deductions and the disability
+// exclusion, after the regular tax.
+TEST_F(Law87CreditTest, FloorPieces) {
+  // Single itemizer, AGI 40000, schedule rate 28, dagidw 1. Casualty 5000:
+  // 4900 above the floor 0.1s x 40000 = 4000.0000596.
+  start(2000, 1, 40000);
+  c[F::rgrate] = 28;
+  c[F::cded] = 1;
+  data[U::casu] = 5000;
+  c[F::pmisc] = 1;
+  c[F::pdisab] = 1;
+  w.pchar1 = 1;
+  l87::deduction_rates(ctx(), w);
+  EXPECT_EQ(c[F::pcasu], 1);
+  EXPECT_EQ(c[F::rcasu], S(0.1f) * 28);
+  EXPECT_EQ(c[F::rchar], 14);  // 0.5 x 28: the 50 percent limit
+  EXPECT_EQ(c[F::rmisc], S(0.02f) * 28);
+  EXPECT_EQ(c[F::rdisab], 28);  // the exclusion lost dollar for dollar
+  // ddeddw = 0.02s (misc) + 0.1s (casualty) - 0.5 (charity).
+  EXPECT_EQ(w.ddeddw, S(0.02f) + S(0.1f) - 0.5);
+
+  // Casualty 4100: 4000 is not above 4000.0000596; the 30 percent limit.
+  start(2000, 1, 40000);
+  c[F::rgrate] = 28;
+  c[F::cded] = 1;
+  data[U::casu] = 4100;
+  w.pchar2 = 1;
+  l87::deduction_rates(ctx(), w);
+  EXPECT_EQ(c[F::pcasu], 0);
+  EXPECT_EQ(c[F::rcasu], 0);
+  EXPECT_EQ(c[F::rchar], S(0.3f) * 28);
+
+  // Without itemizing only the disability piece remains.
+  start(2000, 1, 40000);
+  c[F::rgrate] = 28;
+  data[U::casu] = 5000;
+  c[F::pmisc] = 1;
+  c[F::pdisab] = 1;
+  w.pchar1 = 1;
+  l87::deduction_rates(ctx(), w);
+  EXPECT_EQ(c[F::rcasu] + c[F::rchar] + c[F::rmisc] + w.ddeddw, 0);
+  EXPECT_EQ(c[F::rdisab], 28);
+}
+
+// Benefits, elderly, rental loss and IRA pieces, and their sum into rate.
+TEST_F(Law87CreditTest, IncomePieces) {
+  // 2000, single, schedule rate 28, inside the earned income credit's
+  // phase-in (reic = rtbs = 34) and the 50 percent benefit range:
+  // rssa = 0.5 x (28 - 34) + 34 = 31; rold = 0.15s x (50 - 31).
+  start(2000, 1, 20000);
+  c[F::rgrate] = 28;
+  c[F::peic] = 1;
+  c[F::reic] = 34;
+  w.rtbs = 34;
+  c[F::pssa] = 1;
+  w.pssa2 = 1;
+  c[F::exagi] = 2500;
+  c[F::elder] = 100;
+  l87::credit_rates(ctx(), w);
+  EXPECT_EQ(c[F::rssa], 31);
+  EXPECT_EQ(c[F::rold], S(0.15f) * 19);
+  // rate = reic + (rgrate + rssa + rold) + rcht.
+  EXPECT_EQ(c[F::rate], 34 + (31 + S(0.15f) * 19 + 28));
+  // In the 85 percent range: 0.85s x (28 - 34) + 34.
+  w.pssa2 = 0;
+  w.pssa1 = 1;
+  c[F::elder] = 0;
+  l87::credit_rates(ctx(), w);
+  EXPECT_EQ(c[F::rssa], S(0.85f) * -6 + 34);
+
+  // Rental loss allowance: a loss of 30000 counts 25000, half of the
+  // 50000 range: 0.5 x (31 - 0) + 0 = 15.5.
+  start(1995, 1, 120000);
+  c[F::rgrate] = 31;
+  c[F::prent] = 1;
+  data[U::rent] = -30000;
+  l87::credit_rates(ctx(), w);
+  EXPECT_EQ(c[F::rrent], 15.5);
+  // Separate return: a loss of 10000 within the 12500 cap over a range of
+  // 25000 is 0.4; with reic -10: 0.4 x (31 + 10) - 10.
+  start(1995, 6, 60000);
+  c[F::rgrate] = 31;
+  c[F::reic] = -10;
+  c[F::prent] = 1;
+  data[U::rent] = -10000;
+  l87::credit_rates(ctx(), w);
+  EXPECT_EQ(c[F::rrent], 0.4 * 41 - 10);
+
+  // IRA phase-out: a contribution of 2000 over the range of 10000 is 0.2 of
+  // the schedule rate 28; with an earned income credit piece of 10 that is
+  // not the phase-in rate: 0.2 x (28 - 10) + 10.
+  start(1995, 1, 45000);
+  c[F::rgrate] = 28;
+  w.agira = 45000;
+  w.phaira = 40000;
+  w.range = 10000;
+  w.iramax = 2000;
+  data[U::iracont] = 2000;
+  c[F::ira] = 500;
+  l87::credit_rates(ctx(), w);
+  EXPECT_EQ(c[F::pira], 1);
+  EXPECT_EQ(c[F::rira], 0.2 * 28);
+  EXPECT_EQ(c[F::rate], 0.2 * 28 + 28);
+  c[F::peic] = 1;
+  c[F::reic] = 10;
+  w.rtbs = 0.34;
+  l87::credit_rates(ctx(), w);
+  EXPECT_EQ(c[F::rira], 0.2 * 18 + 10);
+  run.psubr.extnd[ext::norntira] = 1;
+  l87::credit_rates(ctx(), w);
+  EXPECT_EQ(c[F::pira], 0);
+  EXPECT_EQ(c[F::rira], 0);
+}
+
+// The refundable child credit when the tax takes part of the credit: the
+// refund and the credit taken move together at the schedule rate.
+TEST_F(Law87CreditTest, RefundableChildCreditWithTax) {
+  // 2015 head of household, one child, tax 500: precrd 1000, chcred 500,
+  // tenpct 0.15 x (20000 - 3000) = 2550, chcr1 = min(500, 2550) = 500 =
+  // precrd - chcred, and chcred equals the tax available: raddcr = 15.
+  start(2015, 4, 20000);
+  data[U::dep17] = 1;
+  data[U::depx] = 1;
+  c[F::rgrate] = 15;
+  tax_before_credits(500);
+  credits_to_final();
+  EXPECT_EQ(c[F::chcred], 500);
+  EXPECT_EQ(c[F::chcr1], 500);
+  EXPECT_EQ(c[F::raddcr], 15);
+  EXPECT_EQ(c[F::paddcr], 1);
+  // AGI 80000, 5000 above the phase-out start 75000: precrd 1000 - 250 =
+  // 750, chcred 500, chcr1 250; the phase-out adds 5: raddcr = 20.
+  start(2015, 4, 80000);
+  data[U::dep17] = 1;
+  data[U::depx] = 1;
+  c[F::rgrate] = 15;
+  tax_before_credits(500);
+  credits_to_final();
+  EXPECT_EQ(c[F::chcr1], 250);
+  EXPECT_EQ(c[F::raddcr], 20);
+}
+
 // The alternative minimum tax piece.
 TEST_F(Law87CreditTest, AmtPiece) {
   // 2005 AMT payer whose gains exceed AMT income + 100, only the 15 percent
