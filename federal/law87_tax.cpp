@@ -379,23 +379,24 @@ void amt_gain_worksheet(const Law87Ctx& x, Law87Work& w) {
   }
   if (lawyr >= 2008) w.cgrat1 = 0;
 
-  if (!in(lawyr, 1997, 2000)) {
-    // 5. Gains in the taxable income and the part of them under the top of
-    // the 15 percent bracket.
-    if (invelect > 1) {
-      w.xl6d = std::max(0.0, qualdiv - invelect);
-      w.xl9d = std::max(0.0, std::min(ltcg, stcg + ltcg) + cgdist);
-    } else {
-      w.xl6d = qualdiv;
-      w.xl9d = ltg - w.xl6d;
-    }
-    w.xl10d = w.xl6d + w.xl9d;
-    w.xl13d = w.xl10d - std::min(std::max(0.0, gain25), w.xl9d);
-    w.xl44 = std::max(0.0, taxinc - w.xl13d);
-    w.xl45 = std::max(0.0, w.brac15 - w.xl44);
-    c[F::xl46] = std::min(w.xl37, alminc);
-    c[F::xl47] = std::min(w.xl45, c[F::xl46]);
+  // 5. Gains in the taxable income and the part of them under the top of the
+  // 15 percent bracket (every year; in 1997 to 2000 line 46 is replaced
+  // below, line 47 stays).
+  if (invelect > 1) {
+    w.xl6d = std::max(0.0, qualdiv - invelect);
+    w.xl9d = std::max(0.0, std::min(ltcg, stcg + ltcg) + cgdist);
+  } else {
+    w.xl6d = qualdiv;
+    w.xl9d = ltg - w.xl6d;
+  }
+  w.xl10d = w.xl6d + w.xl9d;
+  w.xl13d = w.xl10d - std::min(std::max(0.0, gain25), w.xl9d);
+  w.xl44 = std::max(0.0, taxinc - w.xl13d);
+  w.xl45 = std::max(0.0, w.brac15 - w.xl44);
+  c[F::xl46] = std::min(w.xl37, alminc);
+  c[F::xl47] = std::min(w.xl45, c[F::xl46]);
 
+  if (!in(lawyr, 1997, 2000)) {
     // 6. The gains at the low, the main and the 25 percent rate.
     const double at_main = c[F::xl46] - std::min(w.xl45, c[F::xl46]);
     c[F::amtr5] = c[F::xl47] * w.cgrat1;

@@ -476,6 +476,30 @@ TEST_F(Law87TaxTest, GainWorksheet1997To2000) {
   EXPECT_DOUBLE_EQ(c[F::tamt1], 49700);
 }
 
+// In 1997 to 2000 the lines of the newer worksheet that find the gains under
+// the top of the 15 percent bracket run as well; their line 47 stays in the
+// result record, while line 46 is replaced by the amount taxed at 25 percent.
+// 1998 single, taxable income 20000 with a long-term gain of 15000, AMT
+// income 60000 - 33750 = 26250. Line 44 = 20000 - 15000 = 5000; line 45 =
+// 25350 - 5000 = 20350; line 46 = min(15000, 26250) = 15000; line 47 =
+// min(20350, 15000) = 15000. The older worksheet: xl27d = 15000, xl28d =
+// 5000, xl29d = 20000, xl36d = 15000: all 15000 at 10 percent, nothing at 25.
+TEST_F(Law87TaxTest, GainWorksheet1997To2000KeepsLine47) {
+  start(1998, 1);
+  data[U::ltcg] = 15000;
+  c[F::ltg] = 15000;
+  regular(20000);
+  nonitemizer(60000);
+  amt();
+  ASSERT_DOUBLE_EQ(c[F::alminc], 26250);
+  EXPECT_DOUBLE_EQ(c[F::xl47], 15000);
+  EXPECT_DOUBLE_EQ(c[F::xl46], 0);
+  EXPECT_DOUBLE_EQ(c[F::xl38], 15000);
+  EXPECT_DOUBLE_EQ(c[F::amtr5], S(0.1f) * 15000);
+  EXPECT_DOUBLE_EQ(c[F::amtr15], 0);
+  EXPECT_DOUBLE_EQ(c[F::amtr25], 0);
+}
+
 // 2016, single, long-term gain 300000 in AGI 620000; taxable income 613700
 // (standard deduction 6300, the exemption fully phased out); AMT income
 // 620000, exemption gone. Ordinary part 320000: 0.28 x 320000 - 3726 =
