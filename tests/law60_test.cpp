@@ -620,5 +620,34 @@ TEST_F(Law60Test, PercentageStandardDeductionComponent) {
   EXPECT_DOUBLE_EQ(run.comnew[F::rate], run.comnew[F::rgrate] + S(0.03f) * run.comnew[F::rgrate]);
 }
 
+
+TEST_F(Law60Test, ChildCareAndMinimumTaxComponents1976) {
+  // Head of household, wages 1500, other income 100000, one child under 13,
+  // child care 3000, preferences 100000. Exemptions 2 x 750, standard
+  // deduction 2400 (0.16s x 101500 is above the maximum), taxable income
+  // 101500 - 2400 - 1500 = 97600: the 64 percent bracket (88000 to 100000).
+  unit(4, 1500, 1);
+  data()[U::othinc] = 100000;
+  data()[U::dep13] = 1;
+  data()[U::childcare] = 3000;
+  data()[U::taxpref] = 100000;
+  calc(1976);
+  EXPECT_EQ(run.comnew[F::taxinc], 97600);
+  const double rgrate = 100 * S(0.64f);
+  EXPECT_DOUBLE_EQ(run.comnew[F::rgrate], rgrate);
+  // The credit is limited by earnings (1500 < 2000 and < 3000): a dollar of
+  // wages adds 20 points of credit.
+  EXPECT_DOUBLE_EQ(run.comnew[F::chcr], 1500 * S(0.2f));
+  EXPECT_EQ(run.comnew[F::pchild], 1);
+  EXPECT_EQ(run.comnew[F::rchild], 20);
+  // The minimum tax applies with an offset of half the tax (about 23300)
+  // above 10000: the rate is cut by 0.5 x 0.15s of itself, then the child
+  // care component is taken off once more.
+  EXPECT_GT(run.comnew[F::addmin], 0);
+  EXPECT_GT(run.comnew[F::offset], 10000);
+  const double before = rgrate - 20;
+  EXPECT_DOUBLE_EQ(run.comnew[F::rate], before - 0.5 * before * S(0.15f) - 20);
+}
+
 }  // namespace
 }  // namespace vorpel
