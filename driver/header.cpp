@@ -79,7 +79,7 @@ bool same_name(std::string_view a, std::string_view b) {
 void read_query(Run& run, Driver& drv) {
   if (!contains(drv.a, "&")) ListLine(run.err).t("abend in firstline - no &").end();
   std::string_view q = drv.a;
-  q = q.substr(0, std::min(q.find(' '), q.find('\t')));
+  q = q.substr(0, q.find(' '));
   if (q.empty()) query_error(run, {"no name=value pairs"}, 992);
   std::string scratch;
   std::string_view rest = q;
