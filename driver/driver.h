@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/list_line.h"
 #include "core/run.h"
 #include "driver/input.h"
 #include "driver/input_record.h"
@@ -21,6 +22,25 @@ enum class Mode {
 
 // The stop code of a bad argument of the keyword "plan".
 inline constexpr int kStopBadPlan = 991;
+
+// Echoes of an input line are padded with blanks to 1024 characters, the
+// length of the line buffer of the input format; a longer line is shown whole.
+inline constexpr std::string_view kBlanks1024 =
+    "                                                                                                    "
+    "                                                                                                    "
+    "                                                                                                    "
+    "                                                                                                    "
+    "                                                                                                    "
+    "                                                                                                    "
+    "                                                                                                    "
+    "                                                                                                    "
+    "                                                                                                    "
+    "                                                                                                    "
+    "                        ";
+static_assert(kBlanks1024.size() == 1024);
+inline void pad_to_1024(ListLine& l, std::size_t used) {
+  if (used < kBlanks1024.size()) l.t(kBlanks1024.substr(0, kBlanks1024.size() - used));
+}
 
 // Address of the help page about large uploads, named in the input-error
 // messages of the upload mode.

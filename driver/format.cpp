@@ -35,6 +35,14 @@ void write_dec0(Out& o, double v) {
   o.write(std::string_view(buf, static_cast<std::size_t>(n)));
 }
 
+void write_int(Out& o, long long v, int width) {
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  const int n = static_cast<int>(r.ptr - buf);
+  for (int i = n; i < width; ++i) o.put(' ');
+  o.write(std::string_view(buf, static_cast<std::size_t>(n)));
+}
+
 void write_fw2(Out& o, double v, int w) {
   char buf[400];
   const int n = fixed(buf, sizeof buf, v, 2);

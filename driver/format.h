@@ -11,6 +11,9 @@ namespace vorpel {
 void write_dec2(Out& o, double v);
 // Rounded to a whole number, then a point: 15., 0., -0.
 void write_dec0(Out& o, double v);
+// An integer: its digits, a leading minus sign when negative; right-aligned
+// in width characters when width is given.
+void write_int(Out& o, long long v, int width = 0);
 // Fw.2: right-aligned in w characters with two decimals; w asterisks when the
 // value does not fit.
 void write_fw2(Out& o, double v, int w);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
 #include "core/list_line.h"
 #include "driver/format.h"
+#include "driver/input_record.h"
 
 namespace vorpel {
 
@@ -37,11 +37,6 @@ template <std::size_t N>
 std::string_view label(const std::array<std::string_view, N>& table, long long code) {
   return code >= 0 && code < static_cast<long long>(N) ? table[static_cast<std::size_t>(code)]
                                                         : std::string_view();
-}
-
-long long whole(double v) {
-  if (!(std::fabs(v) < 9e18)) return v < 0 ? -9000000000000000000LL : 9000000000000000000LL;
-  return static_cast<long long>(v);
 }
 
 void pad(Out& o, std::string_view text, std::size_t width) {
@@ -83,14 +78,6 @@ void calc_row(Out& o, std::string_view lbl, double base, double raised) {
   o.put('\n');
 }
 
-void int_field(Out& o, long long v, int width) {
-  char buf[24];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  const int n = static_cast<int>(r.ptr - buf);
-  blanks(o, width - n);
-  o.write(std::string_view(buf, static_cast<std::size_t>(n)));
-}
-
 }  // namespace
 
 void write_detail_banner(Run& run, int mtr) {
@@ -130,7 +117,7 @@ void write_detail_echo(Run& run, std::span<const double, 38> x, const TaxUnit& d
   pad(o, "    4. Marital Status:", 29);
   write_fw2(o, X(4), 11);
   o.put(' ');
-  pad(o, label(kMslab, whole(data[U::mstat])), 8);
+  pad(o, label(kMslab, trunc_int(data[U::mstat])), 8);
   o.put('\n');
   echo_row(o, "  5 6. Age (Txpyr/Spouse):", {X(5), X(6)});
   echo_row(o, "    7. Dependent Exemptions:", {X(7)});
@@ -167,7 +154,7 @@ void write_detail_calc(Run& run, int mtr, std::span<const double, 38> x, double 
   const FedResult& c = run.comnew;
   const StateBlock& t = run.t;
   const StateBlock& s = run.calc;
-  const long long law = whole(data[U::year]);
+  const long long law = trunc_int(data[U::year]);
 
   padded_line(o, "Basic Output:", 28);
   blanks(o, 3);
@@ -177,12 +164,12 @@ void write_detail_calc(Run& run, int mtr, std::span<const double, 38> x, double 
   o.put('\n');
   blanks(o, 3);
   pad(o, "   2. Year:", 31);
-  int_field(o, whole(x[1]), 11);
+  write_int(o, trunc_int(x[1]), 11);
   o.put('\n');
-  const long long state = whole(data[U::state]);
+  const long long state = trunc_int(data[U::state]);
   blanks(o, 3);
   pad(o, "   3. State (SOI code):", 31);
-  int_field(o, state, 11);
+  write_int(o, state, 11);
   blanks(o, 8);
   pad(o, label(kStates, std::min<long long>(state, 55)), 20);
   o.put('\n');
@@ -232,7 +219,7 @@ void write_detail_calc(Run& run, int mtr, std::span<const double, 38> x, double 
   }
   both("  20. Exemption Surtax 1988-96", F::tax3);
   both("  21. General Tax Credit 1975-8", F::gencr);
-  if (whole(data[U::dep17]) == 0) {
+  if (trunc_int(data[U::dep17]) == 0) {
     both("  22. Child Tax Credit*17/22 98", F::chcred);
   } else {
     both("  22. Child Tax Credit", F::chcred);

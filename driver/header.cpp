@@ -11,19 +11,6 @@ namespace vorpel {
 
 namespace {
 
-constexpr std::string_view kBlanks1024 =
-    "                                                                                                    "
-    "                                                                                                    "
-    "                                                                                                    "
-    "                                                                                                    "
-    "                                                                                                    "
-    "                                                                                                    "
-    "                                                                                                    "
-    "                                                                                                    "
-    "                                                                                                    "
-    "                                                                                                    "
-    "                        ";
-static_assert(kBlanks1024.size() == 1024);
 
 bool contains(std::string_view s, std::string_view what) { return s.find(what) != std::string_view::npos; }
 
@@ -51,7 +38,7 @@ void header_line(Run& run, Driver& drv, int err_code, int eof_code, std::string_
 void abend(Run& run, const Driver& drv, std::string_view what) {
   ListLine l(run.out);
   l.t(what).t(drv.a);
-  if (drv.a.size() < 1024) l.t(kBlanks1024.substr(0, 1024 - drv.a.size()));
+  pad_to_1024(l, drv.a.size());
   l.end();
 }
 

@@ -1,12 +1,12 @@
 #include "driver/output.h"
 
-#include <charconv>
 #include <string>
 
 #include "core/list_line.h"
 #include "driver/dump.h"
 #include "driver/format.h"
 #include "driver/fulldetail.h"
+#include "driver/input_record.h"
 
 namespace vorpel {
 
@@ -16,20 +16,6 @@ constexpr const char* kHeader9 = "vorpelid,year,state,fiitax,siitax,fica,frate,s
 constexpr const char* kHeader45 =
     ",v10,v11,v12,v13,v14,v15,v16,v17,v18,v19,v20,v21,v22,v23,v24,v25,v26,v27,v28,v29,v30,v31,"
     "v32,v33,v34,v35,v36,v37,v38,v39,v40,v41,v42,v43,v44,v45";
-
-// Integer of a slot value, truncated toward zero, saturating.
-long long whole(double v) {
-  if (!(v == v)) return 0;
-  if (v >= 9.2e18) return 9200000000000000000LL;
-  if (v <= -9.2e18) return -9200000000000000000LL;
-  return static_cast<long long>(v);
-}
-
-void write_int(Out& o, long long v) {
-  char buf[24];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  o.write(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
-}
 
 // Columns 4 to 45 of an output record.
 std::array<double, 42> columns(const Run& run, double fold, double sold, double fica,
@@ -67,8 +53,8 @@ void out(Run& run, int mtr, int idtl, std::span<const double, 38> x, double fold
   }
   char idbuf[32];
   const std::string_view id = id_text(xid, idbuf);
-  const long long year = whole(data[U::year]);
-  const long long state = whole(data[U::state]);
+  const long long year = trunc_int(data[U::year]);
+  const long long state = trunc_int(data[U::state]);
   Out& o = run.out;
 
   switch (idtl) {

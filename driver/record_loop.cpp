@@ -15,8 +15,6 @@ namespace vorpel {
 
 namespace {
 
-constexpr std::string_view kBlanks64 = "                                                                ";
-
 // The input-error messages of a record that cannot be read (a short line, an
 // unreadable item in the stream mode, a partial record at the end of a
 // stream); nothing for the first record. Ends the run with stop code 992.
@@ -76,8 +74,7 @@ bool read_line_record(Run& run, Driver& drv) {
   if (run.data[U::vorpelid] == -4) {
     ListLine l(run.out);
     l.t("line=").t(line);
-    for (std::size_t pad = line.size(); pad < 1024; pad += kBlanks64.size())
-      l.t(kBlanks64.substr(0, std::min(kBlanks64.size(), 1024 - pad)));
+    pad_to_1024(l, line.size());
     l.end();
   }
   NumberScanner& scan = drv.scan;

@@ -6,19 +6,11 @@
 #include "core/list_line.h"
 #include "driver/dump.h"
 #include "driver/input_record.h"
+#include "driver/input_record.h"
 #include "driver/output.h"
 #include "federal/nlaw.h"
 
 namespace vorpel {
-
-namespace {
-
-int whole_state(double s) {
-  if (!(std::fabs(s) < 2e9)) return 0;  // validation keeps the code in range
-  return static_cast<int>(s);
-}
-
-}  // namespace
 
 void state_loop(Run& run, const Calculators& calc, const RecordRun& rec) {
   TaxUnit& data = run.data;
@@ -36,7 +28,7 @@ void state_loop(Run& run, const Calculators& calc, const RecordRun& rec) {
     first = 1;
     last = 10;
   } else {
-    first = last = whole_state(rec.state);
+    first = last = trunc_int(rec.state);
   }
   const double diff = run.psubr.extnd[ext::diff] != 0 ? run.psubr.extnd[ext::diff] : 0.01;
   const double datamtr = mtr != 0 ? data.at(mtr) : 0;
