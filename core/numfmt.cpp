@@ -76,4 +76,17 @@ G12 g12_5(double v) {
   return g;
 }
 
+void write_fw(Out& o, double v, int w, int d) {
+  char buf[400];
+  auto r = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::fixed, d);
+  if (d == 0) *r.ptr++ = '.';
+  const int n = static_cast<int>(r.ptr - buf);
+  if (n > w) {
+    for (int i = 0; i < w; ++i) o.put('*');
+    return;
+  }
+  for (int i = n; i < w; ++i) o.put(' ');
+  o.write(std::string_view(buf, static_cast<std::size_t>(n)));
+}
+
 }  // namespace vorpel

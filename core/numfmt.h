@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "core/out.h"
+
 namespace vorpel {
 
 // A number in a 12-character field with five significant digits, the way a
@@ -15,5 +17,10 @@ struct G12 {
   std::string_view view() const { return {c, sizeof c}; }
 };
 G12 g12_5(double v);
+
+// A number the way an Fw.d edit descriptor writes it: fixed notation with d
+// decimals (d = 0 keeps the point: 2021 is "2021."), right-aligned in w
+// characters; w asterisks when it does not fit.
+void write_fw(Out& o, double v, int w, int d);
 
 }  // namespace vorpel

@@ -1,5 +1,7 @@
 #include "driver/format.h"
 
+#include "core/numfmt.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -43,16 +45,7 @@ void write_int(Out& o, long long v, int width) {
   o.write(std::string_view(buf, static_cast<std::size_t>(n)));
 }
 
-void write_fw2(Out& o, double v, int w) {
-  char buf[400];
-  const int n = fixed(buf, sizeof buf, v, 2);
-  if (n > w) {
-    for (int i = 0; i < w; ++i) o.put('*');
-    return;
-  }
-  for (int i = n; i < w; ++i) o.put(' ');
-  o.write(std::string_view(buf, static_cast<std::size_t>(n)));
-}
+void write_fw2(Out& o, double v, int w) { write_fw(o, v, w, 2); }
 
 std::string_view id_text(double v, char (&buf)[32]) {
   // The text must fit 20 characters: from 1e19 in magnitude (1e18 for a

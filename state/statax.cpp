@@ -1,24 +1,114 @@
 #include "state/statax.h"
 
+#include <cmath>
+
+#include "core/list_line.h"
+#include "state/states.h"
+#include "tables/price_index.h"
+
 namespace vorpel {
 
-void statax(Run& run, const TaxUnit& data, int& lawyr, FedResult& comnew) {
-  run.calc = StateBlock{};
-  run.calc.hy = data[U::hy];
-  run.calc.rent = data[U::rentpaid];
-  comnew[F::statax] = 0;
-  if (lawyr == -99) {
-    lawyr = 2021;
-    return;
+namespace {
+
+// Slots of the tax-unit record that hold money amounts, divided by the
+// deflation factor for a capped law year: 11 to 99 and 111 to 199 and the
+// business income items 211 to 216. Counts, codes, flags and years are not
+// divided: the averaging marker avgbase (-1) and the two switches addminsw and
+// hoperef stay.
+constexpr bool money_of_data(int s) {
+  if (s == static_cast<int>(U::avgbase) || s == static_cast<int>(U::addminsw) ||
+      s == static_cast<int>(U::hoperef)) {
+    return false;
   }
-  // The state routines are not built yet: every state has a tax of 0. The
-  // federal pass's record is kept safe across the routine's call.
-  const FedResult keep = comnew;
-  double stax = 0;
-  comnew = keep;
-  comnew[F::statax] = stax;
+  return (s >= 11 && s <= 99) || (s >= 111 && s <= 199) || (s >= 211 && s <= 216);
 }
 
-double saletx(Run&, const TaxUnit&, int) { return 0; }
+// Slots of the federal result record that hold money amounts. Not divided:
+// the itemizer flag cded, the AMT coefficient, the flags almpay and calt, the
+// number of exemptions, the rates (rgrate, rate, chr, almrat, regrat, ficarw,
+// rmear), dagidw, and the marginal-rate flags and components.
+constexpr bool money_of_comnew(int s) {
+  switch (static_cast<F>(s)) {
+    case F::coeff: case F::cded: case F::almpay: case F::calt: case F::rgrate: case F::exemps:
+    case F::rate: case F::chr: case F::dagidw:
+      return false;
+    default:
+      break;
+  }
+  if (s <= 98) return true;
+  return (s >= 137 && s <= 142) || (s >= 147 && s <= 149) || (s >= 151 && s <= 159) ||
+         (s >= 161 && s <= 163) || (s >= 168 && s <= 184) || s == 186 ||
+         (s >= 188 && s <= 191);
+}
+
+template <class Pred>
+constexpr auto slot_list(Pred money) {
+  std::array<short, 256> list{};
+  int n = 0;
+  for (int s = 1; s <= 255; ++s) {
+    if (money(s)) list[n++] = static_cast<short>(s);
+  }
+  return std::pair{list, n};
+}
+
+constexpr auto kDataMoney = slot_list(money_of_data);
+constexpr auto kComnewMoney = slot_list(money_of_comnew);
+
+void no_state_law(Run& run) {
+  ListLine(run.err).t("VORPEL: State Tax Calculator available for years 1977+").end();
+}
+
+}  // namespace
+
+void statax(Run& run, const TaxUnit& data, int& lawyr, FedResult& comnew,
+            const std::array<StateRoutine, 52>& routines) {
+  StateBlock& calc = run.calc;
+  calc = StateBlock{};
+  calc.hy = data[U::hy];
+  calc.rent = data[U::rentpaid];
+  comnew[F::statax] = 0;
+  const double code = std::trunc(std::fabs(data[U::state]));
+  if (lawyr == -99) {
+    lawyr = kLastStateLaw;
+    return;
+  }
+  if (lawyr <= 1976) {
+    no_state_law(run);
+    return;
+  }
+  if (code < 1 || code > 51) return;
+  // The state law year, after the switch that forces it (stlawyr; the offset
+  // stlawoff is already in lawyr): state laws are coded from 1977 and carried
+  // by the price index up to its last year.
+  int law = lawyr;
+  const double stlawyr = run.psubr.extnd[ext::stlawyr];
+  if (stlawyr > 0) law = stlawyr < 9999 ? static_cast<int>(stlawyr) : 9999;
+  if (law < 1977 || law > xndxa.last) {
+    no_state_law(run);
+    return;
+  }
+  const StateRoutine routine = routines[static_cast<int>(code)];
+
+  double flate = 1;
+  if (law > kLastStateLaw) {
+    flate = xndxa(law) / xndxa(kLastStateLaw);
+    law = kLastStateLaw;
+  }
+  TaxUnit ds = data;
+  FedResult coms = comnew;
+  if (flate != 1) {
+    for (int i = 0; i < kDataMoney.second; ++i) ds.at(kDataMoney.first[i]) /= flate;
+    for (int i = 0; i < kComnewMoney.second; ++i) coms.at(kComnewMoney.first[i]) /= flate;
+    calc.hy = ds[U::hy];
+    calc.rent = ds[U::rentpaid];
+  }
+  double stax = 0;
+  if (routine != nullptr) stax = routine(run, ds, coms, law, calc);
+  comnew[F::statax] = stax * flate;
+}
+
+void statax(Run& run, const TaxUnit& data, int& lawyr, FedResult& comnew) {
+  statax(run, data, lawyr, comnew, kStateRoutines);
+}
 
 }  // namespace vorpel

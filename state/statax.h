@@ -1,14 +1,24 @@
 #pragma once
+#include <array>
+
 #include "core/run.h"
+#include "state/framework.h"
 
 namespace vorpel {
+
+// The last state law year coded; a later year is run under its law on
+// amounts deflated by the price index, and the tax re-inflated.
+inline constexpr int kLastStateLaw = 2021;
 
 // The state dispatcher: the state income tax of the state code in data under
 // state law year lawyr, stored (re-inflated) in comnew's statax slot; fills
 // run.calc. lawyr is rewritten only for the query value -99 (last coded
-// year). The federal result record is otherwise left exactly as it was: a
-// state routine that recalculates federal amounts cannot change it.
+// year). The federal result record is otherwise left exactly as it was.
 void statax(Run& run, const TaxUnit& data, int& lawyr, FedResult& comnew);
+
+// The same with the routines of the state codes given (tests).
+void statax(Run& run, const TaxUnit& data, int& lawyr, FedResult& comnew,
+            const std::array<StateRoutine, 52>& routines);
 
 // Estimated general sales tax of the unit in dollars of lawyr.
 double saletx(Run& run, const TaxUnit& data, int lawyr);

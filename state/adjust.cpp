@@ -1,0 +1,108 @@
+#include "state/adjust.h"
+
+#include <algorithm>
+
+#include "core/arith.h"
+#include "core/year_table.h"
+
+namespace vorpel {
+
+namespace {
+
+// Employee payroll tax rate, OASDI plus HI.
+constexpr YearTable<1977, 2025> kRate("socsec rate", {
+    {1977, 1977, 0.0585}, {1978, 1978, 0.0605}, {1979, 1980, 0.0613}, {1981, 1981, 0.0665},
+    {1982, 1983, 0.067},  {1984, 1984, 0.07},   {1985, 1985, 0.0705}, {1986, 1987, 0.0715},
+    {1988, 1989, 0.0751}, {1990, 2010, 0.0765}, {2011, 2012, 0.0565}, {2013, 2025, 0.0765},
+});
+
+// Earnings ceiling of the OASDI part.
+constexpr YearTable<1977, 2029> kCeil("socsec ceil", {
+    {1977, 1977, 16500},  {1978, 1978, 17700},  {1979, 1979, 22900},  {1980, 1980, 25900},
+    {1981, 1981, 29700},  {1982, 1982, 32400},  {1983, 1983, 35700},  {1984, 1984, 37800},
+    {1985, 1985, 39600},  {1986, 1986, 42000},  {1987, 1987, 43800},  {1988, 1988, 45000},
+    {1989, 1989, 48000},  {1990, 1990, 51300},  {1991, 1991, 53400},  {1992, 1992, 55500},
+    {1993, 1993, 57600},  {1994, 1994, 60600},  {1995, 1995, 61200},  {1996, 1996, 62700},
+    {1997, 1997, 65400},  {1998, 1998, 68400},  {1999, 1999, 72600},  {2000, 2000, 76200},
+    {2001, 2001, 80400},  {2002, 2002, 84900},  {2003, 2003, 87000},  {2004, 2004, 87900},
+    {2005, 2005, 90000},  {2006, 2006, 94200},  {2007, 2007, 97500},  {2008, 2008, 102000},
+    {2009, 2011, 106800}, {2012, 2012, 110100}, {2013, 2013, 113700}, {2014, 2014, 117000},
+    {2015, 2016, 118500}, {2017, 2017, 127200}, {2018, 2018, 128400}, {2019, 2019, 132900},
+    {2020, 2020, 137700}, {2021, 2021, 142800}, {2022, 2022, 147000}, {2023, 2023, 153600},
+    {2024, 2024, 159300}, {2025, 2025, 165300}, {2026, 2026, 171300}, {2027, 2027, 177300},
+    {2028, 2028, 183600}, {2029, 2029, 190200},
+});
+
+// Federal jobs credit rates.
+constexpr YearTable<1977, 1994> kRate1("xjobs rate1", {
+    {1977, 1986, 0.5}, {1987, 1989, 0.4}, {1990, 1994, 0},
+});
+constexpr YearTable<1977, 1994> kRate2("xjobs rate2", {
+    {1977, 1986, 0.25}, {1987, 1994, 0},
+});
+
+// HI rate on wages above the ceiling.
+constexpr double kHi = S(0.0145f);
+
+}  // namespace
+
+double socsec(const TaxUnit& data, const FedResult& comnew, int law) {
+  const double rate = kRate(law);
+  const double ceil = kCeil(law);
+  double fica;
+  if (static_cast<int>(data[U::mstat]) == 2) {
+    fica = rate * (std::min(data[U::pwages], ceil) + std::min(data[U::swages], ceil));
+    if (data[U::pwages] > ceil) fica = fica + kHi * (data[U::pwages] - ceil);
+    if (data[U::swages] > ceil) fica = fica + kHi * (data[U::swages] - ceil);
+  } else {
+    fica = rate * std::min(data[U::wages], ceil);
+    if (data[U::wages] > ceil) fica = fica + kHi * (data[U::wages] - ceil);
+  }
+  double result = comnew[F::setax] + fica + data[U::othfica];
+  if (law > 2012) result = result + comnew[F::addmtx];
+  return result;
+}
+
+double xjobs(const TaxUnit& data, int law) {
+  const double jobs = data[U::jobs];
+  if (law <= 1986) {
+    const double amt1 = 2 * jobs / 3;
+    const double amt2 = amt1 / 2;
+    return std::min(12000.0, amt1 / kRate1(law) + amt2 / kRate2(law));
+  }
+  if (law <= 1989) return std::min(6000.0, jobs / kRate1(law));
+  return 0;
+}
+
+double irales(const TaxUnit& data, const FedResult& comnew, int lawyr) {
+  const int mst = static_cast<int>(data[U::mstat]);
+  const double b = mst == 3 || mst == 6 ? 2 : 1;
+  double c = lawyr <= 1980 ? 3000 / b : 4000 / b;
+  if (mst == 1 || mst == 4 || mst == 7) c = c / 2;
+  const double f =
+      data[U::wages] + std::max(data[U::part] + data[U::schedc] + data[U::otherprop] -
+                                    data[U::busless] - comnew[F::keogh],
+                                0.0);
+  return std::max(comnew[F::ira] - std::min({c, f, data[U::iracont]}), 0.0);
+}
+
+double keoles(const TaxUnit& data, const FedResult& comnew, int lawyr) {
+  double limit = 7500;
+  if (lawyr == 1982 || lawyr == 1983) limit = 15000;
+  if (lawyr >= 1984) limit = 30000;
+  const double base = std::max(
+      S(0.15f) * (data[U::part] + data[U::schedc] + data[U::otherprop] - data[U::busless]), 0.0);
+  return std::max(comnew[F::keogh] - std::min({limit, base, data[U::kghcont]}), 0.0);
+}
+
+double divexc(const TaxUnit& data, const FedResult& comnew, int law) {
+  if (law == 1981) return data[U::intrec] + data[U::dividends] - comnew[F::divall];
+  return data[U::dividends] - comnew[F::divall];
+}
+
+double disab(const TaxUnit& data, const FedResult& comnew, int law) {
+  if (law >= 1981 && law <= 1985) return data[U::disinc];
+  return std::max(data[U::disinc] - comnew[F::dislim], 0.0);
+}
+
+}  // namespace vorpel

@@ -1,0 +1,31 @@
+#pragma once
+// Income adjustments that several states share: amounts by which a state's
+// income differs from federal adjusted gross income. Each is a pure function
+// of the records it is given (a state routine passes its private copies).
+#include "core/run.h"
+
+namespace vorpel {
+
+// Employee payroll tax of the unit: OASDI and HI on wages up to the earnings
+// ceiling (each spouse's own ceiling on a joint return), HI above it, plus
+// self-employment tax, other social security tax and, from 2013, the
+// additional Medicare tax. Law years 1977 to 2025.
+double socsec(const TaxUnit& data, const FedResult& comnew, int law);
+
+// Wages to add back because of the federal jobs credit (0 from 1990).
+double xjobs(const TaxUnit& data, int law);
+
+// Federal IRA deduction above the state limit (3000 joint, 1500 otherwise to
+// 1980; 4000 and 2000 from 1981; halved per separate spouse).
+double irales(const TaxUnit& data, const FedResult& comnew, int lawyr);
+
+// Federal Keogh deduction above the state limit.
+double keoles(const TaxUnit& data, const FedResult& comnew, int lawyr);
+
+// Dividends (in 1981 also interest) left out of federal income.
+double divexc(const TaxUnit& data, const FedResult& comnew, int law);
+
+// Disability income to add back.
+double disab(const TaxUnit& data, const FedResult& comnew, int law);
+
+}  // namespace vorpel

@@ -1,0 +1,125 @@
+#include "state/framework.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/list_line.h"
+#include "core/numfmt.h"
+#include "federal/nlaw.h"
+
+namespace vorpel {
+
+namespace {
+
+// A falling top, or a rate that looks like a fraction: a diagnostic line on
+// standard error naming the row, the year, the state and the record.
+void look2_warning(Run& run, const Row& row, const Row& prev, const TaxUnit& data) {
+  Out& e = run.err;
+  e.write("in look2");
+  write_fw(e, row.bound, 8, 2);
+  write_fw(e, prev.bound, 8, 2);
+  write_fw(e, row.value, 8, 2);
+  write_fw(e, data[U::year], 6, 0);
+  write_fw(e, data[U::state], 4, 0);
+  write_fw(e, data[U::vorpelid], 12, 0);
+  e.put('\n');
+}
+
+// The row the amount y falls in: the first whose threshold exceeds y, or the
+// last. Thresholds that do not rise are reported through warn(j) for the rows
+// passed on the way (never for the last pair).
+template <class Warn>
+std::size_t find_class(Table table, double y, Warn warn) {
+  const std::size_t n = table.size();
+  std::size_t num = 0;
+  for (std::size_t j = 0; j < n; ++j) {
+    num = j;
+    if (j + 2 < n && table[j].bound >= table[j + 1].bound) warn(j);
+    if (table[j].bound > y) break;
+  }
+  return num;
+}
+
+}  // namespace
+
+double look2(Run& run, Table table, double y, double aif, double data2, double& rt,
+             const TaxUnit& data) {
+  const double code = std::trunc(data2);
+  const double ajnt = code == 2 || code == 5 ? 2 : 1;
+  double y1 = y / aif / ajnt;
+  if (!(y1 >= 0)) y1 = 0;  // negative, or not a number
+  double tax = 0;
+  rt = 0;
+  double yleft = y1;
+  double rate = table[0].value / 100;
+  if (!(table[0].bound > y1)) {
+    tax = table[0].bound * table[0].value / 100;
+    std::size_t i = 1;
+    for (; i < table.size(); ++i) {
+      const Row& row = table[i];
+      const Row& prev = table[i - 1];
+      if ((prev.bound > row.bound || row.value < S(0.1f)) && row.value > 0) {
+        look2_warning(run, row, prev, data);
+      }
+      yleft = y1 - prev.bound;
+      rate = row.value / 100;
+      if (row.bound > y1) break;
+      tax = tax + (row.bound - prev.bound) * rate;
+    }
+    if (i == table.size()) yleft = y1 - table.back().bound;
+  }
+  tax = aif * ajnt * (tax + yleft * rate);
+  rt = rate;
+  return tax;
+}
+
+double look(Run& run, Table table, double y, double aif, double data2, double& rt,
+            const TaxUnit& data) {
+  double tax = look2(run, table, y, aif, std::fabs(data2), rt, data);
+  if (std::trunc(data2) == -2) {
+    const double yh = std::max(data[U::pwages], data[U::swages]) + (y - data[U::wages]) / 2;
+    const double yw = y - yh;
+    const double taxw = look2(run, table, yw, aif, 1, rt, data);
+    const double taxh = look2(run, table, yh, aif, 1, rt, data);
+    tax = std::min(tax, taxw + taxh);
+  }
+  return tax;
+}
+
+double tablk(Run& run, Table table, double y, const TaxUnit& data) {
+  const std::size_t num = find_class(table, y, [&](std::size_t j) {
+    Out& o = run.out;
+    o.write(" error in tablk");
+    o.write(g12_5(table[j].bound).view());
+    o.write(g12_5(table[j + 1].bound).view());
+    o.write(g12_5(data[U::state]).view());
+    o.put('\n');
+  });
+  return table[num].value;
+}
+
+double tablki(Run& run, Table table, double y, const TaxUnit& data) {
+  const std::size_t num = find_class(table, y, [&](std::size_t j) {
+    Out& o = run.out;
+    o.write(" error in tablki   in tablki");
+    o.write(g12_5(table[j].bound).view());
+    o.write(g12_5(table[j + 1].bound).view());
+    o.write("\n error in tablki");
+    o.write(g12_5(data[U::state]).view());
+    o.put('\n');
+  });
+  if (run.psubr.extnd[ext::tabstep] > 0) return table[num].value;
+  if (num == 0 || num + 1 == table.size()) return table[num].value;
+  const Row& lo = table[num - 1];
+  const Row& hi = table[num];
+  const double w = (y - lo.bound) / (hi.bound - lo.bound);
+  return lo.value * (1 - w) + hi.value * w;
+}
+
+void federal_recalc(Run& run, TaxUnit& data, int lawyr, FedResult& scratch) {
+  KeepFederal keep(run);
+  nlaw(run, data, lawyr);
+  scratch = run.comnew;
+}
+
+}  // namespace vorpel

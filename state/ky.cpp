@@ -1,0 +1,8 @@
+// Kentucky income tax (state code 18).
+#include "state/states.h"
+
+namespace vorpel {
+
+double kytax(Run&, TaxUnit&, FedResult&, int, StateBlock&) { return 0; }
+
+}  // namespace vorpel

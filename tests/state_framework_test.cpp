@@ -1,0 +1,526 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/arith.h"
+#include "core/run.h"
+#include "state/adjust.h"
+#include "state/framework.h"
+#include "state/saletx_table.h"
+#include "state/statax.h"
+#include "state/states.h"
+#include "tables/price_index.h"
+#include "driver_testutil.h"
+
+namespace vorpel {
+namespace {
+
+// Alabama from 1982: 2% to 500, 4% to 3000, 5% above.
+constexpr Row kAl[] = {{500, 2}, {3000, 4}, {kOpenTop, 5}};
+
+TaxUnit unit_with(double pwages, double swages) {
+  TaxUnit d;
+  d[U::pwages] = pwages;
+  d[U::swages] = swages;
+  d[U::wages] = pwages + swages;
+  return d;
+}
+
+// ------------------------------------------------------------ bracket tax
+
+struct LookCase {
+  const char* name;
+  Table table;
+  double y, aif, data2, pwages, swages;
+  double tax, rt;
+};
+
+TEST(StateLook, BracketTax) {
+  const Row flat[] = {{kOpenTop, 5}};
+  const std::vector<LookCase> cases = {
+      // Step 8 always sets the rate, even with nothing to tax.
+      {"zero income", kAl, 0, 1, 1, 0, 0, 0, 0.02},
+      {"negative income", kAl, -100, 1, 1, 0, 0, 0, 0.02},
+      // 500 x 2% + 2500 x 4% = 10 + 100; at a top the next bracket's rate.
+      {"income at a top", kAl, 3000, 1, 1, 0, 0, 110, 0.05},
+      // One row: 5% of everything.
+      {"one row", flat, 1000, 1, 1, 0, 0, 50, 0.05},
+      // Splitting: 2 x T(3500) = 2 x (10 + 100 + 500 x 5%) = 270.
+      {"joint splitting", kAl, 7000, 1, 2, 0, 0, 270, 0.05},
+      {"code 5 splits too", kAl, 7000, 1, 5, 0, 0, 270, 0.05},
+      // Scale factor 2: 2 x T(6000 / 2) = 2 x 110.
+      {"scaled tops", kAl, 6000, 2, 1, 0, 0, 220, 0.05},
+      // Spouse alternative, all 4000 wages of one spouse: joint 2 x T(2000) =
+      // 2 x (10 + 1500 x 4%) = 140; separately T(4000) + T(0) = 110 + 50 =
+      // 160. The lower (joint) tax stands, the rate is the higher spouse's.
+      {"spouse alternative keeps joint tax", kAl, 4000, 1, -2, 4000, 0, 140, 0.05},
+      // Equal earners 3000 and 3000 plus 2000 other income: joint 2 x T(4000)
+      // = 2 x 160 = 320; separately yh = 3000 + 2000 / 2 = 4000, yw = 4000:
+      // 160 + 160 = 320: equal, 320.
+      {"equal earners", kAl, 8000, 1, -2, 3000, 3000, 320, 0.05},
+      // Income below total wages: yh = 5000 + (1000 - 5000) / 2 = 3000,
+      // yw = -2000 bears no tax; joint 2 x T(500) = 20 is lower than 110.
+      {"income below wages", kAl, 1000, 1, -2, 5000, 0, 20, 0.05},
+      // A positive code with the alternative's sign removed only splits.
+      {"no alternative for code 2", kAl, 4000, 1, 2, 4000, 0, 140, 0.04},
+  };
+  for (const auto& c : cases) {
+    vorpel::Run run;
+    TaxUnit d = unit_with(c.pwages, c.swages);
+    double rt = -1;
+    const double tax = look(run, c.table, c.y, c.aif, c.data2, rt, d);
+    EXPECT_DOUBLE_EQ(tax, c.tax) << c.name;
+    EXPECT_DOUBLE_EQ(rt, c.rt) << c.name;
+    EXPECT_EQ(run.err.text(), "") << c.name;
+  }
+}
+
+TEST(StateLook, RateAsFractionIsReportedAndUsedAsPercent) {
+  // 0.05 in the second row looks like a fraction: it is used as 0.05 percent.
+  // 1000: 500 x 2% + 500 x 0.05% = 10 + 0.25.
+  const Row t[] = {{500, 2}, {3000, 0.05}, {kOpenTop, 5}};
+  vorpel::Run run;
+  TaxUnit d;
+  d[U::year] = 2021;
+  d[U::state] = 1;
+  d[U::vorpelid] = 7;
+  double rt = 0;
+  EXPECT_DOUBLE_EQ(look2(run, t, 1000, 1, 1, rt, d), 10.25);
+  EXPECT_DOUBLE_EQ(rt, 0.0005);
+  EXPECT_EQ(run.err.text(), "in look2 3000.00  500.00    0.05 2021.  1.          7.\n");
+  // The check covers only the rows up to the bracket reached.
+  run.err.clear_text();
+  look2(run, t, 400, 1, 1, rt, d);
+  EXPECT_EQ(run.err.text(), "");
+}
+
+// ----------------------------------------------------------- threshold tables
+
+TEST(StateTables, StepAndInterpolatedLookups) {
+  const Row falling[] = {{10000, 1.0}, {20000, 0.5}, {kOpenTop, 0.0}};
+  const Row rising[] = {{0, 0}, {1000, 100}, {2000, 200}, {3000, 300}};
+  vorpel::Run run;
+  TaxUnit d;
+  // w = (15000 - 10000) / 10000 = 0.5: 1 x 0.5 + 0.5 x 0.5.
+  EXPECT_DOUBLE_EQ(tablki(run, falling, 15000, d), 0.75);
+  EXPECT_DOUBLE_EQ(tablki(run, falling, 9999, d), 1.0);
+  EXPECT_DOUBLE_EQ(tablki(run, falling, 20000, d), 0.0);  // last class
+  EXPECT_DOUBLE_EQ(tablki(run, rising, 1500, d), 150);    // 100 x 0.5 + 200 x 0.5
+  EXPECT_DOUBLE_EQ(tablki(run, rising, 2500, d), 300);    // last class, not interpolated
+  EXPECT_DOUBLE_EQ(tablki(run, rising, -5, d), 0);
+  EXPECT_DOUBLE_EQ(tablk(run, rising, 1000, d), 200);     // at a threshold: the next row
+  EXPECT_DOUBLE_EQ(tablk(run, rising, 999.99, d), 100);
+  EXPECT_DOUBLE_EQ(tablk(run, rising, 5000, d), 300);
+  run.psubr.extnd[ext::tabstep] = 1;
+  EXPECT_DOUBLE_EQ(tablki(run, rising, 1500, d), 200);
+  EXPECT_EQ(run.out.text(), "");
+}
+
+TEST(StateTables, ThresholdsThatDoNotRiseAreReported) {
+  const Row t[] = {{0, 0}, {2000, 1}, {1000, 2}, {3000, 3}};
+  vorpel::Run run;
+  TaxUnit d;
+  d[U::state] = 14;
+  // Rows 1 and 2 are checked on the way to row 4 (2000 >= 1000 is reported);
+  // the last pair is never checked.
+  EXPECT_DOUBLE_EQ(tablk(run, t, 2500, d), 3);
+  EXPECT_EQ(run.out.text(), " error in tablk  2000.0      1000.0      14.000    \n");
+  run.out.clear_text();
+  tablki(run, t, 2500, d);
+  EXPECT_EQ(run.out.text(),
+            " error in tablki   in tablki  2000.0      1000.0    \n"
+            " error in tablki  14.000    \n");
+  // Stopping before the falling pair: nothing to report.
+  run.out.clear_text();
+  EXPECT_DOUBLE_EQ(tablk(run, t, -1, d), 0);
+  EXPECT_EQ(run.out.text(), "");
+}
+
+TEST(StateTables, Selectors) {
+  EXPECT_EQ(sorm(4, 1, 2), 1);
+  EXPECT_EQ(sorm(5, 1, 2), 1);
+  EXPECT_EQ(sorm(7, 1, 2), 1);
+  EXPECT_EQ(sorm(2, 1, 2), 2);
+  EXPECT_EQ(sorm(3, 1, 2), 2);
+  EXPECT_EQ(sorm(6, 1, 2), 2);
+  EXPECT_EQ(xif(true, 5), 5);
+  EXPECT_EQ(xif(false, 5), 0);
+  TaxUnit d;
+  d[U::rentpaid] = 100;
+  d[U::proptax] = 0.5;
+  EXPECT_EQ(renter(d), 1);
+  d[U::proptax] = 1;
+  EXPECT_EQ(renter(d), 0);
+  d[U::proptax] = 0;
+  d[U::rentpaid] = 0;
+  EXPECT_EQ(renter(d), 0);
+}
+
+// ------------------------------------------------------------ the dispatcher
+
+// A probe routine: records what it was handed, fills the block and returns a
+// tax of 100.
+struct Probe {
+  int calls = 0;
+  int law = 0;
+  TaxUnit ds;
+  FedResult coms;
+  StateBlock on_entry;
+};
+Probe* probe = nullptr;
+
+double probe_routine(Run&, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+  probe->calls++;
+  probe->law = law;
+  probe->ds = data;
+  probe->coms = comnew;
+  probe->on_entry = calc;
+  calc.agi = data[U::wages];
+  calc.taxinc = data[U::wages] - 1000;
+  calc.rt = 0.05;
+  data[U::wages] = -1;  // the copies are the routine's own
+  comnew[F::agi] = -1;
+  return 100;
+}
+
+struct Dispatch : ::testing::Test {
+  vorpel::Run run;
+  TaxUnit data;
+  FedResult comnew;
+  Probe seen;
+  std::array<StateRoutine, 52> routines{};
+  void SetUp() override {
+    probe = &seen;
+    routines.fill(&probe_routine);
+    routines[10] = nullptr;  // Florida
+    data[U::mstat] = 2;
+    data[U::txp] = 2;
+    data[U::depx] = 1;
+    data[U::nold] = 1;
+    data[U::state] = 2;
+    data[U::wages] = 50000;
+    data[U::pwages] = 50000;
+    data[U::hy] = 60000;
+    data[U::rentpaid] = 6000;
+    data[U::avgbase] = -1;
+    data[U::vorpelid] = 9;
+    data[U::year] = 2022;
+    data[U::pbusinc] = 2000;
+    data[U::agemax] = 70;
+    comnew[F::agi] = 55000;
+    comnew[F::cded] = 1;
+    comnew[F::ti] = 55000;
+    comnew[F::exemps] = 3;
+    comnew[F::rate] = 22;
+    comnew[F::chr] = 0.2;
+    comnew[F::taxaft] = 3000;
+    comnew[F::zbrst] = 25100;
+    comnew[F::regrat] = 0.12;
+    comnew[F::pmcare] = 1;
+    comnew[F::statax] = 55;
+  }
+  void dispatch(int lawyr) {
+    int y = lawyr;
+    statax(run, data, y, comnew, routines);
+  }
+};
+
+TEST_F(Dispatch, StateWithoutIncomeTax) {
+  data[U::state] = 10;
+  dispatch(2019);
+  EXPECT_EQ(seen.calls, 0);
+  EXPECT_EQ(comnew[F::statax], 0);
+  StateBlock want;
+  want.hy = 60000;
+  want.rent = 6000;
+  EXPECT_EQ(run.calc, want);
+}
+
+TEST_F(Dispatch, NegativeCodeRunsItsAbsoluteValue) {
+  data[U::state] = -2;
+  dispatch(2019);
+  EXPECT_EQ(seen.calls, 1);
+  data[U::state] = 52;
+  dispatch(2019);
+  EXPECT_EQ(seen.calls, 1);
+}
+
+TEST_F(Dispatch, CodedYearRunsOnExactCopies) {
+  run.calc.agi = 123;  // left over from an earlier pass
+  dispatch(2021);
+  EXPECT_EQ(seen.law, 2021);
+  EXPECT_EQ(seen.ds, data);
+  FedResult entry = comnew;
+  entry[F::statax] = 0;
+  EXPECT_EQ(seen.coms, entry);
+  StateBlock preset;
+  preset.hy = 60000;
+  preset.rent = 6000;
+  EXPECT_EQ(seen.on_entry, preset);
+  EXPECT_EQ(comnew[F::statax], 100);
+  EXPECT_EQ(comnew[F::agi], 55000);  // the routine wrote only its copy
+  EXPECT_EQ(run.calc.agi, 50000);
+}
+
+TEST_F(Dispatch, LaterYearIsDeflatedToTheLastCodedLaw) {
+  dispatch(2022);
+  // Price levels 2730/1024 in 2022 and 2.512278 in 2021.
+  const double flate = (2730.0 / 1024) / 2.512278;  // about 1.0612
+  EXPECT_EQ(seen.law, 2021);
+  // Money amounts divided: wages 50000 x 2.512278 / 2.666015625 is about 47116.72.
+  EXPECT_DOUBLE_EQ(seen.ds[U::wages], 50000 / flate);
+  EXPECT_NEAR(seen.ds[U::wages], 47116.72, 0.01);
+  EXPECT_DOUBLE_EQ(seen.ds[U::pwages], 50000 / flate);
+  EXPECT_DOUBLE_EQ(seen.ds[U::hy], 60000 / flate);
+  EXPECT_DOUBLE_EQ(seen.ds[U::pbusinc], 2000 / flate);
+  EXPECT_DOUBLE_EQ(seen.coms[F::agi], 55000 / flate);
+  EXPECT_DOUBLE_EQ(seen.coms[F::ti], 55000 / flate);
+  EXPECT_DOUBLE_EQ(seen.coms[F::taxaft], 3000 / flate);
+  EXPECT_DOUBLE_EQ(seen.coms[F::zbrst], 25100 / flate);
+  // Counts, codes, flags, years, ages and rates are not.
+  for (U s : {U::mstat, U::txp, U::depx, U::nold, U::state, U::avgbase, U::vorpelid, U::year,
+              U::agemax}) {
+    EXPECT_EQ(seen.ds[s], data[s]) << static_cast<int>(s);
+  }
+  for (F s : {F::cded, F::exemps, F::rate, F::chr, F::regrat, F::pmcare}) {
+    EXPECT_EQ(seen.coms[s], comnew[s]) << static_cast<int>(s);
+  }
+  // The block is preset from the deflated record and stays deflated; only
+  // the tax is re-inflated.
+  EXPECT_DOUBLE_EQ(seen.on_entry.hy, 60000 / flate);
+  EXPECT_DOUBLE_EQ(seen.on_entry.rent, 6000 / flate);
+  EXPECT_DOUBLE_EQ(run.calc.agi, 50000 / flate);
+  EXPECT_DOUBLE_EQ(comnew[F::statax], 100 * flate);
+}
+
+TEST_F(Dispatch, ForcedAndOffsetLawYears) {
+  run.psubr.extnd[ext::stlawyr] = 1990;
+  dispatch(2015);
+  EXPECT_EQ(seen.law, 1990);
+  EXPECT_EQ(seen.ds, data);
+  EXPECT_EQ(comnew[F::statax], 100);
+  // A forced year before the first coded law, or an offset year beyond the
+  // price index: the message, tax 0, the routine not called.
+  for (auto [forced, lawyr] : {std::pair{1970.0, 2015}, std::pair{0.0, 2024}}) {
+    run.err.clear_text();
+    run.psubr.extnd[ext::stlawyr] = forced;
+    seen.calls = 0;
+    dispatch(lawyr);
+    EXPECT_EQ(seen.calls, 0);
+    EXPECT_EQ(comnew[F::statax], 0);
+    EXPECT_EQ(run.err.text(), " VORPEL: State Tax Calculator available for years 1977+\n");
+  }
+}
+
+TEST_F(Dispatch, EarlyYearAndQuery) {
+  dispatch(1976);
+  EXPECT_EQ(seen.calls, 0);
+  EXPECT_EQ(comnew[F::statax], 0);
+  EXPECT_EQ(run.err.text(), " VORPEL: State Tax Calculator available for years 1977+\n");
+  int q = -99;
+  statax(run, data, q, comnew, routines);
+  EXPECT_EQ(q, 2021);
+  EXPECT_EQ(seen.calls, 0);
+}
+
+// ------------------------------------------------------- shared adjustments
+
+TEST(StateAdjust, EmployeePayrollTax) {
+  TaxUnit d;
+  FedResult c;
+  d[U::mstat] = 2;
+  d[U::pwages] = 150000;
+  d[U::swages] = 50000;
+  c[F::setax] = 1000;
+  c[F::addmtx] = 300;
+  // Joint 2021: 7.65% of 142800 + 50000, 1.45% of the 7200 above the
+  // ceiling, plus self-employment and additional Medicare tax:
+  // 14749.2 + 104.4 + 1000 + 300 = 16153.6.
+  EXPECT_NEAR(socsec(d, c, 2021), 16153.6, 1e-3);
+  EXPECT_DOUBLE_EQ(socsec(d, c, 2021), 1000 + (0.0765 * (142800 + 50000) + S(0.0145f) * 7200) + 300);
+  // Before 2013 no additional Medicare tax.
+  d[U::mstat] = 1;
+  d[U::wages] = 50000;
+  c[F::setax] = 0;
+  EXPECT_DOUBLE_EQ(socsec(d, c, 2011), 0.0565 * 50000);  // 2825
+  // 2018 ceiling 128400: 9822.6 + 23.2.
+  d[U::wages] = 130000;
+  EXPECT_NEAR(socsec(d, c, 2018), 9845.8 + 300, 1e-3);
+}
+
+TEST(StateAdjust, RetirementDividendJobsAndDisabilityItems) {
+  TaxUnit d;
+  FedResult c;
+  d[U::mstat] = 1;
+  d[U::wages] = 30000;
+  d[U::iracont] = 2000;
+  c[F::ira] = 2000;
+  EXPECT_EQ(irales(d, c, 1985), 0);  // limit 4000 / 2 = 2000
+  d[U::mstat] = 2;
+  d[U::iracont] = 4000;
+  c[F::ira] = 4000;
+  EXPECT_EQ(irales(d, c, 1980), 1000);  // limit 3000
+  d[U::mstat] = 6;
+  EXPECT_EQ(irales(d, c, 1981), 2000);  // limit 4000 / 2
+  // Keogh 1983: limit 15000 below 15% of 200000 and the contribution.
+  d[U::schedc] = 200000;
+  d[U::kghcont] = 20000;
+  c[F::keogh] = 20000;
+  EXPECT_EQ(keoles(d, c, 1983), 5000);
+  EXPECT_EQ(keoles(d, c, 1984), 0);  // limit 30000
+  d[U::intrec] = 100;
+  d[U::dividends] = 300;
+  c[F::divall] = 200;
+  EXPECT_EQ(divexc(d, c, 1981), 200);  // 100 + 300 - 200
+  c[F::divall] = 300;
+  EXPECT_EQ(divexc(d, c, 1990), 0);
+  d[U::jobs] = 3000;
+  EXPECT_EQ(xjobs(d, 1985), 8000);  // 2000 / 0.5 + 1000 / 0.25
+  EXPECT_EQ(xjobs(d, 1988), 6000);  // min(6000, 3000 / 0.4)
+  EXPECT_EQ(xjobs(d, 1990), 0);
+  d[U::disinc] = 500;
+  c[F::dislim] = 200;
+  EXPECT_EQ(disab(d, c, 1983), 500);
+  EXPECT_EQ(disab(d, c, 1990), 300);
+}
+
+// ------------------------------------------------------ sales-tax estimate
+
+TEST(StateSalesTax, KnownCoefficientsAreTheSinglePrecisionConstants) {
+  struct Known {
+    int state, year;
+    float a, b, c;
+  };
+  for (const Known& k : {Known{1, 2004, 1.912f, 0.3941f, 0.2443f},
+                         Known{5, 2004, 1.843f, 0.4253f, 0.1918f},
+                         Known{14, 2004, 2.564f, 0.3791f, 0.2583f},
+                         Known{1, 2010, 1.831f, 0.3944f, 0.2779f},
+                         Known{1, 2015, 1.228f, 0.4514f, 0.2332f},
+                         Known{3, 2015, -0.357f, 0.6174f, 0.1505f}}) {
+    const SalesCoef& x = salestax_coef(k.state, k.year);
+    EXPECT_EQ(x.a, S(k.a)) << k.state << " " << k.year;
+    EXPECT_EQ(x.b, S(k.b)) << k.state << " " << k.year;
+    EXPECT_EQ(x.c, S(k.c)) << k.state << " " << k.year;
+  }
+  for (int s : {2, 8, 27, 30, 38}) {
+    for (int y = 2004; y <= 2015; ++y) {
+      EXPECT_EQ(salestax_coef(s, y).a, 0);
+      EXPECT_EQ(salestax_coef(s, y).b, 0);
+      EXPECT_EQ(salestax_coef(s, y).c, 0);
+    }
+  }
+  for (int s = 1; s <= 51; ++s) {  // 2015 repeats 2014
+    EXPECT_EQ(salestax_coef(s, 2015).a, salestax_coef(s, 2014).a);
+    EXPECT_EQ(salestax_coef(s, 2015).b, salestax_coef(s, 2014).b);
+    EXPECT_EQ(salestax_coef(s, 2015).c, salestax_coef(s, 2014).c);
+  }
+}
+
+TEST(StateSalesTax, Estimate) {
+  vorpel::Run run;
+  TaxUnit d;
+  d[U::state] = 1;
+  d[U::txp] = 2;
+  d[U::depx] = 1;
+  d[U::gssi] = 10000;
+  d[U::transfers] = 1000;
+  run.comnew[F::agi] = 45000;
+  run.comnew[F::ssagi] = 6000;
+  // Income 45000 + 10000 - 6000 + 1000 = 50000, three persons.
+  // 2010 (a table year): exp(1.831 + 0.3944 ln 50000 + 0.2779 ln 3) = exp(1.831 + 4.2673 + 0.3053), about 604.0.
+  const double y2010 =
+      std::exp(S(1.831f) + S(0.3944f) * std::log(50000.0) + S(0.2779f) * std::log(3.0));
+  EXPECT_DOUBLE_EQ(saletx(run, d, 2010), y2010 * 1.878 / 1.878);
+  EXPECT_NEAR(saletx(run, d, 2010), 604.0, 0.1);
+  // 2021: the 2015 curve on income in 2015 dollars, re-inflated.
+  const double dhy = 50000 * 2.12 / 2.512278;
+  const double y2021 =
+      std::exp(S(1.228f) + S(0.4514f) * std::log(dhy) + S(0.2332f) * std::log(3.0)) *
+      2.512278 / 2.12;
+  EXPECT_DOUBLE_EQ(saletx(run, d, 2021), y2021);
+  EXPECT_NEAR(saletx(run, d, 2021), 640.3, 1.0);
+  // A negative code is its absolute value.
+  d[U::state] = -1;
+  EXPECT_DOUBLE_EQ(saletx(run, d, 2021), y2021);
+  // Nothing before 2004, without income, without persons, without a general
+  // sales tax, or beyond the price index.
+  d[U::state] = 1;
+  EXPECT_EQ(saletx(run, d, 2003), 0);
+  EXPECT_EQ(saletx(run, d, 2024), 0);
+  d[U::state] = 2;
+  EXPECT_EQ(saletx(run, d, 2010), 0);
+  d[U::state] = 1;
+  d[U::txp] = 0;
+  d[U::depx] = 0;
+  EXPECT_EQ(saletx(run, d, 2010), 0);
+  d[U::txp] = 1;
+  run.comnew[F::agi] = -20000;
+  EXPECT_EQ(saletx(run, d, 2010), 0);
+}
+
+// ------------------------------------------------- federal recalculation
+
+TEST(StateFederalRecalc, LeavesTheRunsFederalRecordsAlone) {
+  vorpel::Run run;
+  run.comnew[F::agi] = 111;
+  run.comnew[F::tax] = 222;
+  run.psubr.xndx = 1.5;
+  run.alm.almsp = 12345;
+  const FedResult before = run.comnew;
+  TaxUnit d;
+  d[U::mstat] = 1;
+  d[U::txp] = 1;
+  d[U::wages] = 50000;
+  d[U::pwages] = 50000;
+  d[U::ided] = -2;
+  FedResult scratch;
+  federal_recalc(run, d, 2020, scratch);
+  // Wages 50000: AGI 50000; 2020 standard deduction 12400.
+  EXPECT_EQ(scratch[F::agi], 50000);
+  EXPECT_EQ(scratch[F::taxinc], 50000 - 12400);
+  EXPECT_EQ(run.comnew, before);
+  EXPECT_EQ(run.psubr.xndx, 1.5);
+  EXPECT_EQ(run.alm.almsp, 12345);
+}
+
+TEST(StateRegistry, RoutinesByCode) {
+  for (int code : {0, 10, 29, 42, 44, 48, 51}) EXPECT_EQ(kStateRoutines[code], nullptr) << code;
+  EXPECT_EQ(kStateRoutines[1], &altax);
+  EXPECT_EQ(kStateRoutines[24], &mntax);
+  EXPECT_EQ(kStateRoutines[50], &witax);
+  int n = 0;
+  for (StateRoutine r : kStateRoutines) n += r != nullptr;
+  EXPECT_EQ(n, 45);
+}
+
+// Through the whole program: a Florida record has no state tax and shows the
+// household income and rent; code -1 writes one record per state.
+TEST(StateDriver, FloridaRecordAndAllStates) {
+  const auto fields = [](const std::string& line) {
+    std::vector<std::string> f;
+    std::size_t a = 0;
+    for (std::size_t b; (b = line.find(',', a)) != std::string::npos; a = b + 1) {
+      f.push_back(line.substr(a, b - a));
+    }
+    return f;
+  };
+  auto e = testing::run_text("vorpelid year state mstat pwages rentpaid idtl\n"
+                             "1 2019 10 1 50000 6000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const std::string rec = e.out.substr(e.out.find('\n') + 1);
+  const auto f = fields(rec);
+  ASSERT_GE(f.size(), 31u) << rec;
+  EXPECT_EQ(f[4], ".00");       // state income tax
+  EXPECT_EQ(f[29], "50000.00");  // household income
+  EXPECT_EQ(f[30], "6000.00");   // rent paid
+  e = testing::run_text("vorpelid year state mstat pwages\n1 2019 -1 1 50000\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  int lines = 0;
+  for (char ch : e.out) lines += ch == '\n';
+  EXPECT_EQ(lines, 1 + 51);
+}
+
+}  // namespace
+}  // namespace vorpel
