@@ -122,12 +122,7 @@ void eitcr(Run& run, const TaxUnit& data, int lawyr, double agi, double& earny, 
     // Disqualified (investment) income above the limit: the credit is reduced
     // by the excess, or denied outright under the cliff switch.
     if (lawyr >= 1996) {
-      const double disqy = std::max(0.0, comnew[F::capgn]) + comnew[F::divall] +
-                           data[U::intrec] + std::max(0.0, data[U::rent]) +
-                           std::max(0.0, data[U::royal]) + std::max(0.0, data[U::part]) +
-                           std::max(0.0, data[U::seschede]) + std::max(0.0, data[U::trust]) +
-                           std::max(0.0, data[U::othsche]) + std::max(0.0, data[U::otherprop]) +
-                           std::max(0.0, data[U::othgain]);
+      const double disqy = disqualified_income(data, comnew);
       if (disqy > dylim) {
         if (extnd[ext::eicliff] > 0) {
           earncr = 0;
@@ -171,6 +166,14 @@ void eitcr(Run& run, const TaxUnit& data, int lawyr, double agi, double& earny, 
     }
   }
   comnew[F::bppeic] = comnew[F::taxinc] - (earny - bpeic);
+}
+
+double disqualified_income(const TaxUnit& data, const FedResult& comnew) {
+  return std::max(0.0, comnew[F::capgn]) + comnew[F::divall] + data[U::intrec] +
+         std::max(0.0, data[U::rent]) + std::max(0.0, data[U::royal]) +
+         std::max(0.0, data[U::part]) + std::max(0.0, data[U::seschede]) +
+         std::max(0.0, data[U::trust]) + std::max(0.0, data[U::othsche]) +
+         std::max(0.0, data[U::otherprop]) + std::max(0.0, data[U::othgain]);
 }
 
 }  // namespace vorpel

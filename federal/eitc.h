@@ -26,6 +26,13 @@ namespace vorpel {
 void eitcr(Run& run, const TaxUnit& data, int lawyr, double agi, double& earny, double& earncr,
            double& rtbs);
 
+// Disqualified (investment) income of the earned income credit: interest,
+// dividends, the positive capital gain and the positive parts of rent,
+// royalties, partnership, Schedule E, trust, other Schedule E, other property
+// income and other gains. The state credits that follow the federal test use
+// it too.
+double disqualified_income(const TaxUnit& data, const FedResult& comnew);
+
 namespace eic {
 
 // Income at which the credit is fully phased out, for the break point of the
