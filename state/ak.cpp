@@ -43,6 +43,10 @@ constexpr YearTable<1977, 1988> kCred("aktax cred", {
     {1977, 1977, 0}, {1978, 1978, 100}, {1979, 1979, 200}, {1980, 1980, 300}, {1981, 1988, 0},
 });
 
+static_assert(tops_rise(kAktab1));
+static_assert(tops_rise(kAktab2));
+static_assert(tops_rise(kAktab3));
+
 }  // namespace
 
 double aktax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {

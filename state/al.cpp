@@ -135,6 +135,9 @@ double exemptions(const Alabama& w, const TaxUnit& data, int law, const StateBlo
   return exemp + data[U::depx] * xmpdep;
 }
 
+static_assert(tops_rise(kTab));
+static_assert(tops_rise(kTab82));
+
 }  // namespace
 
 double altax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
