@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "core/list_line.h"
 #include "federal/nlaw.h"

@@ -8,7 +8,6 @@
 // the federal earned income credit.
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 
 #include "core/year_table.h"
