@@ -199,7 +199,8 @@ void standard_deduction_to_1986(Colorado& a) {
     stded = max(min(f * 500, 0.1 * a.ag), allow);
   } else {
     stded = min(S(0.1f) * a.ag, f * 1000 / a.sep);
-    const double sub = max(800 - (0.5 * max(a.ag - (750 * exemps + 1000), 0.0) + 100 * exemps), 0.0);
+    const double sub =
+        max(800 - (0.5 * max(a.ag - (750 * exemps + 1000), 0.0) + 100 * exemps), 0.0);
     const double allow = min(100 * exemps + 200 + sub, f * 1000);
     stded = max(stded, allow);
   }

@@ -105,7 +105,8 @@ constexpr YearTable<1993, 2021, std::array<double, 2>> ageded("ageded", {
 });
 
 // Bracket tables; from 2001 their tops are scaled by aif01.
-constexpr Row tab77[] = {{1000, 2}, {2000, 4}, {3000, 4.5}, {4000, 5.5}, {5000, 6.5}, {kOpenTop, 7.5}};
+constexpr Row tab77[] = {{1000, 2},   {2000, 4}, {3000, 4.5}, {4000, 5.5},
+                         {5000, 6.5}, {kOpenTop, 7.5}};
 constexpr Row tab87[] = {{1000, 2},   {2000, 4},   {3000, 4.5},  {4000, 5.5},
                          {5000, 6.5}, {7500, 7.5}, {20000, 7.8}, {kOpenTop, 8.2}};
 constexpr Row tab00[] = {{1000, 1.9}, {2000, 3.9}, {3000, 4.4},  {4000, 5.4},

@@ -169,8 +169,9 @@ TEST(StateColorado, PropertyTaxAndFuelCreditsTo1986) {
   // in the credit total. Maximum property tax credit 500 and fuel credit
   // 160 below the threshold 5000; rate of phase-out 0.2 and 0.064.
   const auto aged = [](double hy, double rent, double proptax) {
-    return std::vector<std::pair<U, double>>{{U::mstat, 1}, {U::txp, 1},     {U::nold, 1},
-                                             {U::hy, hy},   {U::rentpaid, rent}, {U::proptax, proptax}};
+    return std::vector<std::pair<U, double>>{{U::mstat, 1},       {U::txp, 1},
+                                             {U::nold, 1},        {U::hy, hy},
+                                             {U::rentpaid, rent}, {U::proptax, proptax}};
   };
   const std::vector<std::pair<F, double>> fed = {{F::agi, 3000}, {F::exemps, 2}};
   const std::vector<StateCase> cases = {
