@@ -75,8 +75,8 @@ void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, Arkansa
   if (w.law == 2018 || w.law == 2019) calc.agi = calc.agi + data[U::ui];
   if (w.law == 1982) {
     // IRA and Keogh deductions above the Arkansas limits are added back.
-    const double iralim = 1500 + (w.mst == 2 ? 875 : 0);
-    calc.agi = calc.agi + std::max(0.0, comnew[F::ira] - iralim) +
+    const double joint = w.mst == 2 ? 875 : 0;
+    calc.agi = calc.agi + std::max(0.0, comnew[F::ira] - 1500 - joint) +
                std::max(0.0, comnew[F::keogh] - 7500);
   }
   // Alimony does not enter Arkansas income before 1983.
@@ -131,9 +131,10 @@ void deductions(Run& run, const TaxUnit& data, const FedResult& comnew, Arkansas
   calc.taxinc = std::max(calc.agi - w.deduc, 0.0);
 }
 
-// A joint return split between the spouses: the higher earner takes his own
+// A joint return split between the spouses: the higher earner takes the larger
 // wages and half of the other income, and a share of the itemized deductions
-// in proportion to income, each at least half the standard deduction.
+// in proportion to income; each spouse deducts at least half the standard
+// deduction.
 void spouses(const TaxUnit& data, Arkansas& w, const StateBlock& calc) {
   if (w.mst != 2 || !(calc.agi > 0)) return;
   w.agih = std::max(data[U::swages], data[U::pwages]) + 0.5 * (calc.agi - data[U::wages]);
