@@ -159,6 +159,13 @@ TEST(Arkansas, Deductions) {
       // 2999.9999329447746.
       {"2014 joint threshold", 2014, 2, 405040, {{U::ided, -1}}, {{F::deducp, 20000}}, 4000,
        17000.000067055225, 388039.9999329448},
+      // 2017 separate: threshold 150000 x 1.046 = 156900, not halved;
+      // 0.03s x 43100 = 1292.9999710991979.
+      {"2017 separate threshold", 2017, 6, 200000, {{U::ided, -1}}, {{F::deducp, 20000}}, 2200,
+       18707.000028900802, 181292.9999710992},
+      // 2018: no reduction (property tax 20000 itemized by Arkansas).
+      {"2018 no reduction", 2018, 1, 200000, {{U::ided, -1}, {U::proptax, 20000}}, {}, 2200,
+       20000, 180000},
       // 2018 Arkansas itemizes by itself: property tax 3000 + medical
       // max(2000 - 0.1s x 10000, 0) = 999.9999850988388 + other 1000 +
       // mortgage 5000 + charity 500 + misc 300 - 0.02s x 10000 =
