@@ -144,7 +144,7 @@ class StateSweep : public ::testing::TestWithParam<int> {};
 TEST_P(StateSweep, EveryYearStatusAndUnit) { sweep(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Codes, StateSweep, ::testing::Range(1, 52),
-                         [](const auto& info) { return "state" + std::to_string(info.param); });
+                         [](const auto& p) { return "state" + std::to_string(p.param); });
 
 }  // namespace
 }  // namespace vorpel
