@@ -463,6 +463,16 @@ TEST(MnIncome, TaxableIncome) {
       // One dollar more: the whole exemption.
       {"2012 exemption add-back whole", 2012, 1, {}, {{F::agi, 296151}, {F::amex, 3800}},
        kTaxinc, 296151},
+      // 2012 itemizer 26350 above 173650: limitation min(0.8 x 30000, 0.03 x
+      // 26350 = 790.49998); the deductions above the standard 5950 (24050)
+      // cover the add-back of the state tax 5000 and it: 200000 - 30000 +
+      // 5000 + 790.49998.
+      {"2012 itemized limitation added back", 2012, 1, {{U::sttax, 5000}},
+       {{F::agi, 200000}, {F::cded, 1}, {F::deduc, 30000}}, kTaxinc, 175790.49998233095},
+      // Deductions 10000: 4050 above the standard, all of it the state tax
+      // added back: nothing more. 200000 - 10000 + 4050.
+      {"2012 limitation within the add-back", 2012, 1, {{U::sttax, 5000}},
+       {{F::agi, 200000}, {F::cded, 1}, {F::deduc, 10000}}, kTaxinc, 194050},
       // 1980: the state tax 2000 is added back (the ZBA 2300 is below 5000 -
       // 2000): 20000 - 3000 + 2000 = 19000 ...
       {"1980 step 7 base", 1980, 1, {{U::sttax, 2000}, {U::hy, 20000}},
