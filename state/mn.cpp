@@ -623,9 +623,10 @@ void final_tax(Mn& m, double g, double f) {
 
 // ------------------------------------------------------------ property tax refund
 
-// Bracket-free amount bands are written as the law lists them.
+// 1977-1988: one refund on a share of rent plus property tax, on household
+// income, with a maximum by income band.
 
-// 1987-1988: one refund on rent share plus property tax.
+// 1987-1988.
 double refund_1987(Run& run, const TaxUnit& data, int law, double ptx) {
   const double hy = data[U::hy];
   if (!(hy < 35000)) return 0;

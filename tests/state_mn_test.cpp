@@ -619,6 +619,24 @@ TEST(MnTax, RefundableCreditsMakeTheTaxNegative) {
   EXPECT_NEAR(r.calc.credit, 1396.6552042037403, 1e-6);
 }
 
+// The driver rejects a negative count of dependents; a routine given one
+// anyway reads it as none (and a household of one person) in the tables by
+// count instead of indexing before their first row.
+TEST(MnTax, NegativeDependentCountIsNone) {
+  check({
+      // As "2019 without a federal credit": 0.039 x 5000.
+      {"working family credit", 2019, 4, {{U::depx, -1}}, {{F::agi, 5000}, {F::earny, 5000}},
+       kEarncr, 195.00000402331352},
+      // Low-income credit for one person: the whole tax of 3000 (floor 5800).
+      {"low-income credit", 1980, 4, {{U::depx, -1}, {U::hy, 3000}}, {{F::agi, 3000}}, kTax, 0},
+  });
+  vorpel::Run run;
+  Copies u = copies(4, {{U::rentpaid, 10000}, {U::depx, -2}}, {{F::agi, 20000}});
+  StateBlock calc;
+  mncred(run, u.d, u.c, 2015, calc);
+  EXPECT_NEAR(calc.pcred, 1161.8154986056823, 1e-6);  // as "2015 renter"
+}
+
 // ------------------------------------------------------------ through the driver
 
 TEST(MnDriver, WageEarnerAndRenter) {
