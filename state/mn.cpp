@@ -431,9 +431,9 @@ void nonrefundable_credits(Mn& m) {
   }
   double hcred = 0;
   if (in(law, 1978, 1984)) {
-    const bool earns_nothing =
-        m.txp != 1 || (data[U::wages] <= 50 && data[U::schedc] <= 0);
-    if (earns_nothing && data[U::pwages] <= 50 && data[U::swages] <= 50 && m.mst != 3 &&
+    // A return of one taxpayer has no wages above 50 and no business income.
+    const bool no_earner = m.txp != 1 || (data[U::wages] <= 50 && data[U::schedc] <= 0);
+    if (no_earner && data[U::pwages] <= 50 && data[U::swages] <= 50 && m.mst != 3 &&
         m.mst != 6 && depx >= 1 && comnew[F::agi] <= 25000.0 / m.sep &&
         data[U::depfiler] >= 1) {
       hcred = 50;
