@@ -167,6 +167,33 @@ inline constexpr Row tab19s[] = {{26520, 5.35}, {87110, 6.8}, {161720, 7.85}, {k
 inline constexpr Row tab19j[] = {{38770, 5.35}, {154020, 6.8}, {269010, 7.85}, {kOpenTop, 9.85}};
 inline constexpr Row tab19h[] = {{32650, 5.35}, {131190, 6.8}, {214980, 7.85}, {kOpenTop, 9.85}};
 
+static_assert(tops_rise(tb77));
+static_assert(tops_rise(tb85as));
+static_assert(tops_rise(tb85bs));
+static_assert(tops_rise(tb85am));
+static_assert(tops_rise(tb85bm));
+static_assert(tops_rise(tab87s));
+static_assert(tops_rise(tab87j));
+static_assert(tops_rise(tab87h));
+static_assert(tops_rise(tab88s));
+static_assert(tops_rise(tab88j));
+static_assert(tops_rise(tab88h));
+static_assert(tops_rise(tb91s));
+static_assert(tops_rise(tb91j));
+static_assert(tops_rise(tb91h));
+static_assert(tops_rise(tab99s));
+static_assert(tops_rise(tab99j));
+static_assert(tops_rise(tab99h));
+static_assert(tops_rise(tab00s));
+static_assert(tops_rise(tab00j));
+static_assert(tops_rise(tab00h));
+static_assert(tops_rise(tab13s));
+static_assert(tops_rise(tab13j));
+static_assert(tops_rise(tab13h));
+static_assert(tops_rise(tab19s));
+static_assert(tops_rise(tab19j));
+static_assert(tops_rise(tab19h));
+
 // Index factors of the bracket tops, and the surtax factor.
 inline constexpr YearTable<1977, 1998> aif("aif", {
     {1977, 1978, 1}, {1979, 1979, 1.1011}, {1980, 1980, 1.196}, {1981, 1981, 1.306},
@@ -528,6 +555,37 @@ inline constexpr YearTable<1989, 2021, OwnerTables> owner_tables("homeowner tabl
     {2003, 2007, {p107, p210, p10o}},
     {2008, 2010, {p110, p210, p10o}},
     {2011, 2021, {p116, p216, p16o}}});
+
+static_assert(thresholds_rise(p112r));
+static_assert(thresholds_rise(p212r));
+static_assert(thresholds_rise(p116r));
+static_assert(thresholds_rise(p216r));
+static_assert(thresholds_rise(p16r));
+static_assert(thresholds_rise(p1o));
+static_assert(thresholds_rise(p101));
+static_assert(thresholds_rise(p201));
+static_assert(thresholds_rise(p107));
+static_assert(thresholds_rise(p210));
+static_assert(thresholds_rise(p110));
+static_assert(thresholds_rise(p116));
+static_assert(thresholds_rise(p216));
+static_assert(thresholds_rise(p2o));
+static_assert(thresholds_rise(p16o));
+static_assert(thresholds_rise(p88x));
+static_assert(thresholds_rise(p87x1));
+static_assert(thresholds_rise(p87x2));
+static_assert(thresholds_rise(p88y));
+static_assert(thresholds_rise(p87y));
+static_assert(thresholds_rise(p85x));
+static_assert(thresholds_rise(p85y));
+static_assert(thresholds_rise(p1));
+static_assert(thresholds_rise(p83));
+static_assert(thresholds_rise(p2eld));
+static_assert(thresholds_rise(p82));
+static_assert(thresholds_rise(p821));
+static_assert(thresholds_rise(p822));
+static_assert(thresholds_rise(p771));
+static_assert(thresholds_rise(p772));
 
 // ---------------------------------------------------------------- working family credit
 
