@@ -1,0 +1,468 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/arith.h"
+#include "core/run.h"
+#include "driver_testutil.h"
+#include "state/states.h"
+
+namespace vorpel {
+namespace {
+
+// A unit of filing status mstat with federal AGI agi, and nothing else.
+struct Unit {
+  TaxUnit data;
+  FedResult comnew;
+  Unit(int mstat, double agi, double txp = 1, double exemps = 0) {
+    data[U::mstat] = mstat;
+    data[U::txp] = txp;
+    data[U::ided] = -1;
+    comnew[F::agi] = agi;
+    comnew[F::exemps] = exemps;
+  }
+};
+
+// ortax on the unit with the state block preset as the dispatcher does.
+double ortax_(vorpel::Run& run, Unit& u, int law) {
+  run.calc = StateBlock{};
+  run.calc.hy = u.data[U::hy];
+  run.calc.rent = u.data[U::rentpaid];
+  return ortax(run, u.data, u.comnew, law, run.calc);
+}
+
+// ------------------------------------------------------------------ income
+
+struct AgiCase {
+  const char* name;
+  int law, mstat;
+  double txp, agi, untax, ui, intrec, divall, twoded, ssagi;
+  double expected;
+};
+
+TEST(Oregon, AdjustedGrossIncome) {
+  const std::vector<AgiCase> cases = {
+      // Unemployment compensation 5000 in federal income 26000: replaced by
+      // half the excess of 26000 over 20000.
+      {"1983 unemployment compensation", 1983, 1, 1, 26000, 5000, 5000, 0, 0, 0, 0, 24000},
+      // Separate filers have no base: half of 26000, at most the 5000.
+      {"1983 separate", 1983, 6, 1, 26000, 5000, 5000, 0, 0, 0, 0, 26000},
+      {"1985 no such rule", 1985, 1, 1, 26000, 5000, 5000, 0, 0, 0, 0, 26000},
+      // 1984 joint: two-earner deduction 500 added back, interest and
+      // dividends 250 excluded up to 200 (30300); of the 5000 compensation
+      // half of 30300 - 25000 = 2650 taxed; taxable benefits 1000 out.
+      {"1984 joint", 1984, 2, 2, 30000, 5000, 5000, 150, 100, 500, 1000,
+       30000 + 500 - 200 - 5000 + 2650 - 1000},
+      {"negative income", 2010, 1, 1, -5000, 0, 0, 0, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    vorpel::Run run;
+    Unit u(c.mstat, c.agi, c.txp);
+    u.comnew[F::untax] = c.untax;
+    u.data[U::ui] = c.ui;
+    u.data[U::intrec] = c.intrec;
+    u.comnew[F::divall] = c.divall;
+    u.comnew[F::twoded] = c.twoded;
+    u.comnew[F::ssagi] = c.ssagi;
+    ortax_(run, u, c.law);
+    EXPECT_DOUBLE_EQ(run.calc.agi, c.expected) << c.name;
+  }
+}
+
+// ---------------------------------------------------- federal tax subtracted
+
+struct FedCase {
+  const char* name;
+  int law, mstat;
+  double txp, depx, agi, taxbc, credit, ided, othfica, forgn, irapen, cares, chcr1;
+  double stded, fedtax;
+};
+
+TEST(Oregon, FederalTaxSubtraction) {
+  const double joint15 = 1.3079 * 3280, single15 = 1.3079 * 1640;
+  const std::vector<FedCase> cases = {
+      // The 2015 cap 6450, phased out above 250000 for a joint return.
+      {"joint below", 2015, 2, 2, 0, 200000, 20000, 0, -1, 0, 0, 0, 0, 0, joint15, 6450},
+      {"joint a cent below 250000", 2015, 2, 2, 0, 249999.99, 20000, 0, -1, 0, 0, 0, 0, 0,
+       joint15, 6450},
+      {"joint at 250000", 2015, 2, 2, 0, 250000, 20000, 0, -1, 0, 0, 0, 0, 0, joint15,
+       6450 / S(1.25f)},
+      {"joint at 270000", 2015, 2, 2, 0, 270000, 20000, 0, -1, 0, 0, 0, 0, 0, joint15,
+       6450 / S(2.53f)},
+      {"joint at 290000", 2015, 2, 2, 0, 290000, 20000, 0, -1, 0, 0, 0, 0, 0, joint15, 0},
+      {"single at 135000", 2015, 1, 1, 0, 135000, 20000, 0, -1, 0, 0, 0, 0, 0, single15,
+       6450 / S(2.53f)},
+      {"single at 144999", 2015, 1, 1, 0, 144999, 20000, 0, -1, 0, 0, 0, 0, 0, single15,
+       6450 / S(5.15f)},
+      // Separate: half the cap.
+      {"separate", 2015, 6, 1, 0, 100000, 20000, 0, -1, 0, 0, 0, 0, 0, single15, 3225},
+      // Below the cap: the tax after credits, less other payroll tax, plus
+      // the foreign tax credit and the tax on IRA distributions.
+      {"1985 items", 1985, 1, 1, 0, 30000, 3000, 0, -1, 200, 100, 50, 0, 0, 1500, 2950},
+      // 1997: before credits on the standard-deduction pass only.
+      {"1997 itemized pass", 1997, 1, 1, 0, 30000, 3000, 1000, -1, 0, 0, 0, 0, 0, 1800, 2000},
+      {"1997 standard pass", 1997, 1, 1, 0, 30000, 3000, 1000, -2, 0, 0, 0, 0, 0, 1800, 3000},
+      {"1998 standard pass", 1998, 1, 1, 0, 30000, 3000, 1000, -2, 0, 0, 0, 0, 0, 1800, 2000},
+      // 2008: less 600 per taxpayer and 300 per dependent; 1.137 x 2640.
+      {"2008 rebate", 2008, 4, 1, 2, 50000, 5000, 0, -1, 0, 0, 0, 0, 0, 1.137 * 2640, 3800},
+      // 2021: less the recovery rebate and the refundable child credit.
+      {"2021 rebates", 2021, 2, 2, 0, 100000, 5000, 0, -1, 0, 0, 0, 500, 1000, 1.43 * 3280,
+       3500},
+  };
+  for (const auto& c : cases) {
+    vorpel::Run run;
+    Unit u(c.mstat, c.agi, c.txp);
+    u.data[U::depx] = c.depx;
+    u.comnew[F::taxbc] = c.taxbc;
+    u.comnew[F::credit] = c.credit;
+    u.data[U::ided] = c.ided;
+    u.data[U::othfica] = c.othfica;
+    u.data[U::forgn] = c.forgn;
+    u.data[U::irapen] = c.irapen;
+    u.comnew[F::cares] = c.cares;
+    u.comnew[F::chcr1] = c.chcr1;
+    ortax_(run, u, c.law);
+    EXPECT_DOUBLE_EQ(run.calc.stded, c.stded) << c.name;
+    // No itemized deductions or exemptions: taxable income is the rest.
+    EXPECT_DOUBLE_EQ(run.calc.taxinc, c.agi - c.stded - c.fedtax) << c.name;
+  }
+}
+
+// ------------------------------------------------------ itemized deductions
+
+TEST(Oregon, ItemizedDeductions) {
+  vorpel::Run run;
+  // 2000 single: federal itemized 10000 less the state income tax 2000.
+  Unit u(1, 30000);
+  u.comnew[F::deducp] = 10000;
+  u.data[U::sttax] = 2000;
+  ortax_(run, u, 2000);
+  EXPECT_DOUBLE_EQ(run.calc.xitded, 8000);
+  // Aged: the state income tax stays in, and all medical expenses (3000, of
+  // which 750 above the federal floor) count up to 7.5% of income (2250).
+  u.data[U::nold] = 1;
+  u.data[U::medexp] = 3000;
+  u.comnew[F::edical] = 750;
+  ortax_(run, u, 2000);
+  EXPECT_DOUBLE_EQ(run.calc.xitded, 2250 + 10000 - 750);
+  // The standard-deduction pass: none.
+  u.data[U::ided] = -2;
+  ortax_(run, u, 2000);
+  EXPECT_EQ(run.calc.xitded, 0);
+
+  // Above the limitation's start (100000 x 1.2895 = 128950) by 100000: the
+  // state tax 10000 in an itemized total of 25000 shrinks by the smaller of
+  // 80% of 25000 and 3% of 100000.
+  Unit h(1, 228950);
+  h.comnew[F::deducp] = 25000;
+  h.comnew[F::dedphs] = 750;
+  h.data[U::sttax] = 10000;
+  h.data[U::proptax] = 5000;
+  h.data[U::mortgage] = 10000;
+  ortax_(run, h, 2000);
+  EXPECT_NEAR(run.calc.xitded, 25000 - 750 - 10000 * (25000 - S(0.03f) * 100000) / 25000,
+              1e-9);
+
+  // 2015: the larger of income and sales tax is taken out.
+  Unit s(1, 30000);
+  s.comnew[F::deducp] = 10000;
+  s.data[U::sttax] = 1000;
+  s.data[U::salestax] = 1500;
+  ortax_(run, s, 2015);
+  EXPECT_DOUBLE_EQ(run.calc.xitded, 8500);
+
+  // From 2018 Oregon's own list: property and other taxes capped at 10000,
+  // interest 8000, gifts 500; in 2020 a unit that does not itemize
+  // federally takes out up to 300 of its cash gifts.
+  Unit n(1, 80000);
+  n.data[U::proptax] = 6000;
+  n.data[U::otheritem] = 6000;
+  n.data[U::mortgage] = 8000;
+  n.data[U::cash] = 500;
+  ortax_(run, n, 2018);
+  EXPECT_DOUBLE_EQ(run.calc.xitded, 18500);
+  ortax_(run, n, 2020);
+  EXPECT_DOUBLE_EQ(run.calc.xitded, 18200);
+  n.comnew[F::cded] = 1;
+  ortax_(run, n, 2020);
+  EXPECT_DOUBLE_EQ(run.calc.xitded, 18500);
+}
+
+// ------------------------------------------------------------- schedules
+
+struct TaxCase {
+  const char* name;
+  int law, mstat;
+  double txp, exemps, agi, taxbc, prefs;
+  double tax, rt;
+};
+
+TEST(Oregon, SchedulesAndTax) {
+  const std::vector<TaxCase> cases = {
+      // Deduction 1500 (13%, at most 1500), exemptions 2 x 750: 17000 on the
+      // married table: 40 + 50 + 120 + 140 + 160 + 180 + 700.
+      {"1977 joint", 1977, 2, 2, 2, 20000, 0, 0, 1390, 0.10},
+      // Preferences 12000 above 10000: 50 + 30 + 40 + 75 more, at its own
+      // rates (the schedule rate stays).
+      {"1977 preferences", 1977, 2, 2, 2, 20000, 0, 12000, 1390 + 195, 0.10},
+      // 4000 of preferences with income 20000 (not above 20000): none.
+      {"1977 small preferences", 1977, 2, 2, 2, 20000, 0, 4000, 1390, 0.10},
+      // Separate: preferences above 1500 with income above 10000 count:
+      // deduction 750, exemption 750, 18500 on the single table (20 + 25 +
+      // 60 + 70 + 80 + 90 = 345 to 5000, then 10%), preferences 40 at 1%.
+      {"1977 separate preferences", 1977, 6, 1, 1, 20000, 0, 4000, 345 + 1350 + 40, 0.10},
+      // Separate 1985: deduction 750, federal tax 3000 (cap 3500), 16250 on
+      // the single table: 373.5 + 1215; exemption credit 85; then 92.3%.
+      {"1985 separate", 1985, 6, 1, 1, 20000, 3000, 0, (1588.5 - 85) * 0.923, 0.108},
+      // 1987: 20000 - 1800 - 2000 = 16200: 100 + 210 + 1008, credit 86,
+      // then 83.4%.
+      {"1987 single", 1987, 1, 1, 1, 20000, 2000, 0, (1318 - 86) * 0.834, 0.09},
+      // 2000 tops 2400 / 6050: 18200 taxed 120 + 255.5 + 1093.5; credit 139.
+      {"2000 single", 2000, 1, 1, 1, 20000, 0, 0, 1469 - 139, 0.09},
+      // Head of household 2005, split: 40000 - 1.08 x 2640 = 37148.8, twice
+      // the tax of 18574.4 on tops 2600 / 6500; credit 2 x 154.
+      {"2005 head of household", 2005, 4, 1, 2, 40000, 0, 0,
+       2 * (130 + 273 + (18574.4 - 6500) * 0.09) - 308, 0.09},
+      // Joint 2010, split: 300000 - 1.189 x 3280, half of it 148050.04 on
+      // tops 3100 / 7750: 155 + 325.5 + 10552.5 + 10.8% above 125000.
+      {"2010 joint", 2010, 2, 2, 0, 300000, 0, 0,
+       2 * (11033 + ((300000 - 1.189 * 3280) / 2 - 125000) * 0.108), 0.108},
+      // Joint 2015, not split: 250000 - 1.3079 x 3280 - 6450 / 1.25 on tops
+      // 6700 / 16800 / 250000: 335 + 707 + 9% above 16800; no exemption
+      // credit above 200000.
+      {"2015 joint", 2015, 2, 2, 2, 250000, 20000, 0,
+       1042 + (250000 - 1.3079 * 3280 - 5160 - 16800) * 0.09, 0.09},
+      // Head of household 2020, split: 60000 - 1.4116 x 2640, half on tab20.
+      {"2020 head of household", 2020, 4, 1, 0, 60000, 0, 0,
+       2 * (171 + 367.875 + ((60000 - 1.4116 * 2640) / 2 - 9050) * 0.0875), 0.0875},
+      // No taxable income: no tax, the first bracket's rate.
+      {"2021 nothing", 2021, 1, 1, 0, 0, 0, 0, 0, 0.0475},
+  };
+  for (const auto& c : cases) {
+    vorpel::Run run;
+    Unit u(c.mstat, c.agi, c.txp, c.exemps);
+    u.comnew[F::taxbc] = c.taxbc;
+    u.comnew[F::pref] = c.prefs;
+    EXPECT_NEAR(ortax_(run, u, c.law), c.tax, 1e-8) << c.name;
+    EXPECT_DOUBLE_EQ(run.calc.rt, c.rt) << c.name;
+  }
+}
+
+// ------------------------------------------------------- nonrefundable
+
+// One exemption and federal income agi.
+void one_exemption(Unit& u, double agi) {
+  u.comnew[F::exemps] = 1;
+  u.comnew[F::agi] = agi;
+}
+
+struct CreditCase {
+  const char* name;
+  int law, mstat;
+  double txp;
+  void (*setup)(Unit&);
+  double credit;
+};
+
+TEST(Oregon, NonrefundableCredits) {
+  const std::vector<CreditCase> cases = {
+      // 2013 on, the exemption credit ends above 100000 per taxpayer (heads
+      // of household and code 5 count two).
+      {"2015 at 100000", 2015, 1, 1, [](Unit& u) { one_exemption(u, 100000); }, 194},
+      {"2015 above 100000", 2015, 1, 1, [](Unit& u) { one_exemption(u, 100000.01); }, 0},
+      {"2015 head of household", 2015, 4, 1, [](Unit& u) { one_exemption(u, 150000); }, 194},
+      // 2010 phase-out above 169550 (100000 x 1.6955): (180000 - 169550) /
+      // 2500 + 1 makes 5 steps; 5 x 0.02f is 0.09999999776 exactly, halfway
+      // between two single-precision values, and rounds to the even one,
+      // 0.09999999403953552.
+      {"2010 phase-out", 2010, 1, 1, [](Unit& u) { one_exemption(u, 180000); },
+       (1 - 0.09999999403953552) * 177},
+      // Separate: start 169550 x 1.5 / 2 = 127162.5, steps of 1250: 3 steps,
+      // 3 x 0.02f = 0.05999999865889549.
+      {"2010 separate phase-out", 2010, 6, 1, [](Unit& u) { one_exemption(u, 130000); },
+       (1 - 0.05999999865889549) * 177},
+      {"2010 floor", 2010, 1, 1, [](Unit& u) { one_exemption(u, 1e7); }, 58},
+      // Child care 1989-2015: the rate by federal taxable income (4.5%
+      // halfway from 35000 to 45000, 0 from 45000) on the smallest of
+      // earnings, expenses and 3000 per child for two. (Investment income
+      // above 3100 keeps the refundable family credit out.)
+      {"2010 child care", 2010, 2, 2,
+       [](Unit& u) {
+         u.comnew[F::taxinc] = 40000;
+         u.comnew[F::chcr] = 100;
+         u.comnew[F::earny] = 60000;
+         u.data[U::childcare] = 7000;
+         u.data[U::depx] = 3;
+         u.data[U::dividends] = 5000;  // no working family credit
+       },
+       0.045 * 6000},
+      {"2010 child care at 45000", 2010, 2, 2,
+       [](Unit& u) {
+         u.comnew[F::taxinc] = 45000;
+         u.comnew[F::chcr] = 100;
+         u.comnew[F::earny] = 60000;
+         u.data[U::childcare] = 7000;
+         u.data[U::depx] = 3;
+         u.data[U::dividends] = 5000;  // no working family credit
+       },
+       0},
+      // Halfway from 5000 (30%) to 10000 (15%); earnings the smallest.
+      {"2010 child care at 7500", 2010, 2, 2,
+       [](Unit& u) {
+         u.comnew[F::taxinc] = 7500;
+         u.comnew[F::chcr] = 100;
+         u.comnew[F::earny] = 2500;
+         u.data[U::childcare] = 7000;
+         u.data[U::depx] = 1;
+       },
+       0.225 * 2500},
+      // 1985: 40% of the federal credit, at most 40% of the federal tax.
+      {"1985 child care", 1985, 2, 2,
+       [](Unit& u) {
+         u.comnew[F::chcr] = 500;
+         u.comnew[F::tax] = 300;
+       },
+       S(0.4f) * 300},
+      // Retirement income 1995: up to 7500 less benefits 3000 less household
+      // income above 15000 (1000): 9% of 3500.
+      {"1995 retirement", 1995, 1, 1,
+       [](Unit& u) {
+         u.comnew[F::agi] = 15000;
+         u.data[U::nold] = 1;
+         u.data[U::pensions] = 10000;
+         u.comnew[F::ssa] = 3000;
+         u.data[U::hy] = 16000;
+       },
+       S(0.09f) * 3500},
+      {"1995 dependent filer", 1995, 1, 0,
+       [](Unit& u) {
+         u.comnew[F::agi] = 15000;
+         u.data[U::nold] = 1;
+         u.data[U::pensions] = 10000;
+       },
+       0},
+      // Political contributions: 50 per taxpayer from 1987, half of the
+      // federal deduction up to 25 before; nothing for a dependent filer.
+      {"1990 political", 1990, 1, 1, [](Unit& u) { u.data[U::polcred] = 80; }, 50},
+      {"1990 political dependent", 1990, 1, 0, [](Unit& u) { u.data[U::polcred] = 80; }, 0},
+      {"1980 political", 1980, 1, 1, [](Unit& u) { u.comnew[F::polcon] = 60; }, 25},
+      // Elderly credit 40% of the federal one; energy credit up to 1000.
+      {"1990 elderly and energy", 1990, 1, 1,
+       [](Unit& u) {
+         u.comnew[F::elder] = 100;
+         u.data[U::energy] = 1500;
+       },
+       S(0.4f) * 100 + 1000},
+      // Earned income credit 5% of the federal one, in the total to 2005.
+      {"2005 earned income", 2005, 1, 1, [](Unit& u) { u.comnew[F::earncr] = 1000; }, 50},
+  };
+  for (const auto& c : cases) {
+    vorpel::Run run;
+    Unit u(c.mstat, 0, c.txp);
+    c.setup(u);
+    const double tax = ortax_(run, u, c.law);
+    EXPECT_NEAR(run.calc.credit, c.credit, 1e-9) << c.name;
+    EXPECT_GE(tax, 0) << c.name;
+  }
+}
+
+// ------------------------------------------------------------- refundable
+
+struct RefundCase {
+  const char* name;
+  int law, mstat;
+  double exemps, depx, agi, earny, pwages, swages, invest;
+  double credit;
+};
+
+// The working family credits, from the difference child care expenses of
+// 3000 (2016 on: 5000) make; the federal child care credit is 0, so they
+// make no other difference.
+TEST(Oregon, WorkingFamilyCredits) {
+  // 2000: household of three, thresholds 1.06 x (20000, 21350, ...); 22000
+  // lies between 21200 (40%) and 22631 (36%).
+  const double w = (22000 - 21200.0) / (1.06 * 21350 - 21200);
+  const std::vector<RefundCase> cases = {
+      {"2000 family credit", 2000, 2, 3, 1, 22000, 20000, 0, 0, 0,
+       (0.40 * (1 - w) + 0.36 * w) * 3000},
+      {"2000 family credit below", 2000, 2, 3, 1, 20000, 20000, 0, 0, 0, 0.40 * 3000},
+      {"2000 family credit at the end", 2000, 2, 3, 1, 1.06 * 26650, 20000, 0, 0, 0, 0},
+      {"2000 separate", 2000, 6, 3, 1, 20000, 20000, 0, 0, 0, 0},
+      {"2000 too little earned", 2000, 2, 3, 1, 20000, 6299, 0, 0, 0, 0},
+      {"2000 investment income", 2000, 2, 3, 1, 20000, 20000, 0, 0, 2400, 0},
+      // 2018, three persons: poverty amount 12140 + 2 x 4320 = 20780, limit
+      // 49380 + 12960 = 62340. 56000 (2.69 times) is in the band from 2.6:
+      // 4%. At the limit nothing; at the poverty amount, the band from 0.9:
+      // 55%.
+      {"2018 household band 22", 2018, 4, 3, 1, 56000, 56000, 56000, 0, 0, 0.04 * 5000},
+      {"2018 household at the limit", 2018, 4, 3, 1, 62340, 62340, 62340, 0, 0, 0},
+      {"2018 household at poverty", 2018, 4, 3, 1, 20780, 20780, 20780, 0, 0, 0.55 * 5000},
+      // A couple: expenses up to the lower wages.
+      {"2018 couple", 2018, 2, 3, 1, 56000, 56000, 30000, 26000, 0, 0.04 * 5000},
+      {"2018 couple, one earner", 2018, 2, 3, 1, 56000, 56000, 56000, 0, 0, 0},
+      {"2018 one person", 2018, 1, 1, 0, 10000, 10000, 10000, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    vorpel::Run run;
+    Unit u(c.mstat, c.agi, c.mstat == 2 ? 2 : 1, c.exemps);
+    u.data[U::depx] = c.depx;
+    u.comnew[F::earny] = c.earny;
+    u.data[U::pwages] = c.pwages;
+    u.data[U::swages] = c.swages;
+    u.data[U::dividends] = c.invest;
+    const double tax0 = ortax_(run, u, c.law);
+    const double credit0 = run.calc.credit;
+    u.data[U::childcare] = c.law >= 2016 ? 5000 : 3000;
+    const double tax1 = ortax_(run, u, c.law);
+    EXPECT_NEAR(run.calc.credit - credit0, c.credit, 1e-9) << c.name;
+    EXPECT_NEAR(tax0 - tax1, c.credit, 1e-9) << c.name;
+  }
+}
+
+TEST(Oregon, EarnedIncomeCreditAndKicker) {
+  vorpel::Run run;
+  // Refundable from 2006: 5% (2021: 9%) of the federal credit.
+  Unit e(1, 0, 1, 0);
+  e.comnew[F::earncr] = 1000;
+  EXPECT_DOUBLE_EQ(ortax_(run, e, 2005), 0);
+  EXPECT_DOUBLE_EQ(ortax_(run, e, 2006), -50);
+  EXPECT_DOUBLE_EQ(ortax_(run, e, 2021), -90);
+
+  // 2019 single, 10000: 10000 - 1.3841 x 1640 = 7730.076, taxed 177.5 +
+  // 4180.076 x 7% = 470.10532; the exemption credit 206 and the energy
+  // credit 1000 take it all, and the kicker, 17.171f% of 470.10532, is
+  // paid out.
+  Unit k(1, 10000, 1, 1);
+  k.data[U::energy] = 1000;
+  const double taxbc = 177.5 + (10000 - 1.3841 * 1640 - 3550) * 0.07;
+  EXPECT_NEAR(ortax_(run, k, 2019), -S(0.17171f) * taxbc, 1e-9);
+  EXPECT_NEAR(run.calc.credit, 1206 + S(0.17171f) * taxbc, 1e-9);
+  // The next record, of 2020 or 2018: no kicker.
+  EXPECT_EQ(ortax_(run, k, 2020), 0);
+  EXPECT_EQ(run.calc.credit, 1210);
+  EXPECT_EQ(ortax_(run, k, 2018), 0);
+}
+
+// Through the whole program: single 2019, wages 50000, the federal standard
+// deduction: federal tax 970 + 28100 x 12% = 4342 (below the cap 6800).
+// Oregon: 50000 - 1.3841 x 1640 - 4342 = 43388.076, taxed 177.5 + 374.5 +
+// 34488.076 x 9% = 3655.92684; exemption credit 206; kicker 17.171f% of
+// 3655.92684 = 627.76: 2822.17.
+TEST(Oregon, EndToEnd2019) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page pwages idtl\n"
+      "1 2019 38 1 40 50000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const std::string rec = e.out.substr(e.out.find('\n') + 1);
+  std::vector<std::string> f;
+  std::size_t a = 0;
+  for (std::size_t b; (b = rec.find(',', a)) != std::string::npos; a = b + 1) {
+    f.push_back(rec.substr(a, b - a));
+  }
+  ASSERT_GE(f.size(), 5u) << rec;
+  EXPECT_EQ(f[4], "2822.17");
+}
+
+}  // namespace
+}  // namespace vorpel
