@@ -184,7 +184,7 @@ enum class F : int {
   rdisab = 128,  // marginal-rate component of the disability exclusion (percent)
   psave = 129,  // flag: 1988-90 5% surtax range
   rsave = 130,  // marginal-rate component of the 1988-90 surtax (percent)
-  pxmp = 131,  // flag: 1988-96 exemption surtax range
+  pxmp = 131,  // flag: 1988-90 exemption surtax range
   rxmp = 132,  // marginal-rate component of the exemption surtax (percent)
   punemp = 133,  // flag: unemployment compensation partly taxable (law79)
   runemp = 134,  // marginal-rate component of UI taxation, 0.5 x rgrate (law79)
@@ -251,7 +251,7 @@ enum class F : int {
   amtr15 = 171,  // AMT on gains at the main gain rate
   amtr25 = 172,  // AMT on gains at 25%
   dicare = 173,  // net investment income tax 3.8% (2013+)
-  tax3 = 174,  // 1988-96 exemption phase-out surtax
+  tax3 = 174,  // 1988-90 exemption phase-out surtax
   // self-employment tax; law87 replaces it by setaxin (slot 43 of data) when usesetax (extnd(87)) is
   // above 0
   setax = 175,

@@ -60,16 +60,18 @@ inline constexpr YearTable<1960, 1976, StdDedRow> stdded("zbr", {
 inline constexpr double lia_base = 200;
 inline constexpr double lia_per_exemption = 100;
 
-// Maximum tax on earned income: the highest earned taxable income taxed at
-// no more than 50 percent and the tax on it, for single (ebs, eas), joint
-// (codes 2 and 5: ebm, eam), head-of-household (codes 4 and 7: ebh, eah) and
-// any other return (ebsep, easep).
+// Maximum tax on earned income: the floor, the highest taxable income taxed
+// at no more than the maximum rate (60 percent in 1971, 50 percent from
+// 1972), and the tax at the floor, for single (ebs, eas), joint (codes 2 and
+// 5: ebm, eam), head-of-household (codes 4 and 7: ebh, eah) and any other
+// return (ebsep, easep).
 struct MaxTaxRow {
   double ebs, eas, ebm, eam, ebh, eah, ebsep, easep;
 };
 inline constexpr YearTable<1971, 1976, MaxTaxRow> maxtax("ebs/eas/ebm/eam/ebh/eah/ebsep/easep", {
-    //           ebs    eas    ebm    eam    ebh    eah  ebsep  easep
-    {1971, 1976, {38000, 13290, 52000, 18060, 38000, 12240, 26000, 9030}},
+    //           ebs    eas    ebm     eam    ebh    eah    ebsep  easep
+    {1971, 1971, {50000, 20190, 100000, 45180, 70000, 30260, 50000, 22590}},
+    {1972, 1976, {38000, 13290, 52000,  18060, 38000, 12240, 26000, 9030}},
 });
 
 // Rate of the maximum tax on earned taxable income above the floor.

@@ -536,12 +536,17 @@ void maximum_tax(Law79& w) {
     w.eratio = min(c[F::psinc] / c[F::agi], 1.0);
     if (w.eratio <= 0 || c[F::agi] <= 0) return;
   }
-  const double base = w.lawyr <= 1978 ? c[F::taxinc] : c[F::taxy];
-  c[F::eti] = base * w.eratio - c[F::pref];
+  // Earned taxable income includes the zero bracket, as the floors do. The
+  // schedules of 1977 and 1978 exclude it, so their part of the tax is that
+  // of earned taxable income less the zero bracket.
+  c[F::eti] = c[F::taxy] * w.eratio - c[F::pref];
   w.etop = c[F::eti] - w.ebot;
   if (w.etop <= 0) return;
 
-  schedule(w, c[F::eti], w.z, w.partax);
+  if (w.lawyr <= 1978)
+    schedule(w, max(0.0, c[F::eti] - c[F::zbr]), w.z, w.partax);
+  else
+    schedule(w, c[F::eti], w.z, w.partax);
   if (w.lawyr == 1981)
     c[F::etax] = 0.5 * w.etop + (w.regtx1 - w.partax + c[F::eacc]) * S(0.9875f);
   else

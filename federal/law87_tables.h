@@ -166,7 +166,8 @@ inline constexpr YearTable<1987, 2016, ByStatus> phaira("phaira", {
 // Start of the exemption phase-out, 1997 to 2017 (1991 to 1996 it is a fixed
 // amount carried by the price index).
 inline constexpr YearTable<1997, 2017, ByStatus> exmphl("exmphl", {
-    {1997, 1998, {124500, 186800, 155650, 93400}},
+    {1997, 1997, {121200, 181800, 151500, 90900}},
+    {1998, 1998, {124500, 186800, 155650, 93400}},
     {1999, 1999, {126600, 189950, 158300, 94975}},
     {2000, 2000, {128950, 193400, 161150, 96700}},
     {2001, 2001, {132950, 199450, 166200, 99725}},

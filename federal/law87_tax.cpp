@@ -1,8 +1,8 @@
 // Federal income tax, law years 1987 to 2023: from taxable income to the tax
-// before credits (the 1988-1990 surtax that phases out the 15 percent
-// bracket, the 1988-1996 surtax that takes back the personal exemptions, the
-// rate schedule of the law year) and the alternative minimum tax with its
-// exemption, phase-out, rates and capital-gain worksheets.
+// before credits (the 1988-1990 surtaxes that phase out the 15 percent
+// bracket and take back the personal exemptions, the rate schedule of the
+// law year) and the alternative minimum tax with its exemption, phase-out,
+// rates and capital-gain worksheets.
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +32,7 @@ using l87tab::pick;
 constexpr ByStatus kBracketSurtaxStart{43150, 71900, 61650, 35950};
 constexpr ByStatus kBracketSurtaxMax{2320.5, 3867.5, 3107, 3867.5};
 
-// 1988 to 1996: taxable income where the 5 percent surtax that takes back the
+// 1988 to 1990: taxable income where the 5 percent surtax that takes back the
 // personal exemptions starts (amounts of 1988, carried by the index factor).
 constexpr ByStatus kExemptionSurtaxStart{89560, 149250, 123790, 113300};
 
@@ -465,9 +465,11 @@ void l87::regular_tax(const Law87Ctx& x, Law87Work& w) {
     c[F::psave] = c[F::rsave] > 0 ? 1 : 0;
   }
 
-  // 2. 1988 to 1996: 5 percent of taxable income above the start, until 28
-  // percent of the exemptions is taken back.
-  if (in(lawyr, 1988, 1996)) {
+  // 2. 1988 to 1990: 5 percent of taxable income above the start, until 28
+  // percent of the exemptions is taken back. From 1991 the exemption
+  // phase-out takes them back instead; a surtax on top would take them back
+  // twice.
+  if (in(lawyr, 1988, 1990)) {
     w.phase = pick(w.mstat, kExemptionSurtaxStart) * xndx;
     if (taxinc > w.phase) {
       c[F::tax3] = S(0.05f) * (taxinc - w.phase);

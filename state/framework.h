@@ -5,6 +5,7 @@
 
 #include "core/arith.h"
 #include "core/run.h"
+#include "core/year_table.h"
 
 namespace vorpel {
 
@@ -29,6 +30,23 @@ using Table = std::span<const Row>;
 
 // The open top of the state tables: the single-precision 1e20.
 inline constexpr double kOpenTop = S(1e20f);
+
+// Data checks of the constant tables (static_assert them where a table is
+// defined): bracket tops never fall (look2 reports a falling top), and the
+// thresholds of a threshold table rise (tablk and tablki report one that
+// does not).
+constexpr bool tops_rise(Table t) {
+  for (std::size_t i = 1; i < t.size(); ++i) {
+    if (t[i - 1].bound > t[i].bound) return false;
+  }
+  return true;
+}
+constexpr bool thresholds_rise(Table t) {
+  for (std::size_t i = 1; i < t.size(); ++i) {
+    if (t[i - 1].bound >= t[i].bound) return false;
+  }
+  return true;
+}
 
 // Tax of income y by the bracket table (every top times the bracket scale
 // factor aif, > 0). The integer part of data2 selects income splitting: 2 or

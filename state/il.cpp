@@ -1,8 +1,91 @@
-// Illinois income tax (state code 14).
+// Illinois income tax (state code 14): federal adjusted gross income without
+// pensions and taxable social security, less exemptions, at one flat rate;
+// property tax, education, foreign tax and earned income credits.
+#include <algorithm>
+
+#include "core/year_table.h"
+#include "state/adjust.h"
 #include "state/states.h"
 
 namespace vorpel {
 
-double iltax(Run&, TaxUnit&, FedResult&, int, StateBlock&) { return 0; }
+namespace {
+
+constexpr YearTable<1977, 2021> kRate("iltax rate", {
+    {1977, 1982, 0.025},  {1983, 1983, 0.03},  {1984, 1984, 0.0275},   {1985, 1988, 0.025},
+    {1989, 1989, 0.0275}, {1990, 2010, 0.03},  {2011, 2014, 0.05},     {2015, 2016, 0.0375},
+    {2017, 2017, 0.043549}, {2018, 2021, 0.0495},
+});
+
+constexpr YearTable<1977, 2021> kXmp("iltax xmp", {
+    {1977, 1997, 1000}, {1998, 1998, 1300}, {1999, 1999, 1650}, {2000, 2011, 2000},
+    {2012, 2012, 2050}, {2013, 2013, 2100}, {2014, 2014, 2125}, {2015, 2015, 2150},
+    {2016, 2017, 2175}, {2018, 2018, 2225}, {2019, 2019, 2275}, {2020, 2020, 2325},
+    {2021, 2021, 2375},
+});
+
+// Share of the federal earned income credit.
+constexpr YearTable<2000, 2021> kEirt("iltax eirt", {
+    {2000, 2011, 0.05}, {2012, 2012, 0.075}, {2013, 2016, 0.1}, {2017, 2017, 0.14},
+    {2018, 2021, 0.18},
+});
+
+}  // namespace
+
+double iltax(Run&, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+  const double rate = kRate(law);
+  calc.rt = rate;
+  calc.agi = (divexc(data, comnew, law) + comnew[F::agi] + comnew[F::capded]) -
+             (data[U::othpens] + data[U::pensions]);
+  if (law >= 1986) calc.agi = calc.agi - data[U::stref];
+  calc.agi = calc.agi - comnew[F::ssagi];
+
+  const double xmp = kXmp(law);
+  if (law <= 1989) {
+    calc.exemp = xmp * comnew[F::exemps];
+  } else {
+    calc.exemp = (data[U::blnd] + data[U::nold]) * 1000 + xmp * comnew[F::exemps];
+  }
+  if (data[U::depfiler] > 0) calc.exemp = calc.agi > xmp ? 0 : xmp;
+
+  double ptax = 0;
+  if (law >= 1983 && law <= 1988) ptax = data[U::proptax];
+  if (law == 1989 || law == 1990) ptax = 2 * data[U::proptax];
+  calc.taxinc = std::max(calc.agi - calc.exemp - ptax, 0.0);
+  double statax = calc.taxinc * rate;
+
+  // From 2017 the property tax and education credits end above an income of
+  // 500000 on a joint return and 250000 on any other.
+  const double limit = data[U::mstat] == 2 ? 500000 : 250000;
+  const bool above_limit = law >= 2017 && comnew[F::agi] > limit;
+  if (law >= 1991) {
+    calc.pcred = std::min(S(0.05f) * data[U::proptax], statax);
+    if (above_limit) calc.pcred = 0;
+  }
+  statax = statax - calc.pcred;
+
+  const double gcred = data[U::forgn];
+  statax = std::max(statax - gcred, 0.0);
+
+  double edcred = 0;
+  if (law >= 2000) {
+    edcred = 0.25 * std::max(data[U::hopecred] + data[U::lifeexp] - 250, 0.0);
+    if (law <= 2016) {
+      edcred = std::min(edcred, 500.0);
+    } else {
+      edcred = above_limit ? 0 : std::min(edcred, 750.0);
+    }
+  }
+  statax = std::max(statax - edcred, 0.0);
+
+  if (law >= 2000 && law <= 2002) {
+    calc.earncr = std::max(std::min(comnew[F::earncr] * kEirt(law), statax), 0.0);
+  } else if (law >= 2003) {
+    calc.earncr = comnew[F::earncr] * kEirt(law);  // refundable
+  }
+  statax = statax - calc.earncr;
+  calc.credit = calc.pcred + gcred + calc.earncr + edcred;
+  return statax;
+}
 
 }  // namespace vorpel

@@ -150,6 +150,13 @@ TEST_F(EitcTest, BreakPointByRange) {
   EXPECT_EQ(bppeic(), 1000 - 19030);
   call(2019, 50000);  // no credit: bpeic = 50000 - 41094
   EXPECT_EQ(bppeic(), 1000 - 41094);
+
+  // 2020, single, three children: the credit ends at 19330 + 6660 / 0.2106
+  // = 50953.93, amax 50954. At 50700 it is 6660 - 0.2106 x 31370 = 53.478,
+  // still in the phase-out: bpeic = 50700 - 19330.
+  unit(1, 1, 3);
+  EXPECT_NEAR(call(2020, 50700).earncr, 53.478, 1e-9);
+  EXPECT_EQ(bppeic(), 1000 - 19330);
 }
 
 TEST_F(EitcTest, ChildlessCredit2021AgeLimits) {
@@ -277,8 +284,8 @@ TEST_F(EitcTest, ChildrenCountedBefore1994) {
       {1990, 2, 0, 2, 0},      // other dependents only
       {1990, 3, 2, 0, 700},    // one child: 5000 x 0.14
       {1991, 1, 0, 0, 835},    // one child: 5000 x 0.167
-      {1991, 2, 0, 0, 851.5},  // two children: 5000 x 0.1703
-      {1991, 3, 0, 0, 851.5},  // at most two
+      {1991, 2, 0, 0, 865},    // two children: 5000 x 0.173
+      {1991, 3, 0, 0, 865},    // at most two
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << " depx " << c.depx);
@@ -289,6 +296,11 @@ TEST_F(EitcTest, ChildrenCountedBefore1994) {
     data[U::dep18] = 3;  // not read before 1994
     EXPECT_NEAR(call(c.year, 5000).earncr, c.credit, 1e-9);
   }
+  // 1991, two children: the phase-in at 17.3 percent reaches the maximum
+  // 1235 at earnings of 7140 (0.173 x 7140 = 1235.22).
+  unit(4, 1, 2);
+  EXPECT_NEAR(call(1991, 7140).earncr, 1235, 1e-9);
+  EXPECT_NEAR(call(1991, 7000).earncr, 1211, 1e-9);  // 0.173 x 7000
 }
 
 TEST_F(EitcTest, ModifiedIncomeAddsBackLosses) {
@@ -380,7 +392,6 @@ TEST(EitcTables, EndOfPhaseOutMatchesTheParameters) {
       {2011, 3, 2},
       {2012, 0, 1}, {2012, 0, 2}, {2012, 1, 1}, {2012, 2, 1}, {2012, 3, 1},
       {2015, 1, 1}, {2015, 1, 2}, {2015, 2, 1}, {2015, 2, 2}, {2015, 3, 1}, {2015, 3, 2},
-      {2020, 3, 1},
       {2021, 0, 2},
       {2022, 0, 1}, {2022, 0, 2},
   };
@@ -413,6 +424,8 @@ TEST(EitcTables, InvestmentLimitAndEndOfPhaseOutSpotChecks) {
   EXPECT_EQ(eic::amax(1997, 1, 1), 25750);
   EXPECT_EQ(eic::amax(1997, 1, 2), 25760);
   EXPECT_EQ(eic::amax(2021, 0, 1), 21430);
+  // 2020: every unmarried amount is the joint one less 5890.
+  for (int k = 0; k <= 3; ++k) EXPECT_EQ(eic::amax(2020, k, 1), eic::amax(2020, k, 2) - 5890) << k;
   EXPECT_THROW(eic::dy(1995), Fault);
   EXPECT_THROW(eic::amax(2000, 4, 1), Fault);
 }

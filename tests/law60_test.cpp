@@ -8,7 +8,9 @@
 
 #include "core/arith.h"
 #include "core/run.h"
+#include "federal/law60_tables.h"
 #include "federal/nlaw.h"
+#include "federal/schedules_1960_1986.h"
 
 namespace vorpel {
 namespace {
@@ -372,18 +374,35 @@ TEST_F(Law60Test, AlternativeGainsTaxOf1976) {
 }
 
 TEST_F(Law60Test, MaximumTaxOnEarnedIncome) {
-  // Single, all income earned, no preferences, taxable income 60000: income
-  // 60000 + 1500 + 675 in 1971. partax = regtax, so the maximum tax is
-  // 0.6s x (60000 - 38000) + 13290.
-  unit(1, 62175);
-  calc(1971);
-  EXPECT_EQ(run.comnew[F::taxinc], 60000);
-  EXPECT_DOUBLE_EQ(run.comnew[F::etax], 26490.000524520874);
-  // The regular tax (13290 on 38000, 55, 60 and 62 percent above) is lower.
-  const double regtax = S(0.62f) * 10000 + 20190;
-  EXPECT_DOUBLE_EQ(run.comnew[F::regtax], regtax);
-  EXPECT_EQ(run.comnew[F::calt], 0);
-  EXPECT_DOUBLE_EQ(run.comnew[F::tax], regtax);
+  // 1971: 60 percent above the top of the highest bracket taxed at no more
+  // than 60 percent. All income earned, no preferences, so partax = regtax
+  // and the maximum tax is 0.6s x (taxinc - floor) + the tax at the floor.
+  // Income = taxable income + the standard deduction 1500 + 675 per
+  // exemption.
+  struct Case {
+    const char* name;
+    int mstat, deps;
+    double wages, taxinc, regtax, etax;
+  };
+  const Case cases[] = {
+      // Single: 20190 at 50000, 62 percent above; 0.6s x 10000 + 20190.
+      {"single", 1, 0, 62175, 60000, S(0.62f) * 10000 + 20190, S(0.6f) * 10000 + 20190},
+      // Joint: 45180 at 100000, 62 percent above; 0.6s x 20000 + 45180.
+      {"joint", 2, 0, 122850, 120000, S(0.62f) * 20000 + 45180, S(0.6f) * 20000 + 45180},
+      // Head of household (two exemptions): 30260 at 70000, 61 percent to
+      // 76000 (30260 + 3660 = 33920 there), 62 above; 0.6s x 10000 + 30260.
+      {"head", 4, 1, 82850, 80000, S(0.62f) * 4000 + 33920, S(0.6f) * 10000 + 30260},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    unit(k.mstat, k.wages, k.deps);
+    calc(1971);
+    EXPECT_EQ(run.comnew[F::taxinc], k.taxinc);
+    EXPECT_DOUBLE_EQ(run.comnew[F::regtax], k.regtax);
+    EXPECT_DOUBLE_EQ(run.comnew[F::etax], k.etax);
+    EXPECT_EQ(run.comnew[F::calt], 2);  // below the regular tax
+    EXPECT_DOUBLE_EQ(run.comnew[F::tax], k.etax);
+  }
 
   // 1972: 50 percent above the floor: 11000 + 13290; income 60000 + 2000 +
   // 750.
@@ -411,6 +430,60 @@ TEST_F(Law60Test, MaximumTaxOnEarnedIncome) {
   data()[U::mstat] = 1;
   calc(1970);
   EXPECT_EQ(run.comnew[F::etax], -1);
+}
+
+// The floors of the maximum tax are the tops of the highest brackets taxed at
+// no more than the maximum rate, and the taxes at the floors are the
+// schedule taxes there. 1971 (60 percent):
+//   single 50000: 70 + 75 + 80 + 85 + 2000 x (19 + 21 + 24 + 25 + 27 + 29 +
+//     31 + 34 + 36 + 38)% + 4000 x 40% + 6000 x (45 + 50 + 55 + 60)% = 310 +
+//     5680 + 1600 + 12600 = 20190; 62 percent above.
+//   joint 100000, twice the tax of half the income on the half-joint
+//     schedule: 310 + 2000 x (19 + 22 + 25 + 28 + 32 + 36 + 39 + 42 + 45 +
+//     48)% + 4000 x 50% + 6000 x (53 + 55 + 58 + 60)% = 310 + 6720 + 2000 +
+//     13560 = 22590, so 45180; 62 percent above. Separate 50000: 22590.
+//   head 70000: 1000 x (14 + 16)% + 2000 x (18 + 19 + 22 + 23 + 25 + 27 + 28
+//     + 31 + 32 + 35 + 36 + 38 + 41)% + 4000 x (42 + 45)% + 2000 x (48 +
+//     51)% + 4000 x 52% + 6000 x 55% + 2000 x 56% + 12000 x 58% + 6000 x 59%
+//     = 300 + 7500 + 3480 + 1980 + 2080 + 3300 + 1120 + 6960 + 3540 =
+//     30260; 61 percent above.
+// 1972 to 1976 (50 percent): single 38000: 310 + 5680 + 1600 + 6000 x (45 +
+// 50)% = 13290; joint 52000: 2 x (310 + 6720 + 2000) = 18060; head 38000:
+// 300 + 7500 + 3480 + 2000 x 48% = 12240; separate 26000: 9030.
+TEST(Law60MaximumTax, FloorsAreTheSchedulesTopsAtTheMaximumRate) {
+  namespace tb = law60_tables;
+  struct Case {
+    int year, nfile, sepret;
+    double floor, tax_at_floor, rate;
+  };
+  const tb::MaxTaxRow& m71 = tb::maxtax(1971);
+  const tb::MaxTaxRow& m72 = tb::maxtax(1972);
+  const Case cases[] = {
+      {1971, 1, 1, m71.ebs, m71.eas, S(0.6f)},     {1971, 2, 1, m71.ebm, m71.eam, S(0.6f)},
+      {1971, 3, 1, m71.ebh, m71.eah, S(0.6f)},     {1971, 2, 2, m71.ebsep, m71.easep, S(0.6f)},
+      {1972, 1, 1, m72.ebs, m72.eas, 0.5},         {1972, 2, 1, m72.ebm, m72.eam, 0.5},
+      {1972, 3, 1, m72.ebh, m72.eah, 0.5},         {1972, 2, 2, m72.ebsep, m72.easep, 0.5},
+  };
+  EXPECT_EQ(m71.ebs, 50000);
+  EXPECT_EQ(m71.eas, 20190);
+  EXPECT_EQ(m71.ebm, 100000);
+  EXPECT_EQ(m71.eam, 45180);
+  EXPECT_EQ(m71.ebh, 70000);
+  EXPECT_EQ(m71.eah, 30260);
+  EXPECT_EQ(m71.ebsep, 50000);
+  EXPECT_EQ(m71.easep, 22590);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.year << " nfile " << k.nfile << " sepret " << k.sepret);
+    EXPECT_DOUBLE_EQ(tb::maxrate(k.year), k.rate);
+    double tax = 0, rate = 0;
+    tax74(tax, rate, k.nfile, k.sepret, k.floor);
+    // Whole-dollar bracket sums at widened single-precision rates: a residue
+    // in the thousandths of a cent.
+    EXPECT_NEAR(tax, k.tax_at_floor, 1e-3);
+    EXPECT_LE(rate, k.rate + 1e-12);  // the floor closes a bracket at or below the maximum rate
+    tax74(tax, rate, k.nfile, k.sepret, k.floor + 1);
+    EXPECT_GT(rate, k.rate + 1e-6);  // the next bracket is above it
+  }
 }
 
 TEST_F(Law60Test, IncomeAveraging) {

@@ -515,6 +515,44 @@ TEST(Law79Alternative, MaximumTax1981) {
   EXPECT_EQ(c[F::rate], 50);
 }
 
+// Maximum tax 1977 and 1978: earned taxable income is measured on tax-table
+// income (with the zero bracket), like the floors (40200 single = 38000 +
+// the zero bracket 2200; 55200 joint = 52000 + 3200); the schedule, which
+// excludes the zero bracket, taxes earned taxable income less it.
+// Single 1977, wages 43150: taxy 43150 - 750 = 42400, taxable income 40200,
+// regtax = 13290 + 0.55 x 2200 = 14500; eti 42400, etop 2200, partax =
+// tax(42400 - 2200) = regtax, so etax = 0.5 x 2200 + 13290 = 14390. One
+// dollar more: etop 2201, etax 14390.50, no notch. Joint 1978, wages 60000:
+// taxy 58500, taxable income 55300, regtax = 18060 + 0.53 x 3300 = 19809;
+// etax = 0.5 x 3300 + 18060 = 19710.
+TEST(Law79Alternative, MaximumTax1977And1978) {
+  struct Case {
+    int lawyr, mstat;
+    double wages, taxy, regtax, etax;
+  };
+  const Case cases[] = {
+      {1977, 1, 43150, 42400, 14500, 14390},
+      {1977, 1, 43151, 42401, 14500.55, 14390.5},
+      {1978, 2, 60000, 58500, 19809, 19710},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.lawyr << " code " << k.mstat << " " << k.wages);
+    vorpel::Run run;
+    TaxUnit d = unit(k.mstat);
+    d[U::wages] = k.wages;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_EQ(c[F::taxy], k.taxy);
+    EXPECT_EQ(c[F::eti], k.taxy);
+    EXPECT_NEAR(c[F::regtax], k.regtax, kResidue);
+    EXPECT_EQ(c[F::etax], k.etax);
+    EXPECT_EQ(c[F::calt], 2);
+    EXPECT_EQ(c[F::taxbc], k.etax);
+    EXPECT_EQ(c[F::tax], k.etax);  // no credits in 1977 and 1978
+    EXPECT_EQ(c[F::xl39], 1);
+    EXPECT_EQ(c[F::xl40], 50);  // z = regrat, all income earned
+  }
+}
+
 // Income averaging, 1980, single, taxy 40000, base 20000: avrinc = 40000 -
 // 0.3s x 20000; atax1 = tax(0.2 x avrinc + 6000) = tax(12800) = 1555 + 0.24 x
 // 2000 = 2035; atax2 = tax(6000) = 314 + 0.18 x 1600 = 602; avrtax = 4 x 1433

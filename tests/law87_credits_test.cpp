@@ -541,12 +541,27 @@ TEST_F(Law87CreditTest, PremiumTaxCreditFigure) {
   data[U::depx] = 1;
   credits_to_final();
   EXPECT_EQ(w.fedpov, 24410);
-  // Hawaii 2021, single, 350 percent: 9.5 percent and the piece 9.5.
-  start(2021, 1, 3.5 * 14860);
+  // Hawaii 2021, single, 350 percent of 14680: 9.5 percent and the piece
+  // 9.5.
+  start(2021, 1, 3.5 * 14680);
   data[U::state] = 12;
   credits_to_final();
-  EXPECT_EQ(c[F::ptcr], 0.095 * 52010);
+  EXPECT_EQ(w.fedpov, 14680);
+  EXPECT_EQ(c[F::ptcr], 0.095 * 51380);
   EXPECT_EQ(c[F::rptcr], 9.5);
+  // At 4 x 14680 = 58720 Hawaii's single filer is at 400 percent: no
+  // figure. A family of three: 14680 + 2 x 5150 = 24980.
+  start(2021, 1, 4 * 14680);
+  data[U::state] = 12;
+  credits_to_final();
+  EXPECT_EQ(w.perc, 400);
+  EXPECT_EQ(c[F::ptcr], 0);
+  EXPECT_EQ(c[F::pptcr], 0);
+  start(2021, 2, 30000);
+  data[U::state] = 12;
+  data[U::depx] = 1;
+  credits_to_final();
+  EXPECT_EQ(w.fedpov, 24980);
   // Below 133 percent: 2 percent, the piece 2; at 400 percent: nothing.
   start(2016, 1, 10000);
   credits_to_final();

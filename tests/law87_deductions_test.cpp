@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/arith.h"
+#include "federal/law87_tables.h"
 #include "law87_test_util.h"
 
 namespace vorpel {
@@ -241,6 +242,11 @@ TEST(Law87Exemptions, PhaseOut) {
       {2007, 2, 2, 265650, 5673.920025169849, 1126.0799748301506, 1},
       // 2011: no phase-out.
       {2011, 2, 2, 500000, 7400, 0, 0},
+      // 1997 single at 124500, 3300 above its start 121200: ratio 3300 x
+      // 0.02s / 2500 = 0.026399999409914016; 2650 less 69.959998436272.
+      {1997, 1, 1, 124500, 2580.040001563728, 2650 - 2580.040001563728, 1},
+      // 1998: 124500 is the start itself; nothing is lost.
+      {1998, 1, 1, 124500, 2700, 0, 0},
       // 1993 single, AGI 200000: threshold 100000 x 1.241 / 1.143s =
       // 108573.92762483889; ratio (200000 - threshold) / 2500 x 0.02s.
       {1993, 1, 1, 200000, 631.1898777653719, 2350 - 631.1898777653719, 1},
@@ -257,6 +263,21 @@ TEST(Law87Exemptions, PhaseOut) {
     EXPECT_EQ(c[F::amex], r.amex);
     EXPECT_EQ(c[F::exphs], r.exphs);
     EXPECT_EQ(c[F::pexem], r.pexem);
+  }
+}
+
+// The exemption phase-out starts at the threshold of the overall limitation
+// of itemized deductions (single column) in every year both exist.
+TEST(Law87Exemptions, PhaseOutStartIsTheLimitationThreshold) {
+  for (int y = 1997; y <= 2012; ++y) EXPECT_EQ(l87tab::exmphl(y).single, l87tab::phas(y)) << y;
+  for (int y = 2013; y <= 2017; ++y) {
+    SCOPED_TRACE(y);
+    const l87tab::ByStatus& a = l87tab::exmphl(y);
+    const l87tab::ByStatus& b = l87tab::phase_itm(y);
+    EXPECT_EQ(a.single, b.single);
+    EXPECT_EQ(a.joint, b.joint);
+    EXPECT_EQ(a.head, b.head);
+    EXPECT_EQ(a.separ, b.separ);
   }
 }
 

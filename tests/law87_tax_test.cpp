@@ -111,25 +111,28 @@ TEST_F(Law87TaxTest, BracketSurtax1988To1990) {
   EXPECT_EQ(c[F::tax3], 0);  // the exemption surtax starts at 89560 x 1.041
 }
 
-// 1988-1996: 5 percent of taxable income above the start, at most 28 percent
-// of the exemptions left after their phase-out. 1994 joint: start 149250 x
-// 1.279 = 190890.75; at 200000 the surtax is 0.05s x 9109.25 = 455.4625068.
-TEST_F(Law87TaxTest, ExemptionSurtax1988To1996) {
-  start(1994, 2);
+// 1988-1990: 5 percent of taxable income above the start, at most 28 percent
+// of the exemptions. 1990 joint: start 149250 x 1.091 = 162831.75; at 200000
+// the surtax is 0.05s x 37168.25 = 1858.4125277.
+TEST_F(Law87TaxTest, ExemptionSurtax1988To1990) {
+  start(1990, 2);
   c[F::dagidw] = 1;
-  c[F::amex] = 6000;  // cap 0.28s x 6000 = 1680.000007 does not bind
+  c[F::amex] = 8200;  // four exemptions of 2050: cap 0.28s x 8200 = 2296.0000098
   regular(200000);
-  EXPECT_DOUBLE_EQ(c[F::tax3], 455.46250678692013);
+  EXPECT_DOUBLE_EQ(c[F::tax3], 1858.4125276925042);
   EXPECT_DOUBLE_EQ(c[F::rxmp], S(0.05f));
   EXPECT_EQ(c[F::pxmp], 1);
-  // Schedule of 1994, joint: 0.15 x 38000 + 0.28 x 53850 + 0.31 x 48150 +
-  // 0.36 x 60000 = 5700 + 15078 + 14926.5 + 21600 = 57304.5.
-  EXPECT_NEAR(c[F::regtax], 57304.5, 1e-9);
-  EXPECT_NEAR(c[F::taxbc], 57304.5 + 455.46250678692013, 1e-9);
+  // Schedule of 1990, joint: 0.15 x 29750 x 1.091 + 0.28 x (200000 -
+  // 32457.25) = 4868.5875 + 46911.97 = 51780.5575. The bracket surtax
+  // 0.05s x (200000 - 71900 x 1.091) = 6077.86 is above its most 3867.5 x
+  // 1.091 = 4219.4425. Tax before credits 4219.4425 + 51780.5575 + tax3 =
+  // 56000 + 1858.4125277.
+  EXPECT_NEAR(c[F::regtax], 51780.5575, 1e-9);
+  EXPECT_NEAR(c[F::taxbc], 56000 + 1858.4125276925042, 1e-9);
 
   // The cap binds: 0.28s x 1000. Without the exemption phase-out flag the
-  // piece is 0; with it, -(0.0056s x 2450 x 4 / 2500) per dollar of AGI.
-  start(1994, 2);
+  // piece is 0; with it, -(0.0056s x 2050 x 4 / 2500) per dollar of AGI.
+  start(1990, 2);
   c[F::dagidw] = 1;
   c[F::amex] = 1000;
   regular(200000);
@@ -137,21 +140,53 @@ TEST_F(Law87TaxTest, ExemptionSurtax1988To1996) {
   EXPECT_EQ(c[F::rxmp], 0);
   EXPECT_EQ(c[F::pxmp], 0);
 
-  start(1994, 2);
+  start(1990, 2);
   c[F::dagidw] = 1;
   c[F::amex] = 1000;
   c[F::pexem] = 1;
   w.xmp = 4;
   regular(200000);
-  EXPECT_NEAR(c[F::rxmp], -0.021951999217271805, 1e-15);
+  EXPECT_NEAR(c[F::rxmp], -0.018367999345064164, 1e-15);
   EXPECT_EQ(c[F::pxmp], 1);
 
-  // Gone from 1997.
-  start(1997, 2);
-  c[F::amex] = 6000;
-  regular(400000);
+  // None from 1991: the exemption phase-out takes the exemptions back, and
+  // a surtax on top would take them back twice. All three slots stay 0.
+  for (int year : {1991, 1994, 1996, 1997}) {
+    SCOPED_TRACE(year);
+    start(year, 2);
+    c[F::dagidw] = 1;
+    c[F::amex] = 6000;
+    c[F::pexem] = 1;
+    w.xmp = 4;
+    regular(400000);
+    EXPECT_EQ(c[F::tax3], 0);
+    EXPECT_EQ(c[F::rxmp], 0);
+    EXPECT_EQ(c[F::pxmp], 0);
+    EXPECT_EQ(c[F::taxbc], w.tax11);  // the schedule alone
+  }
+}
+
+// 1994, joint, four exemptions, taxable income about 200000: the exemption
+// phase-out alone, no surtax. Wages 213000; the phase-out starts at 150000 x
+// 1.279 / 1.143s = 167847.76805; ratio (213000 - 167847.76805) / 2500 x
+// 0.02s = 0.36121785; exemptions 4 x 2450 x (1 - ratio) = 6260.0650941;
+// taxable income 213000 - 6350 - 6260.0650941 = 200389.93491. The surtax of
+// 1988-1990 would have added 0.05s x (200389.93 - 149250 x 1.279) = 474.96
+// on top.
+TEST(Law87ExemptionSurtax, PhaseOutAloneFrom1991) {
+  vorpel::Run run;
+  TaxUnit d = law87_test::unit(2, 2, 2, 213000);
+  const FedResult& c = law87_test::calc(run, d, 1994);
+  EXPECT_NEAR(c[F::amex], 6260.06509413021, 1e-8);
+  EXPECT_NEAR(c[F::exphs], 9800 - 6260.06509413021, 1e-8);
+  EXPECT_NEAR(c[F::taxinc], 200389.9349058698, 1e-8);
   EXPECT_EQ(c[F::tax3], 0);
+  EXPECT_EQ(c[F::rxmp], 0);
   EXPECT_EQ(c[F::pxmp], 0);
+  // 1994 joint schedule: 0.15 x 38000 + 0.28 x 53850 + 0.31 x 48150 + 0.36
+  // x (200389.93491 - 140000) = 5700 + 15078 + 14926.5 + 21740.376566.
+  EXPECT_NEAR(c[F::regtax], 57444.876566113, 1e-6);
+  EXPECT_EQ(c[F::taxbc], c[F::regtax]);
 }
 
 // The schedule routine of each era, on returns without gains: the schedule

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/arith.h"
+#include "core/run.h"
+#include "state/states.h"
+#include "driver_testutil.h"
+
+namespace vorpel {
+namespace {
+
+// A unit of filing status mstat with federal AGI agi, and nothing else.
+struct Unit {
+  TaxUnit data;
+  FedResult comnew;
+  Unit(int mstat, double agi, double txp = 1, double depx = 0) {
+    data[U::mstat] = mstat;
+    data[U::txp] = txp;
+    data[U::depx] = depx;
+    comnew[F::agi] = agi;
+  }
+};
+
+// ------------------------------------------------------------------ Alaska
+
+struct AkCase {
+  const char* name;
+  int law, mstat;
+  double agi, taxpref, polcred;
+  double tax, rt, taxinc;
+};
+
+TEST(Alaska, Schedules) {
+  const std::vector<AkCase> cases = {
+      // 12200 - 2200 = 10000: 2000 x (3 + 3.5 + 4 + 5 + 5.5)% = 420, less the
+      // 1979 credit 200. At a top the next bracket's rate, 6%.
+      {"single 1979", 1979, 1, 12200, 0, 0, 220, 0.06, 10000},
+      // 23200 - 3200 = 20000 on the doubled tops: 4000 x (3 + 3.5 + 4 + 5 +
+      // 5.5)% = 840, less the doubled credit 400.
+      {"joint 1979", 1979, 2, 23200, 0, 0, 440, 0.06, 20000},
+      // Separate: 1600 deduction, single schedule, credit not doubled.
+      {"separate 1979", 1979, 6, 11600, 0, 0, 220, 0.06, 10000},
+      // Head of household: 2000 x (3 + 3.5 + 4 + 4.5 + 5)% = 400, less 200;
+      // at 10000 the next rate 5.5%.
+      {"head of household 1979", 1979, 4, 12200, 0, 0, 200, 0.055, 10000},
+      // 1978: 420 + 2.4% of 1000 preferences - min(80, 50) - 100.
+      {"preferences and political credit 1978", 1978, 1, 12200, 1000, 80,
+       420 + S(0.024f) * 1000 - 50 - 100, 0.06, 10000},
+      // 1977: no credit per return; taxable income below zero bears no tax.
+      {"negative taxable income 1977", 1977, 1, 1000, 0, 0, 0, 0.03, -1200},
+  };
+  for (const auto& c : cases) {
+    vorpel::Run run;
+    Unit u(c.mstat, c.agi);
+    u.data[U::taxpref] = c.taxpref;
+    u.data[U::polcred] = c.polcred;
+    const double tax = aktax(run, u.data, u.comnew, c.law, run.calc);
+    EXPECT_DOUBLE_EQ(tax, c.tax) << c.name;
+    EXPECT_DOUBLE_EQ(run.calc.rt, c.rt) << c.name;
+    EXPECT_DOUBLE_EQ(run.calc.taxinc, c.taxinc) << c.name;
+  }
+}
+
+TEST(Alaska, NoTaxFrom1980) {
+  vorpel::Run run;
+  Unit u(1, 50000);
+  EXPECT_EQ(aktax(run, u.data, u.comnew, 1980, run.calc), 0);
+  EXPECT_EQ(run.calc, StateBlock{});
+}
+
+// ----------------------------------------------------------------- Alabama
+
+struct AlCase {
+  const char* name;
+  int law, mstat;
+  double txp, depx, agi;
+  double stded, exemp, tax;
+};
+
+TEST(Alabama, DeductionsExemptionsAndTax) {
+  const std::vector<AlCase> cases = {
+      // 2007 single, 25250: excess 4750 over 20500, 500 / 9500 per dollar:
+      // 2500 - 250 = 2250. Taxable 25250 - 2250 - 1500 = 21500: 10 + 100 +
+      // 18500 x 5% = 1035.
+      {"2007 single in the phase-down", 2007, 1, 1, 0, 25250, 2250, 1500, 1035},
+      // 2019 joint, 40000: past the range, 2000 per taxpayer = 4000; taxable
+      // 40000 - 4000 - 3000 = 33000, split: 2 x (110 + 13500 x 5%) = 1570.
+      {"2019 joint past the range", 2019, 2, 2, 0, 40000, 4000, 3000, 1570},
+      // 2007 single, 60000, two dependents at 1000 - 500 - 100 = 400 each.
+      // Taxable 60000 - 2000 - 2300 = 55700: 110 + 52700 x 5% = 2745.
+      {"2007 dependents at 60000", 2007, 1, 1, 2, 60000, 2000, 2300, 2745},
+      // 2019 head of household, 40000, one dependent: standard deduction
+      // 4700 - 9500 x 2700 / 9500 = 2000; exemption 3000 + (1000 - 500 - 50).
+      // Taxable 40000 - 2000 - 3450 = 34550, not split: 110 + 31550 x 5%.
+      {"2019 head of household", 2019, 4, 1, 1, 40000, 2000, 3450, 1687.5},
+      // 1981: 10% up to 1000 per taxpayer; 300 per dependent. 15000 - 1000 -
+      // 1500 - 300 = 12200 on the 1977-1981 table: 15 + 60 + 90 + 7200 x 5%.
+      {"1981 old table", 1981, 1, 1, 1, 15000, 1000, 1800, 525},
+      // 1990 joint: 20% (single precision) of 15000, below 2000 per taxpayer;
+      // taxable 15000 - 3000.0000447 - 3000 - 2 x 300 = 8399.99996, split:
+      // 2 x (10 + 100 + (4199.99998 - 3000) x 5%), about 340.
+      {"1990 joint", 1990, 2, 2, 2, 15000, S(0.2f) * 15000, 3600,
+       2 * (110 + ((15000 - S(0.2f) * 15000 - 3600) / 2 - 3000) * 0.05)},
+  };
+  for (const auto& c : cases) {
+    vorpel::Run run;
+    Unit u(c.mstat, c.agi, c.txp, c.depx);
+    const double tax = altax(run, u.data, u.comnew, c.law, run.calc);
+    EXPECT_DOUBLE_EQ(run.calc.stded, c.stded) << c.name;
+    EXPECT_DOUBLE_EQ(run.calc.exemp, c.exemp) << c.name;
+    EXPECT_DOUBLE_EQ(tax, c.tax) << c.name;
+    EXPECT_DOUBLE_EQ(run.calc.rt, 0.05) << c.name;
+  }
+}
+
+TEST(Alabama, IncomeAdjustments) {
+  vorpel::Run run;
+  // A net capital loss of 10000: the whole loss, not the federal 3000.
+  Unit u(1, 47000);
+  u.comnew[F::capgn] = -3000;
+  u.comnew[F::fullcg] = -10000;
+  altax(run, u.data, u.comnew, 2015, run.calc);
+  EXPECT_EQ(run.calc.agi, 40000);
+  // 2012: half the self-employment tax added back, at 57.51% up to 14204.
+  Unit s(1, 40000);
+  s.comnew[F::setax] = 10000;
+  altax(run, s.data, s.comnew, 2012, run.calc);
+  EXPECT_DOUBLE_EQ(run.calc.agi, S(0.5751f) * 10000 + 40000);
+  s.comnew[F::setax] = 20000;
+  altax(run, s.data, s.comnew, 2012, run.calc);
+  EXPECT_DOUBLE_EQ(run.calc.agi, 0.5 * 20000 + 40000 + 1067);
+  altax(run, s.data, s.comnew, 2013, run.calc);
+  EXPECT_DOUBLE_EQ(run.calc.agi, 0.5 * 20000 + 40000);
+}
+
+TEST(Alabama, PayrollAndFederalTaxDeducted) {
+  vorpel::Run run;
+  // Payroll tax 7740 of both shares including an additional Medicare tax of
+  // 90: the employee's half of 7650 plus the 90 once, 3915.
+  Unit u(1, 150000);
+  u.comnew[F::fica] = 7740;
+  u.comnew[F::addmtx] = 90;
+  // 2015 federal tax after credits 5000, the investment income tax of 100
+  // already in it: 5000 is deducted, not 5100.
+  u.comnew[F::taxaft] = 5000;
+  u.comnew[F::dicare] = 100;
+  const double tax = altax(run, u.data, u.comnew, 2015, run.calc);
+  EXPECT_DOUBLE_EQ(run.calc.xitded, 3915);
+  // Taxable 150000 - (3915 + 5000) - 1500 = 139585: 110 + 136585 x 5%.
+  EXPECT_DOUBLE_EQ(run.calc.taxinc, 139585);
+  EXPECT_DOUBLE_EQ(tax, 110 + 136585 * 0.05);
+  // 1995: the federal income tax after credits.
+  u.comnew[F::tax] = 4000;
+  altax(run, u.data, u.comnew, 1995, run.calc);
+  EXPECT_DOUBLE_EQ(run.calc.taxinc, 150000 - (3915 + 4000) - 1500);
+}
+
+// 2021: the federal tax deducted carries the 2020 child tax credit, from a
+// federal calculation under the 2020 law; the run's federal records are left
+// as the federal pass left them.
+TEST(Alabama, Federal2020CreditsIn2021) {
+  vorpel::Run run;
+  Unit u(2, 100000, 2, 2);
+  u.data[U::wages] = 100000;
+  u.data[U::pwages] = 100000;
+  u.data[U::dep17] = 2;
+  u.data[U::dep18] = 2;
+  u.data[U::year] = 2021;
+  u.data[U::datayr] = 2021;
+  u.data[U::ided] = -2;
+  u.data[U::agemax] = 40;
+  u.data[U::agemin] = 40;
+  u.comnew[F::fica] = 15300;
+  u.comnew[F::taxbc] = 8000;
+  run.comnew[F::tax] = 777;
+  run.psubr.xndx = 1.25;
+  const FedResult before = run.comnew;
+  const double tax = altax(run, u.data, u.comnew, 2021, run.calc);
+  EXPECT_EQ(run.comnew, before);
+  EXPECT_EQ(run.psubr.xndx, 1.25);
+  EXPECT_EQ(u.data[U::year], 2021);
+  // 2020 law: taxable 100000 - 24800 = 75200, tax 1975 + 55450 x 12% = 8629,
+  // child credit 2 x 2000 = 4000 within it. Federal tax deducted 8000 - 4000.
+  // Itemized: half the payroll tax, 7650 (above the 4000 standard
+  // deduction). Exemptions 3000 + 2 x (1000 - 500 - 200). Taxable 100000 -
+  // (7650 + 4000) - 3600 = 84750, split: 2 x (110 + 39375 x 5%) = 4157.5.
+  EXPECT_DOUBLE_EQ(run.calc.xitded, 7650);
+  EXPECT_DOUBLE_EQ(run.calc.exemp, 3600);
+  EXPECT_DOUBLE_EQ(run.calc.taxinc, 84750);
+  EXPECT_DOUBLE_EQ(tax, 4157.5);
+}
+
+// Through the whole program: joint 2021, wages 100000, two children. The
+// federal columns are those of the same record in a state without income
+// tax (the standard deduction is taken, so the state tax does not feed back),
+// whatever the 2020 recalculation computed.
+TEST(Alabama, EndToEnd2021) {
+  const auto fields = [](const std::string& line) {
+    std::vector<std::string> f;
+    std::size_t a = 0;
+    for (std::size_t b; (b = line.find(',', a)) != std::string::npos; a = b + 1) {
+      f.push_back(line.substr(a, b - a));
+    }
+    return f;
+  };
+  const auto e = testing::run_text(
+      "vorpelid year state mstat depx dep17 dep18 page sage pwages idtl\n"
+      "1 2021 1 2 2 2 2 40 40 100000 2\n"
+      "2 2021 10 2 2 2 2 40 40 100000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  std::vector<std::vector<std::string>> rec;
+  for (std::size_t a = e.out.find('\n') + 1, b; (b = e.out.find('\n', a)) != std::string::npos;
+       a = b + 1) {
+    rec.push_back(fields(e.out.substr(a, b - a + 1)));
+  }
+  ASSERT_EQ(rec.size(), 2u);
+  // Federal tax before credits 2021: (100000 - 25100 = 74900) taxed 1990 +
+  // 55000 x 12% = 8590; 2020 child credit 4000: 4590 deducted. Payroll tax
+  // 15300, half of it itemized, 7650 (above the 4000 standard deduction).
+  // Exemptions 3000 + 2 x 300. Taxable 100000 - 12240 - 3600 = 84160,
+  // split: 2 x (110 + 39080 x 5%) = 4128.
+  EXPECT_EQ(rec[0][4], "4128.00");
+  EXPECT_EQ(rec[1][4], ".00");
+  for (std::size_t i : {3u, 5u, 6u, 8u}) EXPECT_EQ(rec[0][i], rec[1][i]) << i + 1;
+  for (std::size_t i = 9; i < 29; ++i) EXPECT_EQ(rec[0][i], rec[1][i]) << i + 1;
+}
+
+// ---------------------------------------------------------------- Illinois
+
+struct IlCase {
+  const char* name;
+  int law, mstat;
+  double txp, exemps, agi, proptax, edexp, fedeic, depfiler;
+  double exemp, pcred, earncr, credit, tax;
+};
+
+TEST(Illinois, FlatTaxAndCredits) {
+  const std::vector<IlCase> cases = {
+      // 2017 joint above 500000: neither the property tax credit nor the
+      // education credit. (600000 - 2 x 2175) x 4.3549%.
+      {"2017 joint above the limit", 2017, 2, 2, 2, 600000, 10000, 3000, 0, 0, 4350, 0, 0, 0,
+       595650 * 0.043549},
+      // 2017 joint at 400000 (below 500000): 5% (single precision) of
+      // property tax 10000, about 500; education 0.25 x 2750 = 687.5 (cap 750).
+      {"2017 joint below the limit", 2017, 2, 2, 2, 400000, 10000, 3000, 0, 0, 4350,
+       S(0.05f) * 10000, 0, S(0.05f) * 10000 + 687.5,
+       395650 * 0.043549 - S(0.05f) * 10000 - 687.5},
+      // A dependent filer (no taxpayer counted) keeps the credits below 250000.
+      // Exemption: income 20000 above 2175, so 0; tax 20000 x 4.3549% = 870.98,
+      // property tax credit 5% of 1000.
+      {"2017 dependent filer", 2017, 1, 0, 0, 20000, 1000, 0, 0, 1, 0, S(0.05f) * 1000, 0,
+       S(0.05f) * 1000, 20000 * 0.043549 - S(0.05f) * 1000},
+      // 2016 education expenses 3000: min(0.25 x 2750, 500) = 500. Tax
+      // (50000 - 2175) x 3.75% = 1793.4375.
+      {"2016 education credit capped", 2016, 1, 1, 1, 50000, 0, 3000, 0, 0, 2175, 0, 0, 500,
+       47825 * 0.0375 - 500},
+      // 2001: (4000 - 2000) x 3% = 60; federal credit 2000 x 5% = 100, limited
+      // to the tax 60.
+      {"2001 nonrefundable earned income credit", 2001, 1, 1, 1, 4000, 0, 0, 2000, 0, 2000, 0,
+       60, 60, 0},
+      // 2021: 18% of 2000 = 360, refundable. (3000 - 2375) x 4.95% = 30.9375.
+      {"2021 refundable earned income credit", 2021, 1, 1, 1, 3000, 0, 0, 2000, 0, 2375, 0, 360,
+       360, 30.9375 - 360},
+      // Dependent filer 2000: exemption 2000 at income 1500, 0 at 2500.
+      {"2000 dependent filer below", 2000, 1, 0, 0, 1500, 0, 0, 0, 1, 2000, 0, 0, 0, 0},
+      {"2000 dependent filer above", 2000, 1, 0, 0, 2500, 0, 0, 0, 1, 0, 0, 0, 0, 2500 * 0.03},
+      // 1989: twice the property tax deducted, no credit. (20000 - 1000 -
+      // 4000) x 2.75% = 412.5.
+      {"1989 property tax deduction", 1989, 1, 1, 1, 20000, 2000, 0, 0, 0, 1000, 0, 0, 0, 412.5},
+  };
+  for (const auto& c : cases) {
+    vorpel::Run run;
+    Unit u(c.mstat, c.agi, c.txp);
+    u.comnew[F::exemps] = c.exemps;
+    u.comnew[F::earncr] = c.fedeic;
+    u.data[U::proptax] = c.proptax;
+    u.data[U::hopecred] = c.edexp;
+    u.data[U::depfiler] = c.depfiler;
+    const double tax = iltax(run, u.data, u.comnew, c.law, run.calc);
+    EXPECT_DOUBLE_EQ(run.calc.exemp, c.exemp) << c.name;
+    EXPECT_DOUBLE_EQ(run.calc.pcred, c.pcred) << c.name;
+    EXPECT_DOUBLE_EQ(run.calc.earncr, c.earncr) << c.name;
+    EXPECT_DOUBLE_EQ(run.calc.credit, c.credit) << c.name;
+    EXPECT_NEAR(tax, c.tax, 1e-9) << c.name;
+  }
+}
+
+TEST(Illinois, IncomeAndRate) {
+  vorpel::Run run;
+  // Pensions and taxable social security are not taxed; from 1990 1000 more
+  // per aged taxpayer. 2019 joint: 80000 - 10000 - 6000 = 64000, exemptions
+  // 1000 + 2 x 2275 = 5550; (64000 - 5550) x 4.95%.
+  Unit u(2, 80000, 2);
+  u.data[U::pensions] = 10000;
+  u.data[U::nold] = 1;
+  u.comnew[F::ssagi] = 6000;
+  u.comnew[F::exemps] = 2;
+  const double tax = iltax(run, u.data, u.comnew, 2019, run.calc);
+  EXPECT_DOUBLE_EQ(run.calc.agi, 64000);
+  EXPECT_DOUBLE_EQ(run.calc.exemp, 5550);
+  EXPECT_DOUBLE_EQ(run.calc.rt, 0.0495);
+  EXPECT_DOUBLE_EQ(tax, 58450 * 0.0495);
+}
+
+}  // namespace
+}  // namespace vorpel

@@ -1,0 +1,83 @@
+#pragma once
+// Direct calls of one state routine on synthetic private copies: each case
+// fills the slots it needs, calls the routine under its law year with a
+// block preset as the dispatcher presets it, and compares the tax and the
+// members it names.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/run.h"
+#include "state/framework.h"
+
+namespace vorpel::testing {
+
+// The members of the state result block a case checks (unnamed: unchecked).
+struct Want {
+  std::optional<double> agi{}, exemp{}, stded{}, xitded{}, taxinc{}, pcred{}, chcr{}, earncr{},
+      credit{}, rt{};
+};
+
+struct StateCase {
+  const char* name;
+  int law;
+  std::vector<std::pair<U, double>> data;
+  std::vector<std::pair<F, double>> fed;
+  double tax;
+  Want want;
+};
+
+// Amounts to a millionth of a dollar; the bracket rate to a few units in the
+// last place.
+inline void run_state_cases(StateRoutine routine, const std::vector<StateCase>& cases) {
+  constexpr double kTol = 1e-6;
+  for (const StateCase& c : cases) {
+    Run run;
+    TaxUnit data;
+    FedResult comnew;
+    for (const auto& [slot, v] : c.data) data[slot] = v;
+    for (const auto& [slot, v] : c.fed) comnew[slot] = v;
+    StateBlock calc;
+    calc.hy = data[U::hy];
+    calc.rent = data[U::rentpaid];
+    calc.rt = -1;  // the routine must clear it
+    const double tax = routine(run, data, comnew, c.law, calc);
+    EXPECT_NEAR(tax, c.tax, kTol) << c.name;
+    const Want& w = c.want;
+    const auto member = [&](const char* what, const std::optional<double>& want, double got) {
+      if (want) {
+        EXPECT_NEAR(got, *want, kTol) << c.name << ": " << what;
+      }
+    };
+    member("agi", w.agi, calc.agi);
+    member("exemp", w.exemp, calc.exemp);
+    member("stded", w.stded, calc.stded);
+    member("xitded", w.xitded, calc.xitded);
+    member("taxinc", w.taxinc, calc.taxinc);
+    member("pcred", w.pcred, calc.pcred);
+    member("chcr", w.chcr, calc.chcr);
+    member("earncr", w.earncr, calc.earncr);
+    member("credit", w.credit, calc.credit);
+    if (w.rt) {
+      EXPECT_DOUBLE_EQ(calc.rt, *w.rt) << c.name << ": rt";
+    }
+    EXPECT_EQ(run.out.text(), "") << c.name;
+    EXPECT_EQ(run.err.text(), "") << c.name;
+  }
+}
+
+// The comma-separated fields of one output record of level 2; field k - 1
+// is column k (column 5 the state tax, 32 to 41 the state block).
+inline std::vector<std::string> csv_fields(const std::string& line) {
+  std::vector<std::string> f;
+  std::size_t a = 0;
+  for (std::size_t b; (b = line.find(',', a)) != std::string::npos; a = b + 1) {
+    f.push_back(line.substr(a, b - a));
+  }
+  return f;
+}
+
+}  // namespace vorpel::testing

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <fenv.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/arith.h"
+#include "driver_testutil.h"
+#include "state/states.h"
+#include "state_case.h"
+
+namespace vorpel {
+namespace {
+
+using testing::StateCase;
+
+// S(x) is the single-precision constant x widened, as the law uses it.
+
+TEST(StateColorado, FlatTaxFrom1987) {
+  const std::vector<StateCase> cases = {
+      // 2020 single, federal taxable income 40000 with 10200 of excluded
+      // unemployment compensation: 50200 at 4.55%.
+      {"2020 excluded unemployment compensation taxed", 2020,
+       {{U::mstat, 1}, {U::txp, 1}, {U::ui, 10200}},
+       {{F::agi, 50000}, {F::taxinc, 40000}},
+       50200 * S(0.0455f),
+       {.agi = 50000, .taxinc = 50200, .credit = 0, .rt = S(0.0455f)}},
+      // 2010 itemizer whose deductions exceed the standard deduction by
+      // 3000 and who deducted 5000 of state income tax: 3000 is added back.
+      {"2010 state tax deducted federally added back", 2010,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 5000}},
+       {{F::agi, 50000}, {F::taxinc, 30000}, {F::deduc, 8700}, {F::zbr, 5700}, {F::cded, 1}},
+       33000 * S(0.0463f),
+       {.taxinc = 33000, .rt = S(0.0463f)}},
+      // Not before 1992.
+      {"1991 no add-back", 1991,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 5000}},
+       {{F::agi, 50000}, {F::taxinc, 30000}, {F::deduc, 8700}, {F::zbr, 5700}, {F::cded, 1}},
+       30000 * S(0.05f),
+       {.taxinc = 30000, .rt = S(0.05f)}},
+      // 2002 joint, both aged, non-itemizer: pensions 30000 excluded (cap
+      // 24000 x 2): 20000; marriage penalty 9400 - zbr 9650 = -250 raises it
+      // to 20250; the aged 900 x 2 come off: 18450; gifts above 500: 300
+      // off: 18150.
+      {"2002 joint aged: pensions, marriage penalty, gifts", 2002,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::pensions, 30000}},
+       {{F::agi, 80000}, {F::taxinc, 50000}, {F::zbr, 9650}, {F::char_, 800}},
+       18150 * S(0.0463f),
+       {.taxinc = 18150}},
+      // 1999: the minimum tax (100000 - 45000) x 3.75s = 2062.5000819563866
+      // replaces the regular 30000 x 4.75s; refund ref99 at 100000 (a
+      // threshold: the next class, 290, at its start) for one taxpayer.
+      {"1999 minimum tax, refund", 1999,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 100000}, {F::taxinc, 30000}, {F::alminy, 100000}, {F::exclnt, 45000}},
+       55000 * S(0.0375f) - 290,
+       {.credit = 290, .rt = S(0.0475f)}},
+  };
+  testing::run_state_cases(cotax, cases);
+}
+
+TEST(StateColorado, RefundsAndRefundableCredits) {
+  const std::vector<StateCase> cases = {
+      // 1998 joint, AGI 30000, no social security: 2 x (142 x 2/3 + 195 x
+      // 1/3) = 319.33333; tax 15000 x 5s = 750.0000111758709.
+      {"1998 refund interpolated, per taxpayer", 1998,
+       {{U::mstat, 2}, {U::txp, 2}},
+       {{F::agi, 30000}, {F::taxinc, 15000}},
+       750.0000111758709 - 319.33333333333337,
+       {.credit = 319.33333333333337}},
+      // 2001 joint, two children, federal child care credit 1000, AGI 50000:
+      // max(0.7 x 1000 - 2 x 300, 0) = 100. Marriage penalty 9100 - 7600
+      // off taxable 30000: 28500 x 4.63s = 1319.5500411093235. Refund ref01
+      // at 50000: 144 x 6/29 + 187 x 23/29 = 178.1034483, x 2; earned income
+      // credit 0.1s x 500 = 50.00000074505806. All three refundable.
+      {"2001 child care, refund and earned income credits", 2001,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 2}},
+       {{F::agi, 50000}, {F::taxinc, 30000}, {F::zbr, 7600}, {F::chcr, 1000},
+        {F::taxbc, 3000}, {F::earncr, 500}},
+       1319.5500411093235 - 356.2068965517242 - 50.00000074505806 - 100,
+       {.taxinc = 28500, .chcr = 100, .earncr = 50.00000074505806,
+        .credit = 356.2068965517242 + 50.00000074505806 + 100}},
+      // The federal child care credit counts only up to the federal tax
+      // before credits: min(1000, 800) x 0.3 (ch96 at 35000, the start of
+      // its third class) = 240 in 2010; earned income credit 0 in 2010.
+      {"2010 child care credit limited by the federal tax", 2010,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 35000}, {F::taxinc, 10000}, {F::chcr, 1000}, {F::taxbc, 800},
+        {F::earncr, 500}},
+       10000 * S(0.0463f) - 240,
+       {.chcr = 240, .earncr = 0, .credit = 240}},
+      // 2005: a flat refund of 15 per taxpayer.
+      {"2005 flat refund", 2005,
+       {{U::mstat, 2}, {U::txp, 2}},
+       {{F::agi, 40000}, {F::taxinc, 20000}},
+       20000 * S(0.0463f) - 30,
+       {.credit = 30}},
+  };
+  testing::run_state_cases(cotax, cases);
+}
+
+TEST(StateColorado, OwnTaxTo1986) {
+  const std::vector<StateCase> cases = {
+      // 1985 head of household aged 66 with pensions 30000 (federal AGI):
+      // the exclusion is capped at 20000 for one taxpayer: 10000. Federal
+      // tax 2000 in the share 10000 / 30000: 666.6666667. Standard
+      // deduction 1.415291 x 1000; itemized only 49; exemptions 1.415291 x
+      // 850 x 2 = 2405.9947. Taxable 5512.0476333 on tab84 x 1.415291:
+      // 1415.291 x (3 + 3.5 + 4)% + (5512.0476333 - 4245.873) x 4.5% =
+      // 205.5834135. No credit: household income above 7500.
+      {"1985 pension exclusion capped per taxpayer", 1985,
+       {{U::mstat, 4}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 30000}, {U::hy, 30000}},
+       {{F::agi, 30000}, {F::taxbc, 2000}, {F::exemps, 2}},
+       205.58341349999995,
+       {.agi = 10000, .exemp = 2405.9947, .stded = 1415.291, .xitded = 49,
+        .taxinc = 5512.047633333332, .credit = 0, .rt = 0.045}},
+      // 1982 joint: two-earner deduction 1000 and the excluded dividends
+      // 500 - 300 added; interest 1000 and dividends 500 excluded up to 400
+      // each: 40000 + 1000 + 200 - 800 = 40400. Federal tax share
+      // 40400 / 40000 x 5000 capped at 5000. Taxable 40400 - 1415.291 -
+      // 2405.9947 - 5000 = 31578.7143 in the top bracket of tab79 x
+      // 1.415291: 8% x 31578.7143 - 1.415291 x 317.5 (the lower brackets'
+      // shortfall from 8%) = 2076.9422515.
+      {"1982 income modifications", 1982,
+       {{U::mstat, 2}, {U::txp, 2}, {U::intrec, 1000}, {U::dividends, 500}, {U::hy, 41500}},
+       {{F::agi, 40000}, {F::twoded, 1000}, {F::divall, 300}, {F::taxbc, 5000},
+        {F::exemps, 2}},
+       2076.9422515,
+       {.agi = 40400, .xitded = 98, .taxinc = 31578.7143, .rt = 0.08}},
+      // 1977 separate return: allowance min(100 + 100, 500) = 200, standard
+      // deduction max(min(500, 2000), 200) = 500; exemption 750; the whole
+      // federal tax 3000 (Colorado and federal income equal). Taxable 15750:
+      // 475 + 5750 x 7.5% = 906.25; interest above 5000: 3000 x 2s =
+      // 59.99999865889549. Food credit 7 (the last class) x 1.
+      {"1977 separate return, interest tax, food credit", 1977,
+       {{U::mstat, 6}, {U::txp, 1}, {U::intrec, 8000}, {U::hy, 28000}},
+       {{F::agi, 20000}, {F::taxbc, 3000}, {F::exemps, 1}},
+       906.25 + 59.99999865889549 - 7,
+       {.exemp = 750, .stded = 500, .taxinc = 15750, .credit = 7, .rt = 0.075}},
+      // 1979 single with one dependent, income 6000: 3000 per person, at the
+      // threshold: the next class, 16 at its start; nint(16 x 1.1342) = 18,
+      // x 2 = 36. Standard deduction 0.1s x 6000 = 600.0000089406967 (the
+      // allowance min(200 + 200 + 0, 1134.2) is lower); exemptions 1.1342 x
+      // 850 x 2 = 1928.14; taxable 3471.859991059303 on tab79 x 1.1342:
+      // (102.078 + 69.259991 x 4%) x 0.9 = 94.36355967813492.
+      {"1979 food credit", 1979,
+       {{U::mstat, 1}, {U::txp, 1}, {U::depx, 1}, {U::hy, 6000}},
+       {{F::agi, 6000}, {F::exemps, 2}},
+       94.36355967813492 - 36,
+       {.stded = 600.0000089406967, .xitded = 75, .taxinc = 3471.859991059303, .credit = 36,
+        .rt = 0.04}},
+      // A dependent filer without dependents (no persons): no food credit
+      // and no income per person. Standard deduction 0.1s x 5000 (the
+      // allowance is 200); taxable 4499.999992549419: (102.078 +
+      // 1097.399993 x 4%) x 0.9 = 131.37659973177912.
+      {"1979 unit without persons", 1979,
+       {{U::mstat, 1}, {U::txp, 0}, {U::depfiler, 1}, {U::hy, 5000}},
+       {{F::agi, 5000}},
+       131.37659973177912,
+       {.credit = 0}},
+  };
+  testing::run_state_cases(cotax, cases);
+}
+
+TEST(StateColorado, PropertyTaxAndFuelCreditsTo1986) {
+  // 1983, single, aged, income 3000: no taxable income (standard deduction
+  // 1415.291, exemptions 2405.9947), so the nonrefundable credits show only
+  // in the credit total. Maximum property tax credit 500 and fuel credit
+  // 160 below the threshold 5000; rate of phase-out 0.2 and 0.064.
+  const auto aged = [](double hy, double rent, double proptax) {
+    return std::vector<std::pair<U, double>>{{U::mstat, 1},       {U::txp, 1},
+                                             {U::nold, 1},        {U::hy, hy},
+                                             {U::rentpaid, rent}, {U::proptax, proptax}};
+  };
+  const std::vector<std::pair<F, double>> fed = {{F::agi, 3000}, {F::exemps, 2}};
+  const std::vector<StateCase> cases = {
+      // Homeowner: the maximum 500 capped at the property tax 300; fuel
+      // credit capped at 10% of rent 0.
+      {"1983 homeowner below the threshold", 1983, aged(4000, 0, 300), fed, 0,
+       {.taxinc = 0, .credit = 300, .rt = 0.025}},
+      // Renter of 3000: 500 (cap 0.2s x 3000 = 600.0000089); fuel credit 160
+      // (cap 300.0000045): below the threshold the credit stays at its
+      // maximum.
+      {"1983 renter below the threshold", 1983, aged(4000, 3000, 0), fed, 0,
+       {.credit = 660}},
+      // Income 6000: 500 - 1000 x 0.2 = 300; 160 - 1000 x 0.064 = 96.
+      {"1983 renter in the phase-out", 1983, aged(6000, 3000, 0), fed, 0,
+       {.credit = 396}},
+      // Above the income limit 7500: no credit.
+      {"1983 above the income limit", 1983, aged(8000, 3000, 300), fed, 0, {.credit = 0}},
+  };
+  testing::run_state_cases(cotax, cases);
+}
+
+// A dependent filer without dependents in 1979 (no persons for the food
+// credit) through the whole program with the floating-point traps of main:
+// the income per person is never divided out, so the run ends normally.
+TEST(StateColorado, UnitWithoutPersonsUnderTraps) {
+  feclearexcept(FE_ALL_EXCEPT);
+  feenableexcept(FE_INVALID | FE_DIVBYZERO);
+  const auto e = testing::run_text("vorpelid year state mstat pwages idtl\n1 1979 6 8 5000 2\n");
+  fedisableexcept(FE_ALL_EXCEPT);
+  EXPECT_EQ(e.stop, 0) << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[39], ".00");  // no food credit
+}
+
+// A joint return with two children and wages of 60000 in 2019, through the
+// whole program. Federal: AGI 60000.001 (the mapping adds 0.001 of
+// dividends), standard deduction 24400 (the state tax fed back stays far
+// below it), taxable 35600.001; no earned income credit at this income, no
+// child care credit, alternative minimum taxable income 60000.001 below the
+// exemption 111700. Colorado: 35600.001 x 4.5s = 1602.0001086577622; no
+// refund in 2019.
+TEST(StateColorado, JointReturnThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page sage depx dep13 dep17 dep18 pwages idtl\n"
+      "1 2019 6 2 40 38 2 1 2 2 60000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[4], "1602.00");    // state tax
+  EXPECT_EQ(f[31], "60000.00");  // state AGI
+  EXPECT_EQ(f[35], "35600.00");  // taxable income
+  EXPECT_EQ(f[39], ".00");       // credits
+  EXPECT_EQ(f[40], "4.50");      // rate
+}
+
+}  // namespace
+}  // namespace vorpel

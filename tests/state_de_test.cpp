@@ -1,0 +1,366 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/arith.h"
+#include "core/run.h"
+#include "state/states.h"
+#include "driver_testutil.h"
+
+namespace vorpel {
+namespace {
+
+// A synthetic unit: the slots the Delaware routine reads. Single-precision
+// constants in the comments: 0.1s = 0.10000000149011612,
+// 1.12s = 1.1200000047683716, 0.8s = 0.800000011920929,
+// 0.03s = 0.029999999329447746, 1.2s = 1.2000000476837158,
+// 0.2s = 0.20000000298023224, 0.045s = 0.04500000178813934.
+struct Unit {
+  int law = 2015;
+  double mstat = 1, txp = 1, nold = 0, exemps = 1;
+  double agi = 0;  // federal AGI
+  double pwages = 0, swages = 0;
+  double ssagi = 0, stref = 0, ui = 0;
+  double pensions = 0, dividends = 0, intrec = 0, capgn = 0, rent = 0, earny = 0;
+  double deducp = 0, sttax = 0, proptax = 0, otheritem = 0, forgn = 0, cash = 0;
+  double ided = -1;
+  double fedtax = 0, chcr = 0, earncr = 0, energy = 0;
+};
+
+struct Result {
+  double tax;
+  StateBlock calc;
+};
+
+Result run_de(const Unit& u) {
+  TaxUnit d;
+  d[U::mstat] = u.mstat;
+  d[U::ided] = u.ided;
+  d[U::txp] = u.txp;
+  d[U::nold] = u.nold;
+  d[U::pwages] = u.pwages;
+  d[U::swages] = u.swages;
+  d[U::wages] = u.pwages + u.swages;
+  d[U::stref] = u.stref;
+  d[U::ui] = u.ui;
+  d[U::pensions] = u.pensions;
+  d[U::dividends] = u.dividends;
+  d[U::intrec] = u.intrec;
+  d[U::rent] = u.rent;
+  d[U::sttax] = u.sttax;
+  d[U::proptax] = u.proptax;
+  d[U::otheritem] = u.otheritem;
+  d[U::forgn] = u.forgn;
+  d[U::cash] = u.cash;
+  d[U::energy] = u.energy;
+  FedResult c;
+  c[F::tax] = u.fedtax;
+  c[F::agi] = u.agi;
+  c[F::capgn] = u.capgn;
+  c[F::deducp] = u.deducp;
+  c[F::earny] = u.earny;
+  c[F::chcr] = u.chcr;
+  c[F::earncr] = u.earncr;
+  c[F::exemps] = u.exemps;
+  c[F::ssagi] = u.ssagi;
+  vorpel::Run run;
+  StateBlock calc;
+  calc.rt = -1;  // the routine resets it
+  const double tax = detax(run, d, c, u.law, calc);
+  EXPECT_EQ(run.err.text(), "");
+  return {tax, calc};
+}
+
+constexpr double kTol = 1e-6;
+
+TEST(DeAdjustedGrossIncome, ExclusionsOfBenefitsPensionsAndTheAged) {
+  struct Case {
+    const char* name;
+    Unit u;
+    double agi;
+  };
+  const std::vector<Case> cases = {
+      {"benefits and refund", {.agi = 50000, .ssagi = 5000, .stref = 1000}, 44000},
+      {"2021 unemployment", {.law = 2021, .agi = 50000, .ui = 3000}, 47000},
+      {"2020 unemployment stays", {.law = 2020, .agi = 50000, .ui = 3000}, 50000},
+      // No aged person: at most 2000 of pensions per taxpayer.
+      {"pension, one taxpayer", {.agi = 50000, .pensions = 5000}, 48000},
+      {"pension, two taxpayers", {.mstat = 2, .txp = 2, .agi = 50000, .pensions = 5000}, 46000},
+      // One aged: 5000 + 0.5 x (10000 + 4000 + 2000 + 0, the rental loss
+      // counting as 0) = 13000, capped at pns 12500.
+      {"one aged, capped",
+       {.nold = 1, .agi = 50000, .pensions = 5000, .dividends = 10000, .intrec = 4000,
+        .capgn = 2000, .rent = -1000}, 37500},
+      // 5000 + 0.5 x 4000 = 7000.
+      {"one aged, half the dividends",
+       {.nold = 1, .agi = 50000, .pensions = 5000, .dividends = 4000}, 43000},
+      // Two aged: 5000 + 10000 + 4000 + 2000 + 1000 = 22000 below 2 x 12500.
+      {"two aged, all of it",
+       {.mstat = 2, .txp = 2, .nold = 2, .agi = 50000, .pensions = 5000, .dividends = 10000,
+        .intrec = 4000, .capgn = 2000, .rent = 1000}, 28000},
+      {"1998 pns 3000", {.law = 1998, .nold = 1, .agi = 50000, .pensions = 5000}, 47000},
+      // Dividends 9000: pension exclusion 0.5 x 9000 = 4500 leaves 4500; no
+      // earnings and 10000 >= 4500: a further 2000.
+      {"aged exclusion", {.nold = 1, .agi = 9000, .dividends = 9000}, 2500},
+      // Earnings 2500 are not below 2500 x 1.
+      {"aged exclusion, earnings", {.nold = 1, .agi = 9000, .dividends = 9000, .earny = 2500},
+       4500},
+      // 1983: no aged exclusion; pns 3000.
+      {"1983", {.law = 1983, .nold = 1, .agi = 9000, .dividends = 9000}, 6000},
+  };
+  for (const auto& c : cases) {
+    const Result r = run_de(c.u);
+    EXPECT_DOUBLE_EQ(r.calc.agi, c.agi) << c.name;
+  }
+}
+
+TEST(DeDeductions, StandardAndItemized) {
+  struct Case {
+    const char* name;
+    Unit u;
+    double stded, xitded;
+  };
+  const std::vector<Case> cases = {
+      // min(1000, 0.1s x 20000 = 2000.0000298).
+      {"1985 cap", {.law = 1985, .agi = 20000}, 1000, 0},
+      {"1985 10%", {.law = 1985, .agi = 8000}, 800.000011920929, 0},  // 0.1s x 8000
+      {"1985 separate", {.law = 1985, .mstat = 6, .agi = 20000}, 500, 0},
+      // 1987: plus 1000 per aged; itemized (10000 - 1000) x 1.12s.
+      {"1987", {.law = 1987, .nold = 1, .agi = 20000, .earny = 20000, .deducp = 10000,
+                .sttax = 1000}, 2000, 10080.000042915344},
+      {"1990 single", {.law = 1990, .agi = 20000}, 1300, 0},
+      {"1990 head", {.law = 1990, .mstat = 4, .agi = 20000}, 1300, 0},
+      {"1990 joint", {.law = 1990, .mstat = 2, .txp = 2, .agi = 20000}, 1600, 0},
+      {"1990 separate", {.law = 1990, .mstat = 6, .agi = 20000}, 800, 0},
+      {"1999 joint", {.law = 1999, .mstat = 2, .txp = 2, .agi = 20000}, 4000, 0},
+      {"1999 aged", {.law = 1999, .nold = 1, .agi = 20000, .earny = 20000}, 5750, 0},
+      {"2015 joint aged", {.mstat = 2, .txp = 2, .nold = 2, .agi = 50000, .earny = 50000}, 11500,
+       0},
+      // 1986: charity above 20% of AGI leaves: 5000 - (3000 - 2000); the
+      // foreign tax (from 1981) comes back.
+      {"1986 charity", {.law = 1986, .agi = 10000, .deducp = 5000, .forgn = 100, .cash = 3000},
+       1000, 4100},
+      {"1980 no foreign tax", {.law = 1980, .agi = 10000, .deducp = 5000, .forgn = 100}, 1000,
+       5000},
+      // Limitation 2005 above 1.4595 x 100000: min(0.8s x 25000, 0.03s x
+      // 54050 = 1621.49996376) off 25000.
+      {"2005 limitation", {.law = 2005, .agi = 200000, .deducp = 30000, .sttax = 5000}, 3250,
+       23378.50003624335},
+      // 2006 two thirds of 0.03s x (200000 - 150500).
+      {"2006 limitation", {.law = 2006, .agi = 200000, .deducp = 30000, .sttax = 5000}, 3250,
+       24010.000022128224},
+      // 2008 a third of 0.03s x (200000 - 159950).
+      {"2008 limitation", {.law = 2008, .agi = 200000, .deducp = 30000, .sttax = 5000}, 3250,
+       24599.500008951873},
+      {"2010 no limitation", {.law = 2010, .agi = 200000, .deducp = 30000, .sttax = 5000}, 3250,
+       25000},
+      // 2013 single from 250000: 0.03s x 50000 = 1499.99996647.
+      {"2013 limitation", {.law = 2013, .agi = 300000, .deducp = 30000, .sttax = 5000}, 3250,
+       23500.000033527613},
+      // 2013 joint from 250000 x 1.2s = 300000.01192092896:
+      // 0.03s x 49999.98807907104.
+      {"2013 joint limitation",
+       {.law = 2013, .mstat = 2, .txp = 2, .agi = 350000, .deducp = 30000, .sttax = 5000}, 6500,
+       23500.000391155474},
+      {"2017", {.law = 2017, .agi = 100000, .deducp = 20000, .sttax = 6000, .proptax = 7000},
+       3250, 14000},
+      // 2018: taxes capped at 10000, of which 10000 - 7000 = 3000 state
+      // income tax: 20000 - min(6000, 3000).
+      {"2018 capped", {.law = 2018, .agi = 100000, .deducp = 20000, .sttax = 6000,
+                       .proptax = 7000}, 3250, 17000},
+      // Uncapped: 20000 - min(2000, 5000 - 3000).
+      {"2018 under the cap", {.law = 2018, .agi = 100000, .deducp = 20000, .sttax = 2000,
+                              .proptax = 3000}, 3250, 18000},
+      // Property and other taxes 12000 above the cap: 20000 - (10000 - 12000).
+      {"2018 property above the cap",
+       {.law = 2018, .agi = 100000, .deducp = 20000, .sttax = 6000, .proptax = 7000,
+        .otheritem = 5000}, 3250, 22000},
+      // Separate: cap 5000; 20000 - min(3000, 5000 - 4000).
+      {"2018 separate",
+       {.law = 2018, .mstat = 6, .agi = 100000, .deducp = 20000, .sttax = 3000, .proptax = 4000},
+       3250, 19000},
+      {"2019 as 2018", {.law = 2019, .agi = 100000, .deducp = 20000, .sttax = 6000,
+                        .proptax = 7000}, 3250, 17000},
+      {"2021 as 2018", {.law = 2021, .agi = 100000, .deducp = 20000, .sttax = 6000,
+                        .proptax = 7000}, 3250, 17000},
+      // 1999 on the standard-deduction pass: no itemized deductions.
+      {"1999 standard pass", {.law = 1999, .agi = 50000, .deducp = 10000, .sttax = 2000,
+                              .ided = -2}, 3250, 0},
+      {"1999 itemizing pass", {.law = 1999, .agi = 50000, .deducp = 10000, .sttax = 2000}, 3250,
+       8000},
+      {"2000 standard pass", {.law = 2000, .agi = 50000, .deducp = 10000, .sttax = 2000,
+                              .ided = -2}, 3250, 8000},
+  };
+  for (const auto& c : cases) {
+    const Result r = run_de(c.u);
+    EXPECT_NEAR(r.calc.stded, c.stded, kTol) << c.name;
+    EXPECT_NEAR(r.calc.xitded, c.xitded, kTol) << c.name;
+  }
+}
+
+TEST(DeTax, BracketsSharesAndExemptions) {
+  struct Case {
+    const char* name;
+    Unit u;
+    double tax, rt, exemp, taxinc;
+  };
+  const std::vector<Case> cases = {
+      // Joint 2015, deduction 6500, taxable 93500: T(60000) = 66 + 195 + 480 +
+      // 260 + 35000 x 5.55% = 2943.5, + 33500 x 6.6% = 5154.5. Shares 80000
+      // and 20000, deductions 5200 and 1300: T(74800) = 2943.5 + 14800 x 6.6%
+      // = 3920.3; T(18700) = 66 + 195 + 8700 x 4.8% = 678.6; 4598.9 < 5154.5.
+      // Less the personal credits 110 x 2. The rate is the second spouse's.
+      {"joint shares",
+       {.mstat = 2, .txp = 2, .exemps = 2, .agi = 100000, .pwages = 80000, .swages = 20000},
+       4378.9, 0.048, 0, 93500},
+      // No wages: equal halves 50000, each 46750 taxable: 2 x (1001 + 21750 x
+      // 5.55% = 2208.125) = 4416.25, less 220.
+      {"joint equal halves", {.mstat = 2, .txp = 2, .exemps = 2, .agi = 100000}, 4196.25, 0.0555,
+       0, 93500},
+      // AGI 17000 below the wages 20000: shares 18500 and -1500; deductions
+      // 6500 x 18500 / 17000 = 7073.53 and -573.53: taxable 11426.47 and 0:
+      // 329.47 > joint T(10500) = 66 + 195 + 24 = 285. Less 220.
+      {"joint tax below the shares",
+       {.mstat = 2, .txp = 2, .exemps = 2, .agi = 17000, .pwages = 20000}, 65, 0, 0, 10500},
+      // Code 5 is not split: T(93500) - 220.
+      {"code 5 not split",
+       {.mstat = 5, .txp = 2, .exemps = 2, .agi = 100000, .pwages = 80000, .swages = 20000},
+       4934.5, 0.066, 0, 93500},
+      // Separate 1995: itemized 17000 less min(0.8s x 17000, 0.03s x (100000 -
+      // 57350)) = 15720.500028599054; exemption 1250; taxable
+      // 83029.49997140095: 5080 + 8029.49997140095 x 7.7%.
+      {"1995 separate",
+       {.law = 1995, .mstat = 6, .agi = 100000, .deducp = 20000, .sttax = 3000},
+       5698.271497797873, 0.077, 1250, 83029.49997140095},
+      // 1985: federal tax deductible up to 300, plus 800 per exemption;
+      // taxable 20000 - 1000 - 1100 = 17900: 198 + 130 + 144 + 370 + 2900 x
+      // 7.6% = 1062.4.
+      {"1985 federal tax", {.law = 1985, .agi = 20000, .fedtax = 2500}, 1062.4, 0.076, 1100,
+       17900},
+      // Federal tax 200: exemption 1000, 100 more taxable at 7.6%: 1070.
+      {"1985 small federal tax", {.law = 1985, .agi = 20000, .fedtax = 200}, 1070, 0.076, 1000,
+       18000},
+      // A negative federal tax deducts nothing: 300 more taxable: 1085.2.
+      {"1985 federal refund", {.law = 1985, .agi = 20000, .fedtax = -500}, 1085.2, 0.076, 800,
+       18200},
+      // 1989: the aged person is a further exemption: 2 x 1250; standard 1300
+      // + 1000; taxable 25200: 1275 + 200 x 7% = 1289.
+      {"1989 aged exemption", {.law = 1989, .nold = 1, .agi = 30000, .earny = 30000}, 1289, 0.07,
+       2500, 25200},
+      // 1990: one exemption; taxable 26450: 1275 + 1450 x 7%.
+      {"1990 no aged exemption", {.law = 1990, .nold = 1, .agi = 30000, .earny = 30000}, 1376.5,
+       0.07, 1250, 26450},
+      // 1998: 30000 - 1300 - 2000 = 26700: 93 + 243 + 580 + 310 + 3700 x
+      // 6.44% = 1464.28; less 100.
+      {"1998 further 2000", {.law = 1998, .agi = 30000}, 1364.28, 0.0644, 0, 26700},
+      // 1999 joint: 60000 - 4000 - 2000 = 54000: 1092 + 31000 x 5.95% =
+      // 2936.5; shares 40000 and 20000 less 2666.67 and 1333.33 and 2000
+      // each: T(35333.33) = 1092 + 733.83 = 1825.83, T(16666.67) = 292 +
+      // 450.67 = 742.67: 2568.5; less 100 x 2.
+      {"1999 joint shares less 2000",
+       {.law = 1999, .mstat = 2, .txp = 2, .exemps = 2, .agi = 60000, .pwages = 40000,
+        .swages = 20000}, 2368.5, 0.052, 0, 54000},
+      // From 2000 the first 2000 bracket at 0% alone: 30000 - 3250 = 26750:
+      // 66 + 195 + 480 + 260 + 1750 x 5.55% = 1098.125, less 110; 2008 and
+      // 2009 share the table and give the same tax.
+      {"2000", {.law = 2000, .agi = 30000}, 988.125, 0.0555, 0, 26750},
+      {"2008", {.law = 2008, .agi = 30000}, 988.125, 0.0555, 0, 26750},
+      {"2009", {.law = 2009, .agi = 30000}, 988.125, 0.0555, 0, 26750},
+      // Top rates on taxable 100000: T(60000) = 2943.5 plus 40000 at the top
+      // rate, less 110: 6.95% 2780, 6.75% 2700, 6.6% 2640.
+      {"2010 top rate", {.law = 2010, .agi = 103250}, 5613.5, 0.0695, 0, 100000},
+      {"2012 top rate", {.law = 2012, .agi = 103250}, 5533.5, 0.0675, 0, 100000},
+      {"2014 top rate", {.law = 2014, .agi = 103250}, 5473.5, 0.066, 0, 100000},
+  };
+  for (const auto& c : cases) {
+    const Result r = run_de(c.u);
+    EXPECT_NEAR(r.tax, c.tax, kTol) << c.name;
+    EXPECT_NEAR(r.calc.rt, c.rt, 1e-12) << c.name;
+    EXPECT_DOUBLE_EQ(r.calc.exemp, c.exemp) << c.name;
+    EXPECT_NEAR(r.calc.taxinc, c.taxinc, kTol) << c.name;
+  }
+}
+
+TEST(DeCredits, ChildCareEnergyPersonalAndEarnedIncome) {
+  // A single 2015 filer with AGI 20000 owes 66 + 195 + 6750 x 4.8% = 585
+  // before credits, and has the personal credit 110.
+  struct Case {
+    const char* name;
+    Unit u;
+    double tax, chcr, earncr, credit;
+  };
+  const std::vector<Case> cases = {
+      {"2015 plain", {.agi = 20000}, 475, 0, 0, 110},
+      // Half the federal credit 400.
+      {"child care", {.agi = 20000, .chcr = 400}, 275, 200, 0, 310},
+      // Half of 3000 capped at 1050; credits above the tax leave 0.
+      {"child care cap", {.agi = 20000, .chcr = 3000}, 0, 1050, 0, 1160},
+      {"2021 cap", {.law = 2021, .agi = 20000, .chcr = 10000}, 0, 4000, 0, 4110},
+      // 1987: a quarter; tax on 30000 - 1000 - 1000 = 28000 is 163 + 108 +
+      // 120 + 305 + 315 + 325 + 210 = 1546.
+      {"1987 quarter", {.law = 1987, .agi = 30000, .chcr = 800}, 1346, 200, 0, 200},
+      // 1986: none; exemption 1000, taxable 28000: 181 + 118 + 132 + 335 + 345
+      // + 360 + 231 = 1702.
+      {"1986 none", {.law = 1986, .agi = 30000, .chcr = 800}, 1702, 0, 0, 0},
+      // Energy credit 5 x 30 = 150; 5 x 100 capped at 200.
+      {"energy", {.agi = 20000, .energy = 30}, 325, 0, 0, 260},
+      {"energy cap", {.agi = 20000, .energy = 100}, 275, 0, 0, 310},
+      // 1997 aged: 100 x (1 + 1); standard 1300 + 1000, taxable 30000 - 2300
+      // - 2000 = 25700: 93 + 243 + 580 + 310 + 2700 x 6.44% = 1399.88.
+      {"1997 personal credits", {.law = 1997, .nold = 1, .agi = 30000, .earny = 30000}, 1199.88, 0,
+       0, 200},
+      {"2005 no earned income credit", {.law = 2005, .agi = 20000, .earncr = 3000}, 475, 0, 0, 110},
+      // 0.2s x 3000 = 600.0000089406967 against 475: 0.
+      {"2006 earned income credit", {.law = 2006, .agi = 20000, .earncr = 3000}, 0,
+       0, 600.0000089406967, 710.0000089406967},
+      // 0.2s x 1000 = 200.00000298023224.
+      {"2020 small", {.law = 2020, .agi = 20000, .earncr = 1000}, 274.99999701976776, 0,
+       200.00000298023224, 310.00000298023224},
+      // 2021: 0.045s x 1000 = 45.0000018 below 475: the 20% credit.
+      {"2021 nonrefundable", {.law = 2021, .agi = 20000, .earncr = 1000}, 274.99999701976776, 0,
+       200.00000298023224, 310.00000298023224},
+      {"2021 nonrefundable to 0", {.law = 2021, .agi = 20000, .earncr = 3000}, 0, 0,
+       600.0000089406967, 710.0000089406967},
+      // 2021, AGI 11000 less unemployment 1000: taxable 6750: 66 + 1750 x
+      // 3.9% = 134.25, less 110 = 24.25; 0.045s x 3000 = 135.00000536441803
+      // exceeds it and is refunded.
+      {"2021 refundable", {.law = 2021, .agi = 11000, .ui = 1000, .earncr = 3000},
+       -110.75000536441803, 0, 135.00000536441803, 245.00000536441803},
+  };
+  for (const auto& c : cases) {
+    const Result r = run_de(c.u);
+    EXPECT_NEAR(r.tax, c.tax, kTol) << c.name;
+    EXPECT_NEAR(r.calc.chcr, c.chcr, kTol) << c.name;
+    EXPECT_NEAR(r.calc.earncr, c.earncr, kTol) << c.name;
+    EXPECT_NEAR(r.calc.credit, c.credit, kTol) << c.name;
+    EXPECT_EQ(r.calc.pcred, 0) << c.name;
+  }
+}
+
+// The comma-separated fields of an output record.
+std::vector<std::string> output_fields(const std::string& line) {
+  std::vector<std::string> f;
+  std::size_t a = 0;
+  for (std::size_t b; (b = line.find(',', a)) != std::string::npos; a = b + 1) {
+    f.push_back(line.substr(a, b - a));
+  }
+  return f;
+}
+
+TEST(DeDriver, SingleWageEarner2019) {
+  // Federal AGI = wages 40050; the federal itemized deductions are only the
+  // state tax fed back, which Delaware removes: standard deduction 3250.
+  // Taxable 36800: 66 + 195 + 480 + 260 + 11800 x 5.55% = 1655.9; less the
+  // personal credit 110: 1545.90.
+  auto e = testing::run_text("vorpelid year state mstat pwages\n1 2019 8 1 40050\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const std::string rec = e.out.substr(e.out.find('\n') + 1);
+  const std::vector<std::string> f = output_fields(rec);
+  ASSERT_GE(f.size(), 5u) << rec;
+  EXPECT_EQ(f[2], "8");
+  EXPECT_EQ(f[4], "1545.90") << rec;  // state income tax
+}
+
+}  // namespace
+}  // namespace vorpel
