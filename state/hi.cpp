@@ -129,6 +129,12 @@ constexpr Rows<12> htab09 = continued(htab07, Rows<4>{{{225000, 8.25}, {262500, 
 constexpr Rows<12> stab09 = continued(stab07, Rows<4>{{{150000, 8.25}, {175000, 9},
     {200000, 10}, {kOpenTop, 11}}});
 
+static_assert(tops_rise(htab77) && tops_rise(stab77) && tops_rise(htab87) && tops_rise(stab87));
+static_assert(tops_rise(htab88) && tops_rise(stab88) && tops_rise(htab89) && tops_rise(stab89));
+static_assert(tops_rise(htab99) && tops_rise(stab99) && tops_rise(htab01) && tops_rise(stab01));
+static_assert(tops_rise(htab02) && tops_rise(stab02) && tops_rise(htab07) && tops_rise(stab07));
+static_assert(tops_rise(htab09) && tops_rise(stab09));
+
 struct Schedules {
   Table hoh;     // heads of household
   Table others;  // everybody else
@@ -162,6 +168,8 @@ constexpr Rows<8> fd16 = {{{4999, 110}, {9999, 100}, {14999, 85}, {19999, 70}, {
     {39999, 45}, {49999, 35}, {kOpenTop, 0}}};
 constexpr Rows<6> fds16 = {{{4999, 110}, {9999, 100}, {14999, 85}, {19999, 70}, {29999, 55},
     {kOpenTop, 0}}};
+static_assert(thresholds_rise(ex77) && thresholds_rise(ex80) && thresholds_rise(ex88));
+static_assert(thresholds_rise(food08) && thresholds_rise(fd16) && thresholds_rise(fds16));
 
 // clang-format on
 

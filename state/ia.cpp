@@ -8,6 +8,7 @@
 #include "core/year_table.h"
 #include "federal/nlaw.h"
 #include "state/adjust.h"
+#include "state/itemized_limit_index.h"
 #include "state/states.h"
 #include "tables/lookup.h"
 
@@ -33,14 +34,10 @@ constexpr Rows<K + 1> first_rows_then(const Rows<N>& table, Row last) {
 
 // Net income and deductions.
 
-// Factor of the threshold of the itemized-deduction limitation.
-inline constexpr YearTable<1992, 2012> aif92("aif92", {
-    {1992, 1992, 1.0525}, {1993, 1993, 1.0845}, {1994, 1994, 1.118},  {1995, 1995, 1.147},
-    {1996, 1996, 1.1795}, {1997, 1997, 1.212},  {1998, 1998, 1.245},  {1999, 1999, 1.266},
-    {2000, 2000, 1.2895}, {2001, 2001, 1.3295}, {2002, 2002, 1.373},  {2003, 2003, 1.395},
-    {2004, 2004, 1.427},  {2005, 2005, 1.4595}, {2006, 2006, 1.505},  {2007, 2007, 1.564},
-    {2008, 2008, 1.5995}, {2009, 2009, 1.668},  {2010, 2011, 1.6955}, {2012, 2012, 1.7365},
-});
+// Factor of the threshold of the itemized-deduction limitation: 1992-2012
+// the index the states following the federal limitation share (on 100000),
+// 2013-2021 Iowa's own (on the 2013 thresholds by filing status).
+using itmlim::aif92;
 inline constexpr YearTable<2013, 2021> aif13("aif13", {
     {2013, 2013, 1},     {2014, 2014, 1.0168}, {2015, 2015, 1.033}, {2016, 2016, 1.0376},
     {2017, 2017, 1.046}, {2018, 2018, 1.067},  {2019, 2021, 1},
@@ -96,6 +93,8 @@ constexpr Rows<9> tab98 = {{{1000, 0.36}, {2000, 0.72}, {4000, 2.43}, {9000, 4.5
     {20000, 6.48}, {30000, 6.8}, {45000, 7.92}, {kOpenTop, 8.98}}};
 constexpr Rows<9> tab19 = {{{1000, 0.33}, {2000, 0.67}, {4000, 2.25}, {9000, 4.14}, {15000, 5.63},
     {20000, 5.96}, {30000, 6.25}, {45000, 7.44}, {kOpenTop, 8.53}}};
+
+static_assert(tops_rise(tab) && tops_rise(tab87) && tops_rise(tab98) && tops_rise(tab19));
 
 inline constexpr YearTable<1977, 2021, Table> brackets("tab/tab87/tab98/tab19", {
     {1977, 1986, tab}, {1987, 1997, tab87}, {1998, 2018, tab98}, {2019, 2021, tab19},
@@ -166,6 +165,7 @@ constexpr Rows<8> chcr90 = {{{10000, 0.75}, {20000, 0.65}, {25000, 0.55}, {35000
                              {40000, 0.4}, {45000, 0.3}, {50000, 0.2}, {kOpenTop, 0.1}}};
 constexpr Rows<6> chcr93 = first_rows_then<5>(chcr90, {kOpenTop, 0});
 constexpr Rows<7> chcr06 = first_rows_then<6>(chcr90, {kOpenTop, 0});
+static_assert(thresholds_rise(chcr90) && thresholds_rise(chcr93) && thresholds_rise(chcr06));
 
 // Earned income credit: the federal income below which it is given, and its
 // share of the federal credit.

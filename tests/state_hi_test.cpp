@@ -7,6 +7,7 @@
 #include "core/arith.h"
 #include "core/run.h"
 #include "driver_testutil.h"
+#include "state_case.h"
 #include "state/states.h"
 
 namespace vorpel {
@@ -599,11 +600,7 @@ TEST(HawaiiTax, WageEarnerThroughTheProgram) {
       "1 2021 12 1 50000 2\n");
   ASSERT_EQ(e.stop, 0) << e.out << e.err;
   const std::string rec = e.out.substr(e.out.find('\n') + 1);
-  std::vector<std::string> f;
-  std::size_t a = 0;
-  for (std::size_t b; (b = rec.find(',', a)) != std::string::npos; a = b + 1) {
-    f.push_back(rec.substr(a, b - a));
-  }
+  const std::vector<std::string> f = testing::csv_fields(rec);
   ASSERT_GE(f.size(), 5u) << rec;
   EXPECT_EQ(f[4], "3041.40") << rec;
 }
