@@ -1,0 +1,651 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/arith.h"
+#include "core/run.h"
+#include "driver_testutil.h"
+#include "state_case.h"
+#include "state/states.h"
+
+namespace vorpel {
+namespace {
+
+// A unit as the Iowa routine sees it: the private copies of the records.
+struct Unit {
+  TaxUnit data;
+  FedResult comnew;
+};
+
+// A return with filing status mstat, txp taxpayers, depx dependents, federal
+// adjusted gross income agi and federal income tax fedtax; nothing else.
+Unit unit(int mstat, double txp, double depx, double agi, double fedtax = 0) {
+  Unit u;
+  u.data[U::mstat] = mstat;
+  u.data[U::txp] = txp;
+  u.data[U::depx] = depx;
+  u.data[U::state] = 16;
+  u.comnew[F::agi] = agi;
+  u.comnew[F::tax] = fedtax;
+  return u;
+}
+
+struct Result {
+  double tax;
+  StateBlock calc;
+};
+
+Result iowa(Unit u, int law) {
+  vorpel::Run run;
+  Result r{};
+  r.tax = iatax(run, u.data, u.comnew, law, r.calc);
+  EXPECT_EQ(run.err.text(), "");
+  EXPECT_EQ(run.out.text(), "");
+  return r;
+}
+
+// The 2019-2021 table scaled by 1.676 (2021): the full brackets up to 15000
+// are 1000 x 0.33% + 1000 x 0.67% + 2000 x 2.25% + 5000 x 4.14% + 6000 x
+// 5.63% = 3.3 + 6.7 + 45 + 207 + 337.8 = 599.8, so the tax of y between
+// 25140 and 33520 is 1.676 x 599.8 + (y - 25140) x 5.96% = 1005.2648 +
+// (y - 25140) x 5.96%, and with 5000 x 5.96% = 298 more, between 33520 and
+// 50280, 1.676 x 897.8 + (y - 33520) x 6.25% = 1504.7128 + (y - 33520) x
+// 6.25%.
+
+// ---------------------------------------------------------- whole returns
+
+struct ReturnCase {
+  const char* name;
+  int law;
+  std::function<void(Unit&)> setup;
+  double taxinc, tax, rt;
+  double earncr, credit;
+};
+
+TEST(IowaTax, WholeReturns) {
+  const std::vector<ReturnCase> cases = {
+      // 2021 single, one dependent, 36000 earned, federal tax 1000: standard
+      // deduction 2130 (all of income up to the cap), taxable 36000 - 1000 -
+      // 2130 = 32870, tax 1005.2648 + 7730 x 5.96% = 1465.9728; personal
+      // credits 40 x 2 = 80. The earned income credit (15% of 500) is lost
+      // above 35535. Minimum tax 6.7% x (32870 - 26000) = 460.29 is below
+      // the tax.
+      {"2021 single above the credit limit", 2021,
+       [](Unit& u) {
+         u.data[U::depx] = 1;
+         u.comnew[F::agi] = 36000;
+         u.comnew[F::tax] = 1000;
+         u.comnew[F::earny] = 36000;
+         u.comnew[F::earncr] = 500;
+       },
+       32870, 1465.9728 - 80, 0.0596, 0, 80},
+      // At 30000 without federal tax: 27870, 1005.2648 + 2730 x 5.96% =
+      // 1167.9728, less 80; the credit 75 is kept and refundable.
+      {"2021 single with the credit", 2021,
+       [](Unit& u) {
+         u.data[U::depx] = 1;
+         u.comnew[F::agi] = 30000;
+         u.comnew[F::earny] = 30000;
+         u.comnew[F::earncr] = 500;
+       },
+       27870, 1167.9728 - 80 - 75, 0.0596, 75, 155},
+      // 2010 aged couple, 40000: 40000 - 4460 = 35540 on the 1998 table
+      // scaled by 1.428: 5.1408 + 10.2816 + 69.4008 + 321.3 + 524.3616 +
+      // 462.672 + 6980 x 6.8% = 1867.7968. Split: 20000 each, less 1810:
+      // 18190 each, 406.1232 + 5338 x 6.12% = 732.8088, twice 1465.6176.
+      // Alternate tax 8.98% of 40000 - 32000 is lower; credits 20 x 2 + 40
+      // x 2 = 120. The rate is the second spouse's.
+      {"2010 aged couple alternate tax", 2010,
+       [](Unit& u) {
+         u.data[U::mstat] = 2;
+         u.data[U::txp] = 2;
+         u.data[U::nold] = 2;
+         u.comnew[F::agi] = 40000;
+       },
+       35540, S(0.0898f) * 8000 - 120, 0.0612, 0, 120},
+      // 2021 couple, one earner of 50000: the second spouse has no income, so
+      // everything goes to the first; taxable 50000 - 5240 = 44760, tax
+      // 1504.7128 + 11240 x 6.25% = 2207.2128 either way; credits 80. The
+      // rate is that of the second spouse's 0: the first bracket's.
+      {"2021 one-earner couple", 2021,
+       [](Unit& u) {
+         u.data[U::mstat] = 2;
+         u.data[U::txp] = 2;
+         u.data[U::pwages] = 50000;
+         u.data[U::wages] = 50000;
+         u.comnew[F::agi] = 50000;
+       },
+       44760, 2207.2128 - 80, 0.33 / 100, 0, 80},
+      // 2021 couple, 40000 each: joint 80000 - 5240 = 74760, 1.676 x
+      // 1522.8 + 24480 x 7.44% = 4373.5248; each spouse 40000 - 2130 =
+      // 37870, 1504.7128 + 4350 x 6.25% = 1776.5878, together 3553.1756.
+      {"2021 two-earner couple", 2021,
+       [](Unit& u) {
+         u.data[U::mstat] = 2;
+         u.data[U::txp] = 2;
+         u.data[U::pwages] = 40000;
+         u.data[U::swages] = 40000;
+         u.data[U::wages] = 80000;
+         u.comnew[F::agi] = 80000;
+       },
+       74760, 3553.1756 - 80, 0.0625, 0, 80},
+      // 1985 single, 20000, federal tax 2000: standard 15% of 20000 capped
+      // at 1200; 20000 - 2000 - 1200 = 16800 on the old table scaled by
+      // 1.023: the full brackets to 15000 are 5 + 12.5 + 27.5 + 35 + 150 +
+      // 120 + 420 = 770, so 787.71 + (16800 - 15345) x 8% = 904.11. Credit
+      // (15 + 5) x 1 = 20; child care 10% of 2000 expenses.
+      {"1985 single", 1985,
+       [](Unit& u) {
+         u.comnew[F::agi] = 20000;
+         u.comnew[F::tax] = 2000;
+         u.data[U::childcare] = 2000;
+       },
+       16800, 904.11 - 20 - S(0.1f) * 2000, 0.08, 0, S(0.1f) * 2000 + 20},
+      // 1986 couple 30000 + 10000 with self-employment tax 2000 and federal
+      // tax 4000: income 41000, standard 3000, taxable 41000 + 2000 - 4000 -
+      // 3000 = 36000: 1.023 x 2120 + 5310 x 11% = 2752.86. Split: 30500
+      // and 10500, each less 1200, plus shares of the self-employment tax
+      // less shares of the federal tax: 30500 - 1200 + (2000 - 4000) x
+      // 30500 / 41000 = 27812.1951..., 10500 - 1200 - 2000 x 10500 / 41000
+      // = 8787.8048...: 1657.26 + 2237.1951... x 10% and 235.29 + 1626.8048...
+      // x 6%, together 2213.8778...; credits 20 x 2.
+      {"1986 couple split by shares", 1986,
+       [](Unit& u) {
+         u.data[U::mstat] = 2;
+         u.data[U::txp] = 2;
+         u.data[U::pwages] = 30000;
+         u.data[U::swages] = 10000;
+         u.data[U::wages] = 40000;
+         u.comnew[F::agi] = 40000;
+         u.comnew[F::setax] = 2000;
+         u.comnew[F::tax] = 4000;
+       },
+       36000,
+       1657.26 + (30500 - 1200 + 2000.0 * 30500 / 41000 - 4000.0 * 30500 / 41000 - 25575) * 0.1 +
+           235.29 + (10500 - 1200 + 2000.0 * 10500 / 41000 - 4000.0 * 10500 / 41000 - 7161) * 0.06 -
+           40,
+       0.06, 0, 40},
+      // 2008 aged couple, 40000: the alternate tax's floor is 24000. Split:
+      // 20000 - 1750 = 18250 each, scaled by 1.379: 392.1876 + 5839 x
+      // 6.12% = 749.5344, twice 1499.0688; the alternate tax 8.98% x 16000
+      // is lower; credits 120.
+      {"2008 aged couple alternate tax", 2008,
+       [](Unit& u) {
+         u.data[U::mstat] = 2;
+         u.data[U::txp] = 2;
+         u.data[U::nold] = 2;
+         u.comnew[F::agi] = 40000;
+       },
+       35690, S(0.0898f) * 16000 - 120, 0.0612, 0, 120},
+      // 2015 aged couple, 40000 with benefits 2000 not taxed federally: the
+      // alternate tax counts min(1000, (40000 + 1000 - 32000) / 2) = 1000 of
+      // them: 8.98% x 9000, below the spouses' 2 x (20000 - 1950 = 18050):
+      // 2 x (1.539 x 284.4 + 4199 x 6.12%) = 1389.3408; credits 120.
+      {"2015 aged couple alternate tax with benefits", 2015,
+       [](Unit& u) {
+         u.data[U::mstat] = 2;
+         u.data[U::txp] = 2;
+         u.data[U::nold] = 2;
+         u.data[U::gssi] = 2000;
+         u.comnew[F::agi] = 40000;
+       },
+       35190, S(0.0898f) * 9000 - 120, 0.0612, 0, 120},
+      // 2021 couple 60000 + 20000 itemizing 8520: the second spouse's share
+      // 8520 x 20000 / 80000 = 2130 equals the standard deduction, so both
+      // take the standard deduction: 57870 and 17870. 2552.2128 + 7590 x
+      // 7.44% = 3116.9088 and 1.676 x 262 + 2786 x 5.63% = 595.9638, below
+      // the joint 2552.2128 + 21200 x 7.44% = 4129.4928.
+      {"2021 couple at the tie of the deductions", 2021,
+       [](Unit& u) {
+         u.data[U::mstat] = 2;
+         u.data[U::txp] = 2;
+         u.data[U::pwages] = 60000;
+         u.data[U::swages] = 20000;
+         u.data[U::wages] = 80000;
+         u.comnew[F::agi] = 80000;
+         u.comnew[F::deducp] = 8520;
+       },
+       71480, 3116.9088 + 595.9638 - 80, 0.0563, 0, 80},
+      // 1995 head of household, one dependent, 30000, federal tax 2500:
+      // 30000 - 2500 - 3350 = 24150 on the 1987 table scaled by 1.068: full
+      // brackets to 20000 4 + 8 + 54 + 250 + 408 + 360 = 1084, 1157.712 +
+      // 2790 x 7.55% = 1368.357. Credits 20 + 40 + 20 for the head.
+      {"1995 head of household", 1995,
+       [](Unit& u) {
+         u.data[U::mstat] = 4;
+         u.data[U::depx] = 1;
+         u.comnew[F::agi] = 30000;
+         u.comnew[F::tax] = 2500;
+       },
+       24150, 1368.357 - 80, 0.0755, 0, 80},
+  };
+  for (const auto& c : cases) {
+    Unit u = unit(1, 1, 0, 0);
+    c.setup(u);
+    const Result r = iowa(u, c.law);
+    EXPECT_NEAR(r.calc.taxinc, c.taxinc, 1e-9) << c.name;
+    EXPECT_NEAR(r.tax, c.tax, 1e-9) << c.name;
+    EXPECT_NEAR(r.calc.rt, c.rt, 1e-15) << c.name;
+    EXPECT_NEAR(r.calc.earncr, c.earncr, 1e-9) << c.name;
+    EXPECT_NEAR(r.calc.credit, c.credit, 1e-9) << c.name;
+    EXPECT_EQ(r.calc.exemp, 0) << c.name;
+  }
+}
+
+// ------------------------------------------------- one member of the block
+
+struct MemberCase {
+  const char* name;
+  int law;
+  std::function<void(Unit&)> setup;
+  double StateBlock::*member;
+  double expected;
+};
+
+void check_members(const std::vector<MemberCase>& cases) {
+  for (const auto& c : cases) {
+    Unit u = unit(1, 1, 0, 0);
+    c.setup(u);
+    const Result r = iowa(u, c.law);
+    EXPECT_NEAR(r.calc.*c.member, c.expected, 1e-9) << c.name;
+  }
+}
+
+// Single with federal adjusted gross income agi.
+std::function<void(Unit&)> single(double agi, std::function<void(Unit&)> more = {}) {
+  return [=](Unit& u) {
+    u.comnew[F::agi] = agi;
+    if (more) more(u);
+  };
+}
+
+// Benefits of 20000 of which 7500 are federally taxable, beside 30000 of
+// other income.
+void benefits(Unit& u) {
+  u.data[U::gssi] = 20000;
+  u.comnew[F::ssagi] = 7500;
+  u.comnew[F::agi] = 37500;
+}
+
+TEST(IowaTax, NetIncome) {
+  const std::vector<MemberCase> cases = {
+      // ssb = min(10000, 0.5 x (10000 + 30000 - 25000)) = 7500; 2010 leaves
+      // out 55%: 3375.
+      {"2010 benefits", 2010, benefits, &StateBlock::agi, 30000 + 3375},
+      // 2013 leaves out 89%: 7500 - 6675 = 825.
+      {"2013 benefits", 2013, benefits, &StateBlock::agi, 30000 + 7500 - 0.89 * 7500},
+      {"2005 benefits", 2005, benefits, &StateBlock::agi, 37500},
+      {"2014 no benefits", 2014, benefits, &StateBlock::agi, 30000},
+      // Joint base 32000: 0.5 x (10000 + 30000 - 32000) = 4000, 45% kept.
+      {"2010 joint benefits", 2010,
+       [](Unit& u) {
+         benefits(u);
+         u.data[U::mstat] = 2;
+         u.data[U::txp] = 2;
+       },
+       &StateBlock::agi, 30000 + 1800},
+      // Separate base 0: all 10000, 45% kept.
+      {"2010 separate benefits", 2010,
+       [](Unit& u) {
+         benefits(u);
+         u.data[U::mstat] = 6;
+       },
+       &StateBlock::agi, 30000 + 4500},
+      {"half the self-employment tax", 2015,
+       single(40000, [](Unit& u) { u.comnew[F::setax] = 3000; }), &StateBlock::agi, 41500},
+      {"2020 gifts of non-itemizers", 2020, single(40000, [](Unit& u) { u.data[U::cash] = 500; }),
+       &StateBlock::agi, 40300},
+      {"2020 gifts of itemizers", 2020,
+       single(40000,
+              [](Unit& u) {
+                u.data[U::cash] = 500;
+                u.comnew[F::cded] = 1;
+              }),
+       &StateBlock::agi, 40000},
+      // Aged couple: min(6000 x 2, 15000).
+      {"2021 pension exclusion", 2021,
+       [](Unit& u) {
+         u.data[U::mstat] = 2;
+         u.data[U::txp] = 2;
+         u.data[U::nold] = 1;
+         u.data[U::pensions] = 15000;
+         u.comnew[F::agi] = 40000;
+       },
+       &StateBlock::agi, 28000},
+      {"1994 no pension exclusion", 1994,
+       single(40000,
+              [](Unit& u) {
+                u.data[U::nold] = 1;
+                u.data[U::pensions] = 15000;
+              }),
+       &StateBlock::agi, 40000},
+      {"2009 unemployment", 2009, single(40000, [](Unit& u) { u.data[U::ui] = 5000; }),
+       &StateBlock::agi, 42400},
+      {"1983 two-earner deduction", 1983,
+       single(40000, [](Unit& u) { u.comnew[F::twoded] = 1000; }), &StateBlock::agi, 41000},
+      // 1981: dividends and interest excluded federally (200) come back,
+      // less the 100 per taxpayer Iowa excludes.
+      {"1981 dividends", 1981,
+       single(40000,
+              [](Unit& u) {
+                u.data[U::dividends] = 150;
+                u.data[U::intrec] = 50;
+              }),
+       &StateBlock::agi, 40100},
+  };
+  check_members(cases);
+}
+
+TEST(IowaTax, Deductions) {
+  const std::vector<MemberCase> cases = {
+      {"1977 10% of income", 1977, single(5000), &StateBlock::stded, 500},
+      {"1977 cap", 1977, single(20000), &StateBlock::stded, 1000},
+      {"1979 joint cap", 1979,
+       [](Unit& u) {
+         u.data[U::mstat] = 2;
+         u.comnew[F::agi] = 30000;
+       },
+       &StateBlock::stded, 3000},
+      {"negative income", 1990, single(-5000), &StateBlock::stded, 0},
+      {"all of small income", 1990, single(1000), &StateBlock::stded, 1000},
+      // 1985: a quarter of 400 gifts, at most 75.
+      {"1985 gifts", 1985, single(20000, [](Unit& u) { u.data[U::cash] = 400; }),
+       &StateBlock::stded, 1275},
+      {"less the state tax", 2005,
+       single(50000,
+              [](Unit& u) {
+                u.comnew[F::deducp] = 10000;
+                u.data[U::sttax] = 3000;
+              }),
+       &StateBlock::xitded, 7000},
+      // Above the threshold 145950 for an itemizer: the limited 18000 less
+      // 8000 x 18000 / 20000.
+      {"federal limitation share", 2005,
+       single(200000,
+              [](Unit& u) {
+                u.comnew[F::deducp] = 20000;
+                u.comnew[F::deduc] = 18000;
+                u.comnew[F::cded] = 1;
+                u.data[U::sttax] = 8000;
+              }),
+       &StateBlock::xitded, 10800},
+      {"no share for a non-itemizer", 2005,
+       single(200000,
+              [](Unit& u) {
+                u.comnew[F::deducp] = 20000;
+                u.comnew[F::deduc] = 18000;
+                u.data[U::sttax] = 8000;
+              }),
+       &StateBlock::xitded, 12000},
+      // 2018 from the record: property tax 5000, gifts 3000, mortgage 10000,
+      // miscellaneous above 2% of 100000, interest 2000 personal and 1000
+      // business, medical above 10%; no limitation below 266750; the state
+      // tax and the federal figure play no part.
+      {"2018 own itemized deductions", 2018,
+       single(100000,
+              [](Unit& u) {
+                u.data[U::proptax] = 5000;
+                u.data[U::cash] = 3000;
+                u.data[U::mortgage] = 10000;
+                u.data[U::miscded] = 3000;
+                u.data[U::othint] = 3000;
+                u.data[U::medexp] = 15000;
+                u.data[U::sttax] = 4000;
+                u.comnew[F::deducp] = 99999;
+              }),
+       &StateBlock::xitded,
+       5000 + 3000 + 0 + 10000 + (3000 - S(0.02f) * 100000) + 1000 + 2000 + 0 + 0 - 0 +
+           (15000 - S(0.1f) * 100000)},
+      // 2019, 400000: limitation the lower of 3% of 150000 and 80% of 15000.
+      {"2019 limitation", 2019,
+       single(400000,
+              [](Unit& u) {
+                u.data[U::proptax] = 5000;
+                u.data[U::mortgage] = 10000;
+              }),
+       &StateBlock::xitded, 15000 - S(0.03f) * 150000},
+      // Gifts above half of income: cash at half of 10000, no other gifts.
+      {"2018 gifts limit", 2018,
+       single(10000,
+              [](Unit& u) {
+                u.data[U::cash] = 8000;
+                u.data[U::noncash] = 1000;
+              }),
+       &StateBlock::xitded, 5000},
+      {"2020 the federal figure", 2020,
+       single(50000,
+              [](Unit& u) {
+                u.comnew[F::deducp] = 10000;
+                u.data[U::sttax] = 3000;
+              }),
+       &StateBlock::xitded, 10000},
+      {"standard pass", 2005,
+       single(50000,
+              [](Unit& u) {
+                u.comnew[F::deducp] = 10000;
+                u.data[U::ided] = -2;
+              }),
+       &StateBlock::xitded, 0},
+      // 2021: income 50000 + half of 2000; taxable 51000 + 2000 - 4000
+      // federal tax - half of the 1000 business income deduction - 2130.
+      {"2021 taxable income", 2021,
+       single(50000,
+              [](Unit& u) {
+                u.comnew[F::setax] = 2000;
+                u.comnew[F::tax] = 4000;
+                u.comnew[F::dedbus] = 1000;
+              }),
+       &StateBlock::taxinc, 46370},
+      // 2019: a quarter of the business income deduction, cap 2080.
+      {"2019 taxable income", 2019,
+       single(50000,
+              [](Unit& u) {
+                u.comnew[F::setax] = 2000;
+                u.comnew[F::tax] = 4000;
+                u.comnew[F::dedbus] = 1000;
+              }),
+       &StateBlock::taxinc, 46670},
+      // A negative federal tax (refundable credits) is not added.
+      {"negative federal tax", 2021, single(20000, [](Unit& u) { u.comnew[F::tax] = -500; }),
+       &StateBlock::taxinc, 17870},
+  };
+  check_members(cases);
+}
+
+TEST(IowaTax, MinimumTax) {
+  // 2005 single, 150000, federal tax 30000: 150000 - 30000 - 1610 = 118390
+  // on the 1998 table scaled by 1.269: full brackets to 45000 2843.6, so
+  // 3608.5284 + 61285 x 8.98% = 9111.9214, less 40. Minimum tax on 118390 +
+  // 20000 property tax + 30000 preferences = 168390, exemption 26000 - 0.25
+  // x (168390 - 112500) = 12027.5: 6.7% x 156362.5 = 10476.2875 in all.
+  Unit u = unit(1, 1, 0, 150000, 30000);
+  u.data[U::proptax] = 20000;
+  u.data[U::taxpref] = 30000;
+  Result r = iowa(u, 2005);
+  EXPECT_NEAR(r.tax, 0.067 * (168390 - 12027.5), 1e-9);
+
+  // Aged single at 24000: taxable 22390, 826.8804 + 3355 x 6.48% =
+  // 1044.2844, credits 20 + 40; the minimum tax is cleared at 24000.
+  u = unit(1, 1, 0, 24000);
+  u.data[U::nold] = 1;
+  u.data[U::taxpref] = 100000;
+  r = iowa(u, 2005);
+  EXPECT_NEAR(r.tax, 1044.2844 - 60, 1e-9);
+  // One dollar more: 122391 less 26000 - 0.25 x 9891 = 23527.25.
+  u.comnew[F::agi] = 24001;
+  r = iowa(u, 2005);
+  EXPECT_NEAR(r.tax, 0.067 * (122391 - 23527.25), 1e-9);
+
+  // 1983: 70% of the federal minimum tax, added after the credits. Head of
+  // household, one dependent, 6000: standard 15% = 900, taxable 5100 on
+  // the old table scaled by 1.023: 1.023 x 80 + (5100 - 4092) x 5% =
+  // 132.24; credits (15 + 5) + 15 + (15 + 5) = 55.
+  u = unit(4, 1, 1, 6000);
+  u.comnew[F::almtax] = 1000;
+  r = iowa(u, 1983);
+  EXPECT_NEAR(r.tax, 132.24 - 55 + S(0.7f) * 1000, 1e-9);
+  // At the floor 5000 no minimum tax: 5000 - 750 = 4250, 81.84 + 158 x 5%
+  // = 89.74, less 55.
+  u.comnew[F::agi] = 5000;
+  r = iowa(u, 1983);
+  EXPECT_NEAR(r.tax, 89.74 - 55, 1e-9);
+}
+
+TEST(IowaTax, ChildCareCredit) {
+  const std::vector<MemberCase> cases = {
+      {"1981 5% of the federal credit", 1981,
+       single(20000, [](Unit& u) { u.comnew[F::chcrbc] = 500; }), &StateBlock::chcr,
+       S(0.05f) * 500},
+      {"1987 45%", 1987, single(20000, [](Unit& u) { u.comnew[F::chcrbc] = 500; }),
+       &StateBlock::chcr, S(0.45f) * 500},
+      // 1991 on federal income 48000 (Iowa income 53000 with the
+      // self-employment tax): 0.3 x 0.4 + 0.2 x 0.6 = 0.24.
+      {"1991 on federal income", 1991,
+       single(48000,
+              [](Unit& u) {
+                u.comnew[F::chcrbc] = 500;
+                u.comnew[F::setax] = 10000;
+              }),
+       &StateBlock::chcr, 0.24 * 500},
+      {"1991 last class", 1991, single(60000, [](Unit& u) { u.comnew[F::chcrbc] = 500; }),
+       &StateBlock::chcr, 0.1 * 500},
+      // 15000: 0.75 x 0.5 + 0.65 x 0.5 = 0.70.
+      {"1999 at 15000", 1999, single(15000, [](Unit& u) { u.comnew[F::chcrbc] = 500; }),
+       &StateBlock::chcr, 0.70 * 500},
+      {"1999 at 40000", 1999, single(40000, [](Unit& u) { u.comnew[F::chcrbc] = 500; }),
+       &StateBlock::chcr, 0},
+      // 42500: 0.4 x 0.5 + 0.3 x 0.5 = 0.35; at 45000 the last class.
+      {"2010 at 42500", 2010, single(42500, [](Unit& u) { u.comnew[F::chcrbc] = 500; }),
+       &StateBlock::chcr, 0.35 * 500},
+      {"2010 at 45000", 2010, single(45000, [](Unit& u) { u.comnew[F::chcrbc] = 500; }),
+       &StateBlock::chcr, 0},
+      {"negative income", 2010, single(-5000, [](Unit& u) { u.comnew[F::chcrbc] = 500; }),
+       &StateBlock::chcr, 0.75 * 500},
+  };
+  check_members(cases);
+}
+
+TEST(IowaTax, EarnedIncomeCredit) {
+  // Earned income and federal income e, federal credit crd.
+  const auto earner = [](int mstat, double depx, double e, double crd) {
+    return [=](Unit& u) {
+      u.data[U::mstat] = mstat;
+      u.data[U::txp] = mstat == 2 ? 2 : 1;
+      u.data[U::depx] = depx;
+      u.comnew[F::agi] = e;
+      u.comnew[F::earny] = e;
+      u.comnew[F::earncr] = crd;
+    };
+  };
+  const std::vector<MemberCase> cases = {
+      // 2009 couple without children, 13000: 0.07 x (457 - 0.0765 x 2410).
+      {"2009 couple own phase-out", 2009, earner(2, 0, 13000, 100), &StateBlock::earncr,
+       S(0.07f) * (457 - S(0.0765f) * 2410)},
+      // 14000: the recomputed credit is lost to the 13460 limit.
+      {"2009 couple above the limit", 2009, earner(2, 0, 14000, 100), &StateBlock::earncr, 0},
+      // One child, 25000: 3043 - 0.1598 x (25000 - 19540).
+      {"2009 couple one child", 2009, earner(2, 1, 25000, 1000), &StateBlock::earncr,
+       S(0.07f) * (3043 - S(0.1598f) * 5460)},
+      // Three children, 30000: 5028 - 0.2106 x (30000 - 16420).
+      {"2009 couple three children", 2009, earner(2, 3, 30000, 1000), &StateBlock::earncr,
+       S(0.07f) * (5028 - S(0.2106f) * 13580)},
+      {"2009 single keeps 7%", 2009, earner(1, 1, 20000, 1000), &StateBlock::earncr, 0.07 * 1000},
+      // 2010 couples: one child up to 38665.
+      {"2010 couple", 2010, earner(2, 1, 37000, 1000), &StateBlock::earncr, 0.07 * 1000},
+      {"2010 head of household", 2010, earner(4, 1, 37000, 1000), &StateBlock::earncr, 0},
+      {"2010 couple two children", 2010, earner(2, 2, 43493, 1000), &StateBlock::earncr,
+       0.07 * 1000},
+      {"2010 couple above", 2010, earner(2, 2, 43494, 1000), &StateBlock::earncr, 0},
+      // The fixed limits in every other year: two children up to 40363.
+      {"2021 two children at the limit", 2021, earner(4, 2, 40363, 1000), &StateBlock::earncr,
+       0.15 * 1000},
+      {"2021 two children above", 2021, earner(4, 2, 40364, 1000), &StateBlock::earncr, 0},
+      {"2021 no child above", 2021, earner(1, 0, 13461, 100), &StateBlock::earncr, 0},
+      // 1991: only below federal income 21250.
+      {"1991 below", 1991, earner(4, 1, 21249, 1000), &StateBlock::earncr, 0.06 * 1000},
+      {"1991 at the limit", 1991, earner(4, 1, 21250, 1000), &StateBlock::earncr, 0},
+      {"1989 none", 1989, earner(4, 1, 10000, 900), &StateBlock::earncr, 0},
+  };
+  check_members(cases);
+}
+
+TEST(IowaTax, CreditsAgainstTheTax) {
+  // 1999 head of household, 15000: standard 3590, taxable 11410 on the 1998
+  // table scaled by 1.148: 326.4912 + 1078 x 6.12% = 392.4648; the
+  // alternate tax 8.98% x (15000 - 13500) is lower; less 40 + 40 + 40. The
+  // child care credit 0.7 x 1000 may make the tax negative.
+  Unit u = unit(4, 1, 1, 15000);
+  u.comnew[F::chcrbc] = 1000;
+  Result r = iowa(u, 1999);
+  EXPECT_NEAR(r.tax, S(0.0898f) * 1500 - 120 - 700, 1e-9);
+  EXPECT_NEAR(r.calc.credit, 700 + 120, 1e-9);
+
+  // The same as a single filer: taxable 15000 - 1460 = 13540, 326.4912 +
+  // 3208 x 6.12% = 522.8208, less 80 and 700; the single filer's cap takes
+  // the negative tax away.
+  u.data[U::mstat] = 1;
+  r = iowa(u, 1999);
+  EXPECT_EQ(r.tax, 0);
+
+  // 2007 single, 12000: 0.73 x 1000 child care (0.75 x 0.8 + 0.65 x 0.2).
+  // Taxable 10300 on the 1998 table scaled by 1.343: 79.7742 + 4928 x 4.5%
+  // = 301.5342, less 40; refundable after the cap.
+  u = unit(1, 1, 0, 12000);
+  u.comnew[F::chcrbc] = 1000;
+  r = iowa(u, 2007);
+  EXPECT_NEAR(r.tax, 301.5342 - 40 - 730, 1e-9);
+
+  // 1995 single, 9100: taxable 7740, 70.488 + 3468 x 5% = 243.888, less 20;
+  // capped at 9100 - 9000.
+  u = unit(1, 1, 0, 9100);
+  r = iowa(u, 1995);
+  EXPECT_NEAR(r.tax, 100, 1e-9);
+
+  // 1995 couple, federal income 13501 and self-employment tax 4000: Iowa
+  // income 15501, the alternate tax 9.98% x 2001 is the lowest, less 40.
+  u = unit(2, 2, 0, 13501);
+  u.comnew[F::setax] = 4000;
+  r = iowa(u, 1995);
+  EXPECT_NEAR(r.tax, S(0.0998f) * 2001 - 40, 1e-9);
+  // At federal income 13500 the positive tax is cleared.
+  u.comnew[F::agi] = 13500;
+  r = iowa(u, 1995);
+  EXPECT_EQ(r.tax, 0);
+  // Before 1992 a positive tax stays: 1991, federal income 7500, Iowa
+  // income 9500: spouses 4750 - 1280 + 1000 = 4470 each, 69.96 + 230 x 5%
+  // = 81.46 (alternate 9.98% x 2000 is higher), less 40.
+  u.comnew[F::agi] = 7500;
+  r = iowa(u, 1991);
+  EXPECT_NEAR(r.tax, 2 * 81.46 - 40, 1e-9);
+
+  // 1989: child care (45%) and earned income credits nonrefundable. Head
+  // of household, 12000: 12000 - 3030 = 8970, scaled by 1.016: 67.056 +
+  // (8970 - 4064) x 5% = 312.356, less 55; 450 takes it to 0, not below.
+  u = unit(4, 1, 1, 12000);
+  u.comnew[F::chcrbc] = 1000;
+  r = iowa(u, 1989);
+  EXPECT_EQ(r.tax, 0);
+}
+
+// A 2019 single wage earner of 50000 through the whole program. Federal:
+// standard deduction 12200, taxable 37800, tax 970 + 28100 x 12% = 4342;
+// the standard-deduction run stands. Iowa: 50000 - 4342 - 2080 = 43578 on
+// the 2019 table scaled by 1.638: full brackets to 20000 897.8, 1.638 x
+// 897.8 = 1470.5964, + (43578 - 32760) x 6.25% = 676.125 -> 2146.7214, less
+// the personal credit 40: 2106.72.
+TEST(IowaTax, WageEarnerThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat pwages idtl\n"
+      "1 2019 16 1 50000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const std::string rec = e.out.substr(e.out.find('\n') + 1);
+  const std::vector<std::string> f = testing::csv_fields(rec);
+  ASSERT_GE(f.size(), 5u) << rec;
+  EXPECT_EQ(f[3], "4342.00") << rec;
+  EXPECT_EQ(f[4], "2106.72") << rec;
+}
+
+}  // namespace
+}  // namespace vorpel
