@@ -2,7 +2,6 @@
 #include <array>
 #include <memory>
 
-#include "core/federal_memo.h"
 #include "core/fedresult.h"
 #include "core/out.h"
 #include "core/taxunit.h"
@@ -67,7 +66,6 @@ struct Run {
   StateBlock t;       // its base-case copy
   Psubr psubr;
   AltMin alm;
-  FederalMemo fedmemo;  // recent federal calculations (driver/calc.cpp)
 
   // Web modes (upload, query): input from the web must not make the server
   // create files, so no diagnostic file is written.

@@ -15,89 +15,10 @@ namespace vorpel {
 
 namespace {
 bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-
-// The federal calculation is a function of the tax-unit record, the law year
-// and the policy switches (xndx excepted: the calculators set it), and gives
-// the federal result record and the working values xndx and almsp. Of the
-// state code it reads only whether it is Alaska or Hawaii (their poverty
-// lines), so records that differ only in another state code share a result.
-// The loop over all states repeats the same first pass for every state, and
-// the deduction choice repeats whole passes: these are taken from the memo.
-double state_class(double state) { return state == 2 || state == 12 ? state : -1; }
-
-std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
-
-void switches_of(const Psubr& p, std::array<double, 113>& s) {
-  const double scalars[12] = {p.amtpi, p.almnpx, p.egtrra, p.almzbr, p.almst, p.enders,
-                              p.gjtrra, p.ratmul, p.cgmul, p.amtmul, p.tipra, p.wilhlc};
-  std::copy(std::begin(scalars), std::end(scalars), s.begin());
-  std::copy(p.extnd.begin(), p.extnd.end(), s.begin() + 12);
-}
-
-bool same_record(const TaxUnit& a, const TaxUnit& key) {
-  for (int i = 1; i <= TaxUnit::kSlots; ++i) {
-    const U s = static_cast<U>(i);
-    const double v = s == U::state ? state_class(a[s]) : a[s];
-    if (bits(v) != bits(key[s])) return false;
-  }
-  return true;
-}
-
-bool same_switches(const std::array<double, 113>& a, const std::array<double, 113>& b) {
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (bits(a[i]) != bits(b[i])) return false;
-  }
-  return true;
-}
-
-void nlaw_memo(Run& run, TaxUnit& data, int lawyr) {
-  // Not for a record that writes diagnostics: every call must write them.
-  if (data[U::vorpelid] < 0 || run.psubr.extnd[ext::dumpid] != 0) {
-    nlaw(run, data, lawyr);
-    return;
-  }
-  FederalMemo& memo = run.fedmemo;
-  std::array<double, 113> sw;
-  switches_of(run.psubr, sw);
-  std::uint64_t h = 1469598103934665603ull ^ static_cast<std::uint64_t>(lawyr);
-  for (int i = 1; i <= TaxUnit::kSlots; ++i) {
-    const U s = static_cast<U>(i);
-    h = (h ^ bits(s == U::state ? state_class(data[s]) : data[s])) * 1099511628211ull;
-  }
-  ++memo.clock;
-  FederalMemo::Entry* oldest = &memo.entries[0];
-  for (FederalMemo::Entry& e : memo.entries) {
-    if (e.used && e.hash == h && e.lawyr == lawyr && same_record(data, e.data) &&
-        same_switches(sw, e.switches)) {
-      e.stamp = memo.clock;
-      run.comnew = e.comnew;
-      run.psubr.xndx = e.xndx;
-      run.alm.almsp = e.almsp;
-      return;
-    }
-    if (!e.used || e.stamp < oldest->stamp) oldest = &e;
-  }
-  const unsigned long long written = run.out.written() + run.err.written();
-  nlaw(run, data, lawyr);
-  // A calculation that wrote a message must write it again when repeated.
-  if (run.out.written() + run.err.written() != written) return;
-  FederalMemo::Entry& e = *oldest;
-  e.used = true;
-  e.hash = h;
-  e.stamp = memo.clock;
-  e.lawyr = lawyr;
-  e.data = data;
-  e.data[U::state] = state_class(data[U::state]);
-  e.switches = sw;
-  e.comnew = run.comnew;
-  e.xndx = run.psubr.xndx;
-  e.almsp = run.alm.almsp;
-}
-
 }  // namespace
 
 const Calculators& Calculators::real() {
-  static const Calculators c{&nlaw_memo, &vorpel::statax, &vorpel::saletx, &vorpel::sstax};
+  static const Calculators c{&vorpel::nlaw, &vorpel::statax, &vorpel::saletx, &vorpel::sstax};
   return c;
 }
 
