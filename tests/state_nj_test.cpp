@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/arith.h"
+#include "core/stop.h"
 #include "driver_testutil.h"
 #include "state/states.h"
 #include "state_case.h"
@@ -98,6 +99,20 @@ TEST(StateNewJersey, PensionExclusion) {
        {.agi = 30000, .exemp = 4000, .taxinc = 26000, .rt = 0.0175}},
   };
   testing::run_state_cases(njtax, cases);
+}
+
+// The ceilings are kept for filing codes 1 to 7 only: an aged unit with any
+// other code is a reported failure, not a read outside the table.
+TEST(StateNewJersey, PensionCeilingOutsideTheFilingCodes) {
+  vorpel::Run run;
+  TaxUnit data;
+  data[U::mstat] = 8;
+  data[U::txp] = 1;
+  data[U::nold] = 1;
+  data[U::pensions] = 5000;
+  FedResult comnew;
+  StateBlock calc;
+  EXPECT_THROW(njtax(run, data, comnew, 2010, calc), Fault);
 }
 
 TEST(StateNewJersey, PropertyTaxAndRebates) {
