@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/arith.h"
+#include "driver_testutil.h"
+#include "state/states.h"
+#include "state_case.h"
+
+namespace vorpel {
+namespace {
+
+using testing::StateCase;
+
+// S(x) below is the single-precision constant x widened, as the law uses it.
+// taxbc is set high where the limit of the tax by the federal tax before
+// credits is not the point of the case.
+
+TEST(StateNebraska, IncomeDeductionsAndScheduleTax) {
+  const std::vector<StateCase> cases = {
+      // 1983: 20% of the federal tax before credits 5000 = 1000; rate 20 x
+      // 0.2 / 100. Credits: personal 21 x (0 + 1), energy 30, elderly 0.5 x
+      // 100: 101. AGI and taxable income stay 0.
+      {"1983 share of the federal tax", 1983,
+       {{U::mstat, 1}, {U::txp, 1}, {U::energy, 30}},
+       {{F::agi, 30000}, {F::pretax, 5000}, {F::rate, 20}, {F::elder, 100}, {F::taxbc, 5000}},
+       899,
+       {.agi = 0, .taxinc = 0, .credit = 101, .rt = 0.04}},
+      {"1985 negative federal tax gives 0", 1985,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 3000}, {F::pretax, -100}, {F::rate, 0}, {F::taxbc, 5000}},
+       0,
+       {.credit = 0}},
+      // 1987 code 5, no itemizing: deduction taken 0; exemptions 1100 x 2;
+      // taxable 27800, taxed above the zero bracket of 1900 on the head of
+      // household schedule: 2500 x 2% + 20500 x 3.15% + 2900 x 5% = 50 +
+      // 645.75 + 145 = 840.75.
+      {"1987 code 5: zero bracket 1900, head of household schedule", 1987,
+       {{U::mstat, 5}, {U::txp, 2}},
+       {{F::agi, 30000}, {F::zbr, 5000}, {F::exemps, 2}, {F::taxbc, 5000}},
+       840.75,
+       {.exemp = 2200, .stded = 5000, .xitded = 0, .taxinc = 27800, .rt = 0.05}},
+      // 1987 joint itemizer: deduction 9000 - 1000 - 3760 = 4240 above the
+      // standard deduction; taxable 40000 - 2200 - 4240 = 33560, taxed above
+      // 3800: 29760 on the joint schedule: 60 + 787.5 + 1760 x 5% = 935.5.
+      {"1987 joint itemizer above the zero bracket 3800", 1987,
+       {{U::mstat, 2}, {U::txp, 2}, {U::sttax, 1000}},
+       {{F::agi, 40000}, {F::zbr, 3760}, {F::deduc, 9000}, {F::cded, 1}, {F::exemps, 2},
+        {F::taxbc, 5000}},
+       935.5,
+       {.exemp = 2200, .xitded = 8000, .taxinc = 33560, .rt = 0.05}},
+      // 1990 separate schedule: taxable 20000 - 1230 - 2600 = 16170: 1500 x
+      // 2.2% + 12500 x 3.36% + 2170 x 5.21% = 33 + 420 + 113.057.
+      {"1990 separate schedule", 1990,
+       {{U::mstat, 6}, {U::txp, 1}},
+       {{F::agi, 20000}, {F::zbr, 2600}, {F::exemps, 1}, {F::taxbc, 5000}},
+       566.057,
+       {.exemp = 1230, .stded = 2600, .taxinc = 16170, .rt = 0.0521}},
+      // Codes 3 and 6 from 1993: half the joint tax on twice the taxable
+      // income 10000: (104.8 + 16000 x 3.65%) / 2 = 344.4, the joint rate at
+      // 20000. Personal credit 69 (threshold 48000 not reached).
+      {"1995 separate: half the joint tax on twice the income", 1995,
+       {{U::mstat, 6}, {U::txp, 1}},
+       {{F::agi, 13000}, {F::zbr, 3000}, {F::exemps, 1}, {F::taxbc, 5000}},
+       275.4,
+       {.taxinc = 10000, .credit = 69, .rt = 0.0365}},
+      // 2003 joint: Nebraska's own 7950 instead of the federal 10000 (which
+      // held additions for age). Taxable 42050: 102.4 + 26000 x 3.57% +
+      // 12050 x 5.12% = 102.4 + 928.2 + 616.96 = 1647.56; credit 99 x 2.
+      {"2003 joint: Nebraska's own standard deduction", 2003,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}},
+       {{F::agi, 50000}, {F::zbr, 10000}, {F::exemps, 2}, {F::taxbc, 5000}},
+       1449.56,
+       {.stded = 7950, .taxinc = 42050, .credit = 198, .rt = 0.0512}},
+      // 2008 with property taxes: 11900 - min(3000, 500 x 2) = 10900, not
+      // phased out at 400000. Taxable 389100: 122.88 + 1078.14 + 972.8 +
+      // 335100 x 6.84% = 25094.66. Additional tax (bands 159950, 207950,
+      // 509950, 699950): 48000 x 0.428s% + 192050 x 0.327s% =
+      // 833.4434863775969. Credit 113 x 2.
+      {"2008 property tax taken back, no phase-out", 2008,
+       {{U::mstat, 2}, {U::txp, 2}, {U::proptax, 3000}},
+       {{F::agi, 400000}, {F::zbr, 11900}, {F::exemps, 2}, {F::taxbc, 100000}},
+       25702.103486377597,
+       {.stded = 10900, .taxinc = 389100, .credit = 226, .rt = 0.0684}},
+      // Itemized 5000 less state tax 6000 is negative: no itemized
+      // deduction (not 1000). Taxable 30000: 61.44 + 539.07 + 486.4 + 3000 x
+      // 6.84% = 1292.11; credit 118.
+      {"2010 itemized deductions below the state tax give 0", 2010,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 6000}},
+       {{F::agi, 30000}, {F::deduc, 5000}, {F::cded, 1}, {F::exemps, 1}, {F::taxbc, 5000}},
+       1174.11,
+       {.stded = 0, .xitded = 0, .taxinc = 30000}},
+      // 2015 joint at exactly 58000: all 8000 of taxable benefits off. Taxable
+      // 50000 - 12600 = 37400 on bounds x 1.016 (6096, 36576): 149.9616 +
+      // 1069.848 + 824 x 5.01% = 1261.092; credit 130 x 2.
+      {"2015 joint at 58000 subtracts social security", 2015,
+       {{U::mstat, 2}, {U::txp, 2}},
+       {{F::agi, 58000}, {F::ssagi, 8000}, {F::zbr, 12600}, {F::exemps, 2}, {F::taxbc, 5000}},
+       1001.092,
+       {.agi = 50000, .taxinc = 37400, .rt = 0.0501}},
+      // Code 5 at 50000: its limit is 43000, nothing subtracted. Head of
+      // household bounds x 1.016 (5689.6, 29260.8): 139.96416 + 23571.2 x
+      // 3.51% + 8139.2 x 5.01% = 139.96416 + 827.34912 + 407.77392.
+      {"2015 code 5 at 50000 subtracts nothing", 2015,
+       {{U::mstat, 5}, {U::txp, 2}},
+       {{F::agi, 50000}, {F::ssagi, 8000}, {F::zbr, 12600}, {F::exemps, 2}, {F::taxbc, 5000}},
+       1115.0872,
+       {.agi = 50000, .taxinc = 37400, .rt = 0.0501}},
+      // 2021 joint at 59960: all 10000 off; taxable 49960 - 14200 = 35760 on
+      // bounds x 1.113 (6678, 40068): 164.2788 + 29082 x 3.51% = 1185.057;
+      // credit 142 x 2.
+      {"2021 joint at 59960 subtracts all benefits", 2021,
+       {{U::mstat, 2}, {U::txp, 2}},
+       {{F::agi, 59960}, {F::ssagi, 10000}, {F::exemps, 2}, {F::taxbc, 5000}},
+       901.057,
+       {.agi = 49960, .stded = 14200, .taxinc = 35760, .rt = 0.0351}},
+      // One cent more: 59960.01 - 0.05s x 10000 = 59460.00999254942; taxable
+      // 45260.00999254942: 164.2788 + 1171.989 + 5192.00999254942 x 5.01% =
+      // 1596.387500626726.
+      {"2021 joint one cent above subtracts 5 percent", 2021,
+       {{U::mstat, 2}, {U::txp, 2}},
+       {{F::agi, 59960.01}, {F::ssagi, 10000}, {F::exemps, 2}, {F::taxbc, 5000}},
+       1312.387500626726,
+       {.agi = 59460.00999254942, .rt = 0.0501}},
+      // 2021 separate, aged: standard deduction 14200 / 2 + 1350; itemized
+      // 12000 - min(5000, 8000) = 7000 is lower. Taxable 40000 - 8450 =
+      // 31550, doubled 63100 on the joint bounds x 1.113: 164.2788 +
+      // 1171.989 + 23032 x 5.01% = 2490.171, halved 1245.0855; credit 142.
+      {"2021 separate: half the joint standard deduction, capped state tax", 2021,
+       {{U::mstat, 6}, {U::txp, 1}, {U::nold, 1}, {U::sttax, 8000}},
+       {{F::agi, 40000}, {F::deduc, 12000}, {F::cded, 1}, {F::exemps, 1}, {F::taxbc, 5000}},
+       1103.0855,
+       {.stded = 8450, .xitded = 7000, .taxinc = 31550, .rt = 0.0501}},
+  };
+  testing::run_state_cases(netax, cases);
+}
+
+TEST(StateNebraska, AdditionalTax) {
+  const std::vector<StateCase> cases = {
+      // 1995 single, AGI 120000: threshold 100000 x 1.147 = 114700; standard
+      // deduction 3900 - 0.1s x 5300 = 3369.9999921023846; taxable
+      // 116630.00000789762: 62.88 + 532.9 + 497.8 + 90130.00000789762 x
+      // 6.99% = 7393.667000552044. Band: 5300 x 0.437s% =
+      // 23.161000341176987. Personal credit 69 - 5 x 62000 / 5000 = 7.
+      {"1995 single in the first band", 1995,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 120000}, {F::zbr, 3900}, {F::exemps, 1}, {F::taxbc, 30000}},
+       7409.828000893221,
+       {.stded = 3369.9999921023846, .taxinc = 116630.00000789762, .credit = 7,
+        .rt = 0.0699}},
+      // Taxable 100000 by itemizing: 1093.58 + 73500 x 6.99% = 6231.23. At
+      // bound 4 (379700) and above it the full band amount 24000 x 0.437s% +
+      // 146000 x 0.334s% + 95000 x 0.175s% = 758.7699861824512. No personal
+      // credit (far above 58000).
+      {"1995 single at bound 4", 1995,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 379700}, {F::deduc, 279700}, {F::cded, 1}, {F::exemps, 1}, {F::taxbc, 30000}},
+       6989.999986182451,
+       {.taxinc = 100000, .credit = 0}},
+      {"1995 single above bound 4", 1995,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 500000}, {F::deduc, 400000}, {F::cded, 1}, {F::exemps, 1}, {F::taxbc, 30000}},
+       6989.999986182451,
+       {.taxinc = 100000}},
+      // AGI equal to the threshold: no additional tax. Taxable 110800:
+      // 1093.58 + 84300 x 6.99% = 6986.15; credit 69 - 5 x 56700 / 5000 =
+      // 12.3.
+      {"1995 AGI at the threshold", 1995,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 114700}, {F::zbr, 3900}, {F::exemps, 1}, {F::taxbc, 30000}},
+       6973.85,
+       {.taxinc = 110800, .credit = 12.3}},
+      // Taxable 10000 below tinc93 46750 with AGI 300000: 0.1 x 185300 >
+      // 10000, the whole taxable income at its bracket's 3.65%.
+      {"1995 low taxable income, high AGI: flat at the bracket rate", 1995,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 300000}, {F::deduc, 290000}, {F::cded, 1}, {F::exemps, 1}, {F::taxbc, 30000}},
+       365,
+       {.taxinc = 10000, .rt = 0.0365}},
+      // 0.1 x (214700 - 114700) equals the taxable income: the schedule tax
+      // 62.88 + 7600 x 3.65% = 340.28 stands.
+      {"1995 tenth of the excess equal to taxable income", 1995,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 214700}, {F::deduc, 204700}, {F::cded, 1}, {F::exemps, 1}, {F::taxbc, 30000}},
+       340.28,
+       {.taxinc = 10000}},
+      // 2006 single at 200000: own standard deduction 5130 - 0.1s x 49500 =
+      // 179.9999262392521; taxable 199820.00007376075: 61.44 + 539.07 +
+      // 486.4 + 172820.00007376075 x 6.84% = 12907.798005045235. Band
+      // (150500, 174500, ...): 24000 x 0.428s% + 25500 x 0.327s% =
+      // 186.10499873757362. Personal credit 106, no phase-out from 2006.
+      {"2006 single: second band, personal credit in full", 2006,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 200000}, {F::zbr, 5150}, {F::exemps, 1}, {F::taxbc, 50000}},
+       12987.903003782809,
+       {.stded = 179.9999262392521, .credit = 106, .rt = 0.0684}},
+      // 2013 joint: the threshold is 250000 x 1.2s = 300000.01192092896, so
+      // 300000.01 is below it: no phase-out, no additional tax. Taxable
+      // 287800.01: 118.08 + 1060.02 + 951.9 + 233800.01 x 6.84%; credit 252.
+      {"2013 joint just below the single-precision threshold", 2013,
+       {{U::mstat, 2}, {U::txp, 2}},
+       {{F::agi, 300000.01}, {F::zbr, 12200}, {F::exemps, 2}, {F::taxbc, 50000}},
+       17869.920684,
+       {.stded = 12200, .taxinc = 287800.01}},
+      // 2018 and on: no additional tax at any income. Taxable 1000000 -
+      // 6750 = 993250 on bounds x 1.05 (3150, 18900, 30450): 77.49 + 552.825 +
+      // 578.655 + 962800 x 6.84% = 67064.49; credit 134.
+      {"2018 no additional tax", 2018,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 1000000}, {F::exemps, 1}, {F::taxbc, 500000}},
+       66930.49,
+       {.stded = 6750, .taxinc = 993250, .rt = 0.0684}},
+  };
+  testing::run_state_cases(netax, cases);
+}
+
+TEST(StateNebraska, Credits) {
+  const std::vector<StateCase> cases = {
+      // 1998 at 29000: refundable share 0.01s x (100 - 70) =
+      // 0.29999999329447746 of 500 = 149.99999664723873 instead of a quarter.
+      // Taxable 24750: 60.24 + 509.54 + 388.275 = 958.055; personal credit
+      // 88.
+      {"1998 child care at 29000 refundable", 1998,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 29000}, {F::zbr, 4250}, {F::exemps, 1}, {F::chcr, 500}, {F::taxbc, 5000}},
+       720.0550033527612,
+       {.chcr = 149.99999664723873, .credit = 237.99999664723873, .rt = 0.0501}},
+      // One cent more: a quarter, 125, nonrefundable; tax 958.055501 - 88 -
+      // 125.
+      {"1998 child care one cent above: a quarter", 1998,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 29000.01}, {F::zbr, 4250}, {F::exemps, 1}, {F::chcr, 500}, {F::taxbc, 5000}},
+       745.055501,
+       {.chcr = 125, .credit = 213}},
+      // No federal tax before credits: 129.27 - 118 limited to 0; the earned
+      // income credit 0.1s x 3000 = 300.00000447034836 is refunded.
+      {"2010 no federal tax: refund of the earned income credit", 2010,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 10000}, {F::zbr, 5700}, {F::exemps, 1}, {F::earncr, 3000}},
+       -300.00000447034836,
+       {.taxinc = 4300, .earncr = 300.00000447034836, .credit = 418.00000447034836}},
+      // 2013: minimum tax 0.296 x 1000. Taxable 43800: 59.04 + 530.01 +
+      // 475.95 + 16800 x 6.84% = 2214.12; + 296 - 126.
+      {"2013 minimum tax", 2013,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 50000}, {F::zbr, 6200}, {F::exemps, 1}, {F::almtax, 1000}, {F::taxbc, 5000}},
+       2384.12,
+       {.credit = 126}},
+      // 2014: no minimum tax; 73.8 + 526.5 + 551.1 + 14800 x 6.84% = 2163.72
+      // - 128.
+      {"2014 no minimum tax", 2014,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 50000}, {F::zbr, 6200}, {F::exemps, 1}, {F::almtax, 1000}, {F::taxbc, 5000}},
+       2035.72,
+       {.credit = 128}},
+      // The federal alternative minimum tax raises the limit: 1000 + 100.
+      {"2014 limit: federal tax before credits plus the minimum tax", 2014,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 50000}, {F::zbr, 6200}, {F::exemps, 1}, {F::almtax, 1000}, {F::taxbc, 100}},
+       1100,
+       {}},
+      // 1988: personal credit 0 (1984 to 1992); elderly credit 0.5 x 200.
+      // Taxable 20000 - 1130 - 3000 = 15870: 36 + 14070 x 3.15% = 479.205.
+      {"1988 no personal credit, half the elderly credit", 1988,
+       {{U::mstat, 1}, {U::txp, 1}, {U::depx, 0}},
+       {{F::agi, 20000}, {F::zbr, 3000}, {F::exemps, 1}, {F::elder, 200}, {F::taxbc, 5000}},
+       379.205,
+       {.credit = 100, .rt = 0.0315}},
+  };
+  testing::run_state_cases(netax, cases);
+}
+
+// A single wage earner of 2019 through the whole program. Federal AGI
+// 50000.001 (the mapping adds 0.001 of dividends), standard deduction 12200.
+// Nebraska: standard deduction 6900; taxable 43100.001 on the bounds x 1.0767
+// (3230.1, 19380.6, 31224.3): 79.46046 + 566.87505 + 593.39247 +
+// 11875.701 x 6.84% = 812.2819484, total 2052.0103284; personal credit 137.
+TEST(StateNebraska, WageEarnerThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page pwages idtl\n"
+      "1 2019 28 1 40 50000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[4], "1915.01");    // state tax
+  EXPECT_EQ(f[31], "50000.00");  // state AGI
+  EXPECT_EQ(f[33], "6900.00");   // standard deduction
+  EXPECT_EQ(f[35], "43100.00");  // taxable income
+  EXPECT_EQ(f[39], "137.00");    // credits
+  EXPECT_EQ(f[40], "6.84");      // bracket rate
+}
+
+}  // namespace
+}  // namespace vorpel

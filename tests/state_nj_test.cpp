@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/arith.h"
+#include "core/stop.h"
+#include "driver_testutil.h"
+#include "state/states.h"
+#include "state_case.h"
+
+namespace vorpel {
+namespace {
+
+using testing::StateCase;
+
+// S(x) below is the single-precision constant x widened, as the law uses it.
+
+TEST(StateNewJersey, GrossIncomeFloorsAndSchedules) {
+  const std::vector<StateCase> cases = {
+      // 1995: 7500 is not below the floor (strictly below 7500): exemption
+      // 1000, 6500 x 1.7%.
+      {"1995 gross income 7500 is taxed", 1995,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 7500}},
+       {{F::exemps, 1}},
+       110.5,
+       {.agi = 7500, .exemp = 1000, .taxinc = 6500, .rt = 0.017}},
+      {"1997 gross income 7500 is free of tax", 1997,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 7500}},
+       {{F::exemps, 1}},
+       0,
+       {.agi = 7500, .exemp = 0, .taxinc = 0, .rt = 0}},
+      // Capital loss: 0 enters with the income items, then - (-3000) +
+      // (-10000): 50000 - 7000 = 43000. Taxable 42000: 280 + 262.5 + 175 +
+      // 2000 x 5.525% = 828.
+      {"2010 capital loss beyond the federal limit", 2010,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 50000}},
+       {{F::exemps, 1}, {F::fullcg, -10000}, {F::capgn, -3000}},
+       828,
+       {.agi = 43000, .taxinc = 42000, .rt = 0.05525}},
+      // Above 50000: 2.5% through 1982, 3.5% from 1983: 400 + 750 + 10000 x
+      // 2.5% = 1400.
+      {"1982 top rate 2.5", 1982,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 61000}},
+       {{F::exemps, 1}},
+       1400,
+       {.taxinc = 60000, .rt = 0.025}},
+      // 1983: 400 + 750 + 350 = 1500, less the renter credit 65.
+      {"1983 top rate 3.5 and renter credit", 1983,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 61000}, {U::rentpaid, 1000}},
+       {{F::exemps, 1}},
+       1435,
+       {.taxinc = 60000, .pcred = 65, .credit = 65, .rt = 0.035}},
+      // 2009 taxable 1000000, at the top of the 10.25% bracket: 2651.25 +
+      // 325000 x 6.37% + 100000 x 8% + 500000 x 10.25% = 82603.75; rate of
+      // the next bracket.
+      {"2009 schedule with the 10.75 percent bracket", 2009,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 1001000}},
+       {{F::exemps, 1}},
+       82603.75,
+       {.taxinc = 1000000, .rt = 0.1075}},
+      // 2010 back to the 2004 schedule: 2651.25 + 425000 x 6.37% + 500000 x
+      // 8.97% = 74573.75.
+      {"2010 schedule of 2004", 2010,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 1001000}},
+       {{F::exemps, 1}},
+       74573.75,
+       {.taxinc = 1000000, .rt = 0.0897}},
+  };
+  testing::run_state_cases(njtax, cases);
+}
+
+TEST(StateNewJersey, PensionExclusion) {
+  const std::vector<StateCase> cases = {
+      // 2005, household income above 100000: no exclusion. Exemptions 1000 x
+      // (1 aged + 1); taxable 108000: 280 + 262.5 + 175 + 1933.75 = 2651.25
+      // to 75000, + 33000 x 6.37% = 4753.35.
+      {"2005 aged, household income above 100000", 2005,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::wages, 90000}, {U::pensions, 20000},
+        {U::hy, 110000}},
+       {},
+       4753.35,
+       {.agi = 110000, .exemp = 2000, .rt = 0.0637}},
+      // 2004: the ceiling 15000 at any income; taxable 93000: 2651.25 +
+      // 18000 x 6.37% = 3797.85.
+      {"2004 aged, ceiling at any income", 2004,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::wages, 90000}, {U::pensions, 20000},
+        {U::hy, 110000}},
+       {},
+       3797.85,
+       {.agi = 95000, .taxinc = 93000}},
+      // 2003 aged couple, wages 2000: 50000 less pensions 8000 (ceiling
+      // 20000), less the 12000 the pensions leave over: 30000. Exemptions
+      // 4000; 20000 x 1.4% + 6000 x 1.75% = 385.
+      {"2003 aged couple with little earned income", 2003,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::wages, 2000}, {U::pensions, 8000},
+        {U::intrec, 40000}},
+       {},
+       385,
+       {.agi = 30000, .exemp = 4000, .taxinc = 26000, .rt = 0.0175}},
+  };
+  testing::run_state_cases(njtax, cases);
+}
+
+// The ceilings are kept for filing codes 1 to 7 only: an aged unit with any
+// other code is a reported failure, not a read outside the table.
+TEST(StateNewJersey, PensionCeilingOutsideTheFilingCodes) {
+  vorpel::Run run;
+  TaxUnit data;
+  data[U::mstat] = 8;
+  data[U::txp] = 1;
+  data[U::nold] = 1;
+  data[U::pensions] = 5000;
+  FedResult comnew;
+  StateBlock calc;
+  EXPECT_THROW(njtax(run, data, comnew, 2010, calc), Fault);
+}
+
+TEST(StateNewJersey, PropertyTaxAndRebates) {
+  const std::vector<StateCase> cases = {
+      // 1987, taxable 50000: the minimum amount is 1857; deduction max(1000,
+      // 1857); 48143: 400 + 28143 x 2.5% = 1103.575.
+      {"1987 minimum property tax amount at 50000", 1987,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 51000}, {U::proptax, 1000}},
+       {{F::exemps, 1}},
+       1103.575,
+       {.taxinc = 48143, .credit = 0, .rt = 0.025}},
+      // Taxable 35000: halfway between 3250 and 2600: 2925; 32075: 400 +
+      // 12075 x 2.5% = 701.875.
+      {"1987 minimum amount interpolated", 1987,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 36000}, {U::proptax, 1000}},
+       {{F::exemps, 1}},
+       701.875,
+       {.taxinc = 32075}},
+      // 1988 tenant: taxable 3500 - 2000 = 1500; rent deduction max(0.18s x
+      // 5000, 0.54s x 3250) = 1755.0000697374344 exceeds it: credit 0.02s x
+      // 255.0000697374344 = 5.100001280754773, with no tax to take.
+      {"1988 rent deduction above income gives the 2 percent credit", 1988,
+       {{U::mstat, 1}, {U::txp, 1}, {U::depx, 1}, {U::wages, 3500}, {U::rentpaid, 5000}},
+       {{F::exemps, 2}},
+       0,
+       {.exemp = 2000, .taxinc = 0, .credit = 5.100001280754773}},
+      // 2009: a deduction of 625 lowers 27353.75 (taxable 450000) to
+      // 27303.75 (449375) by exactly 50: the deduction is taken.
+      {"2009 deduction saving exactly the credit", 2009,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 451000}, {U::proptax, 625}},
+       {{F::exemps, 1}},
+       27303.75,
+       {.taxinc = 449375, .pcred = 0, .credit = 0, .rt = 0.08}},
+      // 624 saves 49.92: the credit 50 instead, taxable income unchanged.
+      {"2009 deduction saving less: the credit", 2009,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 451000}, {U::proptax, 624}},
+       {{F::exemps, 1}},
+       27303.75,
+       {.taxinc = 450000, .pcred = 50, .credit = 50}},
+      // Property tax base of 2: neither. 280 + 9000 x 1.75%.
+      {"2010 property tax of 2: neither deduction nor credit", 2010,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 30000}, {U::proptax, 2}},
+       {{F::exemps, 1}},
+       437.5,
+       {.taxinc = 29000, .pcred = 0}},
+      // 2001 aged couple owning: rebate 3000 - 0.05s x 50000 =
+      // 499.999962747097 within 150 to 775. Deduction 3000: taxable 43000,
+      // 280 + 23000 x 1.75% = 682.5, 52.5 below 735 (46000): taken.
+      {"2001 aged owners: rebate and property tax deduction", 2001,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::wages, 10000}, {U::intrec, 40000},
+        {U::proptax, 3000}},
+       {{F::exemps, 2}},
+       182.50003725290298,
+       {.agi = 50000, .taxinc = 43000, .credit = 499.999962747097, .rt = 0.0175}},
+      // 1999 aged tenant at 80000: rebate 40. Property tax base 0.18s x 5000
+      // = 900.0000357627869; taxable 77099.99996423721: 2651.25 +
+      // 2099.99996423721 x 6.37% = 2785.0199977219104, 57.33 below 2842.35.
+      {"1999 aged tenant above 70000", 1999,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::wages, 80000}, {U::rentpaid, 5000}},
+       {{F::exemps, 1}},
+       2745.0199977219104,
+       {.taxinc = 77099.99996423721, .credit = 40}},
+      // 2004 tenant, not aged: 150 at any income. Base 1800.0000715255737;
+      // taxable 197199.99992847443: 2651.25 + 122199.99992847443 x 6.37%.
+      {"2004 tenant rebate at any income", 2004,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 200000}, {U::rentpaid, 10000}},
+       {{F::exemps, 1}},
+       10285.389995443822,
+       {.credit = 150}},
+      // 1995 owner and tenant below 40000: the tenant's 30 replaces the
+      // owner's 90. 340 + 9000 x 2.125% = 531.25.
+      {"1995 tenant amount replaces the owner amount", 1995,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 30000}, {U::proptax, 1000},
+        {U::rentpaid, 1000}},
+       {{F::exemps, 1}},
+       501.25,
+       {.credit = 30, .rt = 0.02125}},
+  };
+  testing::run_state_cases(njtax, cases);
+}
+
+TEST(StateNewJersey, FloorRebateAndEarnedIncomeCredit) {
+  const std::vector<StateCase> cases = {
+      // 2005 head of household (floor 2 x 10000): no tax, but the tenant
+      // rebate 150 and the earned income credit 0.2 x 2000. The property tax
+      // step runs (base 0.18s x 6000): exemptions 1500 + 1000; taxable
+      // 11419.999957084656 at 1.4%, no saving against 0, no credit at
+      // taxable income 0.
+      {"2005 under the floor: rebate and credit refunded", 2005,
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::wages, 15000}, {U::rentpaid, 6000}},
+       {{F::exemps, 2}, {F::earncr, 2000}},
+       -550,
+       {.exemp = 2500, .taxinc = 0, .pcred = 0, .earncr = 400, .credit = 550, .rt = 0.014}},
+      // Without rent the property tax step does not run: exemptions stay 0.
+      {"2005 under the floor without rent", 2005,
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::wages, 15000}},
+       {{F::exemps, 2}, {F::earncr, 2000}},
+       -400,
+       {.exemp = 0, .taxinc = 0, .earncr = 400, .credit = 400}},
+      // 2006, gross income above 20000: no credit. Exemptions 1500 + 2000;
+      // 280 + 1500 x 1.75% = 306.25.
+      {"2006 earned income credit only to 20000", 2006,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 1}, {U::wages, 25000}},
+       {{F::exemps, 3}, {F::earncr, 1000}},
+       306.25,
+       {.taxinc = 21500, .earncr = 0}},
+      // 2007: 0.2 x 1000 without conditions.
+      {"2007 earned income credit at any income", 2007,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 1}, {U::wages, 25000}},
+       {{F::exemps, 3}, {F::earncr, 1000}},
+       106.25,
+       {.earncr = 200, .credit = 200}},
+  };
+  testing::run_state_cases(njtax, cases);
+}
+
+// A joint return with two children and wages of 60000 in 2019, through the
+// whole program. Gross income 60000.001 (the mapping adds 0.001 of
+// dividends); exemptions 1500 x 2 + 1000 x 2 = 5000; taxable 55000.001: 280
+// + 30000 x 1.75% + 5000.001 x 2.45% = 927.5000245. No federal earned income
+// credit at this income, hence none of New Jersey's.
+TEST(StateNewJersey, JointReturnThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page sage depx dep13 dep17 dep18 pwages idtl\n"
+      "1 2019 31 2 40 38 2 1 2 2 60000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[4], "927.50");     // state tax
+  EXPECT_EQ(f[31], "60000.00");  // gross income
+  EXPECT_EQ(f[32], "5000.00");   // exemptions
+  EXPECT_EQ(f[35], "55000.00");  // taxable income
+  EXPECT_EQ(f[39], ".00");       // credits
+  EXPECT_EQ(f[40], "2.45");      // bracket rate
+}
+
+}  // namespace
+}  // namespace vorpel

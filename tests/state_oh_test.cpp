@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/arith.h"
+#include "driver_testutil.h"
+#include "state/oh.h"
+#include "state/states.h"
+#include "state_case.h"
+
+namespace vorpel {
+namespace {
+
+using testing::StateCase;
+
+// S(x) below is the single-precision constant x widened, as the law uses it.
+
+TEST(StateOhio, ScheduleTaxByEra) {
+  const std::vector<StateCase> cases = {
+      // 1980 couple: exemptions 650 x 2; taxable 28700 on tab77: 25 + 50 +
+      // 100 + 125 + 8700 x 3% = 561. Joint filing credit (each spouse's
+      // qualifying income 500 or more): the last rate 0.05s, interpolation
+      // ends at 20000: 561 - 0.05s x 561 = 532.9499995820224.
+      {"1980 schedule and joint filing credit", 1980,
+       {{U::mstat, 2}, {U::txp, 2}, {U::wages, 30000}, {U::pwages, 20000}, {U::swages, 10000}},
+       {{F::agi, 30000}, {F::earny, 30000}},
+       532.9499995820224,
+       {.agi = 30000, .exemp = 1300, .taxinc = 28700, .credit = 0, .rt = 0.03}},
+      // 1982 aged: pensions off up to 4000; 15000 - 4000 - 650 = 10350 on
+      // the 1982 rates: 31.25 + 62.5 + 350 x 2.5% = 102.5; senior credit 25.
+      {"1982 aged: pension subtraction and senior credit", 1982,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::wages, 10000}, {U::pensions, 5000}},
+       {{F::agi, 15000}},
+       77.5,
+       {.agi = 11000, .taxinc = 10350, .credit = 25, .rt = 0.025}},
+      // 1985 couple, two exemptions: first alternative on 28700 - 700 =
+      // 28000: 45.15 + 90.25 + 180.5 + 225.65 + 8000 x 5.415% = 974.75;
+      // second 974.75 + 700 x 5.415% - 40 = 972.655 is lower. Then the
+      // exemption credit 40 again.
+      {"1985 the lower of the two alternatives", 1985,
+       {{U::mstat, 2}, {U::txp, 2}, {U::wages, 30000}, {U::pwages, 30000}},
+       {{F::agi, 30000}},
+       932.655,
+       {.taxinc = 28700, .credit = 40, .rt = 0.05415}},
+      // 1995 aged: taxable 21000 - 650 = 20350 on tab93 (the 1988 rates):
+      // 37.15 + 74.3 + 148.6 + 185.75 + 350 x 4.457% = 461.3995. Senior
+      // credit 50; retirement income credit interpolated at 1000 between 0
+      // (500) and 25 (1500): 12.5; exemption credit 20.
+      {"1995 retirement income credit interpolated", 1995,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::wages, 20000}, {U::pensions, 1000}},
+       {{F::agi, 21000}},
+       378.8995,
+       {.taxinc = 20350, .credit = 82.5, .rt = 0.04457}},
+      // 2010: tab08 scaled by 1.01 (first bracket to 5050): taxable 20000 -
+      // 1600 = 18400: 31.209 + 62.418 + 124.8865 + 3250 x 3.091% = 318.971;
+      // exemption credit 20.
+      {"2010 brackets scaled by 1.01", 2010,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 20000}},
+       {{F::agi, 20000}},
+       298.971,
+       {.exemp = 1600, .taxinc = 18400, .credit = 20, .rt = 0.03091}},
+      // 2012 taxable exactly 10000: no tax, no credits recorded.
+      {"2012 taxable 10000: low-income rule", 2012,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 11700}},
+       {{F::agi, 11700}},
+       0,
+       {.taxinc = 10000, .credit = 0, .rt = 0}},
+      // One cent more: tab11 x 1.02: 5202 x 0.587% + 4798.01 x 1.174% =
+      // 86.8643774, less the exemption credit 20.
+      {"2012 one cent above: schedule and credits", 2012,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 11700.01}},
+       {{F::agi, 11700.01}},
+       66.8643774,
+       {.taxinc = 10000.01, .credit = 20, .rt = 0.01174}},
+      // 2019: taxable 24100 - 2350 = 21750 is at the zero-tax limit; the rate
+      // is the next bracket's.
+      {"2019 taxable 21750: no tax", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 24100}},
+       {{F::agi, 24100}},
+       0,
+       {.exemp = 2350, .taxinc = 21750, .credit = 20, .rt = 0.0285}},
+      // 21750.01: the schedule tax from 0: 21750 x 1.427% + 0.01 x 2.85% =
+      // 310.372785, less 20.
+      {"2019 one cent above the zero-tax limit", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 24100.01}},
+       {{F::agi, 24100.01}},
+       290.372785,
+       {.taxinc = 21750.01, .rt = 0.0285}},
+      // 2021: 346.25 + 19250 x 2.765% + 44200 x 3.226% + 11550 x 3.688% =
+      // 2730.3685 (exemption 1900 above 80000).
+      {"2021 rate 3.688 above 88450", 2021,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 101900}},
+       {{F::agi, 101900}},
+       2730.3685,
+       {.exemp = 1900, .taxinc = 100000, .credit = 0, .rt = 0.03688}},
+  };
+  testing::run_state_cases(ohtax, cases);
+}
+
+TEST(StateOhio, BusinessIncome) {
+  const std::vector<StateCase> cases = {
+      // 2015 single, business income 300000: 187500 deducted, 112500 taxed
+      // on bus15: 25.74 + 51.48 + 103.95 + 129.99 + 617.552 + 70800 x 3% =
+      // 3052.712. Ohio AGI 350000 - 187500 = 162500 (exemption 1700);
+      // taxable 162500 - 112500 - 1700 = 48300 on tab13 with the 2015 rates:
+      // 928.712 + 6600 x 3.465% = 1157.402.
+      {"2015 business income deduction and schedule", 2015,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 50000}, {U::schedc, 300000}},
+       {{F::agi, 350000}},
+       4210.114,
+       {.agi = 162500, .exemp = 1700, .taxinc = 48300, .credit = 0, .rt = 0.03465}},
+      // 2016: nonbusiness taxable income 59000 - 50000 - 2000 = 7000 is low:
+      // no tax on it, but the tax on business income 50000 (300000 less the
+      // cap 250000) stays: 928.712 + 8300 x 3% = 1177.712. No credits.
+      {"2016 low income keeps the business tax", 2016,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 9000}, {U::schedc, 300000}},
+       {{F::agi, 309000}},
+       1177.712,
+       {.agi = 59000, .exemp = 2000, .taxinc = 7000, .credit = 0, .rt = 0.03}},
+  };
+  testing::run_state_cases(ohtax, cases);
+}
+
+TEST(StateOhio, Credits) {
+  const std::vector<StateCase> cases = {
+      // Head of household with a child, 2019: exemptions 2350 x 2; taxable
+      // 15299 below the zero-tax limit. Ohio AGI 19999: the whole federal
+      // credit 500; exemption credit 40.
+      {"2019 child care below 20000: in full", 2019,
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::wages, 19999}},
+       {{F::agi, 19999}, {F::chcrbc, 500}},
+       0,
+       {.chcr = 500, .credit = 540}},
+      {"2019 child care at 20000: a quarter", 2019,
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::wages, 20000}},
+       {{F::agi, 20000}, {F::chcrbc, 500}},
+       0,
+       {.chcr = 125, .credit = 165}},
+      // At 40000 nothing; taxable 35300 (no exemption credit from 30000):
+      // 310.3725 + 13550 x 2.85% = 696.5475.
+      {"2019 child care at 40000: none", 2019,
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::wages, 40000}},
+       {{F::agi, 40000}, {F::chcrbc, 500}},
+       696.5475,
+       {.chcr = 0, .credit = 0}},
+      // 2018, income above 20000: the earned income credit 0.1 x 6000 is
+      // limited to half the tax. Taxable 30000 - 2350 = 27650: 80.507 +
+      // 107.91 + 134.942 + 5900 x 2.969% = 498.53, less 20: 478.53, half
+      // 239.265.
+      {"2018 earned income credit at most half the tax", 2018,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 30000}},
+       {{F::agi, 30000}, {F::earncr, 6000}},
+       239.265,
+       {.earncr = 239.265, .credit = 259.265}},
+      // 2019: 0.3 x 6000 without the limit; tax 310.3725 + 5900 x 2.85% -
+      // 20 = 458.5225 goes to 0.
+      {"2019 earned income credit not limited", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 30000}},
+       {{F::agi, 30000}, {F::earncr, 6000}},
+       0,
+       {.earncr = 1800, .credit = 1820}},
+      // 2019 head of household: no joint filing credit from 1989 (a couple
+      // with this income would get 0.1s of the tax).
+      {"2019 head of household has no joint filing credit", 2019,
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::wages, 40000}, {U::pwages, 20000},
+        {U::pensions, 20000}},
+       {{F::agi, 60000}, {F::earny, 20000}},
+       // Exemptions 2100 x 2, taxable 55800: 310.3725 + 618.45 + 12350 x
+       // 3.326% = 1339.5835.
+       1339.5835,
+       {.taxinc = 55800}},
+  };
+  testing::run_state_cases(ohtax, cases);
+}
+
+// The joint filing credit called directly on a given tax.
+struct JoinCase {
+  const char* name;
+  int law;
+  std::vector<std::pair<U, double>> data;
+  double earny;
+  double taxinc;
+  double tax_in;
+  double tax_out;
+};
+
+TEST(StateOhio, JointFilingCredit) {
+  // A couple: wages 40000 and 20000, each spouse's share at least 500.
+  const std::vector<std::pair<U, double>> couple = {
+      {U::mstat, 2}, {U::wages, 60000}, {U::pwages, 40000}, {U::swages, 20000}};
+  const std::vector<JoinCase> cases = {
+      // Taxable 80000: 0.05s x 2000 = 100.00000149011612.
+      {"80000: 5 percent", 2010, couple, 60000, 80000, 2000, 1899.9999985098839},
+      // 60000: 0.1s x 2000.
+      {"60000: 10 percent", 2010, couple, 60000, 60000, 2000, 1799.9999970197678},
+      // 10000: 0.2s x 5000 = 1000.0000149 is capped at 650.
+      {"capped at 650", 2010, couple, 60000, 10000, 5000, 4350},
+      // 1988: no cap; 0.2s x 5000.
+      {"1988 no cap", 1988, couple, 60000, 10000, 5000, 3999.9999850988388},
+      // Earned income below 1000: none.
+      {"earned income below 1000", 2010, couple, 999, 60000, 2000, 2000},
+      // 1985 single with wages 20000 and pensions 1000: shares 20500 and
+      // 500; 0.2s x 500.
+      {"1985 single filer", 1985,
+       {{U::mstat, 1}, {U::wages, 20000}, {U::pwages, 20000}, {U::pensions, 1000}},
+       20000, 20000, 500, 399.9999985098839},
+      // Pensions 998: the second share is 499.
+      {"1985 single filer, second share below 500", 1985,
+       {{U::mstat, 1}, {U::wages, 20000}, {U::pwages, 20000}, {U::pensions, 998}},
+       20000, 20000, 500, 500},
+      // 1982 interpolated: at 15000 halfway between 0.2s and 0.12s:
+      // 0.1600000001490116 x 1000.
+      {"1982 rate interpolated", 1982, couple, 60000, 15000, 1000, 839.9999998509884},
+      // 1983 at 22500 halfway between 0.16s and 0.12s: 0.13999999687075615.
+      {"1983 rate interpolated", 1983, couple, 60000, 22500, 1000, 860.0000031292439},
+      // A negative tax (1983 alternatives) gets no credit and is floored at 0.
+      {"negative tax floored", 1983, couple, 60000, 22500, -30, 0},
+      // Without the credit a negative tax stays as it is.
+      {"negative tax without the credit", 1983, couple, 999, 22500, -30, -30},
+  };
+  for (const JoinCase& c : cases) {
+    vorpel::Run run;
+    TaxUnit data;
+    for (const auto& [slot, v] : c.data) data[slot] = v;
+    FedResult comnew;
+    comnew[F::earny] = c.earny;
+    StateBlock calc;
+    calc.taxinc = c.taxinc;
+    double tax = c.tax_in;
+    ohjoin(run, data, tax, comnew, c.law, 0, calc);
+    EXPECT_NEAR(tax, c.tax_out, 1e-9) << c.name;
+  }
+}
+
+// A joint return with two children, wages of 40000 and 20000 in 2019,
+// through the whole program. Ohio AGI 60000.001 (the mapping adds 0.001 of
+// dividends); exemptions 2100 x 4 (AGI between 40000 and 80000); taxable
+// 51600.001: 310.3725 + 618.45 + 8150.001 x 3.326% = 1199.89153326. No
+// exemption credit (30000 or more), no child care credit, no federal earned
+// income credit at this income. Joint filing credit 0.1s (50000 to 75000):
+// 1199.89153326 - 119.98915511... = 1079.9023781460223.
+TEST(StateOhio, JointReturnThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page sage depx dep13 dep17 dep18 pwages swages idtl\n"
+      "1 2019 36 2 40 38 2 1 2 2 40000 20000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[4], "1079.90");    // state tax
+  EXPECT_EQ(f[31], "60000.00");  // Ohio AGI
+  EXPECT_EQ(f[32], "8400.00");   // exemptions
+  EXPECT_EQ(f[35], "51600.00");  // taxable income
+  EXPECT_EQ(f[39], ".00");       // credits
+  EXPECT_EQ(f[40], "3.33");      // bracket rate
+}
+
+}  // namespace
+}  // namespace vorpel
