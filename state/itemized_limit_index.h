@@ -1,6 +1,7 @@
 #pragma once
 // Index factors of the threshold where the limitation of itemized deductions
-// begins, read by Arizona and Idaho (which follow the federal limitation).
+// begins, read by the states whose limitation follows the federal one with
+// these factors (Arizona, Idaho, Iowa, Nebraska).
 #include "core/year_table.h"
 
 namespace vorpel::itmlim {
