@@ -18,7 +18,8 @@ bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == s
 }  // namespace
 
 const Calculators& Calculators::real() {
-  static const Calculators c{&vorpel::nlaw, &vorpel::statax, &vorpel::saletx, &vorpel::sstax};
+  static const Calculators c{&vorpel::nlaw, &vorpel::statax, &vorpel::saletx, &vorpel::sstax,
+                             true};
   return c;
 }
 
@@ -29,10 +30,25 @@ void tcalc(Run& run, const Calculators& calc, TaxUnit& data, int lawyr) {
   if (negative_id) ListLine(run.out).t("extnd51").d(itmopt).end();
   double taxitm = 0;
   double taxstd = 0;
+  // What the itemizing run leaves, to be put back when it stands: with
+  // calculators that are functions of the record, run again it would compute
+  // the same again. Kept only when the run wrote nothing (a message or
+  // diagnostic must be written by each run).
+  struct Itemized {
+    bool kept = false;
+    FedResult comnew;
+    StateBlock calc;
+    double sttax = 0, xndx = 0, almsp = 0;
+  } itm;
   if (itmopt == 0 || itmopt == 1) {
+    const unsigned long long before = run.out.written() + run.err.written();
     data[U::ided] = -1;
     tcalc2(run, calc, data, lawyr);
     taxitm = run.comnew[F::tax] + run.comnew[F::statax];
+    if (calc.pure && itmopt == 0 && !negative_id && run.psubr.extnd[ext::dumpid] == 0 &&
+        run.out.written() + run.err.written() == before) {
+      itm = {true, run.comnew, run.calc, data[U::sttax], run.psubr.xndx, run.alm.almsp};
+    }
   }
   if (itmopt == 0 || itmopt == 2) {
     data[U::ided] = -2;
@@ -42,7 +58,15 @@ void tcalc(Run& run, const Calculators& calc, TaxUnit& data, int lawyr) {
   // On a tie the standard-deduction run stands.
   if (itmopt == 0 && taxstd > taxitm) {
     data[U::ided] = -1;
-    tcalc2(run, calc, data, lawyr);
+    if (itm.kept) {
+      run.comnew = itm.comnew;
+      run.calc = itm.calc;
+      data[U::sttax] = itm.sttax;
+      run.psubr.xndx = itm.xndx;
+      run.alm.almsp = itm.almsp;
+    } else {
+      tcalc2(run, calc, data, lawyr);
+    }
   }
   if (negative_id) {
     ListLine(run.out).t("itm,std").d(taxitm).d(taxstd).end();

@@ -10,6 +10,10 @@ struct Calculators {
   void (*statax)(Run&, const TaxUnit&, int& lawyr, FedResult&);
   double (*saletx)(Run&, const TaxUnit&, int lawyr);
   void (*sstax)(Run&, const TaxUnit&, int lawyr);
+  // The results are functions of the record, the law year and the policy
+  // switches alone (true for the real calculators), so a repeated run may be
+  // taken from its earlier results.
+  bool pure = false;
 
   static const Calculators& real();
 };
