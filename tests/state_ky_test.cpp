@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/run.h"
+#include "driver_testutil.h"
+#include "state/states.h"
+#include "state_case.h"
+
+namespace vorpel {
+namespace {
+
+using testing::StateCase;
+using DataSlots = std::vector<std::pair<U, double>>;
+using FedSlots = std::vector<std::pair<F, double>>;
+
+// S(x) below is the single-precision constant x widened, as the law uses it.
+// T(y) is the tax of the schedule on taxable income y: up to 2004 60 + 30 +
+// 40 + 150 = 280 on the first 8000 and 6% above; 2005-2017 the same with
+// 5.8% from 8000 to 75000 (280 + 3886 = 4166 at 75000) and 6% above.
+
+// kytax on a record of the given slots; the block as the dispatcher presets it.
+StateBlock kentucky(int law, const DataSlots& slots, const FedSlots& fed, std::string& messages) {
+  vorpel::Run run;
+  TaxUnit data;
+  FedResult comnew;
+  for (const auto& [slot, v] : slots) data[slot] = v;
+  for (const auto& [slot, v] : fed) comnew[slot] = v;
+  StateBlock calc;
+  calc.hy = data[U::hy];
+  calc.rent = data[U::rentpaid];
+  kytax(run, data, comnew, law, calc);
+  messages = run.out.text() + run.err.text();
+  return calc;
+}
+
+TEST(KentuckyDeductions, ReductionOfItemizedDeductionsByYear) {
+  struct Case {
+    const char* name;
+    int law;
+    double xitded;
+  };
+  // A single filer with income 200000 and itemized deductions 30000.
+  // Threshold 100000 x aif92; the reduction min(0.8s x 30000, 0.03s x
+  // (200000 - threshold)), two thirds of it in 2006-2007, a third in
+  // 2008-2009, nothing in 2010-2012.
+  const std::vector<Case> cases = {
+      // 145950: 0.03s x 54050 = 1621.4999637566507.
+      {"2005 in full", 2005, 28378.50003624335},
+      // 156400: 0.03s x 43600 = 1307.9999707639217; x 2 / 3.
+      {"2007 two thirds", 2007, 29128.00001949072},
+      // 166800: 0.03s x 33200 = 995.9999777376652; / 3.
+      {"2009 one third", 2009, 29668.00000742078},
+      {"2010 none", 2010, 30000},
+      {"2012 none", 2012, 30000},
+  };
+  for (const Case& c : cases) {
+    std::string messages;
+    const StateBlock calc = kentucky(c.law, {{U::mstat, 1}, {U::txp, 1}},
+                                     {{F::agi, 200000}, {F::deducp, 30000}}, messages);
+    EXPECT_NEAR(calc.xitded, c.xitded, 1e-9) << c.name;
+    EXPECT_NEAR(calc.taxinc, 200000 - c.xitded, 1e-9) << c.name;
+    EXPECT_EQ(messages, "") << c.name;
+  }
+}
+
+TEST(KentuckyTax, IncomeDeductionsScheduleAndCredits) {
+  const std::vector<StateCase> cases = {
+      // 1995 pensions 30000: min(0.25 x 30000, 6250) = 6250 excluded.
+      // Taxable 23750 - 650 = 23100: T = 280 + 15100 x 6% = 1186; personal
+      // credit 20: 1166; low-income credit at income 20000 to 25000: 0.05s x
+      // 1166 = 58.3000008687377.
+      {"1995 pension exclusion", 1995, {{U::mstat, 1}, {U::txp, 1}, {U::pensions, 30000}},
+       {{F::agi, 30000}},
+       1107.6999991312623,
+       {.agi = 23750, .stded = 650, .taxinc = 23100, .credit = 78.3000008687377, .rt = 0.06}},
+      // 1998: min(30000, 35000) excluded: nothing taxed, the rate of the first
+      // bracket; the personal credit 20 counted though unused.
+      {"1998 pension exclusion", 1998, {{U::mstat, 1}, {U::txp, 1}, {U::pensions, 30000}},
+       {{F::agi, 30000}},
+       0,
+       {.agi = 0, .taxinc = 0, .credit = 20, .rt = 0.02}},
+      // 2010 joint, all wages earned by one spouse: joint taxable 60000 -
+      // 2 x 2210 = 55580, T = 280 + 47580 x 5.8% = 3039.64. Spouses: 60000
+      // and 0, each deducting at least 2210: T(57790) = 3167.82 + T(0).
+      // The joint tax stands; the rate ends as that of the second spouse's
+      // bracket (nothing taxed: 2%).
+      {"2010 joint, one earner", 2010,
+       {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 60000}, {U::wages, 60000}},
+       {{F::agi, 60000}},
+       3039.64,
+       {.stded = 4420, .taxinc = 55580, .credit = 0, .rt = 0.02}},
+      // Two earners of 30000: each 30000 - 2210 = 27790, T = 280 + 19790 x
+      // 5.8% = 1427.82; 2855.64 below the joint 3039.64.
+      {"2010 joint, two earners", 2010,
+       {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 30000}, {U::swages, 30000}, {U::wages, 60000}},
+       {{F::agi, 60000}},
+       2855.64,
+       {.stded = 4420, .taxinc = 55580, .rt = 0.058}},
+      // 2018: no spouses' alternative; own itemized deductions 1000 + 8000
+      // above 2 x 2530; 5% of 51000 = 2550; personal credit 40 for the aged
+      // spouse.
+      {"2018 flat rate", 2018,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::pwages, 30000}, {U::swages, 30000},
+        {U::wages, 60000}, {U::mortgage, 8000}},
+       {{F::agi, 60000}, {F::char_, 1000}},
+       2510,
+       {.stded = 5060, .xitded = 9000, .taxinc = 51000, .credit = 40, .rt = 0.05}},
+      // 1999 standard-deduction pass: no itemized deductions. T(50000 - 1500)
+      // = 280 + 40500 x 6% = 2710, less 20.
+      {"1999 standard pass", 1999, {{U::mstat, 1}, {U::txp, 1}, {U::ided, -2}, {U::sttax, 1000}},
+       {{F::agi, 50000}, {F::deducp, 8000}},
+       2690,
+       {.stded = 1500, .xitded = 0, .taxinc = 48500, .credit = 20}},
+      // Itemizing pass: 8000 - 1000; T(43000) = 280 + 35000 x 6% = 2380, less 20.
+      {"1999 itemizing pass", 1999, {{U::mstat, 1}, {U::txp, 1}, {U::ided, -1}, {U::sttax, 1000}},
+       {{F::agi, 50000}, {F::deducp, 8000}},
+       2360,
+       {.xitded = 7000, .taxinc = 43000}},
+      // 1985: federal tax 3000 off; interest exclusion 0.15s x min(2000 -
+      // 500, 450) = 67.50000268220901; income 26932.49999731779. Standard
+      // deduction 650 + 0.5 x 400 cash gifts. Child care deduction min(2400,
+      // 300) for one dependent (income plus federal tax below 35000).
+      // Taxable 26082.49999731779: 280 + 18082.49999731779 x 6% =
+      // 1364.9499998390675, taken by the energy credit min(2000, 1500).
+      {"1985 federal tax, interest and energy credit", 1985,
+       {{U::mstat, 1}, {U::txp, 1}, {U::depx, 1}, {U::intrec, 2000}, {U::othint, 500},
+        {U::cash, 400}, {U::energy, 2000}},
+       {{F::agi, 30000}, {F::tax, 3000}, {F::chcr, 300}},
+       0,
+       {.agi = 26932.49999731779, .stded = 850, .xitded = 300, .taxinc = 26082.49999731779,
+        .chcr = 0, .credit = 1500, .rt = 0.06}},
+      // 2015 aged single: family of two (the taxpayer counted twice). Income
+      // 17000 / 1.242 = 13687.600644122384 between 13343 (0.9) and 13856
+      // (0.8): w = 0.6717361483867126, share 0.8328263851613288. Tax T(17000
+      // - 2440) = 280 + 6560 x 5.8% = 660.48, less personal credits 40 + 10 =
+      // 610.48; family credit 508.42385161328804.
+      {"2015 family size credit, aged counted twice", 2015,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}},
+       {{F::agi, 17000}},
+       102.05614838671198,
+       {.taxinc = 14560, .credit = 558.423851613288, .rt = 0.058}},
+      // Not aged: a family of one, 17000 / 1.23 = 13821.1 above the last
+      // threshold 12728: no family credit; personal credit 10.
+      {"2015 family of one above the table", 2015, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 17000}},
+       650.48,
+       {.credit = 10}},
+      // 2019 single: 13000 / 1.305 = 9961.68582375479 between 9953 (0.9, gap
+      // 11) and 10336 (0.8, gap 20): w = 0.022678391004672203, share
+      // 0.8977321608995329, gap 11.204105519042049. Tax 5% of 10410 = 520.5;
+      // family credit 467.2695897482069; the gap amount comes off too.
+      {"2019 family size credit and gap amount", 2019, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 13000}},
+       42.02630473275106,
+       {.taxinc = 10410, .credit = 478.47369526724896, .rt = 0.05}},
+      // Child care credit 0.2s x the federal credit before its limit 500
+      // (0.2s = 0.20000000298023224); 2013 has no personal credits.
+      {"2013 child care credit", 2013, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 30000}, {F::chcrbc, 500}},
+       // T(30000 - 2360) = 280 + 19640 x 5.8% = 1419.12; less
+       // 100.00000149011612.
+       1319.1199985098839,
+       {.chcr = 100.00000149011612, .credit = 100.00000149011612}},
+  };
+  testing::run_state_cases(kytax, cases);
+}
+
+// ------------------------------------------------------------ whole program
+
+// 2019 single, wages 40000, through the whole program: federal AGI 40000.001
+// (the mapping adds 0.001 of dividends). Kentucky: standard deduction 2590,
+// taxable 37410.001 at 5% = 1870.50005; no credits (a family of one with
+// income far above the family size credit's table).
+TEST(KentuckyDriver, SingleWageEarner2019) {
+  const auto e = testing::run_text("vorpelid year state mstat pwages page idtl\n"
+                                   "1 2019 18 1 40000 40 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[4], "1870.50");    // state tax
+  EXPECT_EQ(f[31], "40000.00");  // state AGI
+  EXPECT_EQ(f[33], "2590.00");   // standard deduction
+  EXPECT_EQ(f[35], "37410.00");  // taxable income
+  EXPECT_EQ(f[39], ".00");       // credits
+  EXPECT_EQ(f[40], "5.00");      // bracket rate
+}
+
+}  // namespace
+}  // namespace vorpel

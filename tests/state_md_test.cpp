@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/run.h"
+#include "driver_testutil.h"
+#include "state/states.h"
+#include "state_case.h"
+
+namespace vorpel {
+namespace {
+
+using testing::StateCase;
+using DataSlots = std::vector<std::pair<U, double>>;
+using FedSlots = std::vector<std::pair<F, double>>;
+
+// S(x) below is the single-precision constant x widened, as the law uses it.
+
+// mdtax on a record of the given slots; the block as the dispatcher presets it.
+StateBlock maryland(int law, const DataSlots& slots, const FedSlots& fed, std::string& messages) {
+  vorpel::Run run;
+  TaxUnit data;
+  FedResult comnew;
+  for (const auto& [slot, v] : slots) data[slot] = v;
+  for (const auto& [slot, v] : fed) comnew[slot] = v;
+  StateBlock calc;
+  calc.hy = data[U::hy];
+  calc.rent = data[U::rentpaid];
+  mdtax(run, data, comnew, law, calc);
+  messages = run.out.text() + run.err.text();
+  return calc;
+}
+
+// A member of the block under test, with its expected value.
+struct MemberCase {
+  const char* name;
+  int law;
+  DataSlots data;
+  FedSlots fed;
+  double StateBlock::*member;
+  double want;
+};
+
+void run_member_cases(const std::vector<MemberCase>& cases) {
+  for (const MemberCase& c : cases) {
+    std::string messages;
+    const StateBlock calc = maryland(c.law, c.data, c.fed, messages);
+    EXPECT_NEAR(calc.*c.member, c.want, 1e-9) << c.name;
+    EXPECT_EQ(messages, "") << c.name;
+  }
+}
+
+constexpr auto agi = &StateBlock::agi;
+constexpr auto stded = &StateBlock::stded;
+constexpr auto xitded = &StateBlock::xitded;
+constexpr auto exemp = &StateBlock::exemp;
+constexpr auto chcr = &StateBlock::chcr;
+
+TEST(MarylandIncome, SubtractionsAndTheTwoIncomeSubtraction) {
+  run_member_cases({
+      // A joint return without positive federal income: no two-income
+      // subtraction and no floor at 0.
+      {"2010 joint, negative income", 2010, {{U::mstat, 2}, {U::txp, 2}}, {{F::agi, -5000}},
+       agi, -5000},
+      // ... and then the standard deduction's floor 1500 x 2.
+      {"2010 joint, negative income, floor", 2010, {{U::mstat, 2}, {U::txp, 2}},
+       {{F::agi, -5000}}, stded, 3000},
+      // Income 1000, no wages: each spouse 500; min(1200, 500, 500) off.
+      {"2010 joint, income without wages", 2010, {{U::mstat, 2}, {U::txp, 2}}, {{F::agi, 1000}},
+       agi, 500},
+      // 1991: no two-income subtraction yet, but the floor at 0: 1000 - 3000.
+      {"1991 joint floor at 0", 1991, {{U::mstat, 2}, {U::txp, 2}, {U::stref, 3000}},
+       {{F::agi, 1000}}, agi, 0},
+      // Three dependents, child care 10000: 2 x 3000 off. One earner: no
+      // two-income subtraction (the other spouse's income is 0).
+      {"2010 child care of two dependents", 2010,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::childcare, 10000}, {U::pwages, 60000},
+        {U::wages, 60000}},
+       {{F::agi, 60000}}, agi, 54000},
+      // Pension 10000 within 2 x 29400: 70000 - 10000; spouses 0.5 x 10000 +
+      // 59000 = 64000 and 5000 + 1000 = 6000, less half of the pension
+      // exclusion each: 59000 and 1000; min(1200, 59000, 1000) off.
+      {"2016 both aged: pension exclusion shared", 2016,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::pensions, 10000}, {U::pwages, 59000},
+        {U::swages, 1000}, {U::wages, 60000}},
+       {{F::agi, 70000}}, agi, 59000},
+      // One aged: the exclusion charged to the second spouse: 6000 - 10000
+      // gives 0; nothing off.
+      {"2016 one aged: pension exclusion on the second spouse", 2016,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::pensions, 10000}, {U::pwages, 59000},
+        {U::swages, 1000}, {U::wages, 60000}},
+       {{F::agi, 70000}}, agi, 60000},
+      // Benefits 20000 reduce the ceiling 29400 to 9400.
+      {"2016 pension ceiling less benefits", 2016,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 10000}, {U::gssi, 20000}},
+       {{F::agi, 30000}}, agi, 20600},
+      // 1992 above 150000 the cap is 1000.
+      {"1992 cap above 150000", 1992,
+       {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 100000}, {U::swages, 60000}, {U::wages, 160000}},
+       {{F::agi, 160000}}, agi, 159000},
+      {"1992 cap at 150000", 1992,
+       {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 90000}, {U::swages, 60000}, {U::wages, 150000}},
+       {{F::agi, 150000}}, agi, 148800},
+      {"1998 cap 1154", 1998,
+       {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 30000}, {U::swages, 20000}, {U::wages, 50000}},
+       {{F::agi, 50000}}, agi, 48846},
+      // 1988: 0.4s x 10000 = 4000.000059604645 of the gain off.
+      {"1988 capital gain", 1988, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 50000}, {F::fullcg, 10000}}, agi, 45999.999940395355},
+      // 1991 joint: min(0.3s x 40000, 15000) = 12000.000476837158 less 0.5 x
+      // max(0, 120000 - 40000 - 100000) = 0. Two-income: none before 1992.
+      {"1991 joint capital gain", 1991,
+       {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 80000}, {U::wages, 80000}},
+       {{F::agi, 120000}, {F::fullcg, 40000}}, agi, 107999.99952316284},
+      // 1991 single: min(12000.000476837158, 7500) less 0.5 x (120000 -
+      // 40000 - 50000) = 15000: nothing off.
+      {"1991 single capital gain phased out", 1991, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 120000}, {F::fullcg, 40000}}, agi, 120000},
+  });
+}
+
+TEST(MarylandDeductions, StandardItemizedAndExemptions) {
+  run_member_cases({
+      // min(500, 0.1s x 10000 = 1000.0000149011612).
+      {"1978 standard", 1978, {{U::mstat, 1}, {U::txp, 1}}, {{F::agi, 10000}}, stded, 500},
+      // Head of household counts two: min(3000, 0.13s x 10000).
+      {"1980 head of household", 1980, {{U::mstat, 4}, {U::txp, 1}}, {{F::agi, 10000}}, stded,
+       1299.9999523162842},
+      // 0.15s x 10000 = 1500.0000596046448 below the floor 2000; plus 800 aged.
+      {"1988 joint aged", 1988, {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}}, {{F::agi, 10000}},
+       stded, 2800},
+      // 0.15s x 20000 = 3000.0001192092896 above the ceiling 2250.
+      {"2018 ceiling", 2018, {{U::mstat, 1}, {U::txp, 1}}, {{F::agi, 20000}}, stded, 2250},
+      // Head of household: the floor of the joint limits, 3050.
+      {"2019 head of household floor", 2019, {{U::mstat, 4}, {U::txp, 1}}, {{F::agi, 10000}},
+       stded, 3050},
+      {"2021 single inside the limits", 2021, {{U::mstat, 1}, {U::txp, 1}}, {{F::agi, 14000}},
+       stded, 2100.0000834465027},
+      // Up to 1986 at least the federal zero-bracket amount.
+      {"1985 zero-bracket amount", 1985, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 1000}},
+       {{F::agi, 50000}, {F::zbr, 2300}, {F::deducp, 3000}}, xitded, 2300},
+      {"1985 itemized", 1985, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 1000}},
+       {{F::agi, 50000}, {F::zbr, 2300}, {F::deducp, 5000}}, xitded, 4000},
+      // 2005: threshold 100000 x 1.4595 = 145950. Below it 30000 - 6000.
+      {"2005 below the threshold", 2005, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 6000}},
+       {{F::agi, 100000}, {F::cded, 1}, {F::deducp, 30000}, {F::deduc, 28000}}, xitded, 24000},
+      // Above it: 28000 - 28000 x 6000 / 30000.
+      {"2005 above the threshold", 2005, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 6000}},
+       {{F::agi, 200000}, {F::cded, 1}, {F::deducp, 30000}, {F::deduc, 28000}}, xitded, 22400},
+      {"2005 federal standard deduction", 2005, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 6000}},
+       {{F::agi, 200000}, {F::deducp, 30000}, {F::deduc, 28000}}, xitded, 0},
+      // 1993: 100000 x 1.084 = 108400.00000000001 (not 108450): 108420 is above.
+      {"1993 threshold index", 1993, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 6000}},
+       {{F::agi, 108420}, {F::cded, 1}, {F::deducp, 30000}, {F::deduc, 28000}}, xitded, 22400},
+      // 2015 separate: 250000 x 1.033 x 0.6s = 154950.00615715978.
+      {"2015 separate threshold", 2015, {{U::mstat, 6}, {U::txp, 1}, {U::sttax, 6000}},
+       {{F::agi, 160000}, {F::cded, 1}, {F::deducp, 30000}, {F::deduc, 28000}}, xitded, 22400},
+      // Exemptions up to 1989 on the federal count: 1100 x 3.
+      {"1989 federal count", 1989, {{U::mstat, 2}, {U::txp, 2}, {U::depx, 1}},
+       {{F::agi, 50000}, {F::exemps, 3}}, exemp, 3300},
+      // 1995: 1200 x (1 + 2) + 1000 for the aged spouse.
+      {"1995 persons and aged", 1995, {{U::mstat, 2}, {U::txp, 2}, {U::depx, 1}, {U::nold, 1}},
+       {{F::agi, 50000}}, exemp, 4600},
+      // 2010 single above 100000 to 125000: 2400 per person.
+      {"2010 single 110000", 2010, {{U::mstat, 1}, {U::txp, 1}}, {{F::agi, 110000}}, exemp,
+       2400},
+      // 2010 joint above 250000: 600 x 3.
+      {"2010 joint 260000", 2010, {{U::mstat, 2}, {U::txp, 2}, {U::depx, 1}},
+       {{F::agi, 260000}}, exemp, 1800},
+      // 2012 joint above 175000 to 200000: 800 x 2.
+      {"2012 joint 190000", 2012, {{U::mstat, 2}, {U::txp, 2}}, {{F::agi, 190000}}, exemp, 1600},
+      // 2012 single above 100000 to 125000: 1600, the aged 1000 kept.
+      {"2012 single aged 105000", 2012, {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}},
+       {{F::agi, 105000}}, exemp, 2600},
+      // 2013 single above 150000: nothing, the aged exemption included.
+      {"2013 single aged 160000", 2013, {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}},
+       {{F::agi, 160000}}, exemp, 0},
+      // Head of household on the joint bands: 1600 x 2.
+      {"2013 head of household 160000", 2013, {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}},
+       {{F::agi, 160000}}, exemp, 3200},
+      {"2008 dependent filer", 2008, {{U::mstat, 1}, {U::txp, 1}, {U::depfiler, 1}},
+       {{F::agi, 5000}}, exemp, 0},
+  });
+}
+
+TEST(MarylandCredits, ChildCareRate) {
+  run_member_cases({
+      // 2000: 0.001s x (250 - (35000 - 30000) / 40) = 0.1250000059371814 of
+      // min(480, 5000).
+      {"2000 single", 2000, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 35000}, {F::chcr, 480}, {F::taxbc, 5000}}, chcr, 60.00000284984708},
+      // Separate: (17500 - 15000) / 20 = 125, the same rate.
+      {"2000 separate halves the thresholds", 2000, {{U::mstat, 6}, {U::txp, 1}},
+       {{F::agi, 17500}, {F::chcr, 480}, {F::taxbc, 5000}}, chcr, 60.00000284984708},
+      // 2010 separate: (22000 - 20500) / (1000 / 650) = 975; 0.0001s x 2275 =
+      // 0.2274999942528666 of min(1000, 5000).
+      {"2010 separate", 2010, {{U::mstat, 6}, {U::txp, 1}},
+       {{F::agi, 22000}, {F::chcr, 1000}, {F::taxbc, 5000}}, chcr, 227.4999942528666},
+      // 2019 joint: 0.01s x (32 - (80000 - 50000) / 3000) = 0.2199999950826168.
+      {"2019 joint", 2019, {{U::mstat, 2}, {U::txp, 2}},
+       {{F::agi, 80000}, {F::chcr, 1000}, {F::taxbc, 5000}}, chcr, 219.9999950826168},
+      // Limited by the federal tax less the foreign tax credit: 0.25... x 0.
+      {"2000 no federal tax", 2000, {{U::mstat, 1}, {U::txp, 1}, {U::forgn, 100}},
+       {{F::agi, 35000}, {F::chcr, 480}, {F::taxbc, 100}}, chcr, 0},
+      {"1999 none", 1999, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 20000}, {F::chcr, 480}, {F::taxbc, 5000}}, chcr, 0},
+  });
+}
+
+TEST(MarylandTax, SchedulesAndCredits) {
+  const std::vector<StateCase> cases = {
+      // Taxable income 0 (1000 - 1500 - 3200): no tax, the first bracket's
+      // rate. The poverty-level credit 0.05s x 1000 = 50.00000074505806
+      // counts in the credits though it finds no tax.
+      {"2015 nothing taxable", 2015, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 1000}, {F::earny, 1000}, {F::exemps, 1}},
+       0,
+       {.taxinc = 0, .credit = 50.00000074505806, .rt = 0.02}},
+      // 2013 head of household 160000: standard deduction at most 2 x 2000,
+      // exemptions 2 x 1600: 152800 on the joint schedule: 90 + 147000 x
+      // 4.75% + 2800 x 5% = 90 + 6982.5 + 140.
+      {"2013 head of household", 2013, {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}},
+       {{F::agi, 160000}},
+       7212.5,
+       {.exemp = 3200, .stded = 4000, .taxinc = 152800, .credit = 0, .rt = 0.05}},
+      // 2013 single aged 160000: no exemptions; 158000 on the single
+      // schedule: 90 + 97000 x 4.75% + 25000 x 5% + 25000 x 5.25% + 8000 x
+      // 5.5% = 90 + 4607.5 + 1250 + 1312.5 + 440.
+      {"2013 single aged", 2013, {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}},
+       {{F::agi, 160000}},
+       7700,
+       {.exemp = 0, .stded = 2000, .taxinc = 158000, .rt = 0.055}},
+      // 2010 dependent filer on a joint return: no exemptions, the single
+      // schedule: 196000: 90 + 147000 x 4.75% + 46000 x 5%.
+      {"2010 dependent filer, single schedule", 2010,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depfiler, 1}, {U::pwages, 200000}, {U::wages, 200000}},
+       {{F::agi, 200000}},
+       9372.5,
+       {.exemp = 0, .stded = 4000, .taxinc = 196000, .rt = 0.05}},
+      // 2011: taxable 1202600 - 2000 - 600 = 1200000: 90 + 6982.5 + 150000 x
+      // 5% + 200000 x 5.25% + 700000 x 5.5% = 90 + 6982.5 + 7500 + 10500 +
+      // 38500; no 6.25% bracket.
+      {"2011 top rate 5.5", 2011, {{U::mstat, 1}, {U::txp, 1}}, {{F::agi, 1202600}},
+       63572.5,
+       {.exemp = 600, .taxinc = 1200000, .rt = 0.055}},
+      // 2010: 500000 x 5.5% + 200000 x 6.25% above 500000 instead.
+      {"2010 top rate 6.25", 2010, {{U::mstat, 1}, {U::txp, 1}}, {{F::agi, 1202600}},
+       65072.5,
+       {.taxinc = 1200000, .rt = 0.0625}},
+      // 1999: 13850 - 2000 - 1850 = 10000; top rate 4.85s: 90 + 7000 x
+      // 0.04849999904632568.
+      {"1999 top rate in single precision", 1999, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 13850}, {F::exemps, 1}},
+       429.4999933242798,
+       {.taxinc = 10000, .rt = 0.04849999904632568}},
+      // 2020 childless, income 8000: 8000 - 1550 - 3200 = 3250, tax 90 + 250
+      // x 4.75% = 101.875. Half the federal credit 400 limited to it; the
+      // refund min(530, 400) - 101.875 = 298.125. Poverty-level credit 0.05s
+      // x 8000 = 400.0000059604645 (income within 12760) finds no tax.
+      {"2020 childless refundable credit", 2020, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 8000}, {F::earny, 8000}, {F::earncr, 400}, {F::exemps, 1}},
+       -298.125,
+       {.taxinc = 3250, .earncr = 400, .credit = 800.0000059604645, .rt = 0.0475}},
+      // 2020 head of household with a child: nothing taxable (8000 - 3100 -
+      // 6400); the refund 0.45 x 400 - 0 = 180. Poverty level 12760 + 4480.
+      {"2020 refundable credit with a child", 2020,
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}},
+       {{F::agi, 8000}, {F::earny, 8000}, {F::earncr, 400}, {F::exemps, 2}},
+       -180,
+       {.taxinc = 0, .earncr = 180, .credit = 580.0000059604645}},
+      // 2019 head of household, income 20000: 20000 - 3050 - 6400 = 10550,
+      // tax 90 + 7550 x 4.75% = 448.625. Half the federal credit 60: 30;
+      // refund 0.28 x 60 below the tax: none. Child care rate 0.01s x 32 of
+      // 2000: 639.9999856948853 takes 418.625 to 0; its part above the tax
+      // before credits, 639.9999856948853 - 448.625, is refunded.
+      {"2019 refundable child care credit", 2019, {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}},
+       {{F::agi, 20000}, {F::earny, 20000}, {F::earncr, 60}, {F::chcr, 2000}, {F::taxbc, 2000},
+        {F::exemps, 2}},
+       -191.37498569488525,
+       {.taxinc = 10550, .chcr = 639.9999856948853, .earncr = 30,
+        .credit = 861.3749713897705}},
+  };
+  testing::run_state_cases(mdtax, cases);
+}
+
+// ------------------------------------------------------------ whole program
+
+// 2019 single, wages 40000, through the whole program: federal AGI 40000.001
+// (the mapping adds 0.001 of dividends). Maryland: standard deduction
+// 0.15s x 40000.001 above the ceiling 2250; exemption 3200; taxable
+// 34550.001: 90 + 31550.001 x 4.75% = 1588.6250475; no credits.
+TEST(MarylandDriver, SingleWageEarner2019) {
+  const auto e = testing::run_text("vorpelid year state mstat pwages page idtl\n"
+                                   "1 2019 21 1 40000 40 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[4], "1588.63");    // state tax
+  EXPECT_EQ(f[31], "40000.00");  // state AGI
+  EXPECT_EQ(f[32], "3200.00");   // exemptions
+  EXPECT_EQ(f[33], "2250.00");   // standard deduction
+  EXPECT_EQ(f[35], "34550.00");  // taxable income
+  EXPECT_EQ(f[39], ".00");       // credits
+  EXPECT_EQ(f[40], "4.75");      // bracket rate
+}
+
+}  // namespace
+}  // namespace vorpel
