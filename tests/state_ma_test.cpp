@@ -197,8 +197,16 @@ TEST(StateMassachusetts, ChildCareAndUnemployment) {
   testing::run_state_cases(matax, cases);
 }
 
-TEST(StateMassachusetts, GainsFrom1999) {
+TEST(StateMassachusetts, Gains) {
   const std::vector<StateCase> cases = {
+      // 1997: the federal long-term gain is Part C income at 0.05f:
+      // 10000 x 0.05000000074505806 = 500.0000074505806; Part B (30000 -
+      // 2630) x 0.0595 = 1628.515.
+      {"1997 long-term gain in Part C", 1997,
+       {{U::mstat, 1}, {U::txp, 1}, {U::pensions, 30000}, {U::ltcg, 10000}},
+       {{F::agi, 40000}, {F::ltg, 10000}},
+       2128.5150074505806,
+       {.agi = 40000, .exemp = 2630, .taxinc = 37370}},
       // Pensions 2000 leave 2400 of the exemption 4400; no dividends nor
       // short-term gain take it, so it comes off the long-term gain 10000:
       // 7600 x 0.0505f = 383.80001336336136. AGI 12000: the limited income
