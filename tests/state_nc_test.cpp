@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver_testutil.h"
+#include "state/states.h"
+#include "state_case.h"
+
+namespace vorpel {
+namespace {
+
+using testing::StateCase;
+
+// Below, 0.1f, 0.07f, 0.15f, 0.05f, 0.075f, 0.02f, 0.666f, 1.02f and 1.03f
+// are the single-precision constants widened (0.07f is
+// 0.07000000029802322, 1.02f is 1.0199999809265137). T(y) is the tax of
+// the 1977-1988 schedule: 3% to 2000, 4% to 4000, 5% to 6000, 6% to 10000,
+// 7% above; T(10000) = 480.
+
+TEST(StateNorthCarolina, Through1988) {
+  const std::vector<StateCase> cases = {
+      // Joint 1985, three dependents: the higher earner counts two. Income
+      // 29000 + the two-earner deduction 1000 = 30000: 20000 and 10000.
+      // Exemptions 1100 + 2 x 800 and 2100 + 800; standard deductions 550
+      // each. T(16750) = 952.5 (rate 7%), T(6550) = 273 (rate 6%). The child
+      // care credit 0.07f x 1000 = 70.00000029802322 comes off the higher
+      // tax: 882.4999997019768 + 273. Rate the mean 6.5%; the exemptions and
+      // the standard deduction are not reported.
+      {"1985 joint: two returns", 1985,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::pwages, 20000}, {U::swages, 10000},
+        {U::wages, 30000}, {U::childcare, 1000}},
+       {{F::agi, 29000}, {F::twoded, 1000}},
+       1155.4999997019768,
+       {.agi = 30000, .exemp = 0, .stded = 0, .xitded = 0, .taxinc = 23300,
+        .chcr = 70.00000029802322, .credit = 70.00000029802322, .rt = 0.065}},
+      // Itemized 1100 (other interest), halves 550 + 550: a tie with the
+      // standard deductions, which are taken: T(16750) + T(6550).
+      {"1985 joint: a tie takes the standard deductions", 1985,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::pwages, 20000}, {U::swages, 10000},
+        {U::wages, 30000}, {U::othint, 1100}},
+       {{F::agi, 29000}, {F::twoded, 1000}},
+       1225.5,
+       {.xitded = 1100, .taxinc = 23300}},
+      // 1101: the halves 550.5 exceed the standard deductions: T(16749.5) +
+      // T(6549.5) = 952.465 + 272.97.
+      {"1985 joint: itemized halves above the standard deductions", 1985,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::pwages, 20000}, {U::swages, 10000},
+        {U::wages, 30000}, {U::othint, 1101}},
+       {{F::agi, 29000}, {F::twoded, 1000}},
+       1225.435,
+       {.taxinc = 23299}},
+      // Joint 1987, one spouse aged, two children (one each): incomes 16101
+      // and 15001, exemptions 1100 + 2100 + 800 = 4000 and 2100 + 800: both
+      // taxable 11551, T = 588.57. The child care credit 0.07f x min(2 x
+      // 2200, 3000) = 210.00000089406967 (two children of the return, one
+      // counted by each spouse) comes off one tax (the second spouse's on a
+      // tie; the sum is the same either way). No low-income credit above
+      // 15000.
+      {"1987 joint: child care credit with equal taxes", 1987,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::depx, 2}, {U::pwages, 16101},
+        {U::swages, 15001}, {U::wages, 31102}, {U::childcare, 3000}},
+       {{F::agi, 31102}},
+       967.1399991059304,
+       {.taxinc = 23102, .chcr = 210.00000089406967, .credit = 210.00000089406967,
+        .rt = 0.07}},
+      // Incomes 16201 and 15001: T(11651) = 595.57 is the higher; the credit
+      // brings it to 385.5699991059304, below the other 588.57. The energy
+      // credit 0.25 x 400 = 100 then comes off the other, now higher, tax.
+      {"1987 joint: credits against the higher tax in turn", 1987,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::depx, 2}, {U::pwages, 16201},
+        {U::swages, 15001}, {U::wages, 31202}, {U::childcare, 3000}, {U::energy, 400}},
+       {{F::agi, 31202}},
+       874.1399991059304,
+       {.credit = 310.0000008940697}},
+      // Single 1987, income 8000: standard deduction min(0.1f x 8000, 550);
+      // exemption 2100; T(5350) = 207.5; low-income credit 20.
+      {"1987 single: low-income credit", 1987,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 8000}},
+       {{F::agi, 8000}},
+       187.5,
+       {.agi = 8000, .exemp = 2100, .stded = 550, .taxinc = 5350, .credit = 20, .rt = 0.05}},
+      // Single 1980: 100 of the interest excluded: 10400. Child care min(1500,
+      // 2000) is an itemized deduction, above the standard 550; exemptions
+      // 2100 + 700. T(6100) = 246.
+      {"1980 single: interest exclusion and child care deduction", 1980,
+       {{U::mstat, 1}, {U::txp, 1}, {U::depx, 1}, {U::wages, 10000}, {U::intrec, 500},
+        {U::childcare, 1500}},
+       {{F::agi, 10500}},
+       246,
+       {.agi = 10400, .exemp = 2800, .stded = 550, .xitded = 1500, .taxinc = 6100,
+        .credit = 0}},
+      // Single 1988 itemizer: medical 2000 - 0.05f x 30000 = 499.9999776482582;
+      // gifts 6000 limited to 0.15f x 30000 = 4500.000178813934; taxes and
+      // interest 6000: 11000.000156462193. T(16899.999843537807) =
+      // 962.9999890476465.
+      {"1988 single: own itemized deductions", 1988,
+       {{U::mstat, 1}, {U::txp, 1}, {U::pensions, 30000}, {U::mortgage, 5000},
+        {U::proptax, 1000}, {U::cash, 6000}, {U::medexp, 2000}},
+       {{F::agi, 30000}},
+       962.9999890476465,
+       {.xitded = 11000.000156462193, .taxinc = 16899.999843537807, .rt = 0.07}},
+      // 1986: 20000 - social security 500 + dividends excluded 100 + gain
+      // excluded 3000 + unemployment 600 = 23200; T(20550) = 1218.5.
+      {"1986 additions to federal income", 1986,
+       {{U::mstat, 1}, {U::txp, 1}, {U::dividends, 300}, {U::ui, 1000}},
+       {{F::agi, 20000}, {F::ssagi, 500}, {F::divall, 200}, {F::fullcg, 5000},
+        {F::capgn, 2000}, {F::untax, 400}},
+       1218.5,
+       {.agi = 23200, .taxinc = 20550}},
+  };
+  testing::run_state_cases(nctax, cases);
+}
+
+TEST(StateNorthCarolina, From1989) {
+  const std::vector<StateCase> cases = {
+      // Joint 1989 on the married schedule without income splitting: federal
+      // taxable 50000 - 5200 - 4000 = 40800, plus 5200 - 5000 = 200: 41000;
+      // 21750 x 6% + 19250 x 7% = 2652.5. The federal exemptions are
+      // reported.
+      {"1989 joint: married schedule, no splitting", 1989,
+       {{U::mstat, 2}, {U::txp, 2}},
+       {{F::agi, 50000}, {F::zbr, 5200}, {F::amex, 4000}, {F::exemps, 2}},
+       2652.5,
+       {.agi = 50000, .exemp = 4000, .stded = 5000, .taxinc = 41000, .credit = 0,
+        .rt = 0.07}},
+      // Separate 1989: 25000 - 2600 - 2000 + (2600 - 2500) = 20500, taxed as
+      // the tax of 41000 halved: 1326.25.
+      {"1989 separate: tax of twice the income halved", 1989,
+       {{U::mstat, 6}, {U::txp, 1}},
+       {{F::agi, 25000}, {F::zbr, 2600}, {F::amex, 2000}, {F::exemps, 1}},
+       1326.25,
+       {.stded = 2500, .taxinc = 20500, .rt = 0.07}},
+      // Joint 1992: add-back 6000 - 5000 and the federal exemptions above 300
+      // x 2: 40000 - 6000 - 4600 + 1000 + 600 = 31000; 1275 + 9750 x 7%.
+      {"1992 joint: exemption add-back", 1992,
+       {{U::mstat, 2}, {U::txp, 2}},
+       {{F::agi, 40000}, {F::zbr, 6000}, {F::amex, 4600}, {F::exemps, 2}},
+       1957.5,
+       {.exemp = 4000, .taxinc = 31000}},
+      // 2000 head of household, one child, AGI 26000: standard deduction
+      // 4400; exemption 300 x 2; 26000 - 6450 - 5600 + 2050 + 600 = 16600 x
+      // 6% = 996. Child care 2400 at the rate interpolated halfway between
+      // 20000 and 32000: 0.085, 204; child tax credit 60.
+      {"2000 child care rate interpolated, child tax credit", 2000,
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::dep17, 1}, {U::childcare, 3000}},
+       {{F::agi, 26000}, {F::zbr, 6450}, {F::amex, 5600}, {F::exemps, 2}},
+       732,
+       {.exemp = 5000, .stded = 4400, .taxinc = 16600, .chcr = 204, .credit = 264,
+        .rt = 0.06}},
+      // 2005 aged single with a pension 5000: standard deduction 3000 + 750;
+      // exclusion 2000; 30000 - 6250 - 3200 + 2500 + 700 - 2000 = 21750:
+      // 765 + 9000 x 7%.
+      {"2005 pension exclusion", 2005,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 5000}},
+       {{F::agi, 30000}, {F::zbr, 6250}, {F::amex, 3200}, {F::exemps, 1}},
+       1395,
+       {.agi = 28000, .exemp = 2500, .stded = 3750, .taxinc = 21750}},
+      // 2005 itemizer: the state income tax 1500 is added back (the federal
+      // deductions exceed the state standard deduction by 7000). 50000 -
+      // 10000 - 3200 + 1500 + 700 = 39000: 765 + 26250 x 7%.
+      {"2005 itemizer adds back the state income tax", 2005,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 1500}},
+       {{F::agi, 50000}, {F::cded, 1}, {F::deduc, 10000}, {F::amex, 3200}, {F::exemps, 1}},
+       2602.5,
+       {.exemp = 2500, .xitded = 1500, .taxinc = 39000}},
+      // 2007 at the top rate 8: 135000 - 5350 - 3400 + 2350 + 1400 = 130000:
+      // 765 + 3307.5 + 4650 + 10000 x 8%.
+      {"2007 top rate", 2007,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 135000}, {F::zbr, 5350}, {F::amex, 3400}, {F::exemps, 1}},
+       9522.5,
+       {.exemp = 2000, .taxinc = 130000, .rt = 0.08}},
+      // 2008, federal exemption reduced (3000 of 3500), AGI 40050 above the
+      // start of the phase-out: 0.666f x 1500 = 999.0000128746033. Taxable
+      // 191550 + 2450 + 999.0000128746033: 765 + 3307.5 + the rest at 7.75%.
+      {"2008 exemption near the start of the phase-out", 2008,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 200000}, {F::zbr, 5450}, {F::amex, 3000}, {F::exemps, 1}},
+       14534.922500997782,
+       {.exemp = 2000.9999871253967, .taxinc = 194999.0000128746, .rt = 0.0775}},
+      // AGI 300000, 140050 above the start: the federal share 1000 x 1500 /
+      // 3500 = 428.57142857142856.
+      {"2008 exemption far above the start of the phase-out", 2008,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 300000}, {F::zbr, 5450}, {F::amex, 1000}, {F::exemps, 1}},
+       22395.714285714286,
+       {.exemp = 571.4285714285714, .taxinc = 296428.5714285714}},
+      // 2009 single: AGI - 5000 is taxable (add-back 2700 + 1650). 60000
+      // exactly: no surtax.
+      {"2009 surtax: none at 60000", 2009,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 65000}, {F::zbr, 5700}, {F::amex, 3650}, {F::exemps, 1}},
+       4072.5,
+       {.exemp = 2000, .taxinc = 60000, .rt = 0.0775}},
+      // 150000: (4072.5 + 90000 x 7.75%) x 1.02f.
+      {"2009 surtax: 2 percent at 150000", 2009,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 155000}, {F::zbr, 5700}, {F::amex, 3650}, {F::exemps, 1}},
+       11268.44978928566,
+       {.taxinc = 150000}},
+      {"2009 surtax: 3 percent above 150000", 2009,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 155001}, {F::zbr, 5700}, {F::amex, 3650}, {F::exemps, 1}},
+       11379.004508926271,
+       {.taxinc = 150001}},
+      // 2010 single: 10000 - 5700 - 3650 + 2700 + 1150 = 4500 x 6% = 270.
+      // Gifts 10000 - 0.02f x 10000 = 9800.000004470348 x 0.07f =
+      // 686.000003233552 take the tax to 0; the earned income credit 0.05 x
+      // 6000 = 300 is refunded.
+      {"2010 charitable credit, refundable earned income credit", 2010,
+       {{U::mstat, 1}, {U::txp, 1}, {U::cash, 10000}},
+       {{F::agi, 10000}, {F::zbr, 5700}, {F::amex, 3650}, {F::exemps, 1}, {F::earncr, 6000}},
+       -300,
+       {.exemp = 2500, .taxinc = 4500, .earncr = 300, .credit = 986.000003233552}},
+      // 2012 itemizer: federal deductions 20000 less the state tax 4000;
+      // exemption 2000 above 60000 (deducted, and reported as such): 100000
+      // - 18000 = 82000: 765 + 3307.5 + 22000 x 7.75%.
+      {"2012 own deductions", 2012,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 4000}},
+       {{F::agi, 100000}, {F::cded, 1}, {F::deduc, 20000}, {F::amex, 3800}, {F::exemps, 1}},
+       5777.5,
+       {.agi = 100000, .exemp = 2000, .xitded = 16000, .taxinc = 82000}},
+      // Business income 30000 deducted: 52000: 765 + 39250 x 7%.
+      {"2012 business income deduction", 2012,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 4000}, {U::schedc, 30000}},
+       {{F::agi, 100000}, {F::cded, 1}, {F::deduc, 20000}, {F::amex, 3800}, {F::exemps, 1}},
+       3512.5,
+       {.taxinc = 52000, .rt = 0.07}},
+  };
+  testing::run_state_cases(nctax, cases);
+}
+
+TEST(StateNorthCarolina, DependentFiler) {
+  const std::vector<StateCase> cases = {
+      // 2000: earned 1000 + 250 = 1250 limits the standard deduction 3000.
+      {"2000 dependent filer with earnings", 2000,
+       {{U::mstat, 1}, {U::txp, 0}, {U::depfiler, 1}},
+       {{F::agi, 1000}, {F::earny, 1000}, {F::zbr, 1250}},
+       0,
+       {.stded = 1250, .taxinc = 0}},
+      // No earnings: 500. Interest 2000: 2000 - 700 + (700 - 500) = 1500 x
+      // 6%.
+      {"2000 dependent filer without earnings", 2000,
+       {{U::mstat, 1}, {U::txp, 0}, {U::depfiler, 1}, {U::intrec, 2000}},
+       {{F::agi, 2000}, {F::zbr, 700}},
+       90,
+       {.stded = 500, .taxinc = 1500, .rt = 0.06}},
+      // 2012: 1000 + 300.
+      {"2012 dependent filer", 2012,
+       {{U::mstat, 1}, {U::txp, 0}, {U::depfiler, 1}},
+       {{F::agi, 1000}, {F::earny, 1000}, {F::zbr, 1300}},
+       0,
+       {.stded = 1300, .taxinc = 0}},
+  };
+  testing::run_state_cases(nctax, cases);
+}
+
+TEST(StateNorthCarolina, FlatRateYears) {
+  const std::vector<StateCase> cases = {
+      // 2014: 50000 - 7500 = 42500 x 5.8%.
+      {"2014 flat rate", 2014,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 50000}},
+       2465,
+       {.agi = 50000, .exemp = 0, .stded = 7500, .xitded = 0, .taxinc = 42500, .rt = 0.058}},
+      // 2016 joint itemizer: property tax and mortgage interest capped at
+      // 20000, plus gifts 500: 35000 - 20500 = 14500 x 5.75% = 833.75;
+      // child tax credit 125 x 2 below 40000.
+      {"2016 itemized, larger child tax credit", 2016,
+       {{U::mstat, 2}, {U::txp, 2}, {U::dep17, 2}, {U::proptax, 15000}, {U::mortgage, 10000},
+        {U::cash, 500}},
+       {{F::agi, 35000}},
+       583.75,
+       {.stded = 16500, .xitded = 20500, .taxinc = 14500, .credit = 250}},
+      // AGI 45000: 24500 x 5.75% = 1408.75; credit 100 x 2.
+      {"2016 smaller child tax credit", 2016,
+       {{U::mstat, 2}, {U::txp, 2}, {U::dep17, 2}, {U::proptax, 15000}, {U::mortgage, 10000},
+        {U::cash, 500}},
+       {{F::agi, 45000}},
+       1208.75,
+       {.credit = 200}},
+      // 2019 joint, two children: 120000 - 20000 = 100000 x 5.25%; the child
+      // deduction is 0 from 120000.
+      {"2019 child deduction ends at 120000", 2019,
+       {{U::mstat, 2}, {U::txp, 2}, {U::dep17, 2}},
+       {{F::agi, 120000}},
+       5250,
+       {.taxinc = 100000, .rt = 0.0525}},
+      // 119999: 1000 x 0.00005 + 500 x 0.99995 = 500.025 per child: 99999 -
+      // 1000.05 = 98998.95 x 5.25%.
+      {"2019 child deduction just below 120000", 2019,
+       {{U::mstat, 2}, {U::txp, 2}, {U::dep17, 2}},
+       {{F::agi, 119999}},
+       5197.444874999999,
+       {.taxinc = 98998.95}},
+      // 2020: the medical floor is 0.075f of the income less mortgage
+      // interest: 50000 x 0.075f = 3750.000149011612; itemized 10000 +
+      // 2249.999850988388; 60000 - 12249.999850988388 at 5.25%.
+      {"2020 medical expenses above the floor", 2020,
+       {{U::mstat, 1}, {U::txp, 1}, {U::mortgage, 10000}, {U::medexp, 6000}},
+       {{F::agi, 60000}},
+       2506.8750078231096,
+       {.agi = 60000, .stded = 10750, .xitded = 12249.999850988388}},
+  };
+  testing::run_state_cases(nctax, cases);
+}
+
+// A joint return with two children under 17 in 2019, through the whole
+// program. Wages 80000; the driver adds 0.001 of dividends: AGI 80000.001.
+// Standard deduction 20000; child deduction interpolated between 1500 (at
+// 80000) and 1000 (at 100000): 1500 - 500 x 0.001 / 20000 = 1499.999975 per
+// child; taxable 60000.001 - 2999.99995 = 57000.00105 x 5.25% =
+// 2992.500055125.
+TEST(StateNorthCarolina, JointReturnThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page sage depx dep13 dep17 dep18 pwages idtl\n"
+      "1 2019 34 2 40 38 2 0 2 2 80000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[4], "2992.50");    // state tax
+  EXPECT_EQ(f[31], "80000.00");  // state AGI
+  EXPECT_EQ(f[32], ".00");       // exemptions
+  EXPECT_EQ(f[33], "20000.00");  // standard deduction
+  EXPECT_EQ(f[35], "57000.00");  // taxable income
+  EXPECT_EQ(f[39], ".00");       // credits
+  EXPECT_EQ(f[40], "5.25");      // rate
+}
+
+}  // namespace
+}  // namespace vorpel
