@@ -46,6 +46,24 @@ struct AltMin {
   double almr2 = 0.28;
 };
 
+// Federal first passes kept for the other states of a record
+// (driver/calc.cpp): the input record (state code as its class), the law
+// year and the policy switches a calculation was made from, and what it gave.
+struct FirstPasses {
+  static constexpr int kEntries = 8;
+  struct Entry {
+    bool used = false;
+    int lawyr = 0;
+    unsigned long long stamp = 0;
+    TaxUnit key;
+    Psubr psubr;
+    FedResult comnew;
+    double xndx = 0, almsp = 0;
+  };
+  std::array<Entry, kEntries> entries;
+  unsigned long long clock = 0;
+};
+
 // Everything that lives for the whole run. main creates one; a unit test
 // creates a fresh one (whose output units capture into strings).
 struct Run {
@@ -66,6 +84,7 @@ struct Run {
   StateBlock t;       // its base-case copy
   Psubr psubr;
   AltMin alm;
+  FirstPasses first_passes;
 
   // Web modes (upload, query): input from the web must not make the server
   // create files, so no diagnostic file is written.

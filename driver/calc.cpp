@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "core/list_line.h"
 #include "core/diag.h"
@@ -15,6 +16,40 @@ namespace vorpel {
 
 namespace {
 bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+// The first pass of a calculation, with no state tax fed back yet, is the
+// same for every state of a record: the federal calculation is a function of
+// the record, the law year and the policy switches (xndx aside: it is set by
+// the calculation), and of the state code it reads only whether it is Alaska
+// or Hawaii (their poverty lines). So the loop over all states computes it
+// once per deduction choice and increment, and takes it from here after.
+double state_class(double state) { return state == 2 || state == 12 ? state : 0; }
+
+void first_pass(Run& run, TaxUnit& data, int lawyr) {
+  FirstPasses& fp = run.first_passes;
+  TaxUnit key = data;
+  key[U::state] = state_class(data[U::state]);
+  Psubr psubr = run.psubr;
+  psubr.xndx = 0;
+  ++fp.clock;
+  FirstPasses::Entry* oldest = &fp.entries[0];
+  for (FirstPasses::Entry& e : fp.entries) {
+    if (e.used && e.lawyr == lawyr && std::memcmp(&e.key, &key, sizeof key) == 0 &&
+        std::memcmp(&e.psubr, &psubr, sizeof psubr) == 0) {
+      e.stamp = fp.clock;
+      run.comnew = e.comnew;
+      run.psubr.xndx = e.xndx;
+      run.alm.almsp = e.almsp;
+      return;
+    }
+    if (!e.used || e.stamp < oldest->stamp) oldest = &e;
+  }
+  const unsigned long long written = run.out.written() + run.err.written();
+  nlaw(run, data, lawyr);
+  // A calculation that wrote a message must write it again when repeated.
+  if (run.out.written() + run.err.written() != written) return;
+  *oldest = {true, lawyr, fp.clock, key, psubr, run.comnew, run.psubr.xndx, run.alm.almsp};
+}
+
 }  // namespace
 
 const Calculators& Calculators::real() {
@@ -93,7 +128,11 @@ void tcalc2(Run& run, const Calculators& calc, TaxUnit& data, int lawyr) {
     }
     used_sttax = data[U::sttax];
     if (id <= -1) ListLine(run.msg()).t(" call nlaw iteration ").i(i).end();
-    calc.nlaw(run, data, lawyr);
+    if (i == 1 && quiet && calc.pure) {
+      first_pass(run, data, lawyr);
+    } else {
+      calc.nlaw(run, data, lawyr);
+    }
     if (id <= -1) {
       ListLine(run.msg()).t("back from nlaw ").d(run.comnew[F::tax]).d(run.comnew[F::deduc]).end();
     }
