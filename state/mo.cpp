@@ -50,8 +50,8 @@ constexpr YearTable<2007, 2021> ssmax("motax ssmax", {
 });
 
 // Payroll tax that may be added to the itemized deductions, per taxpayer:
-// the employee's tax at the year's wage base (from 1992 the old-age,
-// survivors and disability part, 6.2 percent of the base).
+// the employee's tax at the year's wage base; from 1992 the old-age,
+// survivors and disability part alone (6.2 percent, 4.2 in 2011 and 2012).
 constexpr YearTable<1977, 2021> ss("motax ss", {
     {1977, 1977, 965},    {1978, 1978, 1071},   {1979, 1979, 1404},   {1980, 1980, 1588},
     {1981, 1981, 1975},   {1982, 1982, 2170},   {1983, 1983, 2391},   {1984, 1984, 2533},
