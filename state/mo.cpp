@@ -1,8 +1,381 @@
-// Missouri income tax (state code 26).
+// Missouri income tax (state code 26): federal adjusted gross income less the
+// larger of the federal standard deduction and Missouri's itemized deductions
+// (the federal ones with the employee payroll tax added and the state income
+// tax taken out), a deduction for federal income tax, exemptions (to 2017)
+// and the social security and pension exemptions of the aged. One bracket
+// schedule, indexed from 2017; a married couple pays the lower of the tax on
+// its joint taxable income and the taxes on the spouses' shares. The property
+// tax credit of aged households comes off the tax, refundable from 1979.
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+#include "core/arith.h"
+#include "core/year_table.h"
+#include "federal/nlaw.h"
+#include "state/adjust.h"
+#include "state/itemized_limit_index.h"
 #include "state/states.h"
 
 namespace vorpel {
 
-double motax(Run&, TaxUnit&, FedResult&, int, StateBlock&) { return 0; }
+namespace {
+
+// ------------------------------------------------------------ tables
+
+// Index of the income above which itemized deductions are limited: on 100000
+// (1991-2012), on 250000 times a filing-status factor (2013-2017, the shared
+// index).
+constexpr YearTable<1991, 2012> aif92("motax aif92", {
+    {1991, 1991, 1},      {1992, 1992, 1.0525}, {1993, 1993, 1.0845}, {1994, 1994, 1.118},
+    {1995, 1995, 1.147},  {1996, 1996, 1.1795}, {1997, 1997, 1.212},  {1998, 1998, 1.245},
+    {1999, 1999, 1.266},  {2000, 2000, 1.2895}, {2001, 2001, 1.3295}, {2002, 2002, 1.373},
+    {2003, 2003, 1.395},  {2004, 2004, 1.427},  {2005, 2005, 1.4595}, {2006, 2006, 1.505},
+    {2007, 2007, 1.564},  {2008, 2008, 1.5995}, {2009, 2009, 1.668},  {2010, 2011, 1.6955},
+    {2012, 2012, 1.7365},
+});
+using itmlim::aif13;
+
+// Exempt share of taxable social security benefits.
+constexpr YearTable<2007, 2021> perc("motax perc", {
+    {2007, 2007, 0.2}, {2008, 2008, 0.35}, {2009, 2009, 0.5}, {2010, 2010, 0.65},
+    {2011, 2011, 0.8}, {2012, 2021, 1},
+});
+
+// Cap of the pension exemption.
+constexpr YearTable<2007, 2021> ssmax("motax ssmax", {
+    {2007, 2007, 32500}, {2008, 2010, 33703}, {2011, 2011, 34141}, {2012, 2012, 35234},
+    {2013, 2013, 35939}, {2014, 2014, 36442}, {2015, 2016, 36976}, {2017, 2017, 37089},
+    {2018, 2018, 37720}, {2019, 2019, 38437}, {2020, 2020, 39014}, {2021, 2021, 39365},
+});
+
+// Payroll tax that may be added to the itemized deductions, per taxpayer:
+// the employee's tax at the year's wage base; from 1992 the old-age,
+// survivors and disability part alone (6.2 percent, 4.2 in 2011 and 2012).
+constexpr YearTable<1977, 2021> ss("motax ss", {
+    {1977, 1977, 965},    {1978, 1978, 1071},   {1979, 1979, 1404},   {1980, 1980, 1588},
+    {1981, 1981, 1975},   {1982, 1982, 2170},   {1983, 1983, 2391},   {1984, 1984, 2533},
+    {1985, 1985, 2791},   {1986, 1986, 3003},   {1987, 1987, 3132},   {1988, 1988, 3380},
+    {1989, 1989, 3605},   {1990, 1990, 3925},   {1991, 1991, 5123},   {1992, 1992, 3441},
+    {1993, 1993, 3571},   {1994, 1994, 3757},   {1995, 1995, 3794},   {1996, 1996, 3887},
+    {1997, 1997, 4055},   {1998, 1998, 4241},   {1999, 1999, 4501},   {2000, 2000, 4724},
+    {2001, 2001, 4985},   {2002, 2002, 5264},   {2003, 2003, 5394},   {2004, 2004, 5450},
+    {2005, 2005, 5580},   {2006, 2006, 5840},   {2007, 2007, 6045},   {2008, 2008, 6324},
+    {2009, 2010, 6621.6}, {2011, 2011, 4486},   {2012, 2012, 4624},   {2013, 2013, 7049},
+    {2014, 2014, 7254},   {2015, 2016, 7347},   {2017, 2017, 7886},   {2018, 2018, 7961},
+    {2019, 2019, 8240},   {2020, 2020, 8537},   {2021, 2021, 8853.6},
+});
+
+// Bracket scale.
+constexpr YearTable<2017, 2021> aift("motax aift", {
+    {2017, 2017, 1.008}, {2018, 2018, 1.028}, {2019, 2019, 1.053}, {2020, 2020, 1.073},
+    {2021, 2021, 1.088},
+});
+
+// Property tax credit: the amount a married couple subtracts from household
+// income, the income limit and the largest credit.
+constexpr YearTable<1977, 2021> addm("motax addm", {
+    {1977, 1988, 500}, {1989, 2021, 2000},
+});
+constexpr YearTable<1977, 2021> ymax("motax ymax", {
+    {1977, 1981, 8500},  {1982, 1983, 10000}, {1984, 1984, 11000}, {1985, 1985, 11500},
+    {1986, 1986, 12000}, {1987, 1987, 12500}, {1988, 1988, 13000}, {1989, 1989, 13500},
+    {1990, 1990, 14000}, {1991, 1991, 14500}, {1992, 1997, 15000}, {1998, 2007, 25000},
+    {2008, 2018, 27500}, {2019, 2019, 20000}, {2020, 2021, 27200},
+});
+constexpr YearTable<1977, 2021> pmax("motax pmax", {
+    {1977, 1984, 500}, {1985, 2021, 750},
+});
+
+// Rate schedules (top, rate in percent).
+constexpr Row motab[] = {{1000, 1.5}, {2000, 2},   {3000, 2.5}, {4000, 3},   {5000, 3.5},
+                         {6000, 4},   {7000, 4.5}, {8000, 5},   {9000, 5.5}, {kOpenTop, 6}};
+constexpr Row motab19[] = {{1000, 1.5}, {2000, 2},   {3000, 2.5}, {4000, 3},      {5000, 3.5},
+                           {6000, 4},   {7000, 4.5}, {8000, 5},   {kOpenTop, 5.4}};
+static_assert(tops_rise(motab));
+static_assert(tops_rise(motab19));
+
+// 2018: the same schedule with a top rate of 5.9.
+constexpr std::array<Row, std::size(motab)> motab18 = [] {
+  std::array<Row, std::size(motab)> t{};
+  std::copy(std::begin(motab), std::end(motab), t.begin());
+  t.back().value = 5.9;
+  return t;
+}();
+
+Table schedule(int law) {
+  if (law <= 2017) return motab;
+  if (law == 2018) return motab18;
+  return motab19;
+}
+
+// ------------------------------------------------------------ the routine
+
+// The working values the stages share.
+struct Mo {
+  int law = 0;
+  int mst = 0;        // filing-status code
+  double sep = 1;     // 2 for a married person filing separately, else 1
+  double phas92 = 0;  // threshold of the limitation of itemized deductions
+  double agih = 0;    // a joint return's income shares: the larger earner's
+  double agiw = 0;    // wages plus half the other income, and the rest
+  double phase = 0;   // income limit of the social security and pension exemptions
+  double ssaxmp = 0;  // social security exemption
+  double deduc = 0;   // D, the deduction taken
+  double aif = 1;     // bracket scale
+  double statax = 0;
+};
+
+bool separate(int mst) { return mst == 3 || mst == 6; }
+
+void limitation_threshold(Mo& w) {
+  w.phas92 = 100000 / w.sep;
+  if (in(w.law, 1992, 2012)) w.phas92 = 100000 * aif92(w.law) / w.sep;
+  // The filing-status factors are not divided by sep.
+  if (in(w.law, 2013, 2017)) {
+    w.phas92 = 250000 * aif13(w.law) * filing(w.mst, 1.0f, 1.2f, 1.1f, 0.6f);
+  }
+}
+
+void exemptions(Mo& w, const TaxUnit& data, const FedResult& comnew, StateBlock& calc) {
+  const int law = w.law;
+  const double depx = data[U::depx];
+  const double txp = data[U::txp];
+  int ns = 1;
+  if (w.mst == 2 || separate(w.mst)) ns = 2;
+  if (w.mst == 5 && depx >= 1) ns = 3;
+  if (w.mst == 4 || w.mst == 7) ns = 4;
+  calc.exemp = 0;
+  if (ns <= 2) {
+    if (law <= 1997) calc.exemp = 400 * depx + 1200 * txp;
+    if (law == 1998) calc.exemp = 1200 * depx + 1200 * txp;
+    if (in(law, 1999, 2017)) calc.exemp = 1200 * depx + 2100 * txp;
+  } else {
+    if (law <= 1997) calc.exemp = 2000 + 400 * depx;
+    if (law == 1998) calc.exemp = 2000 + 1200 * depx;
+    if (in(law, 1999, 2017)) calc.exemp = 3500 + 1200 * depx;
+  }
+  w.agih = std::max(data[U::pwages], data[U::swages]) + (calc.agi - data[U::wages]) / 2;
+  w.agiw = calc.agi - w.agih;
+  // 2017: 500 more for a taxpayer (each spouse of a joint return) with
+  // income below 20000.
+  if (law == 2017 && data[U::depfiler] < 1) {
+    if (w.mst == 2) {
+      if (w.agih < 20000) calc.exemp = calc.exemp + 500;
+      if (w.agiw < 20000) calc.exemp = calc.exemp + 500;
+    } else if (calc.agi < 20000) {
+      calc.exemp = calc.exemp + 500;
+    }
+  }
+  w.phase = w.mst == 2 ? 100000 : 85000;
+  if (law >= 2007) {
+    w.ssaxmp = std::max(
+        comnew[F::ssagi] * perc(law) - std::max(calc.agi - w.phase, 0.0), 0.0);
+    calc.exemp = calc.exemp + w.ssaxmp;
+  }
+}
+
+// Pensions of an aged unit, from 1990.
+double pension_exemption(const Mo& w, const TaxUnit& data, const FedResult& comnew,
+                         const StateBlock& calc) {
+  const int law = w.law;
+  if (law < 1990 || !(data[U::nold] > 0)) return 0;
+  const int mst = w.mst;
+  const double slim = mst == 2 || mst == 3 || mst == 5 || mst == 6 ? 32000 / w.sep : 25000;
+  const double ssagi = comnew[F::ssagi];
+  const double m = calc.agi - ssagi;
+  const double x = std::max(m - w.phase, 0.0);
+  const double p = data[U::othpens] + data[U::pensions];
+  const double b = data[U::gssi] - ssagi;
+  if (law <= 1998) return m <= slim ? std::min(1000.0, p) : 0;
+  if (law <= 2006) return m - slim <= 6000 * data[U::txp] ? std::min(6000.0, p) : 0;
+  if (law <= 2008) {
+    return std::max(
+        std::max(std::min(6000.0, p), std::max(std::min(perc(law) * p, ssmax(law)) - b, 0.0)) -
+            x,
+        0.0);
+  }
+  if (law <= 2013) {
+    return std::max(
+        std::max(std::max(std::min(6000.0, p), std::min(ssmax(law), perc(law) * p)) - w.ssaxmp,
+                 0.0) -
+            x,
+        0.0);
+  }
+  return std::max(std::max(std::min(ssmax(law), p) - w.ssaxmp, 0.0) - x, 0.0);
+}
+
+// The state income tax that the federal limitation of itemized deductions
+// leaves, 1993-2017: the limitation in proportion to the deductions it
+// reaches (all but medical expenses, investment interest and casualty
+// losses).
+double state_tax_left(const Mo& w, const TaxUnit& data, const FedResult& comnew) {
+  const double sttax = data[U::sttax];
+  if (!in(w.law, 1993, 2017)) return sttax;
+  const double agi = comnew[F::agi];
+  const double g = std::max(agi, 0.0);
+  const double l4 = std::max(data[U::medexp] - S(0.075f) * agi, 0.0);
+  const double l8 = data[U::proptax] + sttax + data[U::othtax];
+  const double l11 = data[U::invint];
+  const double l12 = data[U::invint] + data[U::mortgage] + data[U::othint];
+  const double l16 = data[U::cash] + data[U::noncash] + data[U::noncash2];
+  const double l17 = std::max(data[U::casu] - S(0.1f) * g, 0.0);
+  const double l18 = data[U::amov];
+  const double l24 = std::max(0.0, data[U::miscded] + data[U::bus] - S(0.02f) * g);
+  const double l25 = data[U::othmisc];
+  const double t = l4 + l8 + l12 + l16 + l17 + l18 + l24 + l25;
+  const double d = t - l4 - l11 - l17;
+  if (d > 0 && agi - w.phas92 > 0) {
+    const double r = std::min(S(0.8f) * d, S(0.03f) * (agi - w.phas92));
+    return sttax * (d - r) / d;
+  }
+  return sttax;
+}
+
+// The federal standard deduction; a federal itemizer takes the larger of it
+// and Missouri's itemized deductions.
+void deductions(Mo& w, const TaxUnit& data, const FedResult& comnew, StateBlock& calc) {
+  const int law = w.law;
+  calc.stded = comnew[F::zbr];
+  if (!(comnew[F::cded] > 0)) {
+    w.deduc = calc.stded;
+    return;
+  }
+  const double sttax = data[U::sttax];
+  calc.xitded = std::max(std::min(socsec(data, comnew, law), data[U::txp] * ss(law)) +
+                             comnew[F::deducp] - sttax,
+                         0.0);
+  // The self-employment tax deducted federally comes off.
+  const double setax = comnew[F::setax];
+  double s = 0.5 * setax;
+  if (law == 1993) s = std::min(11058 * data[U::txp], setax);
+  if (law == 2011 || law == 2012) {
+    s = setax <= 14204 ? S(0.5751f) * setax : 0.5 * setax + 1067;
+  }
+  calc.xitded = std::max(calc.xitded - s, 0.0);
+  const double stax = state_tax_left(w, data, comnew);
+  calc.xitded = std::max(calc.xitded - comnew[F::dedphs] + (sttax - stax), 0.0);
+  w.deduc = std::max(calc.xitded, calc.stded);
+}
+
+// Federal income tax after the credits Missouri names, limited to 5000 per
+// taxpayer 1994-2018 and from 2019 a share falling with income.
+double federal_tax_deduction(const Mo& w, const TaxUnit& data, const FedResult& comnew,
+                             const StateBlock& calc) {
+  const int law = w.law;
+  double fedtax;
+  if (law != 2021) {
+    fedtax = std::max(comnew[F::taxbc] - comnew[F::chcr] - comnew[F::elder] - data[U::forgn] -
+                          comnew[F::earncr] - comnew[F::chcred] - comnew[F::wpaycr],
+                      0.0);
+  } else {
+    fedtax =
+        std::max(comnew[F::taxbc] - comnew[F::elder] - data[U::forgn] - comnew[F::wpaycr], 0.0);
+  }
+  if (in(law, 1994, 2018)) fedtax = std::min(fedtax, 5000 * data[U::txp]);
+  if (law >= 2019) {
+    const double agi = calc.agi;
+    double share = 0;
+    if (agi <= 25000) {
+      share = 0.35;
+    } else if (agi <= 50000) {
+      share = 0.25;
+    } else if (agi <= 100000) {
+      share = 0.15;
+    } else if (agi <= 125000) {
+      share = 0.05;
+    }
+    fedtax = fedtax * share;
+  }
+  return fedtax;
+}
+
+// A joint return also taxes each spouse's share of taxable income (in the
+// proportion of income); the lower tax stands and calc.rt is the rate of the
+// second share. Taxable income below 100 (scaled) bears no tax.
+void tax(Run& run, Mo& w, const TaxUnit& data, StateBlock& calc) {
+  const Table tab = schedule(w.law);
+  w.statax = look(run, tab, calc.taxinc, w.aif, 0, calc.rt, data);
+  if (w.mst == 2 && calc.agi > 0) {
+    const double taxyh = calc.taxinc * w.agih / calc.agi;
+    const double taxyw = calc.taxinc * w.agiw / calc.agi;
+    const double taxh = look2(run, tab, taxyh, w.aif, 0, calc.rt, data);
+    const double taxw = look2(run, tab, taxyw, w.aif, 0, calc.rt, data);
+    w.statax = std::min(w.statax, taxh + taxw);
+  }
+  if (calc.taxinc < 100 * w.aif) w.statax = 0;
+}
+
+// Property tax credit of aged households: the property tax plus a fifth of
+// the rent (capped), in full up to a base income, above it less 1/16 of one
+// percent of household income for each band of income above the base.
+double property_tax_credit(const Mo& w, const TaxUnit& data) {
+  const int law = w.law;
+  const double proptax = data[U::proptax];
+  const double rentpaid = data[U::rentpaid];
+  double hy1 = data[U::hy];
+  if (w.mst == 2) {
+    if (law <= 2007) {
+      hy1 = std::max(hy1 - addm(law), 0.0);
+    } else {
+      if (proptax > 0) hy1 = std::max(hy1 - 4000, 0.0);
+      if (rentpaid > 0) hy1 = std::max(hy1 - addm(law), 0.0);
+    }
+  }
+  int number = 45;
+  double base = 4300;
+  double step = 200;
+  if (in(law, 1998, 2007)) {
+    number = 40;
+    base = 13000;
+    step = 300;
+  } else if (law >= 2008) {
+    number = 45;
+    base = 14300;
+    step = 300;
+  }
+  double ymax1 = ymax(law);
+  double pmax1 = pmax(law);
+  if (law >= 2008 && proptax > 0) {
+    ymax1 = 30000;
+    pmax1 = 1100;
+    number = 54;
+  }
+  const double ptax = std::min(S(0.2f) * rentpaid + proptax, pmax(law));
+  if (!(data[U::nold] > 0 && hy1 < ymax1 && ptax > 0)) return 0;
+  // The credit starts from the tax paid, within the largest credit.
+  const double a = std::min(ptax, pmax1);
+  if (hy1 <= base) return a;
+  // Band k = 0, 1, ... of width step above the base; the last band reaches
+  // the income limit.
+  const int k = std::min(static_cast<int>((hy1 - base) / step), number - 1);
+  const double ded = (k + 1) * hy1 * 0.0625 / 100;
+  return std::max(a - ded, 0.0);
+}
+
+}  // namespace
+
+double motax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+  calc.rt = 0;
+  Mo w;
+  w.law = law;
+  w.mst = static_cast<int>(data[U::mstat]);
+  w.sep = separate(w.mst) ? 2 : 1;
+  limitation_threshold(w);
+  calc.agi = comnew[F::agi] - data[U::stref];
+  exemptions(w, data, comnew, calc);
+  calc.exemp = calc.exemp + pension_exemption(w, data, comnew, calc);
+  if (data[U::depfiler] > 0) calc.exemp = 0;
+  deductions(w, data, comnew, calc);
+  w.deduc = w.deduc + federal_tax_deduction(w, data, comnew, calc);
+  calc.taxinc = std::max(calc.agi - w.deduc - calc.exemp, 0.0);
+  if (law >= 2017) w.aif = aift(law);
+  tax(run, w, data, calc);
+  calc.pcred = property_tax_credit(w, data);
+  // Not refundable before 1979.
+  if (law <= 1978) calc.pcred = std::min(calc.pcred, w.statax);
+  calc.credit = calc.pcred;
+  return w.statax - calc.credit;
+}
 
 }  // namespace vorpel

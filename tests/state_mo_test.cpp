@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "driver_testutil.h"
+#include "state/states.h"
+#include "state_case.h"
+
+namespace vorpel {
+namespace {
+
+using testing::StateCase;
+
+// S(x) below is the single-precision constant x widened, as the law uses it:
+// S(0.2) = 0.20000000298023224, S(0.5751) = 0.5751000046730042,
+// S(0.8) = 0.800000011920929, S(0.03) = 0.029999999329447746.
+// Tax on the 1977-2018 schedule with scale 1, at or above 9000:
+// 315 + 6% of the rest (the nine brackets below: 15 + 20 + ... + 55 = 315).
+// The 2019 schedule with scale a: 260 a + 5.4% of the income above 8000 a.
+
+// The block members of one call.
+struct Member {
+  const char* name;
+  int law;
+  std::vector<std::pair<U, double>> data;
+  std::vector<std::pair<F, double>> fed;
+  double want;
+};
+
+StateBlock call(const Member& c) {
+  vorpel::Run run;
+  TaxUnit data;
+  FedResult comnew;
+  for (const auto& [slot, v] : c.data) data[slot] = v;
+  for (const auto& [slot, v] : c.fed) comnew[slot] = v;
+  StateBlock calc;
+  calc.hy = data[U::hy];
+  calc.rent = data[U::rentpaid];
+  motax(run, data, comnew, c.law, calc);
+  return calc;
+}
+
+TEST(StateMissouri, Exemptions) {
+  const std::vector<Member> cases = {
+      // Per taxpayer and per dependent: 1997 1200 and 400, 1998 1200 and
+      // 1200, 1999-2017 2100 and 1200.
+      {"1997 single", 1997, {{U::mstat, 1}, {U::txp, 1}}, {{F::agi, 50000}}, 1200},
+      {"1997 joint, two dependents", 1997, {{U::mstat, 2}, {U::txp, 2}, {U::depx, 2}},
+       {{F::agi, 50000}}, 3200},
+      {"1998 joint, two dependents", 1998, {{U::mstat, 2}, {U::txp, 2}, {U::depx, 2}},
+       {{F::agi, 50000}}, 4800},
+      {"2017 single", 2017, {{U::mstat, 1}, {U::txp, 1}}, {{F::agi, 50000}}, 2100},
+      // Head of household: 2000 + 400 x 1 (1990), 3500 + 1200 x 2 (2017).
+      {"1990 head of household", 1990, {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}},
+       {{F::agi, 50000}}, 2400},
+      {"2017 head of household", 2017, {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}},
+       {{F::agi, 50000}}, 5900},
+      // Code 5 without dependents counts its taxpayers: 2 x 2100; with one
+      // dependent the head-of-household amounts: 3500 + 1200.
+      {"2010 code 5 without dependents", 2010, {{U::mstat, 5}, {U::txp, 2}},
+       {{F::agi, 50000}}, 4200},
+      {"2010 code 5 with a dependent", 2010, {{U::mstat, 5}, {U::txp, 2}, {U::depx, 1}},
+       {{F::agi, 50000}}, 4700},
+      {"2018 none", 2018, {{U::mstat, 2}, {U::txp, 2}, {U::depx, 2}}, {{F::agi, 50000}}, 0},
+      // 2017: 500 more below 20000 of income.
+      {"2017 single below 20000", 2017, {{U::mstat, 1}, {U::txp, 1}}, {{F::agi, 15000}}, 2600},
+      // Joint: shares 30000 + 0 and 10000; the smaller one below 20000.
+      {"2017 joint, one share below 20000", 2017,
+       {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 30000}, {U::swages, 10000}, {U::wages, 40000}},
+       {{F::agi, 40000}}, 4700},
+      // Shares 15000 and 10000: 4200 + 2 x 500.
+      {"2017 joint, both shares below 20000", 2017,
+       {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 15000}, {U::swages, 10000}, {U::wages, 25000}},
+       {{F::agi, 25000}}, 5200},
+      {"2017 dependent filer", 2017, {{U::mstat, 1}, {U::txp, 0}, {U::depfiler, 1}},
+       {{F::agi, 15000}}, 0},
+      // Social security exemption: 2010 share 0.65 of 10000 less the income
+      // above 100000 (joint): 6500 - 2000, with 4200 for the couple.
+      {"2010 social security exemption", 2010, {{U::mstat, 2}, {U::txp, 2}},
+       {{F::agi, 102000}, {F::ssagi, 10000}}, 8700},
+      {"2010 social security exemption phased out", 2010, {{U::mstat, 2}, {U::txp, 2}},
+       {{F::agi, 110000}, {F::ssagi, 10000}}, 4200},
+      // 2007: 0.2 x 10000 + 2100.
+      {"2007 social security exemption", 2007, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 30000}, {F::ssagi, 10000}}, 4100},
+      // Pension exemption of the aged: 1995 min(1000, 5000) when income is at
+      // most 25000.
+      {"1995 pension exemption", 1995,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 5000}}, {{F::agi, 20000}}, 2200},
+      {"1995 pension exemption above the limit", 1995,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 5000}}, {{F::agi, 26000}}, 1200},
+      {"1989 no pension exemption", 1989,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 5000}}, {{F::agi, 20000}}, 1200},
+      // 2003 joint: 40000 - 32000 = 8000 <= 6000 x 2: min(6000, 8000) +
+      // 2 x 2100; at 44001 the excess 12001 is too much.
+      {"2003 joint pension exemption", 2003,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::pensions, 8000}}, {{F::agi, 40000}},
+       10200},
+      {"2003 joint pension exemption lost", 2003,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::pensions, 8000}}, {{F::agi, 44001}}, 4200},
+      // 2008: social security exemption 0.35 x 5000 = 1750; pensions: the
+      // larger of min(6000, 10000) and min(0.35 x 10000, 33703) less the
+      // untaxed benefits 15000 (nothing): 6000, no excess over 85000.
+      // 2100 + 1750 + 6000.
+      {"2008 pension and social security exemptions", 2008,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 10000}, {U::gssi, 20000}},
+       {{F::agi, 40000}, {F::ssagi, 5000}}, 9850},
+      // 2011: the larger of 6000 and min(34141, 0.8 x 50000): 34141 + 2100.
+      {"2011 pension exemption", 2011,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 50000}}, {{F::agi, 60000}},
+       36241},
+      // 2019: min(38437, 50000) less the income above 85000 (5000).
+      {"2019 pension exemption reduced", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 50000}}, {{F::agi, 90000}},
+       33437},
+      // 2019 joint: social security exemption 10000 x 1; pensions min(38437,
+      // 20000) less that 10000; income 80000 without benefits below 100000.
+      {"2019 joint pension less social security exemption", 2019,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::pensions, 20000}, {U::gssi, 20000}},
+       {{F::agi, 90000}, {F::ssagi, 10000}}, 20000},
+      // A dependent filer gets none of them.
+      {"2019 dependent filer", 2019,
+       {{U::mstat, 1}, {U::txp, 0}, {U::nold, 1}, {U::pensions, 5000}, {U::depfiler, 1}},
+       {{F::agi, 10000}}, 0},
+  };
+  for (const Member& c : cases) EXPECT_DOUBLE_EQ(call(c).exemp, c.want) << c.name;
+}
+
+TEST(StateMissouri, DeductionsAndTax) {
+  const std::vector<StateCase> cases = {
+      // A federal non-itemizer takes the federal standard deduction:
+      // 50000 - 6300 - 2100 = 41600: 315 + 32600 x 6%.
+      {"2015 standard deduction", 2015, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 50000}, {F::zbr, 6300}, {F::deducp, 9000}}, 2271,
+       {.exemp = 2100, .stded = 6300, .xitded = 0, .taxinc = 41600, .rt = 0.06}},
+      // A federal itemizer: payroll tax 7.65% x 50000 = 3825 (below 7347) +
+      // 15000 - state tax 2000 = 16825; federal tax 5000 (at most 5000).
+      // 50000 - 21825 - 2100 = 26075: 315 + 17075 x 6%.
+      {"2015 itemizer", 2015,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 50000}, {U::pwages, 50000}, {U::sttax, 2000}},
+       {{F::agi, 50000}, {F::cded, 1}, {F::deducp, 15000}, {F::taxbc, 5000}}, 1339.5,
+       {.stded = 0, .xitded = 16825, .taxinc = 26075}},
+      // The payroll tax added is at most 6.2% of the wage base per taxpayer:
+      // 1992 3441. 200000 - 13441 - 1200 = 185359: 315 + 176359 x 6%.
+      {"1992 payroll tax at the wage base", 1992,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 200000}, {U::pwages, 200000}},
+       {{F::agi, 200000}, {F::cded, 1}, {F::deducp, 10000}}, 10896.54,
+       {.xitded = 13441, .taxinc = 185359}},
+      // 2007 6045: 200000 - 16045 - 2100 = 181855: 315 + 172855 x 6%.
+      {"2007 payroll tax at the wage base", 2007,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 200000}, {U::pwages, 200000}},
+       {{F::agi, 200000}, {F::cded, 1}, {F::deducp, 10000}}, 10686.3,
+       {.xitded = 16045, .taxinc = 181855}},
+      // 2021 8853.60: 200000 - 18853.6 = 181146.4 on the 2019 schedule
+      // scaled 1.088: 282.88 + (181146.4 - 8704) x 5.4% = 282.88 + 9311.8896.
+      {"2021 payroll tax at the wage base", 2021,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 200000}, {U::pwages, 200000}},
+       {{F::agi, 200000}, {F::cded, 1}, {F::deducp, 10000}}, 9594.7696,
+       {.xitded = 18853.6, .taxinc = 181146.4, .rt = 0.054}},
+      // 2011 self-employment tax 10000 (the payroll tax; capped at 4486):
+      // 4486 + 10000 less S(0.5751) x 10000 = 5751.000046730042:
+      // 8734.999953269958. 50000 - 8734.999953269958 - 2100 =
+      // 39165.00004673004: 315 + 30165.00004673004 x 6%.
+      {"2011 self-employment tax", 2011, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 50000}, {F::cded, 1}, {F::deducp, 10000}, {F::setax, 10000}},
+       2124.9000028038026, {.xitded = 8734.999953269958}},
+      // 1993: the whole tax up to 11058 per taxpayer: min(10000, 3571) +
+      // 10000 - 10000. 50000 - 3571 - 1200 = 45229: 315 + 36229 x 6%.
+      {"1993 self-employment tax", 1993, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 50000}, {F::cded, 1}, {F::deducp, 10000}, {F::setax, 10000}}, 2488.74,
+       {.xitded = 3571, .taxinc = 45229}},
+      // 2005 above the threshold 145950: the state tax left by the
+      // limitation. Limited deductions 5000 + 10000 + 20000 = 35000; r =
+      // min(S(0.8) x 35000, S(0.03) x 54050) = 1621.4999637566507; stax =
+      // 10000 x (35000 - r) / 35000 = 9536.71429606953. Itemized 35000 -
+      // 10000 - 1621.5 (federal) + (10000 - stax) = 23841.785703930473.
+      // 200000 - that - 2100 = 174058.21429606952: 315 + 165058.21429606952
+      // x 6%.
+      {"2005 state tax left by the limitation", 2005,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 10000}, {U::proptax, 5000},
+        {U::mortgage, 20000}},
+       {{F::agi, 200000}, {F::cded, 1}, {F::deducp, 35000}, {F::dedphs, 1621.5}},
+       10218.492857764171, {.xitded = 23841.785703930473}},
+      // Federal tax deduction: 2021 keeps the child care, earned income and
+      // child credits in; 25% at income 30000: 3000 x 0.25 = 750. 30000 -
+      // 12550 - 750 = 16700: 282.88 + (16700 - 8704) x 5.4%.
+      {"2021 federal tax before the child credits", 2021, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 30000}, {F::zbr, 12550}, {F::taxbc, 3000}, {F::chcr, 500}, {F::earncr, 200},
+        {F::chcred, 1000}},
+       714.664, {.taxinc = 16700}},
+      // 2020 takes them off: (3000 - 1700) x 0.25 = 325. 30000 - 12400 -
+      // 325 = 17275: 1.073 x 260 + (17275 - 8584) x 5.4%.
+      {"2020 federal tax after the credits", 2020, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 30000}, {F::zbr, 12400}, {F::taxbc, 3000}, {F::chcr, 500}, {F::earncr, 200},
+        {F::chcred, 1000}},
+       748.294, {.taxinc = 17275}},
+      // The share is 35% up to 25000 inclusive: 25000 - 12200 - 350 =
+      // 12450: 273.78 + (12450 - 8424) x 5.4%.
+      {"2019 federal tax share at 25000", 2019, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 25000}, {F::zbr, 12200}, {F::taxbc, 1000}}, 491.184, {.taxinc = 12450}},
+      // Above it 25%: 25000.5 - 12200 - 250 = 12550.5: 273.78 + 4126.5 x
+      // 5.4%.
+      {"2019 federal tax share above 25000", 2019, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 25000.5}, {F::zbr, 12200}, {F::taxbc, 1000}}, 496.611, {.taxinc = 12550.5}},
+      // Above 125000 nothing: 130000 - 12200 = 117800: 273.78 + 109376 x
+      // 5.4%.
+      {"2019 no federal tax deduction above 125000", 2019, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 130000}, {F::zbr, 12200}, {F::taxbc, 30000}}, 6180.084, {.taxinc = 117800}},
+      // 1993: no cap on the federal tax: 60000 - 3700 - 8000 - 1200 = 47100:
+      // 315 + 38100 x 6%.
+      {"1993 federal tax without cap", 1993, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 60000}, {F::zbr, 3700}, {F::taxbc, 8000}}, 2601, {.taxinc = 47100}},
+      // 1994: at most 5000: 60000 - 3800 - 5000 - 1200 = 50000.
+      {"1994 federal tax capped", 1994, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 60000}, {F::zbr, 3800}, {F::taxbc, 8000}}, 2775, {.taxinc = 50000}},
+      // Joint: taxable 50000 - 12600 - 4200 = 33200 (joint tax 315 + 24200
+      // x 6% = 1767); shares 40000 and 10000 of income: 26560 and 6640;
+      // 315 + 17560 x 6% = 1368.6 and 165 + 640 x 4.5% = 193.8. The second
+      // share's rate stands.
+      {"2015 joint shares", 2015,
+       {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 40000}, {U::swages, 10000}, {U::wages, 50000}},
+       {{F::agi, 50000}, {F::zbr, 12600}}, 1562.4, {.taxinc = 33200, .rt = 0.045}},
+      // 2018: top rate 5.9, scale 1.028: 60000 - 12000 = 48000: 1.028 x 315
+      // + (48000 - 9252) x 5.9% = 323.82 + 2286.132.
+      {"2018 top rate 5.9", 2018, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 60000}, {F::zbr, 12000}}, 2609.952, {.taxinc = 48000, .rt = 0.059}},
+      // 2017 after it: top rate 6, scale 1.008: 60000 - 6350 - 2100 = 51550:
+      // 317.52 + (51550 - 9072) x 6%.
+      {"2017 top rate 6", 2017, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 60000}, {F::zbr, 6350}}, 2866.2, {.taxinc = 51550, .rt = 0.06}},
+      // Taxable income below 100 x 1.053 = 105.3 bears no tax.
+      {"2019 taxable income below 100 scaled", 2019, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 12305}, {F::zbr, 12200}}, 0, {.taxinc = 105, .rt = 0.015}},
+      // 106 does: 1.5% x 106.
+      {"2019 taxable income at 106", 2019, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 12306}, {F::zbr, 12200}}, 1.59, {.taxinc = 106}},
+  };
+  testing::run_state_cases(motax, cases);
+}
+
+TEST(StateMissouri, PropertyTaxCredit) {
+  // An aged unit without income (no tax): the credit is refunded whole.
+  const auto aged = [](double mstat, double hy, double rent, double proptax) {
+    return std::vector<std::pair<U, double>>{{U::mstat, mstat}, {U::txp, mstat == 2 ? 2.0 : 1.0},
+                                             {U::nold, 1},      {U::hy, hy},
+                                             {U::rentpaid, rent}, {U::proptax, proptax}};
+  };
+  const std::vector<StateCase> cases = {
+      // Rent 3000: S(0.2) x 3000 = 600.0000089406967 (below 750), in full up
+      // to the base 14300.
+      {"2015 renter at the base", 2015, aged(1, 14300, 3000, 0), {}, -600.0000089406967,
+       {.pcred = 600.0000089406967, .credit = 600.0000089406967}},
+      // Just above the base, the first band: 1 x 14400 x 0.0625 / 100 = 9.
+      {"2015 renter in the first band", 2015, aged(1, 14400, 3000, 0), {}, -591.0000089406967,
+       {.pcred = 591.0000089406967}},
+      // At base + one step the second band: 2 x 14600 x 0.0625 / 100 = 18.25.
+      {"2015 renter in the second band", 2015, aged(1, 14600, 3000, 0), {}, -581.7500089406967,
+       {.pcred = 581.7500089406967}},
+      // A homeowner from 2008: limit 30000, 54 bands; the tax paid counts to
+      // 750. Band (20000 - 14300) / 300 = 19: 20 x 20000 x 0.0625 / 100 =
+      // 250.
+      {"2015 homeowner", 2015, aged(1, 20000, 0, 1000), {}, -500, {.pcred = 500}},
+      {"2015 homeowner, smaller tax", 2015, aged(1, 20000, 0, 500), {}, -250, {.pcred = 250}},
+      // At 29999: band 52, 53 x 29999 x 0.0625 / 100 = 993.716875 > 750.
+      {"2015 homeowner near the limit", 2015, aged(1, 29999, 0, 1000), {}, 0, {.pcred = 0}},
+      // Renter at the limit 27500: nothing.
+      {"2015 renter at the limit", 2015, aged(1, 27500, 3000, 0), {}, 0, {.pcred = 0}},
+      // 1995: base 4300, steps of 200; 14000 would be band 48, the last band
+      // (44) reaches the limit 15000: 45 x 14000 x 0.0625 / 100 = 393.75.
+      {"1995 renter in the last band", 1995, aged(1, 14000, 3000, 0), {}, -206.25000894069672,
+       {.pcred = 206.25000894069672}},
+      // 2019 limit 20000: nothing at 20000; 2018 (limit 27500): band 19,
+      // 250 off.
+      {"2019 renter at the limit", 2019, aged(1, 20000, 3000, 0), {}, 0, {.pcred = 0}},
+      {"2018 renter", 2018, aged(1, 20000, 3000, 0), {}, -350.0000089406967,
+       {.pcred = 350.0000089406967}},
+      // Joint renters from 2008: 2000 off household income; 18000 is band
+      // 12: 13 x 18000 x 0.0625 / 100 = 146.25.
+      {"2015 joint renters", 2015, aged(2, 20000, 3000, 0), {}, -453.7500089406967,
+       {.pcred = 453.7500089406967}},
+      // Joint homeowners: 4000 off; 16000 is band 5: 6 x 16000 x 0.0625 /
+      // 100 = 60 off the 600 paid.
+      {"2015 joint homeowners", 2015, aged(2, 20000, 0, 600), {}, -540, {.pcred = 540}},
+      // To 1988 a couple subtracts 500: 4500, band 1: 2 x 4500 x 0.0625 /
+      // 100 = 5.625.
+      {"1988 joint renters", 1988, aged(2, 5000, 3000, 0), {}, -594.3750089406967,
+       {.pcred = 594.3750089406967}},
+      // No one aged: no credit.
+      {"2015 not aged", 2015,
+       {{U::mstat, 1}, {U::txp, 1}, {U::hy, 10000}, {U::rentpaid, 3000}}, {}, 0,
+       {.pcred = 0, .credit = 0}},
+      // 1978: at most the tax. Income 5000 less 2200 and 1200: 1600, 15 +
+      // 600 x 2% = 27; credit S(0.2) x 1000 = 200.00000298023224 cut to 27.
+      {"1978 credit limited to the tax", 1978, aged(1, 4000, 1000, 0),
+       {{F::agi, 5000}, {F::zbr, 2200}}, 0, {.pcred = 27, .credit = 27}},
+      // From 1979 refundable: 27 - 200.00000298023224.
+      {"1979 credit refundable", 1979, aged(1, 4000, 1000, 0),
+       {{F::agi, 5000}, {F::zbr, 2200}}, -173.00000298023224,
+       {.pcred = 200.00000298023224}},
+      // Taxable income below 100 x scale: no tax, the credit still paid.
+      // 2019: 12300 - 12200 = 100 < 105.3.
+      {"2019 no tax, credit paid", 2019, aged(1, 14300, 3000, 0),
+       {{F::agi, 12300}, {F::zbr, 12200}}, -600.0000089406967, {.taxinc = 100}},
+  };
+  testing::run_state_cases(motax, cases);
+}
+
+// A single wage earner in 2019 through the whole program. Federal AGI
+// 40000.001 (the mapping adds 0.001 of dividends), standard deduction 12200,
+// taxable 27800.001, tax before credits 970 + 18100.001 x 12% = 3142.00012.
+// Missouri: standard deduction 12200; federal tax deduction 25% of
+// 3142.00012 = 785.50003; taxable 40000.001 - 12985.50003 = 27014.50097;
+// scale 1.053: 273.78 + (27014.50097 - 8424) x 5.4% = 1277.66705238. The
+// itemizing pass (payroll tax 3060 in place of 12200) loses more federally
+// than it saves.
+TEST(StateMissouri, WageEarnerThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat pwages idtl\n"
+      "1 2019 26 1 40000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[4], "1277.67");    // state tax
+  EXPECT_EQ(f[31], "40000.00");  // state income
+  EXPECT_EQ(f[32], ".00");       // exemptions
+  EXPECT_EQ(f[33], "12200.00");  // standard deduction
+  EXPECT_EQ(f[35], "27014.50");  // taxable income
+  EXPECT_EQ(f[40], "5.40");      // bracket rate
+}
+
+}  // namespace
+}  // namespace vorpel

@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "driver_testutil.h"
+#include "state/states.h"
+#include "state_case.h"
+
+namespace vorpel {
+namespace {
+
+using testing::StateCase;
+
+// S(x) below is the single-precision constant x widened, as the law uses it:
+// S(0.4) = 0.4000000059604645, S(0.85) = 0.8500000238418579,
+// S(0.1) = 0.10000000149011612, S(0.15) = 0.15000000596046448,
+// S(0.2) = 0.20000000298023224, S(0.8) = 0.800000011920929,
+// S(0.03) = 0.029999999329447746, S(0.01) = 0.009999999776482582.
+// The 2015 schedule: 1% to 2800, 2% to 5000, 3% to 7600, 4% to 10300, 5% to
+// 13300, 6% to 17100 (636 in all), 6.9% above.
+
+// One block member of one call.
+struct Member {
+  const char* name;
+  int law;
+  std::vector<std::pair<U, double>> data;
+  std::vector<std::pair<F, double>> fed;
+  double want;
+};
+
+StateBlock call(const Member& c) {
+  vorpel::Run run;
+  TaxUnit data;
+  FedResult comnew;
+  for (const auto& [slot, v] : c.data) data[slot] = v;
+  for (const auto& [slot, v] : c.fed) comnew[slot] = v;
+  StateBlock calc;
+  calc.hy = data[U::hy];
+  calc.rent = data[U::rentpaid];
+  mttax(run, data, comnew, c.law, calc);
+  EXPECT_EQ(run.out.text() + run.err.text(), "") << c.name;
+  return calc;
+}
+
+TEST(StateMontana, Income) {
+  const std::vector<Member> cases = {
+      // Retirement exclusion of an aged single filer, 2005, pensions 5000:
+      // 3600 below 30000 of federal income; 3600 - 2 x 1000 at 31000;
+      // nothing from 30000 + 1800.
+      {"2005 retirement exclusion in full", 2005,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 5000}}, {{F::agi, 25000}},
+       21400},
+      {"2005 retirement exclusion reduced", 2005,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 5000}}, {{F::agi, 31000}},
+       29400},
+      {"2005 retirement exclusion gone", 2005,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 5000}}, {{F::agi, 31800}},
+       31800},
+      // From 2010 per aged taxpayer and indexed: 2015 couple, min(3600 x 2 x
+      // 1.106, 10000) = 7963.200000000001; 60000 / 2 is below 30000 x 1.106.
+      {"2015 retirement exclusion of a couple", 2015,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::pensions, 10000}}, {{F::agi, 60000}},
+       52036.8},
+      // Without an aged taxpayer, none.
+      {"2015 no retirement exclusion", 2015,
+       {{U::mstat, 1}, {U::txp, 1}, {U::pensions, 5000}}, {{F::agi, 25000}}, 25000},
+      // 1990: S(0.4) x 10000 = 4000.000059604645 of the gain out.
+      {"1990 capital gain exclusion", 1990, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 50000}, {F::capgn, 10000}}, 45999.999940395355},
+      {"2003 no capital gain exclusion", 2003, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 50000}, {F::capgn, 10000}}, 50000},
+      // 1985: refund 100, other pensions min(360, 1000), interest of the
+      // aged min(2000, 800), unemployment 3000 out: 40000 - 4260.
+      {"1985 subtractions", 1985,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::stref, 100}, {U::othpens, 1000},
+        {U::intrec, 2000}, {U::ui, 3000}},
+       {{F::agi, 40000}}, 35740},
+      // 1983: unemployment not yet out; interest 800 out.
+      {"1983 subtractions", 1983,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 2000}, {U::ui, 3000}},
+       {{F::agi, 40000}}, 39200},
+      // Separate return 1985: two-earner deduction 500 back, capital loss
+      // at most 1500 more: 20000 + 500 - 1500.
+      {"1985 separate return", 1985, {{U::mstat, 6}, {U::txp, 1}},
+       {{F::agi, 20000}, {F::twoded, 500}, {F::fullcg, -3000}}, 19000},
+      // 1987: the two-earner deduction no more; the loss 1000 in full.
+      {"1987 separate return", 1987, {{U::mstat, 6}, {U::txp, 1}},
+       {{F::agi, 20000}, {F::twoded, 500}, {F::fullcg, -1000}}, 19000},
+      // 2020: unemployment back from the federal exclusion, then all of it
+      // out: 30000 + 10000 - 4000 - 10000.
+      {"2020 unemployment", 2020, {{U::mstat, 1}, {U::txp, 1}, {U::ui, 10000}},
+       {{F::agi, 30000}, {F::untax, 4000}}, 26000},
+      // Social security worksheet, single: line 6 = 10000 + 40000 - 5000 =
+      // 45000, line 8 = 0; 20000 above 25000, 11000 above 9000 more:
+      // min(10000, 4500) + S(0.85) x 11000 = 4500 + 9350.000262260437,
+      // below S(0.85) x 20000. 40000 - 5000 + 13850.000262260437.
+      {"2015 taxable benefits", 2015, {{U::mstat, 1}, {U::txp, 1}, {U::gssi, 20000}},
+       {{F::agi, 40000}, {F::ssagi, 5000}}, 48850.00026226044},
+      // Line 8 holds the adjustments 1000 and the subtractions (unemployment
+      // 3000): 41000, 16000 above 25000, 7000 above 9000 more: 4500 +
+      // S(0.85) x 7000 = 10450.000166893005; 40000 - 3000 - 5000 + that.
+      {"2015 taxable benefits after subtractions", 2015,
+       {{U::mstat, 1}, {U::txp, 1}, {U::gssi, 20000}, {U::ui, 3000}},
+       {{F::agi, 40000}, {F::ssagi, 5000}, {F::adjust, 1000}}, 42450.000166893005},
+      // Joint: 15000 + 40000 = 55000, 23000 above 32000, 11000 above 12000
+      // more: min(15000, 6000) + S(0.85) x 11000.
+      {"2015 joint taxable benefits", 2015, {{U::mstat, 2}, {U::txp, 2}, {U::gssi, 30000}},
+       {{F::agi, 40000}}, 55350.00026226044},
+      // Below the base the federal taxable benefits simply leave:
+      // 5000 + 21000 - 1000 = 25000, not above 25000.
+      {"2015 benefits below the base", 2015, {{U::mstat, 1}, {U::txp, 1}, {U::gssi, 10000}},
+       {{F::agi, 21000}, {F::ssagi, 1000}}, 20000},
+  };
+  for (const Member& c : cases) EXPECT_NEAR(call(c).agi, c.want, 1e-6) << c.name;
+}
+
+TEST(StateMontana, ItemizedDeductions) {
+  const std::vector<Member> cases = {
+      // Federal itemized less state tax, plus the federal income tax: to
+      // 2004 all of it.
+      {"2004 federal tax in full", 2004, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 2000}},
+       {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, 7000}}, 15000},
+      // From 2005 at most 5000 per taxpayer.
+      {"2015 federal tax capped", 2015, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 2000}},
+       {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, 7000}}, 13000},
+      {"2015 refund of federal tax", 2015, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, -700}}, 10000},
+      // 2008 without the rebate: 3000 - 600 - 300 x 1 = 2100.
+      {"2008 federal tax less the rebate", 2008,
+       {{U::mstat, 1}, {U::txp, 1}, {U::depx, 1}, {U::sttax, 2000}},
+       {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, 3000}}, 10100},
+      // 2000 above 100000 x 1.2895 = 128950: reduce = min(S(0.8) x 20000,
+      // S(0.03) x 71050) = 2131.4999523572624 off 20000 + 50000.
+      {"2000 high-income reduction", 2000, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 10000}},
+       {{F::agi, 200000}, {F::deducp, 30000}, {F::tax, 50000}}, 67868.50004764274},
+      // 2007: two thirds of it (1420.999968238175), federal tax at most 5000.
+      // The threshold 100000 x 1.564 = 156400 leaves 43600 above it:
+      // S(0.03) x 43600 = 1307.999970763922 is the smaller; two thirds
+      // 871.9999805092813 off 25000.
+      {"2007 two thirds of the reduction", 2007, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 10000}},
+       {{F::agi, 200000}, {F::deducp, 30000}, {F::tax, 50000}}, 24128.00001949072},
+      // 2010: no reduction.
+      {"2010 no reduction", 2010, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 10000}},
+       {{F::agi, 200000}, {F::deducp, 30000}, {F::tax, 50000}}, 25000},
+      // Child care, two dependents: min(5000, 3600) - 0.5 x (20000 - 18000).
+      {"2015 child care deduction", 2015,
+       {{U::mstat, 1}, {U::txp, 1}, {U::depx, 2}, {U::childcare, 5000}}, {{F::agi, 20000}},
+       2600},
+      // Five dependents count as three: 4800 - 1000.
+      {"2015 child care, three or more", 2015,
+       {{U::mstat, 1}, {U::txp, 1}, {U::depx, 5}, {U::childcare, 5000}}, {{F::agi, 20000}},
+       3800},
+      // Gone at 18000 + 2 x 3600.
+      {"2015 child care gone", 2015,
+       {{U::mstat, 1}, {U::txp, 1}, {U::depx, 2}, {U::childcare, 5000}}, {{F::agi, 25200}}, 0},
+      // 1999 standard-deduction pass: nothing.
+      {"1999 standard-deduction pass", 1999, {{U::mstat, 1}, {U::txp, 1}, {U::ided, -2}},
+       {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, 5000}}, 0},
+      {"1999 itemized pass", 1999, {{U::mstat, 1}, {U::txp, 1}, {U::ided, -1}},
+       {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, 5000}}, 15000},
+  };
+  for (const Member& c : cases) EXPECT_NEAR(call(c).xitded, c.want, 1e-6) << c.name;
+}
+
+TEST(StateMontana, Tax) {
+  const std::vector<StateCase> cases = {
+      // 2015 single: standard min(4370, 10000.00014901161), exemption 2330;
+      // taxable 43300: 636 + 26200 x 6.9%.
+      {"2015 single", 2015, {{U::mstat, 1}, {U::txp, 1}}, {{F::agi, 50000}}, 2443.8,
+       {.agi = 50000, .exemp = 2330, .stded = 4370, .xitded = 0, .taxinc = 43300, .pcred = 0,
+        .earncr = 0, .credit = 0, .rt = 0.069}},
+      // Standard deduction by percentage: S(0.2) x 10000 = 2000.0000298023224
+      // (above the floor 1940). Taxable 5669.999970197678: 28 + 44 +
+      // 669.999970197678 x 3%.
+      {"2015 standard deduction by percentage", 2015, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 10000}}, 92.09999910593032,
+       {.stded = 2000.0000298023224, .taxinc = 5669.999970197678, .rt = 0.03}},
+      // The floor: 1000.0000149011612 below 1940. Taxable 5000 - 1940 -
+      // 2330 = 730 x 1%.
+      {"2015 standard deduction floor", 2015, {{U::mstat, 1}, {U::txp, 1}}, {{F::agi, 5000}},
+       7.3, {.stded = 1940, .taxinc = 730, .rt = 0.01}},
+      // Head of household counts two for the standard deduction (2 x 4370)
+      // but one taxpayer and one dependent for the exemptions (2 x 2330).
+      // Taxable 36600: 636 + 19500 x 6.9%.
+      {"2015 head of household", 2015, {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}},
+       {{F::agi, 50000}}, 1981.5, {.exemp = 4660, .stded = 8740, .taxinc = 36600}},
+      // 1978: min(500, S(0.1) x 4000 = 400.0000059604645), exemption 650:
+      // taxable 2949.9999940395355: 20 + 30 + 949.9999940395355 x 4% =
+      // 87.99999976158142, surtax 1.1.
+      {"1978 surtax", 1978, {{U::mstat, 1}, {U::txp, 1}}, {{F::agi, 4000}},
+       96.79999973773957, {.stded = 400.0000059604645, .rt = 0.04}},
+      // 1985, tops times 1.3: min(1950, 4000.0000596) = 1950, exemption
+      // 1040: taxable 17010: 26 + 39 + 104 + 130 + 156 + 182 + (17010 -
+      // 13000) x 8%.
+      {"1985 scaled schedule", 1985, {{U::mstat, 1}, {U::txp, 1}}, {{F::agi, 20000}}, 957.8,
+       {.exemp = 1040, .stded = 1950, .taxinc = 17010, .rt = 0.08}},
+      // 1992, the tops of the year and surtax 1.023: taxable 30000 - 2540 -
+      // 1360 = 26100: 34 + 51 + 136 + 170 + 204 + 238 + 536 + 2400 x 9% =
+      // 1585.
+      {"1992 tops of the year", 1992, {{U::mstat, 1}, {U::txp, 1}}, {{F::agi, 30000}},
+       1621.455, {.taxinc = 26100, .rt = 0.09}},
+      // 2004 itemizer: 15000 above the standard 3560; exemption 1840;
+      // taxable 33160: 46 + 69 + 184 + 230 + 276 + 315 + 736 + 1060 x 9%.
+      {"2004 itemizer", 2004, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 2000}},
+       {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, 7000}}, 1951.4,
+       {.stded = 3560, .xitded = 15000, .taxinc = 33160}},
+      // 2008 itemizer with a dependent: 10100; exemptions 2 x 2140; taxable
+      // 35620: 577 + 20020 x 6.9%.
+      {"2008 itemizer", 2008, {{U::mstat, 1}, {U::txp, 1}, {U::depx, 1}, {U::sttax, 2000}},
+       {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, 3000}}, 1958.38,
+       {.exemp = 4280, .xitded = 10100, .taxinc = 35620}},
+      // Joint, wages 40000 and 20000: joint standard 8740, exemptions 4660,
+      // taxable 46600: 636 + 29500 x 6.9% = 2671.5. Spouses: standard 4370
+      // and min(4370, S(0.2) x 20000 = 4000.000059604645), reported as
+      // their sum; exemption 2330 each: 33300 (636 + 16200 x 6.9% = 1753.8)
+      // and 13669.999940395355 (258 + 150 + 369.999940395355 x 6% =
+      // 430.1999964237213).
+      {"2015 joint spouses", 2015,
+       {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 40000}, {U::swages, 20000}, {U::wages, 60000}},
+       {{F::agi, 60000}}, 2183.9999964237213,
+       {.stded = 8370.000059604645, .taxinc = 46600, .rt = 0.06}},
+      // Itemizing spouses: 20000 above 8370.000059604645, halves 10000. Joint 60000 -
+      // 20000 - 4660 = 35340: 636 + 18240 x 6.9% = 1894.56. Spouses 27670
+      // (636 + 10570 x 6.9% = 1365.33) and 7670 (150 + 70 x 4% = 152.8).
+      {"2015 joint itemizing spouses", 2015,
+       {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 40000}, {U::swages, 20000}, {U::wages, 60000}},
+       {{F::agi, 60000}, {F::deducp, 20000}}, 1518.13,
+       {.xitded = 20000, .taxinc = 35340, .rt = 0.04}},
+      // One spouse aged: exemptions 3 x 2330; the smaller share takes two.
+      // Joint 60000 - 8740 - 6990 = 44270: 636 + 27170 x 6.9% = 2510.73.
+      // Spouses 40000 - 4370 - 2330 = 33300 (1753.8) and 20000 -
+      // 4000.000059604645 - 4660 = 11339.999940395355 (258 +
+      // 1039.999940395355 x 5% = 309.99999701976776).
+      {"2015 joint, one aged", 2015,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::pwages, 40000}, {U::swages, 20000},
+        {U::wages, 60000}},
+       {{F::agi, 60000}}, 2063.799997019768, {.exemp = 6990, .rt = 0.05}},
+      // 1980 one earner: the joint standard min(2000, 3000.0001192) stands
+      // in calc.stded. Joint taxable 20000 - 2000 - 2500 = 15500: 810 +
+      // 1500 x 9% = 945. Spouses 20000 - 1000 - 1250 = 17750 (810 + 3750 x
+      // 9% = 1147.5) and 0, more than the joint tax. 945 x 1.1; calc.rt from
+      // the empty share.
+      {"1980 one earner", 1980,
+       {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 20000}, {U::wages, 20000}},
+       {{F::agi, 20000}}, 1039.5, {.stded = 2000, .taxinc = 15500, .rt = 0.02}},
+  };
+  testing::run_state_cases(mttax, cases);
+}
+
+TEST(StateMontana, Credits) {
+  const std::vector<StateCase> cases = {
+      // Elderly credit: S(0.15) x 5000 = 750.0000298023224; 20000 - 6300 =
+      // 13700 at 5%: 685 off; below 35000 kept whole: 65.0000298023224,
+      // refunded.
+      {"2015 elderly renter", 2015,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 20000}, {U::rentpaid, 5000}}, {},
+       -65.00002980232239, {.pcred = 65.00002980232239, .credit = 65.00002980232239}},
+      // 11799 - 6300 = 5499, midway between 4999 (2.4%) and 5999 (2.8%):
+      // 2.6%, 142.974 off.
+      {"2015 elderly renter, reduction rate interpolated", 2015,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 11799}, {U::rentpaid, 5000}}, {},
+       -607.0260298023223, {.pcred = 607.0260298023223}},
+      // 36250: midway between 35000 (1) and 37500 (0.4): 0.7 of (2000 -
+      // 29950 x 5%) = 0.7 x 502.5.
+      {"2015 elderly homeowner phased out", 2015,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 36250}, {U::proptax, 2000}}, {},
+       -351.75, {.pcred = 351.75}},
+      // 1990: 5000 - 4000 = 1000 in the first class (0%); at most 400.
+      {"1990 elderly credit capped", 1990,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 5000}, {U::proptax, 1000}}, {},
+       -400, {.pcred = 400}},
+      // 1998: 34000 - 6300 = 27700 at 5%: 2000 - 1385, no phase-out share;
+      // from 35000 nothing.
+      {"1998 elderly credit", 1998,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 34000}, {U::proptax, 2000}}, {},
+       -615, {.pcred = 615}},
+      {"1998 elderly credit above 35000", 1998,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 35000}, {U::proptax, 2000}}, {}, 0,
+       {.pcred = 0}},
+      // 1981: the larger of S(0.15) x 1000 and 600, less 1 x 500.
+      {"1981 elderly credit", 1981,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 500}, {U::proptax, 600},
+        {U::rentpaid, 1000}},
+       {}, -100, {.pcred = 100}},
+      {"1980 no elderly credit", 1980,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 500}, {U::proptax, 600}}, {}, 0,
+       {.pcred = 0}},
+      // Not aged: none.
+      {"2015 not aged", 2015,
+       {{U::mstat, 1}, {U::txp, 1}, {U::hy, 20000}, {U::rentpaid, 5000}}, {}, 0,
+       {.pcred = 0}},
+      // 2007 homeowner credit, paid without tax.
+      {"2007 homeowner credit", 2007, {{U::mstat, 1}, {U::txp, 1}, {U::proptax, 100}}, {}, -140,
+       {.credit = 140}},
+      // 2019 earned income credit: 3% of 1000.
+      {"2019 earned income credit", 2019, {{U::mstat, 1}, {U::txp, 1}}, {{F::earncr, 1000}},
+       -30, {.earncr = 30, .credit = 30}},
+      // 2006 capital gain credit S(0.01) x 10000 = 99.99999776482582 off the
+      // tax: 50000 - 3810 - 1980 = 44210: 543 + 29610 x 6.9% = 2586.09.
+      {"2006 capital gain credit", 2006, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 50000}, {F::capgn, 10000}}, 2486.0900022351743,
+       {.taxinc = 44210, .credit = 99.99999776482582}},
+      // 1980 investment credit S(0.2) x 100 and energy credit 50 off the
+      // tax: 20000 - 1000 - 1250 = 17750: 810 + 3750 x 9% = 1147.5, x 1.1.
+      {"1980 investment and energy credits", 1980,
+       {{U::mstat, 1}, {U::txp, 1}, {U::invest, 100}, {U::energy, 50}}, {{F::agi, 20000}},
+       1192.2499997019768, {.credit = 70.00000029802322}},
+      // Credits beyond the tax are lost: 1980, taxable 3000 - S(0.15) x
+      // 3000 - 1250 = 1299.9999821186066: 20 + 299.9999821186066 x 3%, x
+      // 1.1 = 31.899999409937866, less the energy credit 50.
+      {"1980 energy credit above the tax", 1980, {{U::mstat, 1}, {U::txp, 1}, {U::energy, 50}},
+       {{F::agi, 3000}}, 0, {.credit = 50}},
+  };
+  testing::run_state_cases(mttax, cases);
+}
+
+// A single wage earner in 2019 through the whole program. Federal AGI
+// 40000.001, standard deduction 12200, tax 970 + 18100.001 x 12% =
+// 3142.00012. Montana: standard deduction min(4710, S(0.2) x 40000.001) =
+// 4710 against the itemized federal tax 3142.00012; exemption 2510; taxable
+// 32780.001: 31 + 46 + 84 + 116 + 160 + 246 = 683 + 14380.001 x 6.9% =
+// 1675.220069.
+TEST(StateMontana, WageEarnerThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat pwages idtl\n"
+      "1 2019 27 1 40000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[4], "1675.22");    // state tax
+  EXPECT_EQ(f[31], "40000.00");  // state income
+  EXPECT_EQ(f[32], "2510.00");   // exemptions
+  EXPECT_EQ(f[33], "4710.00");   // standard deduction
+  EXPECT_EQ(f[35], "32780.00");  // taxable income
+  EXPECT_EQ(f[40], "6.90");      // bracket rate
+}
+
+}  // namespace
+}  // namespace vorpel
