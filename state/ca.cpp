@@ -36,7 +36,7 @@ struct Ca {
   int mst = 0;       // filing-status code
   double dep = 0;    // dependents; to 1986 less the first for codes 4, 5 and 7
   int nfile = 1;     // 1 single, 2 joint or separate, 3 head of household
-  double txp = 0;    // standard-deduction units: taxpayers, 2 for head of household
+  double txp = 0;    // standard-deduction units: taxpayers, 2 for codes 4, 5 and 7
   int ided = 0;      // -1 on the itemizing pass, -2 on the standard-deduction pass
   int sep = 1;       // 2 for separate returns
   double ajnt = 1;   // 2 for joint returns: the multiplier of the bracket tops
@@ -70,7 +70,7 @@ void filing_status(const TaxUnit& data, const FedResult& comnew, Ca& w) {
   w.mst = static_cast<int>(data[U::mstat]);
   w.dep = data[U::depx];
   w.nfile = static_cast<int>(filing(w.mst, 1, 2, 3, 2));
-  w.txp = head(w.mst) || joint(w.mst) ? 2 : data[U::txp];
+  w.txp = head(w.mst) || w.mst == 5 ? 2 : data[U::txp];
   w.ided = static_cast<int>(data[U::ided]);
   w.sep = separate(w.mst) ? 2 : 1;
   w.ajnt = joint(w.mst) ? 2 : 1;

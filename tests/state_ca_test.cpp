@@ -76,6 +76,11 @@ TEST(CaDeductions, StandardDeduction) {
       {"2021 joint", 2021, joint({}), {}, 9606},
       {"2021 head of household", 2021, hoh({}), {}, 9606},
       {"2021 separate", 2021, separate({}), {}, 4803},
+      // Code 2 counts the taxpayers of its slot (1 here): 1 x 4803; codes 5
+      // and 7 always count two units whatever the slot: 2 x 4803.
+      {"2021 code 2, one taxpayer", 2021, with_status({}, 2, 1), {}, 4803},
+      {"2021 code 5, one taxpayer", 2021, with_status({}, 5, 1), {}, 9606},
+      {"2021 code 7, one taxpayer", 2021, with_status({}, 7, 1), {}, 9606},
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(ca(c.law, c.u, c.f).calc.stded, c.want) << c.name;
