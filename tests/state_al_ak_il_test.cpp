@@ -6,6 +6,7 @@
 #include "core/run.h"
 #include "state/states.h"
 #include "driver_testutil.h"
+#include "state_case.h"
 
 namespace vorpel {
 namespace {
@@ -154,6 +155,111 @@ TEST(Alabama, PayrollAndFederalTaxDeducted) {
   u.comnew[F::tax] = 4000;
   altax(run, u.data, u.comnew, 1995, run.calc);
   EXPECT_DOUBLE_EQ(run.calc.taxinc, 150000 - (3915 + 4000) - 1500);
+}
+
+// Alabama income by era: the 1981 dividend and interest exclusion, alimony
+// and retirement deductions to 1981, the two-earner deduction 1982-1986,
+// social security from 1984, moving expenses from 1987. Federal AGI 30000;
+// dividends 500 and interest 400 against a federal exclusion of 700;
+// unemployment 1000; refund 100; other payroll tax 400 (half added back);
+// alimony 2000 received and 500 paid; IRA 1200 and Keogh 1000; two-earner
+// deduction 800; taxable social security 3000; moving expenses 600.
+TEST(Alabama, IncomeByEra) {
+  const std::vector<std::pair<U, double>> data = {
+      {U::mstat, 1},    {U::txp, 1},        {U::intrec, 400},   {U::dividends, 500},
+      {U::stref, 100},  {U::othfica, 400},  {U::alimrec, 2000}, {U::alimpaid, 500},
+      {U::amov, 600}};
+  const std::vector<std::pair<F, double>> fed = {
+      {F::agi, 30000}, {F::divall, 700}, {F::untax, 1000}, {F::ira, 1200},
+      {F::keogh, 1000}, {F::twoded, 800}, {F::ssagi, 3000}};
+  using testing::StateCase;
+  const std::vector<StateCase> cases = {
+      // 30000 + (400 + 500 - 700) - 1000 - 100 + 200 - 2500 + 2200 = 29000.
+      // Deduction 10% capped at 1000; taxable 29000 - 1000 - 1500 = 26500 on
+      // the old table: 15 + 60 + 90 + 21500 x 5% = 1240.
+      {"1981", 1981, data, fed, 1240, {.agi = 29000, .stded = 1000, .taxinc = 26500, .rt = 0.05}},
+      // 30000 + (500 - 700) - 1000 - 100 + 200 + 800 = 29700; deduction 2000;
+      // taxable 26200: 110 + 23200 x 5% = 1270.
+      {"1982", 1982, data, fed, 1270, {.agi = 29700, .stded = 2000, .taxinc = 26200}},
+      // 29700 - 3000 = 26700; taxable 23200: 110 + 20200 x 5% = 1120.
+      {"1984", 1984, data, fed, 1120, {.agi = 26700, .taxinc = 23200}},
+      {"1986", 1986, data, fed, 1120, {.agi = 26700, .taxinc = 23200}},
+      // 28700 + 200 - 3000 - 600 = 25300; taxable 21800: 110 + 18800 x 5% =
+      // 1050.
+      {"1987", 1987, data, fed, 1050, {.agi = 25300, .taxinc = 21800}},
+  };
+  testing::run_state_cases(altax, cases);
+}
+
+// Alabama itemized deductions by era, at income 20000 (S(x) x 20000: 2%
+// 399.99999106, 10% 2000.00002980, 1% 199.99999553, 3% 599.99998659, 4%
+// 799.99998212, 15% 3000.00011921). Miscellaneous 1000 above 2%:
+// 600.00000894; mortgage 3000, other interest 200, charity 5000, casualty
+// 2500 (above 10% from 1983: 499.99997020), other 100; medical to 1991:
+// min(300, 150) + (500 - 1%) + 1000 - 3% = 850.00001788, from 1992 1000 - 4% =
+// 200.00001788; from 1982 property tax 1200, other items 400 and half the
+// payroll tax 4000: 3600; to 1981 charity above 15% off: 1999.99988079.
+TEST(Alabama, ItemizedDeductionsByEra) {
+  const std::vector<std::pair<U, double>> data = {
+      {U::mstat, 1},     {U::txp, 1},       {U::miscded, 1000}, {U::mortgage, 3000},
+      {U::othint, 200},  {U::casu, 2500},   {U::othmisc, 100},  {U::medins, 300},
+      {U::meddrug, 500}, {U::medexp, 1000}, {U::proptax, 1200}, {U::otheritem, 400}};
+  const std::vector<std::pair<F, double>> fed = {{F::agi, 20000}, {F::char_, 5000}, {F::fica, 4000}};
+  using testing::StateCase;
+  const std::vector<StateCase> cases = {
+      // 600.00000894 + 10700 + 100 + 850.00001788 - 1999.99988079 =
+      // 10250.00014603; taxable 20000 - 10250.00014603 - 1500 = 8249.99985397:
+      // 165 + 3249.99985397 x 5% = 327.49999270.
+      {"1981", 1981, data, fed, 327.49999269843, {.xitded = 10250.00014603138}},
+      // 600.00000894 + 10700 + 100 + 850.00001788 + 3600 = 15850.00002682;
+      // taxable 2649.99997318: 10 + 2149.99997318 x 4% = 95.99999893.
+      {"1982", 1982, data, fed, 95.9999989271164, {.xitded = 15850.00002682209}},
+      // 499.99997020 + 600.00000894 + 8200 + 100 + 850.00001788 + 3600 =
+      // 13849.99999702; taxable 4650.00000298: 110 + 1650.00000298 x 5% =
+      // 192.50000015.
+      {"1983", 1983, data, fed, 192.5000001490116, {.xitded = 13849.999997019768}},
+      {"1991", 1991, data, fed, 192.5000001490116, {.xitded = 13849.999997019768}},
+      // Medical 200.00001788: 13199.99999702; taxable 5300.00000298: 110 +
+      // 2300.00000298 x 5% = 225.00000015.
+      {"1992", 1992, data, fed, 225.0000001490116, {.xitded = 13199.999997019768}},
+  };
+  testing::run_state_cases(altax, cases);
+}
+
+// The federal income tax deducted by era and the solar credit 1981-1986.
+// Single, federal AGI 50000: deduction 2000 (the 20% rule to 2006, the
+// phase-down's floor after), exemption 1500; taxable 46500 less the federal
+// tax, taxed 110 + 5% above 3000.
+TEST(Alabama, FederalTaxDeductedByEra) {
+  using testing::StateCase;
+  const std::vector<std::pair<U, double>> single = {{U::mstat, 1}, {U::txp, 1}};
+  const std::vector<std::pair<U, double>> solar = {{U::mstat, 1}, {U::txp, 1}, {U::energy, 300}};
+  // Every federal amount present; each era reads its own.
+  const std::vector<std::pair<F, double>> fed = {
+      {F::agi, 50000},   {F::tax, 4000},    {F::taxbc, 5000}, {F::almtax, 300},
+      {F::credit, 800},  {F::taxaft, 4500}, {F::earncr, 200}, {F::chcr1, 100}};
+  auto fed_more_credit = fed;  // credits 6000 in place of 800
+  fed_more_credit.push_back({F::credit, 6000});
+  const std::vector<StateCase> cases = {
+      // tax 4000: taxable 42500, 110 + 39500 x 5% = 2085.
+      {"1999 tax after credits", 1999, single, fed, 2085, {.taxinc = 42500}},
+      // 5000 + 300 - 800 = 4500: taxable 42000, 110 + 1950 = 2060.
+      {"2000 before credits plus AMT less credits", 2000, single, fed, 2060, {.taxinc = 42000}},
+      {"2008", 2008, single, fed, 2060, {.stded = 2000, .taxinc = 42000}},
+      // 5000 + 300 - 6000 below 0: nothing deducted; taxable 46500: 2285.
+      {"2005 credits above the tax", 2005, single, fed_more_credit, 2285, {.taxinc = 46500}},
+      // 4500 - 200 - 100 = 4200: taxable 42300, 110 + 1965 = 2075.
+      {"2009 after credits less refundable", 2009, single, fed, 2075, {.taxinc = 42300}},
+      {"2020", 2020, single, fed, 2075, {.taxinc = 42300}},
+      // 1981: deduction 1000; taxable 50000 - 1000 - 4000 - 1500 = 43500 on
+      // the old table: 165 + 38500 x 5% = 2090, less the solar credit 300.
+      {"1981 solar credit", 1981, solar, fed, 1790, {.taxinc = 43500, .credit = 300}},
+      {"1980 no solar credit", 1980, solar, fed, 2090, {.credit = 0}},
+      // 1986: taxable 42500, 2085 - 300; 1987: none.
+      {"1986 solar credit", 1986, solar, fed, 1785, {.credit = 300}},
+      {"1987 no solar credit", 1987, solar, fed, 2085, {.credit = 0}},
+  };
+  testing::run_state_cases(altax, cases);
 }
 
 // 2021: the federal tax deducted carries the 2020 child tax credit, from a

@@ -197,6 +197,108 @@ TEST(StateArizona, Credits) {
   testing::run_state_cases(aztax, cases);
 }
 
+// Exemptions of each era, at federal AGI 40000 (no credit reaches that
+// income). One aged taxpayer and two dependents unless said.
+TEST(StateArizona, ExemptionsByEra) {
+  const std::vector<StateCase> cases = {
+      // 1978 head of household (txp 2): 1.101 x ((0 + 2) x 1000 + 2 x 600) =
+      // 3523.2, less 600 x 1.101 = 660.6: 2862.6. Standard deduction
+      // 1.1s x 0.1 x 40000 capped at 2 x 500 x 1.101 = 1101. Taxable
+      // 36036.4: 270 + 30036.4 x 8% = 2672.912.
+      {"1978 head of household loses one dependent's exemption", 1978,
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}},
+       {{F::agi, 40000}},
+       2672.912,
+       {.exemp = 2862.6, .stded = 1101, .taxinc = 36036.4}},
+      // 1979: 1.226 x 3200 = 3923.2 whole; deduction capped at 1226; taxable
+      // 34850.8: 270 + 28850.8 x 8% = 2578.064.
+      {"1979 head of household keeps it", 1979,
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}},
+       {{F::agi, 40000}},
+       2578.064,
+       {.exemp = 3923.2, .stded = 1226, .taxinc = 34850.8}},
+      // 1991: 1 x 1500 + (2 + 1) x 2000 = 7500; taxable 40000 - 3500 - 7500 =
+      // 29000: 380 + 660 + 4000 x 5.25% = 1250.
+      {"1991", 1991, {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::depx, 2}},
+       {{F::agi, 40000}}, 1250, {.exemp = 7500, .taxinc = 29000}},
+      // 1992: (2 + 1) x 2100 + 1 x 1750 = 8050; taxable 28450: 1040 + 3450 x
+      // 5.25% = 1221.125.
+      {"1992", 1992, {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::depx, 2}},
+       {{F::agi, 40000}}, 1221.125, {.exemp = 8050, .taxinc = 28450}},
+      // 1993: (1 + 1) x 2100 + 2 x 2300 = 8800; taxable 27700: 1040 + 2700 x
+      // 5.25% = 1181.75.
+      {"1993", 1993, {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::depx, 2}},
+       {{F::agi, 40000}}, 1181.75, {.exemp = 8800, .taxinc = 27700}},
+      // 1997 joint with children: 3150 x 2 + 2 x 2300 + 2100 = 13000;
+      // standard deduction 3600 x 2; taxable 19800 x 2.9% = 574.2.
+      {"1997 married with children", 1997,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::depx, 2}},
+       {{F::agi, 40000}}, 574.2, {.exemp = 13000, .stded = 7200, .taxinc = 19800}},
+      // 2018 separate with a child: 3300 + 2300 = 5600; standard deduction
+      // 5312; taxable 29088 on tab07s x 1.0602: 0.0336 x 29088 - (840 - 691) x
+      // 1.0602 = 977.3568 - 157.9698 = 819.387.
+      {"2018 separate with a child", 2018, {{U::mstat, 6}, {U::txp, 1}, {U::depx, 1}},
+       {{F::agi, 40000}}, 819.387, {.exemp = 5600, .taxinc = 29088, .rt = 0.0336}},
+      // 2019: no exemption for taxpayers or dependents, 2100 for the aged;
+      // taxable 40000 - 12200 - 2100 = 25700 x 2.59% = 665.63, less the
+      // dependent credit 2 x 25 (neither under 17).
+      {"2019 only the aged", 2019, {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::depx, 2}},
+       {{F::agi, 40000}}, 615.63, {.exemp = 2100, .taxinc = 25700}},
+      // 2020: aged 2100 and blind 1500; taxable 24000 below the first top
+      // (26500 x 1.029132): 24000 x 2.59% = 621.6.
+      {"2020 aged and blind", 2020, {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::blnd, 1}},
+       {{F::agi, 40000}}, 621.6, {.exemp = 3600, .taxinc = 24000}},
+  };
+  testing::run_state_cases(aztax, cases);
+}
+
+// The limitation of itemized deductions (federal itemized 50000) by era, and
+// medical expenses above a floor.
+TEST(StateArizona, ItemizedLimitationByEra) {
+  const std::vector<StateCase> cases = {
+      // 2006 single at 300000: threshold 1.505 x 100000 = 150500; 0.03s x
+      // 149500 = 4484.99989975 below 0.8s x 50000, two thirds of it
+      // 2989.99993317; itemized 47010.00006683. Taxable 300000 -
+      // 47010.00006683 - 2100 = 250889.99993317: 273 + 456 + 887.5 + 4480 +
+      // 100889.99993317 x 4.79% = 10929.13099680.
+      {"2006 two thirds of the reduction", 2006, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 300000}, {F::deducp, 50000}}, 10929.130996798762,
+       {.xitded = 47010.00006683171, .taxinc = 250889.9999331683}},
+      // 2010: no reduction. Taxable 300000 - 50000 - 2100 = 247900: 5771 +
+      // 97900 x 4.54% = 10215.66.
+      {"2010 no reduction", 2010, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 300000}, {F::deducp, 50000}}, 10215.66,
+       {.xitded = 50000, .taxinc = 247900}},
+      // 2013 joint at 400000: threshold 300000 x 1.0; 0.03s x 100000 =
+      // 2999.99993294: itemized 47000.00006706. Taxable 400000 -
+      // 47000.00006706 - 4200 = 348799.99993294: 518 + 864 + 1680 + 8480 +
+      // 48799.99993294 x 4.54% = 13757.51999696.
+      {"2013 joint threshold", 2013, {{U::mstat, 2}, {U::txp, 2}},
+       {{F::agi, 400000}, {F::deducp, 50000}}, 13757.519996955692,
+       {.xitded = 47000.000067055225, .taxinc = 348799.9999329448}},
+      // 2017 separate at 200000: threshold 150000 x 1.046 = 156900; 0.03s x
+      // 43100 = 1292.99997110: itemized 48707.00002890. Taxable 200000 -
+      // 48707.00002890 - 2150 = 149142.99997110 on tab07s x 1.0346: 0.0424 x
+      // 149142.99997110 - (2120 - 1531) x 1.0346 = 6323.66318774 - 609.3794
+      // = 5714.28378774.
+      {"2017 separate threshold", 2017, {{U::mstat, 6}, {U::txp, 1}},
+       {{F::agi, 200000}, {F::deducp, 50000}}, 5714.283798774606,
+       {.xitded = 48707.0000289008, .taxinc = 149142.9999710992}},
+      // 2018: no limitation. Taxable 300000 - 50000 - 2200 = 247800 on tab07s
+      // x 1.0602: 5771 x 1.0602 + (247800 - 159030) x 4.54% = 6118.4142 +
+      // 4030.158 = 10148.5722.
+      {"2018 no limitation", 2018, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 300000}, {F::deducp, 50000}}, 10148.5722,
+       {.xitded = 50000, .taxinc = 247800}},
+      // 1992 medical expenses 8000 above 6% of 50000 (2999.99993294):
+      // 5000.00006706; taxable 50000 - 5000.00006706 - 2100 = 42899.99993294:
+      // 1040 + 17899.99993294 x 5.25% = 1979.74999648.
+      {"1992 medical above 6 percent", 1992, {{U::mstat, 1}, {U::txp, 1}, {U::medexp, 8000}},
+       {{F::agi, 50000}}, 1979.7499964796007, {.xitded = 5000.000067055225}},
+  };
+  testing::run_state_cases(aztax, cases);
+}
+
 // A joint return with two children and wages of 60000 in 2019, through the
 // whole program. Federal: AGI 60000.001 (the mapping adds 0.001 of
 // dividends), standard deduction 24400 (the state tax fed back stays far

@@ -386,6 +386,59 @@ TEST(StateAdjust, RetirementDividendJobsAndDisabilityItems) {
   EXPECT_EQ(disab(d, c, 1990), 300);
 }
 
+// The years at which each adjustment changes its rule.
+TEST(StateAdjust, YearBoundaries) {
+  TaxUnit d;
+  FedResult c;
+  d[U::mstat] = 1;
+  d[U::wages] = 50000;
+  c[F::addmtx] = 300;
+  // 2012: 5.65% of 50000 = 2825, no additional Medicare tax; 2013: 7.65% of
+  // 50000 = 3825 plus 300.
+  EXPECT_DOUBLE_EQ(socsec(d, c, 2012), 0.0565 * 50000);
+  EXPECT_DOUBLE_EQ(socsec(d, c, 2013), 0.0765 * 50000 + 300);
+  // 1977: 5.85% of the ceiling 16500 = 965.25, and 1.45% above it already:
+  // 0.0145s x 3500 = 50.75 (about).
+  d[U::wages] = 20000;
+  EXPECT_DOUBLE_EQ(socsec(d, c, 1977), 0.0585 * 16500 + S(0.0145f) * 3500);
+
+  // Keogh limit 7500 to 1981, 15000 in 1982: 20000 deducted, 15% of 200000
+  // and the contribution above both limits.
+  d[U::schedc] = 200000;
+  d[U::kghcont] = 20000;
+  c[F::keogh] = 20000;
+  EXPECT_EQ(keoles(d, c, 1981), 12500);
+  EXPECT_EQ(keoles(d, c, 1982), 5000);
+
+  // Jobs credit 2000: to 1986 two thirds at 50% and one third at 25%:
+  // 1333.33 / 0.5 + 666.67 / 0.25 = 16000 / 3; 1987 to 1989 2000 / 0.4 =
+  // 5000; from 1990 nothing. A credit of 6000 reaches the cap 12000
+  // (8000 + 8000).
+  d[U::jobs] = 2000;
+  EXPECT_DOUBLE_EQ(xjobs(d, 1986), 16000.0 / 3);
+  EXPECT_DOUBLE_EQ(xjobs(d, 1987), 5000);
+  EXPECT_DOUBLE_EQ(xjobs(d, 1989), 5000);
+  EXPECT_EQ(xjobs(d, 1990), 0);
+  d[U::jobs] = 6000;
+  EXPECT_EQ(xjobs(d, 1977), 12000);
+
+  // Interest counts only in 1981: 100 + 300 - 200 there, 300 - 200 around it.
+  d[U::intrec] = 100;
+  d[U::dividends] = 300;
+  c[F::divall] = 200;
+  EXPECT_EQ(divexc(d, c, 1980), 100);
+  EXPECT_EQ(divexc(d, c, 1981), 200);
+  EXPECT_EQ(divexc(d, c, 1982), 100);
+
+  // Disability income 500 in full 1981 to 1985, else above the limit 200.
+  d[U::disinc] = 500;
+  c[F::dislim] = 200;
+  EXPECT_EQ(disab(d, c, 1980), 300);
+  EXPECT_EQ(disab(d, c, 1981), 500);
+  EXPECT_EQ(disab(d, c, 1985), 500);
+  EXPECT_EQ(disab(d, c, 1986), 300);
+}
+
 // ------------------------------------------------------ sales-tax estimate
 
 TEST(StateSalesTax, KnownCoefficientsAreTheSinglePrecisionConstants) {
