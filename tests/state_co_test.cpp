@@ -56,6 +56,15 @@ TEST(StateColorado, FlatTaxFrom1987) {
        {{F::agi, 100000}, {F::taxinc, 30000}, {F::alminy, 100000}, {F::exclnt, 45000}},
        55000 * S(0.0375f) - 290,
        {.credit = 290, .rt = S(0.0475f)}},
+      // 2000 joint itemizer whose deduction 8000 exceeds zbr 7350: 8800 -
+      // 8000 = 800 off taxable 40000: 39200 x 4.63s = 1814.9600565433502.
+      // Refund ref00 at 60000: w = 7000 / 25000 = 0.28, 245 x 0.72 + 288 x
+      // 0.28 = 257.04, x 2 taxpayers = 514.08.
+      {"2000 joint itemizer: marriage penalty against the deduction", 2000,
+       {{U::mstat, 2}, {U::txp, 2}},
+       {{F::agi, 60000}, {F::taxinc, 40000}, {F::cded, 1}, {F::deduc, 8000}, {F::zbr, 7350}},
+       1814.9600565433502 - 514.08,
+       {.taxinc = 39200, .credit = 514.08}},
   };
   testing::run_state_cases(cotax, cases);
 }
@@ -154,6 +163,19 @@ TEST(StateColorado, OwnTaxTo1986) {
       // and no income per person. Standard deduction 0.1s x 5000 (the
       // allowance is 200); taxable 4499.999992549419: (102.078 +
       // 1097.399993 x 4%) x 0.9 = 131.37659973177912.
+      // 1980 single: interest 20000 less the 200 excluded: 19800. Standard
+      // deduction 1.236278 x 1000, itemized 49, exemption 1.236278 x 850 =
+      // 1050.8363; taxable 17512.8857 in the top bracket of tab79 x
+      // 1.236278: 8% x 17512.8857 - 1.236278 x 317.5 = 1008.512591, x
+      // surtax 0.8 = 806.8100728; interest above 15000: 5000 x 2s =
+      // 99.99999776482582. Credits: energy min(500, 3400) = 500, investment
+      // 0.1s x 1000 = 100.00000149011612 (cap 37000): 600.0000014901161.
+      {"1980 interest tax, energy and investment credits", 1980,
+       {{U::mstat, 1}, {U::txp, 1}, {U::intrec, 20000}, {U::energy, 500}, {U::invest, 1000}},
+       {{F::agi, 20000}, {F::exemps, 1}},
+       806.8100728 + 99.99999776482582 - 600.0000014901161,
+       {.agi = 19800, .exemp = 1050.8363, .stded = 1236.278, .xitded = 49,
+        .taxinc = 17512.8857, .credit = 600.0000014901161, .rt = 0.08}},
       {"1979 unit without persons", 1979,
        {{U::mstat, 1}, {U::txp, 0}, {U::depfiler, 1}, {U::hy, 5000}},
        {{F::agi, 5000}},
@@ -189,6 +211,15 @@ TEST(StateColorado, PropertyTaxAndFuelCreditsTo1986) {
        {.credit = 396}},
       // Above the income limit 7500: no credit.
       {"1983 above the income limit", 1983, aged(8000, 3000, 300), fed, 0, {.credit = 0}},
+      // 1977, income 3500: 410 - (3500 - 3000) x 0.1 = 360 (cap 0.2s x 2000
+      // = 400.000006) plus 0.1s x 0.15s x 2000 = 30.00000163912775; no fuel
+      // credit before 1979; food credit at 3500 per person, halfway between
+      // 16 and 11: nint(13.5) = 14. Standard deduction: allowance 200 + 200
+      // + (800 - (0.5 x (3500 - 2500) + 200)) = 500; exemptions 1500;
+      // taxable 1500: 25 + 15 = 40, wiped out by the credits.
+      {"1977 renter: property tax credit with its addition, food credit", 1977,
+       aged(3500, 2000, 0), {{F::agi, 3500}, {F::exemps, 2}}, 0,
+       {.stded = 500, .taxinc = 1500, .credit = 360 + 30.00000163912775 + 14}},
   };
   testing::run_state_cases(cotax, cases);
 }

@@ -88,6 +88,33 @@ TEST(StateIdaho, DeductionsAndTax) {
        {{F::agi, 200000}, {F::deducp, 30000}, {F::deduc, 27000}},
        13069.53 + 10 - 100,
        {.xitded = 20000, .taxinc = 180000}},
+      // 2005 single above the threshold 1.4595 x 100000 = 145950: the
+      // limited deduction 28000 less its state tax share 28000 x 6000 /
+      // 30000 = 5600: 22400; taxable 200000 - 22400 - 3200 = 174400 on tab01
+      // x 1.104 (D = 10 x (6.2 + 4.2 + 3.7 + 2.7 + 1.7) + 25 x 0.7 + 125 x
+      // 0.4 = 252.5): 0.078 x 174400 - 1.104 x 252.5 = 13324.44. Grocery 20;
+      // fund 10.
+      {"2005 itemized above the indexed threshold", 2005,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 6000}, {U::hy, 200000}},
+       {{F::agi, 200000}, {F::deducp, 30000}, {F::deduc, 28000}, {F::amex, 3200}},
+       13324.44 + 10 - 20,
+       {.stded = 5000, .xitded = 22400, .taxinc = 174400, .rt = 0.078}},
+      // 140000 is above 100000 but below the indexed threshold: 30000 - 6000
+      // = 24000; taxable 112800: 0.078 x 112800 - 278.76 = 8519.64.
+      {"2005 itemized below the indexed threshold", 2005,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 6000}, {U::hy, 140000}},
+       {{F::agi, 140000}, {F::deducp, 30000}, {F::deduc, 28000}, {F::amex, 3200}},
+       8519.64 + 10 - 20,
+       {.xitded = 24000, .taxinc = 112800}},
+      // 1991 separate, aged: the federal standard deduction 3700 less 200 x
+      // 1 = 3500; taxable 30000 - 3500 - 2150 = 24350 on tab87: 20 + 40 +
+      // 45 + 55 + 65 + 187.5 + 975 + 4350 x 8.2% = 1744.2. Grocery 15 x 2;
+      // fund (above 750 + 250).
+      {"1991 separate aged: the federal deduction less 200 each", 1991,
+       {{U::mstat, 6}, {U::txp, 1}, {U::nold, 1}, {U::hy, 30000}},
+       {{F::agi, 30000}, {F::zbr, 3700}, {F::amex, 2150}},
+       1744.2 + 10 - 30,
+       {.stded = 3500, .taxinc = 24350, .credit = 30, .rt = 0.082}},
       // 2005 joint, both aged: 10000 + 2 x 1000 (married column) = 12000;
       // taxable 50000 - 12000 - 6400 = 31600, halves 15800 on tab01 x 1.104:
       // 1.104 x 382.5 + (15800 - 8280) x 7.4% = 978.76, doubled 1957.52.
