@@ -137,6 +137,8 @@ struct Utah {
   double statax = 0;
 };
 
+// 750 per federal exemption to 1986, none in 1987, three quarters of the
+// federal exemption amount 1988 to 2017, from 2018 an amount per dependent.
 double exemptions(const TaxUnit& data, const FedResult& comnew, int law) {
   if (law <= 1986) return 750 * comnew[F::exemps];
   if (law == 1987) return 0;

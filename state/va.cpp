@@ -271,6 +271,8 @@ void itemized_deductions(const TaxUnit& data, const FedResult& comnew, const Vir
   }
 }
 
+// Child care expenses up to an amount per child for at most two children;
+// none before 1979 and none in 2003.
 double child_care_deduction(const TaxUnit& data, int law) {
   const double n = min(data[U::depx], 2.0);
   const double care = data[U::childcare];
