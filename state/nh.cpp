@@ -1,8 +1,35 @@
-// New Hampshire income tax (state code 30).
+// New Hampshire tax on interest and dividends (state code 30): 5 percent of
+// interest and dividends less an exemption per taxpayer and per aged or
+// blind person; no other income, deduction or credit enters.
+#include <algorithm>
+
+#include "core/arith.h"
 #include "state/states.h"
 
 namespace vorpel {
 
-double nhtax(Run&, TaxUnit&, FedResult&, int, StateBlock&) { return 0; }
+namespace {
+
+// The exemptions: per taxpayer and per aged or blind person alike to 1994;
+// from 1995 the taxpayer's own exemption doubles. Dependents earn none.
+double exemptions(const TaxUnit& data, int law) {
+  if (law <= 1980) return 600 * (data[U::txp] + data[U::nold] + data[U::blnd]);
+  if (law <= 1994) return 1200 * (data[U::txp] + data[U::nold] + data[U::blnd]);
+  return 2400 * data[U::txp] + 1200 * (data[U::nold] + data[U::blnd]);
+}
+
+}  // namespace
+
+double nhtax(Run&, TaxUnit& data, FedResult&, int law, StateBlock& calc) {
+  calc.rt = S(0.05f);
+  calc.agi = data[U::intrec] + data[U::dividends];
+  calc.stded = 0;
+  calc.exemp = exemptions(data, law);
+  calc.taxinc = std::max(0.0, calc.agi - calc.stded - calc.exemp);
+  calc.pcred = 0;
+  calc.chcr = 0;
+  calc.credit = 0;
+  return calc.rt * calc.taxinc;
+}
 
 }  // namespace vorpel

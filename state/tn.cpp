@@ -1,8 +1,67 @@
-// Tennessee income tax (state code 43).
+// Tennessee tax on interest and dividends (state code 43): one rate on
+// interest and dividends less an exemption per taxpayer (from 1986), with no
+// tax for aged units of low household income and for blind taxpayers; the
+// rate falls from 2016 and the tax ends in 2021.
+#include <algorithm>
+
+#include "core/arith.h"
+#include "core/year_table.h"
 #include "state/states.h"
 
 namespace vorpel {
 
-double tntax(Run&, TaxUnit&, FedResult&, int, StateBlock&) { return 0; }
+namespace {
+
+// The rate from 2016, a fraction; before, 6 percent in single precision.
+constexpr YearTable<2016, 2021> rate("tntax rate", {
+    {2016, 2016, 0.05},
+    {2017, 2017, 0.04},
+    {2018, 2018, 0.03},
+    {2019, 2019, 0.02},
+    {2020, 2020, 0.01},
+    {2021, 2021, 0},
+});
+
+// 1977 to 1985: the whole interest and dividends, no exemption.
+double tax_1977(const TaxUnit& data, int mst, StateBlock& calc) {
+  calc.taxinc = data[U::intrec] + data[U::dividends];
+  const double statax = calc.taxinc * calc.rt;
+  const bool aged_low = data[U::nold] > 0 && data[U::hy] <= (mst == 2 ? 10000 : 6000);
+  const bool blind = data[U::blnd] > 0;
+  const bool small = calc.taxinc <= 25 * data[U::txp];
+  return aged_low || blind || small ? 0 : statax;
+}
+
+// 1986 to 2020: an exemption of 1250 per taxpayer; a couple with one blind
+// spouse is taxed on the other spouse's half of the income.
+double tax_1986(const TaxUnit& data, int law, int mst, StateBlock& calc) {
+  const double income = data[U::intrec] + data[U::dividends];
+  calc.exemp = 1250 * data[U::txp];
+  calc.taxinc = std::max(income - calc.exemp, 0.0);
+  const double blnd = data[U::blnd];
+  if (mst == 2 && blnd > 0 && blnd < 2) {
+    calc.exemp = 1250;
+    calc.taxinc = std::max(income / 2 - 1250, 0.0);
+  }
+  const double statax = calc.rt * calc.taxinc;
+  if (data[U::nold] > 0) {
+    const double line = law <= 1999 ? (mst == 2 ? 15000 : 9000) : (mst == 2 ? 27000 : 16200);
+    if (data[U::hy] < line) return 0;
+  }
+  if (mst != 2 && blnd > 0) return 0;
+  if (mst == 2 && blnd >= 2) return 0;
+  return statax;
+}
+
+}  // namespace
+
+double tntax(Run&, TaxUnit& data, FedResult&, int law, StateBlock& calc) {
+  const int mst = static_cast<int>(data[U::mstat]);
+  calc.rt = law >= 2016 ? rate(law) : S(0.06f);
+  calc.agi = data[U::intrec] + data[U::dividends];
+  if (law <= 1985) return tax_1977(data, mst, calc);
+  if (law <= 2020) return tax_1986(data, law, mst, calc);
+  return 0;  // the tax is repealed
+}
 
 }  // namespace vorpel

@@ -1,8 +1,299 @@
-// Utah income tax (state code 45).
+// Utah income tax (state code 45). Through 2007: federal adjusted gross
+// income less a retirement income deduction, a share of the federal income
+// tax, exemptions and the standard or itemized deduction (the state income
+// tax restored where the federal limitation cut it), taxed by graduated
+// schedules, with an energy credit and (1988) a low-tax credit; in 2007 a flat
+// 5.35 percent of income when it is lower. From 2008 a flat rate on income
+// less a taxpayer credit of 6 percent of exemptions and deductions, phased
+// out above an indexed base, and a retirement credit.
+#include <algorithm>
+
+#include "core/arith.h"
+#include "core/year_table.h"
+#include "federal/nlaw.h"
 #include "state/states.h"
 
 namespace vorpel {
 
-double uttax(Run&, TaxUnit&, FedResult&, int, StateBlock&) { return 0; }
+namespace {
+
+using std::max;
+using std::min;
+
+// ------------------------------------------------------------------ tables
+
+// Index of the threshold of the itemized limitation (read 1992 to 2007).
+constexpr YearTable<1991, 2007> aif92("uttax aif92", {
+    {1991, 1991, 1},      {1992, 1992, 1.0525}, {1993, 1993, 1.0845}, {1994, 1994, 1.118},
+    {1995, 1995, 1.147},  {1996, 1996, 1.1795}, {1997, 1997, 1.212},  {1998, 1998, 1.245},
+    {1999, 1999, 1.266},  {2000, 2000, 1.2895}, {2001, 2001, 1.3295}, {2002, 2002, 1.373},
+    {2003, 2003, 1.395},  {2004, 2004, 1.427},  {2005, 2005, 1.4595}, {2006, 2006, 1.505},
+    {2007, 2007, 1.564},
+});
+
+// Share of the federal income tax deducted.
+constexpr YearTable<1977, 2007> percen("uttax percen", {
+    {1977, 1986, 1},
+    {1987, 1987, 0},
+    {1988, 1988, 0.33},
+    {1989, 2007, 0.5},
+});
+
+// Retirement income deduction: column 1 per taxpayer under 65, column 2 per
+// taxpayer aged 65 or over.
+struct Pension {
+  double p1;
+  double p2;
+};
+constexpr YearTable<1977, 2007, Pension> pnsion("uttax pnsion", {
+    {1977, 1986, {4800, 6000}},
+    {1987, 1987, {2500, 3600}},
+    {1988, 1988, {4800, 6000}},
+    {1989, 2007, {4800, 7500}},
+});
+
+// Schedules (top, rate in percent): "m" married couples and heads of
+// household, the others for every other filer.
+constexpr Row tabm[] = {{1500, 2.75}, {3000, 3.75}, {4500, 4.75},
+                        {6000, 5.75}, {7500, 6.75}, {kOpenTop, 7.75}};
+constexpr Row tabm88[] = {{1500, 2.55}, {3000, 3.5},  {4500, 4.4},
+                          {6000, 5.35}, {7500, 6.25}, {kOpenTop, 7.2}};
+constexpr Row tabm96[] = {{1500, 2.55}, {3000, 3.5}, {4500, 4.4},
+                          {6000, 5.35}, {7500, 6},   {kOpenTop, 7}};
+constexpr Row tabm97[] = {{1500, 2.3}, {3000, 3.3}, {4500, 4.2},
+                          {6000, 5.2}, {7500, 6},   {kOpenTop, 7}};
+constexpr Row tabm01[] = {{1726, 2.3}, {3450, 3.3}, {5176, 4.2},
+                          {6900, 5.2}, {8626, 6},   {kOpenTop, 7}};
+constexpr Row tabm06[] = {{2000, 2.3}, {4000, 3.3},  {6000, 4.2},
+                          {8000, 5.2}, {11000, 6},   {kOpenTop, 6.98}};
+constexpr Row tabs[] = {{750, 2.25},  {1500, 3.25}, {2250, 4.25},    {3000, 5.25},
+                        {3750, 6.25}, {4500, 7.25}, {kOpenTop, 7.75}};
+constexpr Row tab82[] = {{750, 2.75},  {1500, 3.75}, {2250, 4.75},
+                         {3000, 5.75}, {3750, 6.75}, {kOpenTop, 7.75}};
+constexpr Row tab88[] = {{750, 2.55},  {1500, 3.5},  {2250, 4.4},
+                         {3000, 5.35}, {3750, 6.25}, {kOpenTop, 7.2}};
+constexpr Row tab96[] = {{750, 2.55},  {1500, 3.5}, {2250, 4.4},
+                         {3000, 5.35}, {3750, 6},   {kOpenTop, 7}};
+constexpr Row tab97[] = {{750, 2.3},  {1500, 3.3}, {2250, 4.2},
+                         {3000, 5.2}, {3750, 6},   {kOpenTop, 7}};
+constexpr Row tab01[] = {{863, 2.3},  {1726, 3.3}, {2588, 4.2},
+                         {3450, 5.2}, {4313, 6},   {kOpenTop, 7}};
+constexpr Row tab06[] = {{1000, 2.3}, {2000, 3.3}, {3000, 4.2},
+                         {4000, 5.2}, {5500, 6},   {kOpenTop, 6.98}};
+
+// The schedules of each law year through 2007.
+struct Schedules {
+  Table married;  // codes 2, 4, 5 and 7
+  Table other;    // codes 1, 3 and 6
+};
+constexpr YearTable<1977, 2007, Schedules> schedules("uttax schedules", {
+    {1977, 1981, {tabm, tabs}},
+    {1982, 1987, {tabm, tab82}},
+    {1988, 1995, {tabm88, tab88}},
+    {1996, 1996, {tabm96, tab96}},
+    {1997, 2000, {tabm97, tab97}},
+    {2001, 2005, {tabm01, tab01}},
+    {2006, 2007, {tabm06, tab06}},
+});
+
+// The flat rate from 2008, a fraction.
+constexpr YearTable<2008, 2021> rate("uttax rate", {
+    {2008, 2017, 0.05},
+    {2018, 2021, 0.0495},
+});
+
+// Exemption per dependent from 2018.
+constexpr YearTable<2018, 2021> xmp("uttax xmp", {
+    {2018, 2018, 565},
+    {2019, 2019, 579},
+    {2020, 2020, 590},
+    {2021, 2021, 1750},
+});
+
+// Index of the base of the taxpayer credit phase-out.
+constexpr YearTable<2008, 2021> aif08("uttax aif08", {
+    {2008, 2008, 1},         {2009, 2009, 1.0426},   {2010, 2010, 1.0446}, {2011, 2011, 1.06},
+    {2012, 2012, 1.0857},    {2013, 2013, 1.114},    {2014, 2014, 1.1325}, {2015, 2015, 1.1504},
+    {2016, 2016, 1.1556111}, {2017, 2017, 1.164833}, {2018, 2018, 1.188},  {2019, 2019, 1.21675},
+    {2020, 2020, 1.2399},    {2021, 2021, 1.258},
+});
+
+static_assert(tops_rise(tabm) && tops_rise(tabm88) && tops_rise(tabm96) && tops_rise(tabm97));
+static_assert(tops_rise(tabm01) && tops_rise(tabm06));
+static_assert(tops_rise(tabs) && tops_rise(tab82) && tops_rise(tab88) && tops_rise(tab96));
+static_assert(tops_rise(tab97) && tops_rise(tab01) && tops_rise(tab06));
+
+// ------------------------------------------------------------------ stages
+
+struct Utah {
+  int law = 0;
+  int mst = 0;        // filing-status code
+  double sep = 1;     // 2 for a separate return
+  double phas92 = 0;  // income above which itemized deductions are limited
+  double fedtax = 0;  // federal income tax deducted
+  double retded = 0;  // retirement income deduction
+  double tx = 0;      // state income tax restored under the itemized limitation
+  double deduc = 0;   // deduction taken (from 2008 the one counted for the credit)
+  double statax = 0;
+};
+
+// 750 per federal exemption to 1986, none in 1987, three quarters of the
+// federal exemption amount 1988 to 2017, from 2018 an amount per dependent.
+double exemptions(const TaxUnit& data, const FedResult& comnew, int law) {
+  if (law <= 1986) return 750 * comnew[F::exemps];
+  if (law == 1987) return 0;
+  if (law <= 2017) return 0.75 * comnew[F::amex];
+  return xmp(law) * data[U::depx];
+}
+
+// Federal itemized deductions less the state income tax, or the standard
+// deduction: to 1986 15 percent of income within limits, then the federal
+// one of a unit that does not itemize federally.
+void deductions(const TaxUnit& data, const FedResult& comnew, Utah& u, StateBlock& calc) {
+  calc.xitded = max(comnew[F::cded] * comnew[F::deduc] - data[U::sttax], 0.0);
+  if (u.law <= 1986) {
+    calc.stded = min(max(S(0.15f) * calc.agi, 1300 / u.sep), 2000 / u.sep);
+  } else {
+    calc.stded = comnew[F::cded] > 0 ? 0 : comnew[F::zbr];
+  }
+  u.deduc = max(calc.stded, calc.xitded);
+}
+
+double federal_tax(const TaxUnit& data, const FedResult& comnew, int law) {
+  return max(data[U::irapen] + comnew[F::almtax] + data[U::xtratax] + comnew[F::taxbc] -
+                 comnew[F::credit],
+             0.0) *
+         percen(law);
+}
+
+// Retirement income: pensions and taxable benefits, and from 65 dividends,
+// interest and rents too. To 1987 deducted up to a limit per taxpayer; from
+// 1988 a fixed amount reduced by half the federal income above a start.
+double retirement_deduction(const TaxUnit& data, const FedResult& comnew, const Utah& u) {
+  const double retinc = min(1.0, data[U::nold]) *
+                            (data[U::dividends] + data[U::intrec] + data[U::rent]) +
+                        data[U::othpens] + data[U::pensions] + comnew[F::ssagi];
+  const int nold = static_cast<int>(data[U::nold]);
+  const double txp = data[U::txp];
+  const double p1 = pnsion(u.law).p1;
+  const double p2 = pnsion(u.law).p2;
+  if (u.law <= 1987) {
+    if (nold == 0) return min(max(retinc, 0.0), p1 * txp);
+    if (nold == 1) return min(max(retinc, 0.0), p2 + p1 * (txp - 1));
+    return min(max(retinc, 0.0), p2 * txp);
+  }
+  const double start = u.mst == 1 || u.mst == 5 ? 25000 : 32000 / u.sep;
+  const double excess = max(comnew[F::agi] - start, 0.0);
+  if (nold == 0 && retinc > 0) return max(txp * min(retinc, p1) - 0.5 * excess, 0.0);
+  if (nold == 1) return max(p2 - 0.5 * excess, 0.0);
+  if (nold == 2) return max(2 * p2 - 0.5 * excess, 0.0);
+  return 0;
+}
+
+// 1993 to 2007: the part of the state income tax that the federal limitation
+// of itemized deductions took away comes back into income.
+double restored_state_tax(const TaxUnit& data, const FedResult& comnew, const Utah& u) {
+  const double ag = max(comnew[F::agi], 0.0);
+  const double medical = max(data[U::medexp] - S(0.075f) * ag, 0.0);
+  const double taxes = data[U::proptax] + data[U::sttax] + data[U::othtax];
+  const double invint = data[U::invint];
+  const double interest = data[U::invint] + data[U::mortgage] + data[U::othint];
+  const double gifts = data[U::cash] + data[U::noncash] + data[U::noncash2];
+  const double casualty = max(data[U::casu] - S(0.1f) * ag, 0.0);
+  const double moving = data[U::amov];
+  const double misc = max(0.0, data[U::miscded] + data[U::bus] - S(0.02f) * ag);
+  const double other = data[U::othmisc];
+  const double total = medical + taxes + interest + gifts + casualty + moving + misc + other;
+  const double limited = total - medical - invint - casualty;
+  if (limited > 0 && comnew[F::agi] - u.phas92 > 0) {
+    const double cut = min(S(0.8f) * limited, S(0.03f) * (comnew[F::agi] - u.phas92));
+    const double share = (limited - cut) / limited;
+    return data[U::sttax] - data[U::sttax] * share;
+  }
+  return 0;
+}
+
+// Through 2007: taxable income and the schedule tax, the 2007 flat
+// alternative and the credits.
+double graduated_tax(Run& run, const TaxUnit& data, const FedResult& comnew, Utah& u,
+                     StateBlock& calc) {
+  deductions(data, comnew, u, calc);
+  u.fedtax = federal_tax(data, comnew, u.law);
+  u.retded = retirement_deduction(data, comnew, u);
+  u.tx = 0;
+  if (in(u.law, 1993, 2007) && calc.xitded > calc.stded) {
+    u.tx = restored_state_tax(data, comnew, u);
+  }
+  calc.taxinc = max(calc.agi - u.retded - data[U::stref] - u.fedtax - calc.exemp - u.deduc + u.tx,
+                    0.0);
+
+  const Schedules& s = schedules(u.law);
+  const bool married = u.mst == 2 || u.mst == 4 || u.mst == 5 || u.mst == 7;
+  u.statax = look(run, married ? s.married : s.other, calc.taxinc, 1, 0, calc.rt, data);
+
+  if (u.law == 2007) u.statax = min(max(calc.agi - data[U::stref], 0.0) * S(0.0535f), u.statax);
+  double encr = 0;
+  if (in(u.law, 1980, 1985)) encr = min(max(S(0.6f) * data[U::energy], 0.0), 1000.0);
+  if (in(u.law, 1986, 2007)) encr = min(max(S(1.4f) * data[U::energy], 0.0), 1500.0);
+  u.statax = max(u.statax - encr, 0.0);
+  double xcred = 0;
+  if (u.law == 1988 && u.statax <= 80) {
+    xcred = min(max(0.125 * u.statax, 0.0), 10.0);
+    u.statax = max(u.statax - xcred, 0.0);
+  }
+  calc.credit = encr + xcred;
+  return u.statax;
+}
+
+// From 2008: the flat tax less the taxpayer credit and the retirement credit.
+double flat_tax(const TaxUnit& data, const FedResult& comnew, Utah& u, StateBlock& calc) {
+  calc.taxinc = max(calc.agi - data[U::stref], 0.0);
+  calc.rt = rate(u.law);
+  u.statax = calc.taxinc * calc.rt;
+
+  // The deduction counted for the credit: the federal standard deduction, or
+  // the federal itemized deductions without the state income tax (from 2018
+  // the part of it inside the federal cap on taxes).
+  if (comnew[F::cded] > 0) {
+    if (u.law <= 2017) {
+      u.deduc = max(comnew[F::deduc] - data[U::sttax], 0.0);
+    } else {
+      const double capped =
+          min(10000 / u.sep, data[U::sttax] + data[U::proptax] + data[U::otheritem]);
+      u.deduc = comnew[F::deducp] -
+                min(data[U::sttax], capped - (data[U::otheritem] + data[U::proptax]));
+    }
+  } else {
+    u.deduc = comnew[F::zbr];
+  }
+  const double ded = u.mst == 4 || u.mst == 7 ? 18000 * aif08(u.law)
+                                              : 12000 * aif08(u.law) * data[U::txp];
+  const double credtx =
+      max(S(0.06f) * (calc.exemp + u.deduc) - S(0.013f) * max(calc.taxinc - ded, 0.0), 0.0);
+
+  double retcrd = 0;
+  if (data[U::nold] > 0) {
+    const double start = u.mst == 1 ? 25000 : 32000 / u.sep;
+    retcrd = max(450 * data[U::nold] - S(0.025f) * max(calc.agi - start, 0.0), 0.0);
+  }
+  calc.credit = credtx + retcrd;
+  u.statax = max(u.statax - calc.credit, 0.0);
+  return u.statax;
+}
+
+}  // namespace
+
+double uttax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+  calc.rt = 0;
+  Utah u;
+  u.law = law;
+  u.mst = static_cast<int>(data[U::mstat]);
+  u.sep = u.mst == 3 || u.mst == 6 ? 2 : 1;
+  u.phas92 = in(law, 1992, 2007) ? 100000 * aif92(law) / u.sep : 100000 / u.sep;
+  calc.agi = comnew[F::agi];
+  calc.exemp = exemptions(data, comnew, law);
+  if (law <= 2007) return graduated_tax(run, data, comnew, u, calc);
+  return flat_tax(data, comnew, u, calc);
+}
 
 }  // namespace vorpel

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver_testutil.h"
+#include "state/states.h"
+#include "state_case.h"
+
+namespace vorpel {
+namespace {
+
+using testing::StateCase;
+
+// S(0.06f) = 0.05999999865889549, the rate before 2016.
+
+TEST(StateTennessee, InterestAndDividendsTax) {
+  const std::vector<StateCase> cases = {
+      // (6000 + 4000 - 1250) x 0.03 = 262.5; wages do not count.
+      {"2018 single", 2018,
+       {{U::mstat, 1}, {U::txp, 1}, {U::intrec, 6000}, {U::dividends, 4000},
+        {U::wages, 50000}, {U::hy, 60000}},
+       {},
+       262.5,
+       {.agi = 10000, .exemp = 1250, .taxinc = 8750, .rt = 0.03}},
+      // (10000 - 2 x 1250) x S(0.06f) = 7500 x 0.05999999865889549.
+      {"2015 joint", 2015,
+       {{U::mstat, 2}, {U::txp, 2}, {U::intrec, 10000}, {U::hy, 10000}},
+       {},
+       449.9999899417162,
+       {.exemp = 2500, .taxinc = 7500, .rt = 0.05999999865889549}},
+      // 2020: (10000 - 1250) x 0.01.
+      {"2020 single", 2020,
+       {{U::mstat, 1}, {U::txp, 1}, {U::intrec, 10000}, {U::hy, 10000}},
+       {},
+       87.5,
+       {.rt = 0.01}},
+      // 2021: no tax, nothing exempted or taxed; the rate is 0.
+      {"2021 repealed", 2021,
+       {{U::mstat, 1}, {U::txp, 1}, {U::intrec, 100000}, {U::hy, 100000}},
+       {},
+       0,
+       {.agi = 100000, .exemp = 0, .taxinc = 0, .rt = 0}},
+      // Aged single, household income below 16200 (from 2000): no tax; at
+      // 16200: (5000 - 1250) x S(0.06f) = 3750 x 0.05999999865889549.
+      {"2005 aged single below the line", 2005,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 16199}},
+       {},
+       0,
+       {.taxinc = 3750}},
+      {"2005 aged single at the line", 2005,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 16200}},
+       {},
+       224.9999949708581,
+       {}},
+      // Aged couple of 1999: line 15000. At 14999 no tax, at 15000 taxed:
+      // (5000 - 2500) x S(0.06f) = 2500 x 0.05999999865889549.
+      {"1999 aged couple below the line", 1999,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::intrec, 5000}, {U::hy, 14999}},
+       {},
+       0,
+       {}},
+      {"1999 aged couple at the line", 1999,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::intrec, 5000}, {U::hy, 15000}},
+       {},
+       149.99999664723873,
+       {}},
+      // Aged single of 1999: line 9000.
+      {"1999 aged single below the line", 1999,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 8999}},
+       {},
+       0,
+       {}},
+      // Couple with one blind spouse: exemption 1250 on half the income:
+      // (6000 / 2 - 1250) x S(0.06f) = 1750 x 0.05999999865889549.
+      {"1990 couple, one spouse blind", 1990,
+       {{U::mstat, 2}, {U::txp, 2}, {U::blnd, 1}, {U::intrec, 6000}, {U::hy, 6000}},
+       {},
+       104.99999765306711,
+       {.exemp = 1250, .taxinc = 1750}},
+      {"1990 couple, both blind", 1990,
+       {{U::mstat, 2}, {U::txp, 2}, {U::blnd, 2}, {U::intrec, 6000}, {U::hy, 6000}},
+       {},
+       0,
+       {}},
+      {"1990 single, blind", 1990,
+       {{U::mstat, 1}, {U::txp, 1}, {U::blnd, 1}, {U::intrec, 6000}, {U::hy, 6000}},
+       {},
+       0,
+       {}},
+      // 1977-1985: no exemption; no tax at or below 25 per taxpayer.
+      {"1984 single at 25", 1984,
+       {{U::mstat, 1}, {U::txp, 1}, {U::intrec, 25}, {U::hy, 25}},
+       {},
+       0,
+       {.exemp = 0, .taxinc = 25}},
+      {"1984 single at 26", 1984,
+       {{U::mstat, 1}, {U::txp, 1}, {U::intrec, 26}, {U::hy, 26}},
+       {},
+       1.5599999651312828,
+       {.taxinc = 26}},
+      // Aged couple of 1984 with household income 10000: no tax; 10001:
+      // 1000 x S(0.06f).
+      {"1984 aged couple at the line", 1984,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::intrec, 1000}, {U::hy, 10000}},
+       {},
+       0,
+       {}},
+      {"1984 aged couple above the line", 1984,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::intrec, 1000}, {U::hy, 10001}},
+       {},
+       59.99999865889549,
+       {}},
+      {"1984 aged single at the line", 1984,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 1000}, {U::hy, 6000}},
+       {},
+       0,
+       {}},
+      {"1984 blind", 1984,
+       {{U::mstat, 1}, {U::txp, 1}, {U::blnd, 1}, {U::intrec, 1000}, {U::hy, 1000}},
+       {},
+       0,
+       {}},
+  };
+  testing::run_state_cases(tntax, cases);
+}
+
+// A 2018 single person with wages 30000 and interest 10000 through the whole
+// program: (10000 + 0.001 dividends - 1250) x 0.03 = 262.50003.
+TEST(StateTennessee, InterestThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page pwages intrec idtl\n"
+      "1 2018 43 1 40 30000 10000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[4], "262.50");     // state tax
+  EXPECT_EQ(f[31], "10000.00");  // interest and dividends
+  EXPECT_EQ(f[32], "1250.00");   // exemption
+  EXPECT_EQ(f[35], "8750.00");   // taxable
+  EXPECT_EQ(f[40], "3.00");      // rate
+}
+
+}  // namespace
+}  // namespace vorpel

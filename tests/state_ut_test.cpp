@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver_testutil.h"
+#include "state/states.h"
+#include "state_case.h"
+
+namespace vorpel {
+namespace {
+
+using testing::StateCase;
+
+// S(x) below is the single-precision constant x widened, as the law uses it.
+// Bracket tax T(y) is worked out bracket by bracket.
+
+TEST(StateUtah, GraduatedTaxThrough2007) {
+  const std::vector<StateCase> cases = {
+      // 2007 single: exemption 0.75 x 3400 = 2550; federal tax deducted
+      // 0.5 x 15000 = 7500; standard deduction 5350. Taxable 100000 - 7500
+      // - 2550 - 5350 = 84600: T = 23 + 33 + 42 + 52 + 90 (5500) + 79100 x
+      // 6.98% = 5761.18. The flat 100000 x S(0.0535f) = 5350.000038743019 is
+      // lower.
+      {"2007 flat alternative", 2007,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 100000}, {F::zbr, 5350}, {F::amex, 3400}, {F::taxbc, 15000}},
+       5350.000038743019,
+       {.agi = 100000, .exemp = 2550, .stded = 5350, .xitded = 0, .taxinc = 84600,
+        .credit = 0, .rt = 0.0698}},
+      // 1989 single aged 68, federal income 40000, pensions 10000: the
+      // retirement deduction 7500 - 0.5 x (40000 - 25000) = 0. Exemption
+      // 0.75 x 2000 = 1500; federal tax 0.5 x 6000 = 3000; standard deduction
+      // 3850. Taxable 40000 - 3000 - 1500 - 3850 = 31650 on tab88: 165.375
+      // (3750) + 27900 x 7.2% = 2174.175.
+      {"1989 aged single, retirement deduction phased out", 1989,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 10000}},
+       {{F::agi, 40000}, {F::zbr, 3850}, {F::amex, 2000}, {F::taxbc, 6000}},
+       2174.175,
+       {.taxinc = 31650, .rt = 0.072}},
+      // The same at 30000: deduction 7500 - 0.5 x 5000 = 5000; federal tax
+      // 0.5 x 4000. Taxable 30000 - 5000 - 2000 - 1500 - 3850 = 17650:
+      // 165.375 + 13900 x 7.2% = 1166.175.
+      {"1989 aged single, part of the deduction", 1989,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 10000}},
+       {{F::agi, 30000}, {F::zbr, 3850}, {F::amex, 2000}, {F::taxbc, 4000}},
+       1166.175,
+       {.taxinc = 17650}},
+      // 1990 single under 65 with pensions 3000 at income 20000 (below the
+      // start 25000): 1 x min(3000, 4800) deducted. Exemption 1500;
+      // taxable 20000 - 3000 - 1500 - 3000 = 12500: 165.375 + 8750 x 7.2% =
+      // 795.375.
+      {"1990 pensions under 65", 1990,
+       {{U::mstat, 1}, {U::txp, 1}, {U::pensions, 3000}},
+       {{F::agi, 20000}, {F::zbr, 3000}, {F::amex, 2000}},
+       795.375,
+       {.taxinc = 12500}},
+      // 1987: no federal tax deducted (share 0), no exemptions; pensions
+      // under 65 up to 2500 per taxpayer. Taxable 20000 - 2500 - 2540 =
+      // 14960 on tab82: 750 x 23.75% = 178.125 + 11210 x 7.75% = 1046.9.
+      {"1987 no federal tax, no exemptions", 1987,
+       {{U::mstat, 1}, {U::txp, 1}, {U::pensions, 3000}},
+       {{F::agi, 20000}, {F::zbr, 2540}, {F::amex, 1900}, {F::exemps, 1},
+        {F::taxbc, 3000}},
+       1046.9,
+       {.exemp = 0, .taxinc = 14960, .rt = 0.0775}},
+      // 1980 couple both aged: exemptions 750 x 4 = 3000; retirement income
+      // 1000 + 2000 + 10000 up to 6000 x 2 = 12000; standard deduction
+      // 0.15f x 40000 above the cap 2000; federal tax 3000. Taxable 40000 -
+      // 12000 - 3000 - 3000 - 2000 = 20000 on tabm: 1500 x 23.75% = 356.25 +
+      // 12500 x 7.75% = 1325.
+      {"1980 aged couple", 1980,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::dividends, 1000}, {U::intrec, 2000},
+        {U::pensions, 10000}},
+       {{F::agi, 40000}, {F::exemps, 4}, {F::taxbc, 3000}},
+       1325,
+       {.exemp = 3000, .stded = 2000, .taxinc = 20000, .rt = 0.0775}},
+      // 1980 couple, one aged: interest counts, up to 6000 + 4800 x 1:
+      // min(13000, 10800). Taxable 40000 - 10800 - 3000 - 3000 - 2000 =
+      // 21200: 356.25 + 13700 x 7.75% = 1418.
+      {"1980 couple, one aged", 1980,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::dividends, 1000}, {U::intrec, 2000},
+        {U::pensions, 10000}},
+       {{F::agi, 40000}, {F::exemps, 4}, {F::taxbc, 3000}},
+       1418,
+       {.taxinc = 21200}},
+      // 1985 couple: standard deduction S(0.15f) x 10000 = 1500.0000596046448
+      // inside 1300..2000; exemptions 3000; federal tax 500. Taxable 10000 -
+      // 500 - 3000 - 1500.0000596046448 = 4999.999940395355 on tabm: 168.75
+      // (4500) + 499.999940395355 x 5.75% = 197.49999657273293. Energy
+      // credit S(0.6f) x 100 = 60.00000238418579.
+      {"1985 percentage standard deduction and energy credit", 1985,
+       {{U::mstat, 2}, {U::txp, 2}, {U::energy, 100}},
+       {{F::agi, 10000}, {F::exemps, 4}, {F::taxbc, 500}},
+       137.49999418854713,
+       {.stded = 1500.0000596046448, .taxinc = 4999.999940395355,
+        .credit = 60.00000238418579, .rt = 0.0575}},
+      // At income 5000 the floor 1300 applies (S(0.15f) x 5000 = 750.0000298).
+      // Taxable 5000 - 3000 - 1300 = 700: 700 x 2.75% = 19.25.
+      {"1985 standard deduction floor", 1985,
+       {{U::mstat, 2}, {U::txp, 2}},
+       {{F::agi, 5000}, {F::exemps, 4}},
+       19.25,
+       {.stded = 1300, .taxinc = 700}},
+      // 1988 low-tax credit: taxable 5462.5 - 0.75 x 1950 - 3000 = 1000:
+      // 19.125 + 250 x 3.5% = 27.875 (at most 80): credit 0.125 x 27.875 =
+      // 3.484375.
+      {"1988 low-tax credit", 1988,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 5462.5}, {F::zbr, 3000}, {F::amex, 1950}},
+       24.390625,
+       {.taxinc = 1000, .credit = 3.484375}},
+      // Head of household on the married schedule: taxable 20000 - 1500 -
+      // 4500 = 14000 on tabm88: 330.75 (7500) + 6500 x 7.2% = 798.75.
+      {"1990 head of household", 1990,
+       {{U::mstat, 4}, {U::txp, 1}},
+       {{F::agi, 20000}, {F::zbr, 4500}, {F::amex, 2000}},
+       798.75,
+       {.taxinc = 14000, .rt = 0.072}},
+      // 1995 itemizer above the limitation threshold 100000 x 1.147 = 114700:
+      // limited part 20000 (taxes 3000 + 8000, interest 9000); cut =
+      // min(S(0.8f) x 20000, S(0.03f) x 85300) = 2558.9999428018928; share
+      // (20000 - cut) / 20000 = 0.8720500028599054; state tax restored
+      // 8000 - 8000 x share = 1023.5999771207571. Itemized 20000 - 8000 =
+      // 12000, exemption 0.75 x 2500, federal tax 0.5 x 50000. Taxable
+      // 200000 - 25000 - 1875 - 12000 + 1023.5999771207571 =
+      // 162148.59997712076: 165.375 + 158398.59997712076 x 7.2% =
+      // 11570.074198352695.
+      {"1995 state tax restored under the limitation", 1995,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 8000}, {U::proptax, 3000},
+        {U::mortgage, 9000}},
+       {{F::agi, 200000}, {F::cded, 1}, {F::deduc, 20000}, {F::amex, 2500},
+        {F::taxbc, 50000}},
+       11570.074198352695,
+       {.stded = 0, .xitded = 12000, .taxinc = 162148.59997712076}},
+  };
+  testing::run_state_cases(uttax, cases);
+}
+
+TEST(StateUtah, FlatTaxFrom2008) {
+  const std::vector<StateCase> cases = {
+      // 2010 single, income 20000, standard deduction 5700, exemption amount
+      // 3650: tax 1000; credit S(0.06f) x (2737.5 + 5700) - S(0.013f) x
+      // (20000 - 12000 x 1.0446) = 409.2075866822153.
+      {"2010 single", 2010,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 20000}, {F::zbr, 5700}, {F::amex, 3650}},
+       590.7924133177846,
+       {.agi = 20000, .exemp = 2737.5, .taxinc = 20000, .credit = 409.2075866822153,
+        .rt = 0.05}},
+      // 2018 single without dependents: no exemption; credit S(0.06f) x 12000
+      // - S(0.013f) x (40000 - 12000 x 1.188) = 385.327977001667 off
+      // 40000 x 0.0495 = 1980.
+      {"2018 no dependents", 2018,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 40000}, {F::zbr, 12000}, {F::amex, 0}},
+       1594.672022998333,
+       {.exemp = 0, .credit = 385.327977001667, .rt = 0.0495}},
+      // With two dependents: 565 x 2 = 1130 more in the credit base.
+      {"2018 two dependents", 2018,
+       {{U::mstat, 1}, {U::txp, 1}, {U::depx, 2}},
+       {{F::agi, 40000}, {F::zbr, 12000}},
+       1526.872024513781,
+       {.exemp = 1130}},
+      // 2019 joint itemizer: state tax inside the cap min(10000, 9000 + 4000 +
+      // 500) - (500 + 4000) = 5500 out of 30000: 24500; base 12000 x 1.21675
+      // x 2 = 29202; credit S(0.06f) x 24500 - S(0.013f) x 70798 =
+      // 549.6259481534362 off 4950.
+      {"2019 itemizer under the cap on taxes", 2019,
+       {{U::mstat, 2}, {U::txp, 2}, {U::sttax, 9000}, {U::proptax, 4000},
+        {U::otheritem, 500}},
+       {{F::agi, 100000}, {F::cded, 1}, {F::deducp, 30000}, {F::deduc, 30000}},
+       4400.374051846564,
+       {.credit = 549.6259481534362}},
+      // 2015 aged single at 30000: retirement credit 450 - S(0.025f) x 5000 =
+      // 324.99999813735485; taxpayer credit S(0.06f) x (3000 + 7850) -
+      // S(0.013f) x (30000 - 12000 x 1.1504) = 440.46238110512496.
+      {"2015 aged single, retirement credit", 2015,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}},
+       {{F::agi, 30000}, {F::zbr, 7850}, {F::amex, 4000}},
+       734.5376207575202,
+       {.credit = 765.4623792424798}},
+      // 2009 aged separate filer: start 32000 / 2; retirement credit 450 -
+      // S(0.025f) x 4000 = 349.9999985098839; taxpayer credit S(0.06f) x
+      // (2737.5 + 6800) - S(0.013f) x (20000 - 12000 x 1.0426) =
+      // 474.89558520056306.
+      {"2009 aged separate filer", 2009,
+       {{U::mstat, 6}, {U::txp, 1}, {U::nold, 1}},
+       {{F::agi, 20000}, {F::zbr, 6800}, {F::amex, 3650}},
+       175.104416289553,
+       {.credit = 824.895583710447}},
+      // 2012 head of household: base 18000 x 1.0857; credit S(0.06f) x
+      // (2850 + 8700) - S(0.013f) x (30000 - 19542.6) = 557.0537817053497.
+      {"2012 head of household", 2012,
+       {{U::mstat, 4}, {U::txp, 1}},
+       {{F::agi, 30000}, {F::zbr, 8700}, {F::amex, 3800}},
+       942.9462182946503,
+       {.credit = 557.0537817053497}},
+      // A state refund comes off income: (20000 - 1000) x 0.05 = 950 less
+      // the credit S(0.06f) x (2737.5 + 5700) - S(0.013f) x (19000 -
+      // 12535.2) = 422.2075869504362.
+      {"2010 state refund", 2010,
+       {{U::mstat, 1}, {U::txp, 1}, {U::stref, 1000}},
+       {{F::agi, 20000}, {F::zbr, 5700}, {F::amex, 3650}},
+       527.7924130495637,
+       {.taxinc = 19000}},
+  };
+  testing::run_state_cases(uttax, cases);
+}
+
+// A 2010 single wage earner of 20000 through the whole program (federal
+// standard deduction 5700, exemption 3650; dividends 0.001): tax
+// 20000.001 x 0.05 = 1000.00005; credit S(0.06f) x 8437.5 - S(0.013f) x
+// (20000.001 - 12535.2) = 409.2075867 - 0.000000013: 590.79.
+TEST(StateUtah, WageEarnerThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page pwages idtl\n"
+      "1 2010 45 1 40 20000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[4], "590.79");     // state tax
+  EXPECT_EQ(f[31], "20000.00");  // state income
+  EXPECT_EQ(f[32], "2737.50");   // exemptions
+  EXPECT_EQ(f[35], "20000.00");  // taxable income
+  EXPECT_EQ(f[39], "409.21");    // credits
+  EXPECT_EQ(f[40], "5.00");      // rate
+}
+
+}  // namespace
+}  // namespace vorpel

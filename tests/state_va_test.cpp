@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver_testutil.h"
+#include "state/states.h"
+#include "state_case.h"
+
+namespace vorpel {
+namespace {
+
+using testing::StateCase;
+
+// S(x) below is the single-precision constant x widened, as the law uses it.
+// T(y) is the schedule tax: 2% to 3000, 3% to 5000, 5% to the year's top
+// (17000 from 1990), 5.75% above; T(y) = 720 + (y - 17000) x 5.75% above
+// 17000 from 1990.
+
+TEST(StateVirginia, IncomeDeductionsAndSchedule) {
+  const std::vector<StateCase> cases = {
+      // 2005 single below the filing threshold 7000: nothing more is
+      // computed.
+      {"2005 below the filing threshold", 2005,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 6999}},
+       0,
+       {.agi = 6999, .exemp = 0, .stded = 0, .taxinc = 0, .credit = 0, .rt = 0}},
+      // At 7000 the routine goes on (standard deduction 3000, exemption 900,
+      // taxable 3100, T = 63 at 3%), but the income line 7000 takes the tax.
+      {"2005 at the threshold, below the income line", 2005,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 7000}},
+       0,
+       {.agi = 7000, .exemp = 900, .stded = 3000, .taxinc = 3100, .rt = 0.03}},
+      // 1995 separate filer: threshold 8000 / 2.
+      {"1995 separate filer below the threshold", 1995,
+       {{U::mstat, 6}, {U::txp, 1}},
+       {{F::agi, 3999}},
+       0,
+       {.stded = 0}},
+      {"1995 separate filer at the threshold", 1995,
+       {{U::mstat, 6}, {U::txp, 1}},
+       {{F::agi, 4000}},
+       0,
+       {.stded = 2500}},
+      // 1990 single: taxable 23800 - 3000 - 800 = 20000: 60 + 60 + 600 +
+      // 3000 x 5.75% = 892.5.
+      {"1990 schedule", 1990,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 23800}},
+       892.5,
+       {.taxinc = 20000, .rt = 0.0575}},
+      // 1985 single at 10000: standard deduction S(0.15f) x 10000 =
+      // 1500.0000596046448, exemption 600; taxable 7899.999940395355 below
+      // the top 12000: 120 + 2899.999940395355 x 5%.
+      {"1985 percentage standard deduction", 1985,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 10000}},
+       264.99999701976776,
+       {.stded = 1500.0000596046448, .taxinc = 7899.999940395355, .rt = 0.05}},
+      // At 5000 the floor 1300; the income line 5000 takes the tax.
+      {"1985 standard deduction floor", 1985,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 5000}},
+       0,
+       {.stded = 1300}},
+      // 1987: 200 off per aged and per blind person: 19600; standard
+      // deduction 1000, exemptions 700 x 3; taxable 16500 (top 14000): 120 +
+      // 450 + 2500 x 5.75% = 713.75. Credit for the aged: 5% of 9468 less
+      // twice the 7600 above 12000: none.
+      {"1987 aged and blind", 1987,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::blnd, 1}},
+       {{F::agi, 20000}},
+       713.75,
+       {.agi = 19600, .exemp = 2100, .stded = 1000, .taxinc = 16500, .credit = 0}},
+      // 1992 couple both aged: one age deduction of at most 12472 (50000 -
+      // 12472 = 37528); standard deduction 5000, exemptions 800 x 4.
+      // Taxable 29328: joint T = 1428.86. Apart: the spouse's income
+      // S(0.5f) x (37528 - 50000) + 20000 = 13764, share 13764 / 37528;
+      // spouse 13764 - share x 8200 = 10756.517586868471: 120 + 5756.5... x
+      // 5% = 407.82587934342354; other 18571.48241313153: 720 + 1571.48... x
+      // 5.75% = 810.3602387550629. The sum 1218.1861180984865 is lower.
+      {"1992 aged couple taxed apart", 1992,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::wages, 50000}, {U::pwages, 30000},
+        {U::swages, 20000}},
+       {{F::agi, 50000}},
+       1218.1861180984865,
+       {.agi = 37528, .exemp = 3200, .stded = 5000, .taxinc = 29328, .rt = 0.0575}},
+      // 1989: age deduction of retirement income 20000: (64000 - 20000) / 6
+      // = 7333.33 (at most 7992). Standard deduction 3000, exemptions 1600;
+      // the 5% bracket ends at 16000: T = 120 + 550 + the rest at 5.75%.
+      // Credit for the aged none (retirement income 2000 or more).
+      {"1989 age deduction", 1989,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 20000}},
+       {{F::agi, 30000}},
+       670 + (30000 - 7333.333333333333 - 3000 - 1600 - 16000) * 0.0575,
+       {.agi = 30000 - 7333.333333333333, .credit = 0}},
+      // 2004 aged single at 60000: age deduction 12000 less the 10000 above
+      // 50000: 2000. Taxable 58000 - 3000 - 1600 = 53400: 720 + 36400 x
+      // 5.75% = 2813.
+      {"2004 age deduction phased out", 2004,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}},
+       {{F::agi, 60000}},
+       2813,
+       {.agi = 58000, .exemp = 1600, .taxinc = 53400}},
+      // Child care deduction for two children, 8000 spent, head of household
+      // at 40000 (standard deduction 3000, exemptions 800 x 3): 2002 at most
+      // 4800, taxable 29800: 720 + 12800 x 5.75% = 1456; 2003 none
+      // (34600: 1732); 2004 at most 6000 (28600: 1387).
+      {"2002 child care deduction", 2002,
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}, {U::childcare, 8000}},
+       {{F::agi, 40000}},
+       1456,
+       {.taxinc = 29800}},
+      {"2003 no child care deduction", 2003,
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}, {U::childcare, 8000}},
+       {{F::agi, 40000}},
+       1732,
+       {.taxinc = 34600}},
+      {"2004 child care deduction", 2004,
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}, {U::childcare, 8000}},
+       {{F::agi, 40000}},
+       1387,
+       {.taxinc = 28600}},
+  };
+  testing::run_state_cases(vatax, cases);
+}
+
+TEST(StateVirginia, ItemizedDeductions) {
+  const std::vector<StateCase> cases = {
+      // 1999 itemizer: federal itemized 10000 less the state tax 1000 =
+      // 9000. Itemizing pass: taxable 50000 - 9000 - 800 = 40200: 720 +
+      // 23200 x 5.75% = 2054.
+      {"1999 itemizing pass", 1999,
+       {{U::mstat, 1}, {U::txp, 1}, {U::ided, -1}, {U::sttax, 1000}},
+       {{F::agi, 50000}, {F::cded, 1}, {F::deduc, 10000}},
+       2054,
+       {.stded = 3000, .xitded = 9000}},
+      // The standard-deduction pass of 1999 drops the itemized deductions:
+      // 50000 - 3000 - 800 = 46200: 720 + 29200 x 5.75% = 2399.
+      {"1999 standard-deduction pass", 1999,
+       {{U::mstat, 1}, {U::txp, 1}, {U::ided, -2}, {U::sttax, 1000}},
+       {{F::agi, 50000}, {F::cded, 1}, {F::deduc, 10000}},
+       2399,
+       {.xitded = 0}},
+      // 1995 above the threshold 100000 x 1.147 = 114700: limited part 20000
+      // (taxes 3000 + 8000, interest 9000), cut min(S(0.8f) x 20000,
+      // S(0.03f) x 85300) = 2558.9999428018928, share 0.8720500028599054;
+      // 20000 - 8000 x share = 13023.599977120757.
+      {"1995 state tax out in the part the limitation left", 1995,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 8000}, {U::proptax, 3000},
+        {U::mortgage, 9000}},
+       {{F::agi, 200000}, {F::cded, 1}, {F::deduc, 20000}},
+       720 + (200000 - 13023.599977120757 - 800 - 17000) * 0.0575,
+       {.xitded = 13023.599977120757}},
+      // 2018: the state tax inside the cap: min(8000, min(10000, 12000) -
+      // 4000) = 6000 out of 20000.
+      {"2018 cap on taxes", 2018,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 8000}, {U::proptax, 4000}},
+       {{F::agi, 100000}, {F::cded, 1}, {F::deducp, 20000}},
+       720 + (100000 - 14000 - 930 - 17000) * 0.0575,
+       {.xitded = 14000}},
+      // 2019 below the threshold: 15000 + 10000 + 5000 + 20000 less the state
+      // tax.
+      {"2019 own itemized deductions", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 15000}, {U::proptax, 5000},
+        {U::mortgage, 20000}},
+       {{F::agi, 100000}, {F::cded, 1}, {F::char_, 10000}},
+       720 + (100000 - 35000 - 930 - 17000) * 0.0575,
+       {.stded = 4500, .xitded = 35000}},
+      // 2019 at 400000: reduction min(S(0.03f) x 128300, S(0.8f) x (50000 -
+      // 15000 + 10000)) = 3848.999913968146, p = reduction / 50000; 50000 -
+      // reduction - (1 - p) x 10000 = 36920.80006882548. Taxable
+      // 362149.1999311745: 720 + 345149.1999311745 x 5.75%.
+      {"2019 limitation", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 15000}, {U::proptax, 5000},
+        {U::mortgage, 20000}},
+       {{F::agi, 400000}, {F::cded, 1}, {F::char_, 10000}},
+       20566.078996042535,
+       {.xitded = 36920.80006882548, .taxinc = 362149.1999311745}},
+      // 2021: the test at 1.25 x 271700 = 339625, the reduction from 271700:
+      // at 350000 S(0.03f) x 78300 = 2348.9999474957585; 50000 - 2348.9999...
+      // - (1 - p) x 10000 = 38120.80004200339.
+      {"2021 limitation test raised", 2021,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 15000}, {U::proptax, 5000},
+        {U::mortgage, 20000}},
+       {{F::agi, 350000}, {F::cded, 1}, {F::char_, 10000}},
+       720 + (350000 - 38120.80004200339 - 930 - 17000) * 0.0575,
+       {.xitded = 38120.80004200339}},
+      // At 300000 (below 339625) the whole state tax comes out.
+      {"2021 below the raised test", 2021,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 15000}, {U::proptax, 5000},
+        {U::mortgage, 20000}},
+       {{F::agi, 300000}, {F::cded, 1}, {F::char_, 10000}},
+       720 + (300000 - 35000 - 930 - 17000) * 0.0575,
+       {.xitded = 35000}},
+      // A unit that does not itemize federally has none from 2018.
+      {"2019 non-itemizer", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 15000}, {U::mortgage, 20000}},
+       {{F::agi, 100000}},
+       720 + (100000 - 4500 - 930 - 17000) * 0.0575,
+       {.xitded = 0}},
+  };
+  testing::run_state_cases(vatax, cases);
+}
+
+TEST(StateVirginia, CouplesAndCredits) {
+  const std::vector<StateCase> cases = {
+      // 2010 couple, wages 60000 and 40000: taxable 100000 - 6000 - 1860 =
+      // 92140, T = 5040.55. Lower spouse 40000 - 930 = 39070 (below half
+      // 46070): T = 1989.025; the rest 53070: T = 2794.025. Saving 257.5:
+      // above 17000 T(y) = 5.75% x y - 257.5, so any split into two parts
+      // above 17000 saves 257.5, below the cap 259.
+      {"2010 spouse adjustment", 2010,
+       {{U::mstat, 2}, {U::txp, 2}, {U::wages, 100000}, {U::pwages, 60000},
+        {U::swages, 40000}},
+       {{F::agi, 100000}},
+       4783.05,
+       {.taxinc = 92140, .credit = 257.5, .rt = 0.0575}},
+      // Lower spouse 10000: own 9070, T = 323.5; the rest 83070: T =
+      // 4519.025; saving 198.025.
+      {"2010 spouse adjustment, low second earner", 2010,
+       {{U::mstat, 2}, {U::txp, 2}, {U::wages, 100000}, {U::pwages, 90000},
+        {U::swages, 10000}},
+       {{F::agi, 100000}},
+       4842.525,
+       {.credit = 198.025}},
+      // Taxable income 3000 (itemized 25140): no adjustment, T = 60; at 3001
+      // the halves 1500.5 are taxed apart: 60.03 - 2 x 30.01 = 0.01.
+      {"2010 taxable 3000: no adjustment", 2010,
+       {{U::mstat, 2}, {U::txp, 2}, {U::wages, 30000}, {U::pwages, 20000},
+        {U::swages, 10000}},
+       {{F::agi, 30000}, {F::cded, 1}, {F::deduc, 25140}},
+       60,
+       {.taxinc = 3000, .credit = 0}},
+      {"2010 taxable 3001", 2010,
+       {{U::mstat, 2}, {U::txp, 2}, {U::wages, 30000}, {U::pwages, 20000},
+        {U::swages, 10000}},
+       {{F::agi, 30000}, {F::cded, 1}, {F::deduc, 25139}},
+       60.02,
+       {.taxinc = 3001, .credit = 0.01, .rt = 0.02}},
+      // 2006 single at 12500 (taxable 8600, T = 300) with a federal earned
+      // income credit of 2000: S(0.2f) x 2000 = 400.0000059604645 above the
+      // low-income credit (income above 9800), limited to the tax.
+      {"2006 earned income credit share", 2006,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 12500}, {F::earncr, 2000}},
+       0,
+       {.taxinc = 8600, .earncr = 400.0000059604645, .credit = 300}},
+      // 2000 couple with a child at 14000 (limit 2900 x 2 + 8350 = 14150):
+      // 300 x 3 = 900, limited to the tax. Taxable 14000 - 5000 - 2400 =
+      // 6600: T = 200; the earner alone: no spouse adjustment.
+      {"2000 low-income credit", 2000,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 1}, {U::wages, 14000}, {U::pwages, 14000}},
+       {{F::agi, 14000}},
+       0,
+       {.taxinc = 6600, .credit = 200}},
+      // 1985 aged single at 10000: 400 off (9600); standard deduction
+      // S(0.15f) x 9600 = 1440.000057220459, exemptions 1200; taxable
+      // 6959.999942779541: 120 + 1959.99... x 5% = 217.99999713897705.
+      // Credit for the aged S(0.05f) x (8926 - 3000) = 296.30000441521406
+      // takes it all.
+      {"1985 credit for the aged", 1985,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}},
+       {{F::agi, 10000}, {F::ssa, 3000}},
+       0,
+       {.agi = 9600, .taxinc = 6959.999942779541, .credit = 296.30000441521406}},
+      // 1984 energy credit S(0.6f) x 500 = 300.00001192092896. Taxable
+      // 20000 - 2000 - 600 = 17400 (top 12000): 120 + 350 + 5400 x 5.75% =
+      // 780.5.
+      {"1984 energy credit", 1984,
+       {{U::mstat, 1}, {U::txp, 1}, {U::energy, 500}},
+       {{F::agi, 20000}},
+       480.49998807907104,
+       {.taxinc = 17400, .credit = 300.00001192092896}},
+  };
+  testing::run_state_cases(vatax, cases);
+}
+
+// A 2019 single wage earner of 50000 through the whole program: Virginia
+// income 50000.001 (dividends 0.001), standard deduction 4500, exemption
+// 930; taxable 44570.001: 720 + 27570.001 x 5.75% = 2305.2750575.
+TEST(StateVirginia, WageEarnerThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page pwages idtl\n"
+      "1 2019 47 1 40 50000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[4], "2305.28");    // state tax
+  EXPECT_EQ(f[31], "50000.00");  // Virginia income
+  EXPECT_EQ(f[32], "930.00");    // exemptions
+  EXPECT_EQ(f[33], "4500.00");   // standard deduction
+  EXPECT_EQ(f[35], "44570.00");  // taxable income
+  EXPECT_EQ(f[39], ".00");       // credits
+  EXPECT_EQ(f[40], "5.75");      // rate
+}
+
+}  // namespace
+}  // namespace vorpel
