@@ -1,7 +1,8 @@
 #pragma once
 // Index factors of the threshold where the limitation of itemized deductions
 // begins, read by the states whose limitation follows the federal one with
-// these factors (Arizona, Idaho, Iowa, Nebraska).
+// these factors (Arizona, Idaho, Iowa, Missouri, Montana, Nebraska, South
+// Carolina, Virginia).
 #include "core/year_table.h"
 
 namespace vorpel::itmlim {
