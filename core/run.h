@@ -54,6 +54,7 @@ struct FirstPasses {
   struct Entry {
     bool used = false;
     int lawyr = 0;
+    unsigned long long hash = 0;
     unsigned long long stamp = 0;
     TaxUnit key;
     Psubr psubr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstddef>
 #include <cstring>
 
 #include "core/list_line.h"
@@ -24,17 +25,41 @@ bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == s
 // once per deduction choice and increment, and takes it from here after.
 double state_class(double state) { return state == 2 || state == 12 ? state : 0; }
 
+// The slots that tell the calculations of one record apart (the deduction
+// choice, the raised item, the household income) and records apart: a cheap
+// first test before the whole record is compared.
+std::uint64_t fingerprint(const TaxUnit& d, double state, int lawyr) {
+  constexpr U kSlots[] = {U::ided, U::wages, U::pwages, U::swages, U::otherprop, U::ltcg,
+                          U::mortgage, U::hy, U::vorpelid, U::year, U::mstat};
+  std::uint64_t h = 1469598103934665603ull ^ static_cast<std::uint64_t>(lawyr);
+  h = (h ^ std::bit_cast<std::uint64_t>(state)) * 1099511628211ull;
+  for (U s : kSlots) h = (h ^ std::bit_cast<std::uint64_t>(d[s])) * 1099511628211ull;
+  return h;
+}
+
+// The record but its state code, bit for bit.
+bool same_but_state(const TaxUnit& a, const TaxUnit& b) {
+  constexpr int st = static_cast<int>(U::state);
+  return std::memcmp(a.raw() + 1, b.raw() + 1, (st - 1) * sizeof(double)) == 0 &&
+         std::memcmp(a.raw() + st + 1, b.raw() + st + 1, (TaxUnit::kSlots - st) * sizeof(double)) ==
+             0;
+}
+
+// The policy switches but xndx, which the calculation sets.
+bool same_switches(const Psubr& a, const Psubr& b) {
+  static_assert(offsetof(Psubr, xndx) == 0 && offsetof(Psubr, amtpi) == sizeof(double));
+  return std::memcmp(&a.amtpi, &b.amtpi, sizeof(Psubr) - sizeof(double)) == 0;
+}
+
 void first_pass(Run& run, TaxUnit& data, int lawyr) {
   FirstPasses& fp = run.first_passes;
-  TaxUnit key = data;
-  key[U::state] = state_class(data[U::state]);
-  Psubr psubr = run.psubr;
-  psubr.xndx = 0;
+  const double state = state_class(data[U::state]);
+  const std::uint64_t h = fingerprint(data, state, lawyr);
   ++fp.clock;
   FirstPasses::Entry* oldest = &fp.entries[0];
   for (FirstPasses::Entry& e : fp.entries) {
-    if (e.used && e.lawyr == lawyr && std::memcmp(&e.key, &key, sizeof key) == 0 &&
-        std::memcmp(&e.psubr, &psubr, sizeof psubr) == 0) {
+    if (e.used && e.hash == h && e.lawyr == lawyr && e.key[U::state] == state &&
+        same_but_state(e.key, data) && same_switches(e.psubr, run.psubr)) {
       e.stamp = fp.clock;
       run.comnew = e.comnew;
       run.psubr.xndx = e.xndx;
@@ -47,7 +72,17 @@ void first_pass(Run& run, TaxUnit& data, int lawyr) {
   nlaw(run, data, lawyr);
   // A calculation that wrote a message must write it again when repeated.
   if (run.out.written() + run.err.written() != written) return;
-  *oldest = {true, lawyr, fp.clock, key, psubr, run.comnew, run.psubr.xndx, run.alm.almsp};
+  FirstPasses::Entry& e = *oldest;
+  e.used = true;
+  e.hash = h;
+  e.lawyr = lawyr;
+  e.stamp = fp.clock;
+  e.key = data;
+  e.key[U::state] = state;
+  e.psubr = run.psubr;
+  e.comnew = run.comnew;
+  e.xndx = run.psubr.xndx;
+  e.almsp = run.alm.almsp;
 }
 
 }  // namespace
