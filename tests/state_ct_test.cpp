@@ -321,6 +321,14 @@ TEST(CtIncomeTax, RatesRecaptureAndPersonalCredit) {
       // Single 300000: 300 + 2000 + 2750 + 6000 + 3250 + 50000 x 6.9% = 17750;
       // 200; min(3150, 100000 x 0.018 = 1800).
       {"2015 single recapture", {.law = 2015, .agi = 300000}, 19750, 0.069},
+      // Separate 300000 takes the single recapture, not half of it: single
+      // table 17750 (as above); phase-out (300000 - 50250) x 30 / 2500 capped
+      // at 200; recapture from ragis 200000: min(3150, 100000 x 0.018 = 1800);
+      // half the last joint credit threshold is 50250.5, no credit.
+      {"2015 separate recapture", {.law = 2015, .mstat = 6, .agi = 300000}, 19750, 0.069},
+      // Separate 400000: 17750 + 100000 x 6.9% = 24650; 200; the single cap
+      // min(3150, 200000 x 0.018 = 3600) = 3150: 28000.
+      {"2015 separate recapture cap", {.law = 2015, .mstat = 6, .agi = 400000}, 28000, 0.069},
       // Joint 500000: 600 + 4000 + 5500 + 12000 + 6500 = 28600; 400;
       // recapture from twice 200000: min(6300, 100000 x 0.018).
       {"2015 joint recapture", {.law = 2015, .mstat = 2, .txp = 2, .agi = 500000}, 30800, 0.069},
