@@ -510,6 +510,15 @@ TEST(DcCredits, LowIncomeOrEarnedIncomeCredit) {
       // 1999 ylows(0) 221 + 86; taxable 12000 - 2000 - 2740 = 7260: 435.6 -
       // 307 = 128.6.
       {"1999: no earned income credit", 1999, 0, 3050, 128.6, 0, 307},
+      // The share of the federal credit 1000 by year, with federal tax (no
+      // low-income credit). 2000: taxable 12000 - 2000 - 2 x 1370 = 7260 at
+      // 5% = 363; 10% (single precision 100.0000001) leaves 262.9999999.
+      {"2000: 10% of the federal credit", 2000, 5, 1000, 263, 100, 100},
+      // 2003: the same 363 less 25% of 1000.
+      {"2003: 25% of the federal credit", 2003, 5, 1000, 113, 250, 250},
+      // 2006: taxable 12000 - 2500 - 2 x 1500 = 6500 at 4.5% = 292.5; 35%
+      // (single precision 349.999994): 292.5 - 350 = -57.5.
+      {"2006: 35% of the federal credit", 2006, 5, 1000, -57.5, 350, 350},
   };
   for (const auto& c : cases) {
     Unit u = unit(1, 12000);

@@ -258,6 +258,10 @@ TEST(GaIncome, RetirementExclusion) {
          u.c[F::agi] = 10000;
        },
        0},
+      // Blind, not aged: no recomputation from the income items; the
+      // exclusion is min(20000, 65000 x 1) (the recomputation would give
+      // min(20000, 4000) + 0 = 4000).
+      {"2019 blind, not aged", 2019, 1, 0, [](Unit& u) { u.d[U::blnd] = 1; }, 0},
       // 1986 to 1988: earnings above 1200 per taxpayer lose the exclusion.
       {"1987 earnings 1201", 1987, 1, 1, [](Unit& u) { u.c[F::earny] = 1201; }, 20000},
       // min(20000, 4000 x 1).

@@ -587,6 +587,33 @@ TEST(HawaiiTax, RefundableCreditsAndEarnedIncomeCredit) {
   EXPECT_EQ(r.calc.earncr, 0);
 }
 
+TEST(HawaiiTax, CreditsReadHawaiiOrFederalIncome) {
+  struct Case {
+    const char* name;
+    int law;
+    double fedagi, ssagi;
+    double tax, credit;
+  };
+  const std::vector<Case> cases = {
+      // 1990: Hawaii income 8000 - 2000 = 6000 reads the excise table: 6000
+      // is the foot of the 8000 class, 55 (federal 8000 would give 45);
+      // general 60, food 55: 170. Taxable 6000 - 1040 - 1500 = 3460: 30 + 40
+      // + 960 x 6% = 127.6.
+      {"1990 excise credit by Hawaii income", 1990, 8000, 2000, 127.6 - 170, 170},
+      // 2012: the food credit reads federal income 15000, the foot of the
+      // 20000 class: 65 (Hawaii income 10000 would give 75). Taxable 10000 -
+      // 1040 - 2000 = 6960: 33.6 + 76.8 + 2160 x 5.5% = 229.2.
+      {"2012 food credit by federal income", 2012, 15000, 5000, 229.2 - 65, 65},
+  };
+  for (const auto& c : cases) {
+    Unit u = unit(1, 1, 0, c.fedagi);
+    u.comnew[F::ssagi] = c.ssagi;
+    const Result r = hawaii(u, c.law);
+    EXPECT_NEAR(r.tax, c.tax, 1e-9) << c.name;
+    EXPECT_NEAR(r.calc.credit, c.credit, 1e-9) << c.name;
+  }
+}
+
 // A 2021 single wage earner of 50000 through the whole program. The
 // standard-deduction run stands federally. Pass 1: no itemized deductions,
 // Hawaii tax 3107.424 (above). Pass 2: the federal itemized deductions are
