@@ -208,6 +208,25 @@ TEST(IowaTax, WholeReturns) {
          u.comnew[F::deducp] = 8520;
        },
        71480, 3116.9088 + 595.9638 - 80, 0.0563, 0, 80},
+      // 2021 couple 40000 + 40000 with 10000 of other federal income and
+      // self-employment tax 2000: Iowa income 90000 + 1000 = 91000. Each
+      // spouse 40000 + 0.5 x 11000 = 45500, less 2130, plus a quarter of the
+      // self-employment tax: 43870, 1504.7128 + 10350 x 6.25% = 2151.5878,
+      // together 4303.1756. Joint 91000 + 2000 - 5240 = 87760: 1.676 x
+      // 2638.8 + 12340 x 8.53% = 5475.2308. Alternate tax 8.53% x 77500
+      // and minimum tax 6.7% x (87760 - 35000) = 3534.92 do not bite;
+      // credits 80.
+      {"2021 couple splits the self-employment tax in quarters", 2021,
+       [](Unit& u) {
+         u.data[U::mstat] = 2;
+         u.data[U::txp] = 2;
+         u.data[U::pwages] = 40000;
+         u.data[U::swages] = 40000;
+         u.data[U::wages] = 80000;
+         u.comnew[F::agi] = 90000;
+         u.comnew[F::setax] = 2000;
+       },
+       87760, 4303.1756 - 80, 0.0625, 0, 80},
       // 1995 head of household, one dependent, 30000, federal tax 2500:
       // 30000 - 2500 - 3350 = 24150 on the 1987 table scaled by 1.068: full
       // brackets to 20000 4 + 8 + 54 + 250 + 408 + 360 = 1084, 1157.712 +
@@ -596,6 +615,16 @@ TEST(IowaTax, CreditsAgainstTheTax) {
   u.comnew[F::chcrbc] = 1000;
   r = iowa(u, 2007);
   EXPECT_NEAR(r.tax, 301.5342 - 40 - 730, 1e-9);
+
+  // 2007 single, 8000, below the floor 9000: taxable 8000 - 1700 = 6300,
+  // 79.7742 + 928 x 4.5% = 121.5342, less 40; the cap takes it to 0, and the
+  // child care credit 0.75 x 1000 makes it negative. A negative tax is not
+  // cleared at the floor.
+  u = unit(1, 1, 0, 8000);
+  u.comnew[F::chcrbc] = 1000;
+  r = iowa(u, 2007);
+  EXPECT_NEAR(r.tax, -750, 1e-9);
+  EXPECT_NEAR(r.calc.credit, 750 + 40, 1e-9);
 
   // 1995 single, 9100: taxable 7740, 70.488 + 3468 x 5% = 243.888, less 20;
   // capped at 9100 - 9000.

@@ -129,6 +129,44 @@ TEST(Oregon, FederalTaxSubtraction) {
   }
 }
 
+// ------------------------------------------------------ standard deduction
+
+struct StdCase {
+  const char* name;
+  int law, mstat;
+  double txp, agi, nold, blnd, earny;
+  double stded;
+};
+
+TEST(Oregon, StandardDeduction) {
+  const std::vector<StdCase> cases = {
+      // 1977-1986: 13% of income between 1050 and 1500, both halved for a
+      // separate return.
+      {"1980 single floor", 1980, 1, 1, 5000, 0, 0, 0, 1050},
+      {"1980 separate share", 1980, 6, 1, 5000, 0, 0, 0, S(0.13f) * 5000},
+      {"1980 separate cap", 1980, 6, 1, 20000, 0, 0, 0, 750},
+      // 1987-2001: 1800 single plus 1200 for an aged taxpayer; a dependent
+      // filer 500 whatever else.
+      {"1995 aged single", 1995, 1, 1, 20000, 1, 0, 0, 1800 + 1200},
+      {"1995 dependent", 1995, 1, 0, 20000, 1, 0, 3000, 500},
+      // 2002 on: the indexed amount, 1000 per aged or blind spouse; a
+      // dependent filer earnings plus 250, at least 750 (2002-2003) or 800.
+      {"2010 joint aged and blind", 2010, 2, 2, 50000, 2, 1, 0, 1.189 * 3280 + 1000 * 3},
+      {"2003 dependent", 2003, 1, 0, 1000, 0, 0, 300, 750},
+      {"2004 dependent", 2004, 1, 0, 1000, 0, 0, 300, 800},
+      {"2010 dependent with earnings", 2010, 1, 0, 3000, 0, 0, 2000, 2000 + 250},
+  };
+  for (const auto& c : cases) {
+    vorpel::Run run;
+    Unit u(c.mstat, c.agi, c.txp);
+    u.data[U::nold] = c.nold;
+    u.data[U::blnd] = c.blnd;
+    u.comnew[F::earny] = c.earny;
+    ortax_(run, u, c.law);
+    EXPECT_NEAR(run.calc.stded, c.stded, 1e-9) << c.name;
+  }
+}
+
 // ------------------------------------------------------ itemized deductions
 
 TEST(Oregon, ItemizedDeductions) {
