@@ -267,6 +267,13 @@ TEST(MnRefund, RentersAndHomeowners) {
       {"1986", 1986, {{U::proptax, 1000}, {U::hy, 10000}}, {}, 756.8},
       // 1984: excess 880, first tier 108, then (1 - 0.14) x 772.
       {"1984", 1984, {{U::proptax, 1000}, {U::hy, 10000}}, {}, 771.92},
+      // 1984 aged, household income 34000: threshold fraction 0.020 + 0.6 x
+      // 0.002 = 0.0212 (3000 of the 5000 from 31000 to 36000), 720.8; excess
+      // 1200 - 720.8 = 479.2, within the first tier 700 - 0.1 x 1000 and the
+      // maximum 900 - 0.1 x 3000; from 33000 the refund is at most 1200 -
+      // 0.022 (0.02199999988) x 34000 = 1200 - 747.9999959.
+      {"1984 capped from 33000", 1984, {{U::proptax, 1200}, {U::hy, 34000}, {U::nold, 1}}, {},
+       452.0000040531159},
       // 1980 aged renter, household income 5000: rent share 0.2 x 4000 =
       // 800.0000119; excess over 0.09 x 5000 = 350.0000119; first tier 100;
       // 100 + 0.5 x 250.0000119.
@@ -356,6 +363,11 @@ TEST(MnIncome, AdjustedGrossIncome) {
        kAgi, 18000},
       // Federal AGI negative: the whole federal tax: -5000 - 100.
       {"1983 no proration below 0", 1983, 1, {}, {{F::agi, -5000}, {F::tax, 100}}, kAgi, -5100},
+      // Federal AGI 1000 positive, but the pension exclusion min(5000, 11000
+      // - 0) takes Minnesota AGI to -4000: the whole federal tax 100 comes
+      // off (a proration by -4000 / 1000 would add 400): -4000 - 100.
+      {"1983 no proration when Minnesota AGI is negative", 1983, 1, {{U::pensions, 5000}},
+       {{F::agi, 1000}, {F::tax, 100}}, kAgi, -4100},
       // 1978: 3000 - 0.75 x 2000 = 1500, less 0.25 x 2000 - 358.43 = 141.57:
       // 20000 - 1358.43.
       {"1978 self-employment tax cap", 1978, 1, {},
