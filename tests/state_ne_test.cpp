@@ -202,6 +202,19 @@ TEST(StateNebraska, AdditionalTax) {
        {{F::agi, 300000.01}, {F::zbr, 12200}, {F::exemps, 2}, {F::taxbc, 50000}},
        17869.920684,
        {.stded = 12200, .taxinc = 287800.01}},
+      // 2016 separate: threshold 250000 x 1.0376 x 0.6s = 155640.00618457797,
+      // not halved; the income measured is twice 200000. Itemized 100000
+      // (above the phased-out standard deduction): taxable 100000, doubled
+      // 200000 on the joint bounds x 1.02 (6120, 36720, 59160): 150.552 +
+      // 1074.06 + 1124.244 + 140840 x 6.84% = 11982.312, halved 5991.156.
+      // Joint bands x 1.0376 (311280, 361084.8, ...): 49804.8 x 0.438s% +
+      // 38915.2 x 0.333s% = 347.732638463974, halved. Credit 131.
+      {"2016 separate: doubled income, joint bands, halved", 2016,
+       {{U::mstat, 6}, {U::txp, 1}},
+       {{F::agi, 200000}, {F::zbr, 6300}, {F::deduc, 100000}, {F::cded, 1}, {F::exemps, 1},
+        {F::taxbc, 50000}},
+       5991.156 + 347.732638463974 / 2 - 131,
+       {.taxinc = 100000, .credit = 131, .rt = 0.0684}},
       // 2018 and on: no additional tax at any income. Taxable 1000000 -
       // 6750 = 993250 on bounds x 1.05 (3150, 18900, 30450): 77.49 + 552.825 +
       // 578.655 + 962800 x 6.84% = 67064.49; credit 134.
@@ -259,6 +272,18 @@ TEST(StateNebraska, Credits) {
        {{F::agi, 50000}, {F::zbr, 6200}, {F::exemps, 1}, {F::almtax, 1000}, {F::taxbc, 100}},
        1100,
        {}},
+      // 1995 separate at 50000: the personal credit falls by 5 for each 2500
+      // above 48000: 69 - 5 x 2000 / 2500 = 65. No phase-out of the
+      // deduction (threshold 114700 / 2 = 57350); taxable 47000, doubled
+      // 94000 on the joint schedule: 104.8 + 949 + 877.7 + 47250 x 6.99% =
+      // 5234.275, halved 2617.1375. The doubled income 100000 passes the
+      // halved threshold but lies below the first band (114700): nothing
+      // added.
+      {"1995 separate: personal credit phased out per 2500", 1995,
+       {{U::mstat, 6}, {U::txp, 1}},
+       {{F::agi, 50000}, {F::zbr, 3000}, {F::exemps, 1}, {F::taxbc, 5000}},
+       2617.1375 - 65,
+       {.stded = 3000, .taxinc = 47000, .credit = 65, .rt = 0.0699}},
       // 1988: personal credit 0 (1984 to 1992); elderly credit 0.5 x 200.
       // Taxable 20000 - 1130 - 3000 = 15870: 36 + 14070 x 3.15% = 479.205.
       {"1988 no personal credit, half the elderly credit", 1988,

@@ -463,6 +463,38 @@ TEST(Wisconsin, MinimumTaxAndMarriedCoupleCredit) {
   EXPECT_DOUBLE_EQ(wi(run, m, 1986), S(0.55f) * 1000 + S(0.33f) * 300);
 }
 
+struct AmtCase {
+  const char* name;
+  int mstat;
+  double txp, ui;
+  double tax;
+};
+
+// 2017, the alternative minimum tax alone (no income of the regular tax):
+// federal minimum taxable income 300000, the exemption reduced by a quarter
+// of the base above the start of its phase-out (halved for a separate
+// return), 6.5f% of the rest.
+TEST(Wisconsin, MinimumTaxExemptionPhaseOut) {
+  const double r = S(0.065f);
+  const std::vector<AmtCase> cases = {
+      // 84500 - 0.25 x (300000 - 160900) = 49725; 300000 - 49725 = 250275.
+      {"joint", 2, 2, 0, r * 250275},
+      // 84500 - 0.25 x (300000 - 80450) = 29612.5; base 270387.5.
+      {"separate", 6, 1, 0, r * 270387.5},
+      // Unemployment compensation 10000 out of the base (none taxable at
+      // income 0): 290000; 54300 - 0.25 x (290000 - 120700) = 11975; base
+      // 278025.
+      {"single with unemployment compensation", 1, 1, 10000, r * 278025},
+  };
+  for (const auto& c : cases) {
+    vorpel::Run run;
+    Unit u(c.mstat, 0, c.txp);
+    u.comnew[F::alminy] = 300000;
+    u.data[U::ui] = c.ui;
+    EXPECT_NEAR(wi(run, u, 2017), c.tax, 1e-8) << c.name;
+  }
+}
+
 // --------------------------------------------------------- homestead credit
 
 struct HomeCase {
