@@ -82,6 +82,38 @@ TEST(StateMassachusetts, ExemptionsAndPartBIncome) {
        {{F::agi, 20000}, {F::earny, 2000}},
        932.4900138951838,
        {.agi = 22100, .exemp = 2200, .taxinc = 17649.8, .rt = 0.05375}},
+      // 1980 joint: the personal exemption is 2000 + the spouse's 800 + the
+      // lower earner's wages 1000 = 3800 (below the limit 4600). Part B
+      // 16000 - 3800 = 12200 x 0.05 = 610, surtax 1.075: 655.75; personal
+      // credit 8 x 2 = 16. AGI is Part B income after the exemptions.
+      {"1980 joint: spouse's addition and the lower earner's wages", 1980,
+       {{U::mstat, 2}, {U::txp, 2}, {U::wages, 16000}, {U::pwages, 15000}, {U::swages, 1000}},
+       {{F::agi, 16000}},
+       639.75,
+       {.agi = 12200, .exemp = 3800, .taxinc = 12200, .credit = 16}},
+      // Lower earner's wages 3000: 2000 + 800 + 3000 = 5800, limited to 4600.
+      // (16000 - 4600) x 0.05 x 1.075 = 612.75, less 16.
+      {"1980 joint: exemption at the limit", 1980,
+       {{U::mstat, 2}, {U::txp, 2}, {U::wages, 16000}, {U::pwages, 13000}, {U::swages, 3000}},
+       {{F::agi, 16000}},
+       596.75,
+       {.agi = 11400, .exemp = 4600, .taxinc = 11400}},
+      // 1995, code 5 (no no-tax status): exemption 2200 above Part B income
+      // 1000; the 1200 left over comes off Part A: (5000 - 1200) x 0.12f =
+      // 3800 x 0.11999999731779099 = 455.99998980760574. AGI: interest up
+      // to 100 x 2 + Part B 1000.
+      {"1995 exemption left over reduces Part A", 1995,
+       {{U::mstat, 5}, {U::txp, 2}, {U::pensions, 1000}, {U::intrec, 5000}},
+       {{F::agi, 6000}},
+       455.99998980760574,
+       {.agi = 1200, .exemp = 2200, .taxinc = 3800, .credit = 0}},
+      // A separate filer keeps the whole Part A: 5000 x 0.12f =
+      // 599.9999865889549.
+      {"1995 separate: no exemption left over to Part A", 1995,
+       {{U::mstat, 6}, {U::txp, 1}, {U::pensions, 1000}, {U::intrec, 5000}},
+       {{F::agi, 6000}},
+       599.9999865889549,
+       {.exemp = 2200, .taxinc = 5000, .credit = 0}},
       // 2019 separate renter: rent deduction min(8000 / 2, 3000 / 2) = 1500;
       // 30000 - 1500 - 4400 = 24100 x 0.0505.
       {"2019 separate rent deduction", 2019,

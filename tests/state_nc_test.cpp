@@ -73,6 +73,32 @@ TEST(StateNorthCarolina, Through1988) {
        {{F::agi, 31202}},
        874.1399991059304,
        {.credit = 310.0000008940697}},
+      // Joint 1987, incomes 8000 and 2500: exemptions 1100 and 2100;
+      // standard deductions 550 and 0.1f x 2500 = 250.0000037252903.
+      // Taxable 6350: T = 261 (6%); 149.9999962747097: 3% of it =
+      // 4.499999888241291. Low-income credits 20 (8000) and 25 (2500), each
+      // against its own spouse's tax, the second one down to 0; both count
+      // in full among the credits. Rate (6% + 3%) / 2.
+      {"1987 joint: low-income credit of each spouse", 1987,
+       {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 8000}, {U::swages, 2500}, {U::wages, 10500}},
+       {{F::agi, 10500}},
+       241,
+       {.agi = 10500, .taxinc = 6499.99999627471, .credit = 45, .rt = 0.045}},
+      // Single 1978, one dependent, income 12000, child care 6000: up to
+      // 4800 of it is an itemized deduction, above the standard deduction
+      // min(0.1f x 12000, 500) = 500. Exemptions 2000 + 600. T(4600) = 170.
+      {"1978 single: child care deduction up to 4800", 1978,
+       {{U::mstat, 1}, {U::txp, 1}, {U::depx, 1}, {U::wages, 12000}, {U::childcare, 6000}},
+       {{F::agi, 12000}},
+       170,
+       {.agi = 12000, .exemp = 2600, .stded = 500, .xitded = 4800, .taxinc = 4600,
+        .rt = 0.05}},
+      // 1979: 2000 per child: T(12000 - 2000 - 2600 = 7400) = 240 + 84.
+      {"1979 single: child care deduction 2000 per child", 1979,
+       {{U::mstat, 1}, {U::txp, 1}, {U::depx, 1}, {U::wages, 12000}, {U::childcare, 6000}},
+       {{F::agi, 12000}},
+       324,
+       {.xitded = 2000, .taxinc = 7400, .rt = 0.06}},
       // Single 1987, income 8000: standard deduction min(0.1f x 8000, 550);
       // exemption 2100; T(5350) = 207.5; low-income credit 20.
       {"1987 single: low-income credit", 1987,
@@ -204,6 +230,15 @@ TEST(StateNorthCarolina, From1989) {
        {{F::agi, 155001}, {F::zbr, 5700}, {F::amex, 3650}, {F::exemps, 1}},
        11379.004508926271,
        {.taxinc = 150001}},
+      // 2010: the federal exemption reduced (3000 of 3650) does not reduce
+      // the state's: 1650 above 60000. 200000 - 5700 - 3000 + 2700 + 1650 =
+      // 195650: 765 + 3307.5 + 135650 x 7.75% = 14585.375, surtax above
+      // 150000: x 1.03f = 15022.935832709074. Reported 3000 - 1650.
+      {"2010 federal exemption reduction not followed", 2010,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 200000}, {F::zbr, 5700}, {F::amex, 3000}, {F::exemps, 1}},
+       15022.935832709074,
+       {.exemp = 1350, .taxinc = 195650, .rt = 0.0775}},
       // 2010 single: 10000 - 5700 - 3650 + 2700 + 1150 = 4500 x 6% = 270.
       // Gifts 10000 - 0.02f x 10000 = 9800.000004470348 x 0.07f =
       // 686.000003233552 take the tax to 0; the earned income credit 0.05 x
