@@ -331,8 +331,13 @@ double standard_deduction(Run& run, const Oregon& w, const TaxUnit& data,
   const double aged = data[U::blnd] + data[U::nold];
   const bool dependent = data[U::txp] < 1;
   if (law <= 2001) return dependent ? 500 : kStand(w.mst) + kOld(w.mst) * aged;
-  if (dependent) return std::max(250 + comnew[F::earny], law <= 2003 ? 750.0 : 800.0);
-  return kAifst(law) * kStand02(w.mst) + kOld(w.mst) * aged;
+  const double regular = kAifst(law) * kStand02(w.mst);
+  // A dependent filer: earnings plus 250, at least 750 (800 from 2004), but
+  // never more than the filing status's own standard deduction.
+  if (dependent) {
+    return std::min(std::max(250 + comnew[F::earny], law <= 2003 ? 750.0 : 800.0), regular);
+  }
+  return regular + kOld(w.mst) * aged;
 }
 
 // Oregon's own list of itemized deductions (from 1991), and the state

@@ -154,7 +154,10 @@ TEST(Oregon, StandardDeduction) {
       {"2010 joint aged and blind", 2010, 2, 2, 50000, 2, 1, 0, 1.189 * 3280 + 1000 * 3},
       {"2003 dependent", 2003, 1, 0, 1000, 0, 0, 300, 750},
       {"2004 dependent", 2004, 1, 0, 1000, 0, 0, 300, 800},
-      {"2010 dependent with earnings", 2010, 1, 0, 3000, 0, 0, 2000, 2000 + 250},
+      {"2010 dependent with earnings", 2010, 1, 0, 3000, 0, 0, 1500, 1500 + 250},
+      // ... but never more than the single amount: 2019, earnings 40000 give
+      // 40250, capped at 1.3841 x 1640 = 2269.92.
+      {"2019 dependent capped", 2019, 1, 0, 40000, 0, 0, 40000, 1.3841 * 1640},
   };
   for (const auto& c : cases) {
     vorpel::Run run;
