@@ -137,6 +137,56 @@ TEST(StateUtah, GraduatedTaxThrough2007) {
   testing::run_state_cases(uttax, cases);
 }
 
+// Branches of the years through 2007 that the cases above do not reach.
+TEST(StateUtah, EarlySchedulesAndCredits) {
+  const std::vector<StateCase> cases = {
+      // 1986 single: standard deduction min(max(S(0.15f) x 10000, 1300),
+      // 2000) = 1500.0000596046448; exemption 750 x 1; federal tax 500.
+      // Taxable 10000 - 500 - 750 - 1500.0000596046448 = 7249.999940395355
+      // on tab82: 178.125 + 3499.999940395355 x 7.75% = 449.37499538064.
+      // Energy credit from 1986 S(1.4f) x 100 = 139.9999976158142.
+      {"1986 energy credit at 1.4", 1986,
+       {{U::mstat, 1}, {U::txp, 1}, {U::energy, 100}},
+       {{F::agi, 10000}, {F::exemps, 1}, {F::taxbc, 500}},
+       309.3749977648258,
+       {.taxinc = 7249.999940395355, .credit = 139.9999976158142, .rt = 0.0775}},
+      // 1986: the credit is capped at 1500 and the tax stops at 0.
+      {"1986 energy credit capped", 1986,
+       {{U::mstat, 1}, {U::txp, 1}, {U::energy, 5000}},
+       {{F::agi, 10000}, {F::exemps, 1}, {F::taxbc, 500}},
+       0,
+       {.credit = 1500}},
+      // 1979 single: the same taxable income on tabs, no energy credit yet:
+      // 750 x (2.25 + 3.25 + 4.25 + 5.25 + 6.25 + 7.25)% = 213.75, plus
+      // 2749.999940395355 x 7.75% = 213.12499538064.
+      {"1979 single schedule, no energy credit", 1979,
+       {{U::mstat, 1}, {U::txp, 1}, {U::energy, 100}},
+       {{F::agi, 10000}, {F::exemps, 1}, {F::taxbc, 500}},
+       426.87499538064003,
+       {.credit = 0, .rt = 0.0775}},
+      // 1977 separate filer: S(0.15f) x 3000 = 450.0000178813934 is below
+      // the floor 1300 / 2 = 650. Taxable 3000 - 750 - 650 = 1600 on tabs:
+      // 16.875 + 24.375 + 100 x 4.25% = 45.5.
+      {"1977 separate filer at the floor", 1977,
+       {{U::mstat, 6}, {U::txp, 1}},
+       {{F::agi, 3000}, {F::exemps, 1}},
+       45.5,
+       {.stded = 650, .taxinc = 1600, .rt = 0.0425}},
+      // 1990 couple both aged: start 32000; retirement deduction
+      // max(2 x 7500 - 0.5 x (36000 - 32000), 0) = 13000 (no retirement
+      // income needed). Exemption 0.75 x 4100 = 3075; federal tax 0.5 x
+      // 2000. Taxable 36000 - 13000 - 1000 - 3075 - 6750 = 12175 on
+      // tabm88: 1500 x (2.55 + 3.5 + 4.4 + 5.35 + 6.25)% = 330.75, plus
+      // 4675 x 7.2% = 336.6.
+      {"1990 aged couple", 1990,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}},
+       {{F::agi, 36000}, {F::zbr, 6750}, {F::amex, 4100}, {F::taxbc, 2000}},
+       667.35,
+       {.exemp = 3075, .taxinc = 12175, .rt = 0.072}},
+  };
+  testing::run_state_cases(uttax, cases);
+}
+
 TEST(StateUtah, FlatTaxFrom2008) {
   const std::vector<StateCase> cases = {
       // 2010 single, income 20000, standard deduction 5700, exemption amount
