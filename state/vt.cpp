@@ -190,6 +190,9 @@ double property_tax_credit(Run& run, const TaxUnit& data, const FedResult& comne
     if (data[U::nold] <= 0) return 0;
     const double hy = data[U::hy];
     const double frac = tablki(run, table, hy, data);
+    // The share 0 of the last row (1983-1986) marks the incomes above the
+    // limit of the program: they get no credit.
+    if (frac == 0) return 0;
     double ptax = S(0.2f) * rent + proptax;
     if (law <= 1984) return twn(run, ptax - hy * frac, 0, 500);
     if (law <= 1986) return twn(run, ptax - hy * frac, 0, 750);

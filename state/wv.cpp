@@ -175,7 +175,11 @@ void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, const W
 }
 
 // Up to 8000 of income per person aged 65 or over; on a joint return each
-// spouse's income is his or her wages and a share of the rest.
+// spouse's income is his or her wages and a share of the rest. A person
+// whose income is below 0 (losses) has nothing to deduct: the deduction
+// never adds to income.
+double up_to_8000(double income) { return max(min(income, 8000.0), 0.0); }
+
 void aged_deduction(const TaxUnit& data, const FedResult& comnew, WestVirginia& w,
                     StateBlock& calc) {
   const double total = comnew[F::ti] + comnew[F::ssagi];
@@ -183,18 +187,17 @@ void aged_deduction(const TaxUnit& data, const FedResult& comnew, WestVirginia& 
   w.oldded = 0;
   if (nold == 1) {
     if (w.mst == 2) {
-      w.oldded = min(data[U::swages] +
-                         S(0.5f) * (total - data[U::pwages] - comnew[F::ssagi]) +
-                         comnew[F::ssagi] + data[U::pensions],
-                     8000.0);
+      w.oldded = up_to_8000(data[U::swages] +
+                            S(0.5f) * (total - data[U::pwages] - comnew[F::ssagi]) +
+                            comnew[F::ssagi] + data[U::pensions]);
     } else {
-      w.oldded = min(comnew[F::ti], 8000.0);
+      w.oldded = up_to_8000(comnew[F::ti]);
     }
   } else if (nold == 2) {
     const double rest = 0.5 * (total - data[U::wages]);
     const double first = rest + data[U::pwages];
     const double second = rest + data[U::swages];
-    w.oldded = min(first, 8000.0) + min(second, 8000.0);
+    w.oldded = up_to_8000(first) + up_to_8000(second);
   }
   calc.agi = max(calc.agi - w.oldded, 0.0);
 }

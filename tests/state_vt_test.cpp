@@ -151,6 +151,32 @@ TEST(StateVermont, RefundableCredits) {
        {{F::agi, 22000}},
        -259.9999999999998,
        {.pcred = 259.9999999999998}},
+      // 1983-1986 the last row read has the share 0: from its threshold on
+      // (25000 in 1983-1984, 32000 in 1985-1986) the income is above the
+      // program's limit and gets no credit, not the whole property tax up
+      // to the cap (1800 - 25000 x 0 would give the cap 500).
+      {"1984 at the income limit", 1984,
+       {{U::mstat, 1}, {U::nold, 1}, {U::hy, 25000}, {U::proptax, 1800}},
+       {{F::agi, 25000}},
+       0,
+       {.pcred = 0, .credit = 0}},
+      // 1985 below the limit: tab85 between (28000, 0.065) and (32000,
+      // 0.07) at w = 0.5: 0.0675; 2500 - 30000 x 0.0675 = 475 (cap 750).
+      {"1985 below the income limit", 1985,
+       {{U::mstat, 1}, {U::nold, 1}, {U::hy, 30000}, {U::proptax, 2500}},
+       {{F::agi, 30000}},
+       -475,
+       {.pcred = 475}},
+      {"1985 at the income limit", 1985,
+       {{U::mstat, 1}, {U::nold, 1}, {U::hy, 32000}, {U::proptax, 2500}},
+       {{F::agi, 32000}},
+       0,
+       {.pcred = 0}},
+      {"1986 above the income limit", 1986,
+       {{U::mstat, 1}, {U::nold, 1}, {U::hy, 40000}, {U::proptax, 2500}},
+       {{F::agi, 40000}},
+       0,
+       {.pcred = 0}},
       // 1989 aged: tab87 at 20000 (last row) 0.05: 5000 - 1000, no cap;
       // 1990 capped at 2000, none from 60001; 1992 capped at 1350.
       {"1989 no cap", 1989,

@@ -119,6 +119,25 @@ TEST(StateWestVirginia, DeductionForTheAged) {
        {{F::agi, 24000}, {F::ti, 24000}, {F::exemps, 2}},
        150,
        {.agi = 9000}},
+      // A share of income below 0 (a loss of the unit split between the
+      // spouses) deducts nothing and adds nothing. One aged, wages all the
+      // first earner's 30000, a loss of 20000 (total 10000): the aged
+      // spouse's income 0 + S(0.5f) x (10000 - 30000) = -10000, deduction
+      // 0: 10000 - 4000 = 6000 x 3% = 180 (a deduction of -10000 would tax
+      // 16000).
+      {"1990 couple, one aged with a share below 0", 1990,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::wages, 30000}, {U::pwages, 30000}},
+       {{F::agi, 10000}, {F::ti, 10000}, {F::exemps, 2}},
+       180,
+       {.agi = 10000}},
+      // Both aged, total 20000: each half of (20000 - 30000) = -5000 plus
+      // own wages: 25000 and -5000: 8000 + 0 off: 12000 - 4000 = 8000 x 3%
+      // = 240 (8000 - 5000 would leave 17000).
+      {"1990 couple both aged, one share below 0", 1990,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::wages, 30000}, {U::pwages, 30000}},
+       {{F::agi, 20000}, {F::ti, 20000}, {F::exemps, 2}},
+       240,
+       {.agi = 12000}},
   };
   testing::run_state_cases(wvtax, cases);
 }
