@@ -3,8 +3,9 @@
 // records of level 2): every state law year 1977 to 2023 (2022 and 2023 on
 // deflated amounts), every filing status, and a handful of units. No record
 // may fault or stop, every column is finite, the state marginal rate stays
-// inside the clamp, and the state tax of a federal itemizer is fed back into
-// its federal itemized deduction.
+// inside the clamp, no bracket or threshold table read on the way is out of
+// order, and the state tax of a federal itemizer is fed back into its federal
+// itemized deduction.
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -92,6 +93,12 @@ void sweep(int state) {
   std::feclearexcept(FE_ALL_EXCEPT);
   const auto e = testing::run_text(in);
   ASSERT_EQ(e.stop, 0) << "state " << state << ": stop " << e.stop << "\n" << e.err;
+  // No message: in particular no bracket table with a falling top or a rate
+  // given as a fraction (look2, on standard error) and no threshold table
+  // whose thresholds do not rise (tablk, tablki, among the records).
+  EXPECT_EQ(e.err, "") << "state " << state;
+  EXPECT_EQ(e.out.find(" error in "), std::string::npos) << "state " << state;
+  EXPECT_EQ(e.out.find(" Error in TWN"), std::string::npos) << "state " << state;
   EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO), 0)
       << "state " << state << ": invalid operation or division by zero";
 
