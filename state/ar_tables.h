@@ -123,6 +123,26 @@ inline constexpr YearTable<2017, 2021, SubtractedTable> kTab17t("tab17t-tab21t",
                    {89000, 5.9, 387.5},   {90100, 5.9, 287.5},    {kOpenTop, 5.9, 247.5}}}},
 });
 
+static_assert(tops_rise(kTbase) && tops_rise(kTabst1) && tops_rise(kTabst2) && tops_rise(kTab16));
+
+// The tables of 1999 to 2015 (the year's tops over the base table) keep their
+// tops in order, and so do the tables of 2017 on.
+constexpr bool year_tops_rise() {
+  for (int y = 1999; y <= 2015; ++y) {
+    std::array<Row, 6> t = kTbase;
+    for (std::size_t i = 0; i < kTops(y).size(); ++i) t[i].bound = kTops(y)[i];
+    if (!tops_rise(t)) return false;
+  }
+  for (int y = 2017; y <= 2021; ++y) {
+    const SubtractedTable& t = kTab17t(y);
+    for (std::size_t i = 1; i < t.size(); ++i) {
+      if (t[i - 1].top > t[i].top) return false;
+    }
+  }
+  return true;
+}
+static_assert(year_tops_rise());
+
 // ---------------------------------------------------------------- credits
 
 // Personal credit per person, from 1987.

@@ -145,6 +145,11 @@ constexpr YearTable<1977, 2018, Brackets> brackets("Arizona brackets", {
     {2006, 2006, {tab06h, tab06s}},
     {2007, 2018, {tab07h, tab07s}},
 });
+static_assert(tops_rise(tab) && tops_rise(t9093h) && tops_rise(t9093s) && tops_rise(tab94h) &&
+              tops_rise(tab94s) && tops_rise(tab95h) && tops_rise(tab95s) && tops_rise(tab97h));
+static_assert(tops_rise(tab97s) && tops_rise(tab98h) && tops_rise(tab98s) && tops_rise(tab99h) &&
+              tops_rise(tab99s) && tops_rise(tab06h) && tops_rise(tab06s) && tops_rise(tab07h));
+static_assert(tops_rise(tab07s) && tops_rise(tab19));
 
 // Property tax credit of the aged by household income up to 1989 (the
 // credits scaled by aif); from 1990 the thresholds stay and the credits are
@@ -159,6 +164,7 @@ constexpr Row proptb[] = {
 constexpr double pr90tb[] = {502, 479, 457, 435, 412, 390, 368, 345, 323, 301, 279,
                              256, 234, 212, 189, 167, 145, 123, 100, 78,  56,  0};
 static_assert(std::size(proptb) == 22 && std::size(pr90tb) == 22);
+static_assert(thresholds_rise(proptb));
 
 // ------------------------------------------------------------- the routine
 

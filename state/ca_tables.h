@@ -169,6 +169,21 @@ inline constexpr YearTable<2012, 2021> aif12("aif12", {
     {2020, 2020, 1.198},  {2021, 2021, 1.25},
 });
 
+static_assert(tops_rise(tab77s) && tops_rise(tab77h) && tops_rise(tab82s) && tops_rise(tab82h));
+static_assert(tops_rise(tab87s) && tops_rise(tab87h) && tops_rise(tab91s) && tops_rise(tab91h));
+static_assert(tops_rise(tab96s) && tops_rise(tab96h) && tops_rise(tab9s) && tops_rise(tab9h));
+static_assert(tops_rise(ts12) && tops_rise(th12));
+
+// The table of a law year is its base table with the tops times a positive
+// factor (then rounded to tens, or doubled), which keeps them in order.
+constexpr bool top_factors_positive() {
+  for (int y = 1977; y <= 2021; ++y) {
+    if (!((y >= 2012 ? aif12(y) : aiftab(y)) > 0)) return false;
+  }
+  return true;
+}
+static_assert(top_factors_positive());
+
 // ------------------------------------------------------- exemption credits
 
 // Personal credit factor from 1987: the credit per person is 50 times it.
@@ -225,6 +240,15 @@ inline constexpr YearTable<1985, 1991> aiflow("aiflow", {
     {1989, 1991, 1.18},
 });
 
+// Scaled by a positive factor (and halved), the thresholds keep rising.
+constexpr bool low_factors_positive() {
+  for (int y = 1985; y <= 1991; ++y) {
+    if (!(aiflow(y) > 0)) return false;
+  }
+  return true;
+}
+static_assert(thresholds_rise(lowtab) && low_factors_positive());
+
 // ----------------------------------------------------------- minimum taxes
 
 // Preference tax 1979-1986: (preference income, rate in percent).
@@ -236,6 +260,7 @@ inline constexpr Row amtaxh[] = {
     {8000, 0},    {10000, 0.5}, {11500, 1},   {13000, 1.5}, {14500, 2},   {16000, 2.5},
     {17500, 3},   {19000, 3.5}, {20500, 4},   {22000, 4.5}, {23500, 5},   {kOpenTop, 5.5},
 };
+static_assert(tops_rise(amtaxs) && tops_rise(amtaxh));
 
 // Alternative minimum tax rate from 1987.
 inline constexpr YearTable<1987, 2021> amtrt("amtrt", {

@@ -84,6 +84,7 @@ constexpr Row tab84[] = {{1000, 3},   {2000, 3.5}, {3000, 4},   {4000, 4.5},
 constexpr YearTable<1977, 1986, Table> brackets("Colorado brackets", {
     {1977, 1978, tab77}, {1979, 1983, tab79}, {1984, 1986, tab84},
 });
+static_assert(tops_rise(tab77) && tops_rise(tab79) && tops_rise(tab84));
 
 // Flat rate on taxable income from 1987 and the rate of the minimum tax.
 constexpr YearTable<1987, 2021> rate("Colorado rate", {
@@ -96,6 +97,7 @@ constexpr YearTable<1987, 2021> amtrate("Colorado minimum tax rate", {
 
 // Food sales tax credit per person by income per person (to 1979).
 constexpr Row crtab[] = {{3000, 16}, {4000, 11}, {kOpenTop, 7}};
+static_assert(thresholds_rise(crtab));
 
 // Refund of surplus revenue per taxpayer by income.
 constexpr Row ref97[] = {{15000, 37}, {100000, 60}, {kOpenTop, 80}};
@@ -122,11 +124,15 @@ constexpr YearTable<1977, 2021, Refund> refund("Colorado refund", {
     {2002, 2004, {{}, 0}},    {2005, 2005, {{}, 15}},   {2006, 2014, {{}, 0}},
     {2015, 2015, {ref15, 0}}, {2016, 2020, {{}, 0}},    {2021, 2021, {ref21, 0}},
 });
+static_assert(thresholds_rise(ref97) && thresholds_rise(ref98) && thresholds_rise(ref99) &&
+              thresholds_rise(ref00) && thresholds_rise(ref01) && thresholds_rise(ref15) &&
+              thresholds_rise(ref21));
 
 // Child care credit: share of the federal credit by federal AGI.
 constexpr Row ch96[] = {{25000, 0.5}, {35000, 0.3}, {60000, 0.1}, {kOpenTop, 0}};
 constexpr Row ch99[] = {{60000, 0.5}, {kOpenTop, 0}};
 constexpr Row ch00[] = {{64000, 0.7}, {kOpenTop, 0}};
+static_assert(thresholds_rise(ch96) && thresholds_rise(ch99) && thresholds_rise(ch00));
 
 // Earned income credit: share of the federal credit.
 constexpr YearTable<1977, 2021> eicrate("Colorado earned income credit rate", {

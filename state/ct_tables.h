@@ -76,6 +76,8 @@ inline constexpr YearTable<1977, 1990, Table> notch("tab/tab84/tab85/tab86/tab89
     {1986, 1988, tab86},
     {1989, 1990, tab89},
 });
+static_assert(tops_rise(tab) && tops_rise(tab84) && tops_rise(tab85) && tops_rise(tab86) &&
+              tops_rise(tab89) && tops_rise(tab91));
 
 // --------------------------------------------------- income tax exemption
 
@@ -160,6 +162,14 @@ inline constexpr YearTable<1996, 2021, Brackets> brackets("tab96-tab15", {
     {2011, 2014, {tab11s, tab11h, tab11m}},
     {2015, 2021, {tab15s, tab15h, tab15m}},
 });
+static_assert(tops_rise(tab96s) && tops_rise(tab96h) && tops_rise(tab96m));
+static_assert(tops_rise(tab97s) && tops_rise(tab97h) && tops_rise(tab97m));
+static_assert(tops_rise(tab98s) && tops_rise(tab98h) && tops_rise(tab98m));
+static_assert(tops_rise(tab99s) && tops_rise(tab99h) && tops_rise(tab99m));
+static_assert(tops_rise(tab03s) && tops_rise(tab03h) && tops_rise(tab03m));
+static_assert(tops_rise(tab09s) && tops_rise(tab09h) && tops_rise(tab09m));
+static_assert(tops_rise(tab11s) && tops_rise(tab11h) && tops_rise(tab11m));
+static_assert(tops_rise(tab15s) && tops_rise(tab15h) && tops_rise(tab15m));
 
 // Benefit recapture from 2011: the AGI where it starts (ragis single, ragih
 // head of household), its rate and its cap.
@@ -183,6 +193,7 @@ inline constexpr Row bhead[] = {
 inline constexpr Row bjoin[] = {
     {24001, 1}, {30001, 0.75}, {40001, 0.35}, {50001, 0.15}, {96001, 0.10}, {kOpenTop, 0},
 };
+static_assert(thresholds_rise(bsin) && thresholds_rise(bhead) && thresholds_rise(bjoin));
 
 // 1995 to 2021: 29 rows; the credit fraction of each row and the AGI
 // thresholds of each column (the single columns by year, head of household and
@@ -244,6 +255,18 @@ inline constexpr YearTable<1995, 2021, B95Column> b95_single("b95 single column"
     {2014, 2015, b14s},
     {2016, 2021, b16s},
 });
+
+// The thresholds of every column rise (a separate return halves the joint
+// column, which keeps the order).
+constexpr bool b95_columns_rise() {
+  for (std::size_t c = 0; c < kB95Columns; ++c) {
+    std::array<Row, kB95Rows> t{};
+    for (std::size_t i = 0; i < kB95Rows; ++i) t[i] = {b95[i].agi[c], b95[i].credit};
+    if (!thresholds_rise(t)) return false;
+  }
+  return true;
+}
+static_assert(b95_columns_rise());
 
 // ------------------------------------------------- property tax credit
 

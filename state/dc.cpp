@@ -46,6 +46,11 @@ constexpr Row tab07[] = {{10000, 4.5}, {40000, 7}, {kOpenTop, 8.5}};
 constexpr Row tab08[] = {{10000, 4}, {40000, 6}, {kOpenTop, 8.5}};
 }  // namespace spouse
 
+static_assert(tops_rise(tab77) && tops_rise(tab87) && tops_rise(tab88) && tops_rise(tab00));
+static_assert(tops_rise(tab01) && tops_rise(tab05) && tops_rise(tab06) && tops_rise(tab07));
+static_assert(tops_rise(tab12) && tops_rise(tab15) && tops_rise(tab16));
+static_assert(tops_rise(spouse::tab07) && tops_rise(spouse::tab08));
+
 // The bracket table of the couple's (and a single filer's) tax by law year.
 constexpr YearTable<1977, 2021, Table> dctab("dctax brackets", {
     {1977, 1986, tab77},

@@ -82,6 +82,20 @@ constexpr YearTable<1997, 2021, Table> brackets("tab98-tab14", {
     {2014, 2021, tab14},
 });
 
+// The tables of 1977 to 1996 (the fixed tops with each year's rates) and those
+// from 1997.
+constexpr bool tops77_rise() {
+  for (int y = 1977; y <= 1996; ++y) {
+    std::array<Row, 17> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = {tab_tops[i], (*rate_list(y))[i]};
+    if (!tops_rise(t)) return false;
+  }
+  return true;
+}
+static_assert(tops77_rise());
+static_assert(tops_rise(tab98) && tops_rise(tab99) && tops_rise(tab00) && tops_rise(tab10) &&
+              tops_rise(tab12) && tops_rise(tab14));
+
 // Pension exclusion of an aged person.
 constexpr YearTable<1977, 2021> pns("pns", {
     {1977, 1998, 3000},

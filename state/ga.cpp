@@ -94,9 +94,11 @@ constexpr YearTable<1977, 2021, Table> married_table("tabm/tabm19", {
     {1977, 2018, tabm},
     {2019, 2021, tabm19},
 });
+static_assert(tops_rise(tabs) && tops_rise(tabm) && tops_rise(tabs19) && tops_rise(tabm19));
 
 // Low-income credit per person by federal AGI, interpolated.
 constexpr Row lic[] = {{6000, 26}, {8000, 20}, {10000, 14}, {15000, 8}, {20000, 5}, {kOpenTop, 0}};
+static_assert(thresholds_rise(lic));
 
 // ------------------------------------------------------------ the routine
 

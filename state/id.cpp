@@ -129,6 +129,8 @@ constexpr YearTable<1977, 2021, Era> brackets("Idaho brackets", {
     {2001, 2011, {tab01, true}},  {2012, 2017, {tab12, true}},  {2018, 2020, {tab18, true}},
     {2021, 2021, {tab21, true}},
 });
+static_assert(tops_rise(tab77) && tops_rise(tab87) && tops_rise(tab00) && tops_rise(tab01));
+static_assert(tops_rise(tab12) && tops_rise(tab18) && tops_rise(tab21));
 
 // ------------------------------------------------------------- the routine
 

@@ -38,6 +38,7 @@ constexpr Row kPtab[] = {
 // from 1985.
 constexpr Row kEld1[] = {{1000, 65}, {3000, 35}, {10000, 25}, {kOpenTop, 0}};
 constexpr Row kEld2[] = {{1000, 100}, {3000, 50}, {10000, 40}, {kOpenTop, 0}};
+static_assert(thresholds_rise(kPtab) && thresholds_rise(kEld1) && thresholds_rise(kEld2));
 
 // Indiana's earned income credit schedule from 2011, by number of children
 // (0, 1, 2): the largest credit and the income where its phase-out begins.

@@ -238,6 +238,41 @@ constexpr std::array<Row, 4> schedule(const std::array<double, 3>& tops,
            {kOpenTop * scale, rates[3]}}};
 }
 
+// The schedules of every law year keep their tops in order, and so do the
+// bounds of the bands of the additional tax (from 2013 sab13 times a positive
+// factor).
+constexpr bool schedules_rise() {
+  for (int y = 1987; y <= 1992; ++y) {
+    for (const auto* b : {&bounds87s, &bounds87m, &bounds87j, &bounds87h}) {
+      if (!tops_rise(schedule(*b, rates87(y), 1))) return false;
+    }
+  }
+  for (int y = 1993; y <= 2021; ++y) {
+    const Schedule93& s = schedules(y);
+    const double scale = y >= 2014 ? aif14(y) : 1.0;
+    for (const auto* b : {&s.s, &s.j, &s.h}) {
+      if (!tops_rise(schedule(*b, s.rates, scale))) return false;
+    }
+  }
+  return true;
+}
+static_assert(schedules_rise());
+
+constexpr bool bands_rise() {
+  const auto rises = [](const std::array<double, 4>& b) {
+    return b[0] <= b[1] && b[1] <= b[2] && b[2] <= b[3];
+  };
+  for (int y = 1993; y <= 2012; ++y) {
+    const Bands& b = bands(y);
+    if (!rises(b.s) || !rises(b.j) || !rises(b.h)) return false;
+  }
+  for (int y = 2013; y <= 2017; ++y) {
+    if (!(aif13(y) > 0)) return false;
+  }
+  return rises(sab13.s) && rises(sab13.j) && rises(sab13.h);
+}
+static_assert(bands_rise());
+
 // ------------------------------------------------------------- the routine
 
 // The working values the stages share.

@@ -102,6 +102,10 @@ constexpr Row kTab21[] = {{3650, 4.75}, {9200, 6.75}, {125000, 8.75}, {kOpenTop,
 // Minimum tax on preferences 1977-1986.
 constexpr Row kTabmin[] = {{5000, 1}, {7000, 1.5}, {9000, 2}, {12000, 2.5}, {kOpenTop, 3}};
 
+static_assert(tops_rise(kTabs77) && tops_rise(kTabm77) && tops_rise(kTabs82) && tops_rise(kTabm82));
+static_assert(tops_rise(kTabs87) && tops_rise(kTabm87) && tops_rise(kTab20) && tops_rise(kTab21));
+static_assert(tops_rise(kTabmin));
+
 // The first two tops of a year: 1994-2003 (the 1987 schedules otherwise),
 // 2004-2007, 2008-2010, 2011-2019 (single from 2013).
 struct Tops {
@@ -139,7 +143,7 @@ constexpr YearTable<2013, 2019, Tops3> kTm13("ortax tm13", {
 
 // A copy of a schedule with its first tops replaced.
 template <std::size_t N>
-std::array<Row, N> with_tops(const Row (&base)[N], std::initializer_list<double> tops) {
+constexpr std::array<Row, N> with_tops(const Row (&base)[N], std::initializer_list<double> tops) {
   std::array<Row, N> t{};
   std::copy(std::begin(base), std::end(base), t.begin());
   std::size_t i = 0;
@@ -147,11 +151,38 @@ std::array<Row, N> with_tops(const Row (&base)[N], std::initializer_list<double>
   return t;
 }
 
+// The schedules with the tops of each year in place keep them in order.
+constexpr bool year_tops_rise() {
+  for (int y = 1994; y <= 2003; ++y) {
+    const Tops94& t = kTops94(y);
+    if (!tops_rise(with_tops(kTabs87, {t.single.top1, t.single.top2})) ||
+        !tops_rise(with_tops(kTabm87, {t.married.top1, t.married.top2}))) {
+      return false;
+    }
+  }
+  for (int y = 2004; y <= 2007; ++y) {
+    if (!tops_rise(with_tops(kTab05, {kT05(y).top1, kT05(y).top2}))) return false;
+  }
+  for (int y = 2008; y <= 2010; ++y) {
+    if (!tops_rise(with_tops(kTab09, {kT09(y).top1, kT09(y).top2}))) return false;
+  }
+  for (int y = 2011; y <= 2019; ++y) {
+    if (!tops_rise(with_tops(kTbase, {kT12(y).top1, kT12(y).top2}))) return false;
+  }
+  for (int y = 2013; y <= 2019; ++y) {
+    const Tops3& t = kTm13(y);
+    if (!tops_rise(with_tops(kTbase, {t.top1, t.top2, t.top3}))) return false;
+  }
+  return true;
+}
+static_assert(year_tops_rise());
+
 // ---------------------------------------------------------- credit tables
 
 // Child care credit rate by federal taxable income.
 constexpr Row kCare[] = {{5000, 0.30},  {10000, 0.15}, {15000, 0.08},  {25000, 0.06},
                          {35000, 0.05}, {45000, 0.04}, {kOpenTop, 0}};
+static_assert(thresholds_rise(kCare));
 
 // Child care expenses counted per child.
 constexpr YearTable<1989, 2016> kChild("ortax child", {{1989, 2002, 2400}, {2003, 2016, 3000}});
@@ -215,6 +246,21 @@ constexpr double kFam97[8][6] = {
 // The rate at each step.
 constexpr double kFamRate[7] = {0.40, 0.36, 0.32, 0.24, 0.16, 0.08, 0};
 
+// The thresholds of every household size rise, and the year factor that
+// scales them is positive.
+constexpr bool family_thresholds_rise() {
+  for (const auto& row : kFam97) {
+    for (std::size_t i = 1; i < std::size(row); ++i) {
+      if (!(row[i - 1] < row[i])) return false;
+    }
+  }
+  for (int y = 1997; y <= 2015; ++y) {
+    if (!(kAifam(y) > 0)) return false;
+  }
+  return true;
+}
+static_assert(family_thresholds_rise());
+
 // Working family household and dependent care credit: the poverty amount
 // (first person, each further person), the income limit (household of two,
 // each further person), and the rate by income as a multiple of poverty.
@@ -235,6 +281,7 @@ constexpr Row kPerc16[] = {
     {1.3, 0.39}, {1.4, 0.33}, {1.5, 0.28}, {1.6, 0.25}, {2, 0.22},   {2.1, 0.2},
     {2.2, 0.15}, {2.3, 0.1},  {2.4, 0.05}, {2.6, 0.04}, {3, 0},
 };
+static_assert(thresholds_rise(kPerc16));
 
 // Factor on a positive tax after credits.
 constexpr YearTable<1977, 2021> kSurtax("ortax surtax", {

@@ -73,6 +73,16 @@ constexpr YearTable<2014, 2018> kAif14("witax aif14", {
     {2018, 2018, 1.05},
 });
 
+// The 1979-1985 schedule is kTab79 with every top times kAif: a positive
+// factor keeps the tops in order.
+constexpr bool aif_positive() {
+  for (int y = 1979; y <= 1985; ++y) {
+    if (!(kAif(y) > 0)) return false;
+  }
+  return true;
+}
+static_assert(aif_positive());
+
 // The schedules of 2005-2021: single (and head of household), joint.
 struct Schedules {
   Table single;

@@ -134,6 +134,19 @@ inline constexpr TwoWay<3, 19> kM279 = {{
      3700, 3600, 3500, 3400},
 }};
 
+// The income bounds of a low-income table (row 0) rise.
+template <std::size_t M, std::size_t N>
+constexpr bool bounds_rise(const TwoWay<M, N>& t) {
+  for (std::size_t j = 1; j < N; ++j) {
+    if (!(t[0][j - 1] < t[0][j])) return false;
+  }
+  return true;
+}
+static_assert(bounds_rise(kS077) && bounds_rise(kS177) && bounds_rise(kM077) &&
+              bounds_rise(kM177) && bounds_rise(kM277));
+static_assert(bounds_rise(kS079) && bounds_rise(kS179) && bounds_rise(kM079) &&
+              bounds_rise(kM179) && bounds_rise(kM279));
+
 // The increment per dependent beyond the last row of a low-income table,
 // interpolated by income: (threshold, amount).
 inline constexpr Row kDept77[] = {{5000, 800}, {6000, 700}, {7000, 600}, {8000, 500},
@@ -141,6 +154,7 @@ inline constexpr Row kDept77[] = {{5000, 800}, {6000, 700}, {7000, 600}, {8000, 
 inline constexpr Row kDept79[] = {{5000, 800},  {6000, 700},  {7000, 600},
                                   {8000, 500},  {9000, 400},  {10000, 300},
                                   {11000, 200}, {12000, 100}, {kOpen, 0}};
+static_assert(thresholds_rise(kDept77) && thresholds_rise(kDept79));
 
 // ---------------------------------------------------------- rate schedules
 
@@ -223,5 +237,17 @@ inline constexpr Row kTab20s[] = {{11970, 3.54}, {23930, 4.65}, {263480, 6.27}, 
 inline constexpr Row kTab20j[] = {{15960, 3.54}, {31910, 4.65}, {351310, 6.27}, {kOpen, 7.65}};
 inline constexpr Row kTab21s[] = {{12120, 3.54}, {24250, 4.65}, {266930, 5.3}, {kOpen, 7.65}};
 inline constexpr Row kTab21j[] = {{16160, 3.54}, {32330, 4.65}, {355910, 5.3}, {kOpen, 7.65}};
+
+static_assert(tops_rise(kTab77) && tops_rise(kTab79));
+static_assert(tops_rise(kTabj86) && tops_rise(kTabp86) && tops_rise(kTabs86));
+static_assert(tops_rise(kTabj87) && tops_rise(kTabp87) && tops_rise(kTabs87));
+static_assert(tops_rise(kTabj98) && tops_rise(kTabp98) && tops_rise(kTabs98));
+static_assert(tops_rise(kTab00j) && tops_rise(kTab00n) && tops_rise(kTab00s));
+static_assert(tops_rise(kTab01j) && tops_rise(kTab01n) && tops_rise(kTab01s));
+static_assert(tops_rise(kTab05s) && tops_rise(kTab05j) && tops_rise(kTab06s) && tops_rise(kTab06j));
+static_assert(tops_rise(kTab07s) && tops_rise(kTab07j) && tops_rise(kTab08s) && tops_rise(kTab08j));
+static_assert(tops_rise(kTab09s) && tops_rise(kTab09j) && tops_rise(kTab13s) && tops_rise(kTab13j));
+static_assert(tops_rise(kTab14s) && tops_rise(kTab14j) && tops_rise(kTab19s) && tops_rise(kTab19j));
+static_assert(tops_rise(kTab20s) && tops_rise(kTab20j) && tops_rise(kTab21s) && tops_rise(kTab21j));
 
 }  // namespace vorpel::wisconsin
