@@ -86,6 +86,7 @@ struct Run {
   Psubr psubr;
   AltMin alm;
   FirstPasses first_passes;
+  bool share_first_passes = false;  // the state loop runs several states
 
   // Web modes (upload, query): input from the web must not make the server
   // create files, so no diagnostic file is written.

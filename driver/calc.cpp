@@ -163,7 +163,7 @@ void tcalc2(Run& run, const Calculators& calc, TaxUnit& data, int lawyr) {
     }
     used_sttax = data[U::sttax];
     if (id <= -1) ListLine(run.msg()).t(" call nlaw iteration ").i(i).end();
-    if (i == 1 && quiet && calc.pure) {
+    if (i == 1 && quiet && calc.pure && run.share_first_passes) {
       first_pass(run, data, lawyr);
     } else {
       calc.nlaw(run, data, lawyr);

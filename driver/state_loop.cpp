@@ -30,6 +30,9 @@ void state_loop(Run& run, const Calculators& calc, const RecordRun& rec) {
   } else {
     first = last = trunc_int(rec.state);
   }
+  // The federal first pass of a calculation is the same for every state of
+  // the record: with several states it is kept for the others.
+  run.share_first_passes = last > first;
   const double diff = run.psubr.extnd[ext::diff] != 0 ? run.psubr.extnd[ext::diff] : 0.01;
   const double datamtr = mtr != 0 ? data.at(mtr) : 0;
   const double data85 = data[U::pwages];
