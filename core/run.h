@@ -65,6 +65,14 @@ struct FirstPasses {
   unsigned long long clock = 0;
 };
 
+// What the itemizing run of a calculation left (driver/calc.cpp).
+struct ItemizedRun {
+  bool kept = false;
+  FedResult comnew;
+  StateBlock calc;
+  double sttax = 0, xndx = 0, almsp = 0;
+};
+
 // Everything that lives for the whole run. main creates one; a unit test
 // creates a fresh one (whose output units capture into strings).
 struct Run {
@@ -86,6 +94,7 @@ struct Run {
   Psubr psubr;
   AltMin alm;
   FirstPasses first_passes;
+  ItemizedRun itemized_run;
   bool share_first_passes = false;  // the state loop runs several states
 
   // Web modes (upload, query): input from the web must not make the server

@@ -104,12 +104,8 @@ void tcalc(Run& run, const Calculators& calc, TaxUnit& data, int lawyr) {
   // calculators that are functions of the record, run again it would compute
   // the same again. Kept only when the run wrote nothing (a message or
   // diagnostic must be written by each run).
-  struct Itemized {
-    bool kept = false;
-    FedResult comnew;
-    StateBlock calc;
-    double sttax = 0, xndx = 0, almsp = 0;
-  } itm;
+  ItemizedRun& itm = run.itemized_run;
+  itm.kept = false;
   if (itmopt == 0 || itmopt == 1) {
     const unsigned long long before = run.out.written() + run.err.written();
     data[U::ided] = -1;
@@ -117,7 +113,12 @@ void tcalc(Run& run, const Calculators& calc, TaxUnit& data, int lawyr) {
     taxitm = run.comnew[F::tax] + run.comnew[F::statax];
     if (calc.pure && itmopt == 0 && !negative_id && run.psubr.extnd[ext::dumpid] == 0 &&
         run.out.written() + run.err.written() == before) {
-      itm = {true, run.comnew, run.calc, data[U::sttax], run.psubr.xndx, run.alm.almsp};
+      itm.kept = true;
+      itm.comnew = run.comnew;
+      itm.calc = run.calc;
+      itm.sttax = data[U::sttax];
+      itm.xndx = run.psubr.xndx;
+      itm.almsp = run.alm.almsp;
     }
   }
   if (itmopt == 0 || itmopt == 2) {

@@ -17,7 +17,9 @@ int fixed(char* buf, int cap, double v, int d) {
 }
 }  // namespace
 
-void write_dec2(Out& o, double v) {
+namespace {
+// The two-decimal text the slow way: correctly rounded from the stored value.
+void write_dec2_exact(Out& o, double v) {
   char buf[400];
   int n = fixed(buf, sizeof buf, v, 2);
   // Drop the zero before the point: 0.25 -> .25, -0.50 -> -.50.
@@ -28,6 +30,41 @@ void write_dec2(Out& o, double v) {
     --n;
   }
   o.write(std::string_view(buf, static_cast<std::size_t>(n)));
+}
+}  // namespace
+
+void write_dec2(Out& o, double v) {
+  // Fast path: the stored value times 100, rounded to an integer. The product
+  // is within half a unit in the last place of the exact one, so unless it
+  // lies within a few units of a half the nearest integer is the same as that
+  // of the exact product, and the text is the one of the exact rounding.
+  const double x = std::fabs(v) * 100;
+  if (!(x < 4503599627370496.0)) {  // 2^52, infinities and not-a-number
+    write_dec2_exact(o, v);
+    return;
+  }
+  const double fl = std::floor(x);
+  const double f = x - fl;
+  if (std::fabs(f - 0.5) <= 8 * x * 2.220446049250313e-16 + 1e-300) {
+    write_dec2_exact(o, v);
+    return;
+  }
+  const auto m = static_cast<unsigned long long>(fl) + (f > 0.5 ? 1 : 0);
+  char buf[32];
+  char* e = buf + sizeof buf;
+  char* p = e;
+  unsigned long long q = m;
+  *--p = static_cast<char>('0' + q % 10);
+  q /= 10;
+  *--p = static_cast<char>('0' + q % 10);
+  q /= 10;
+  *--p = '.';
+  while (q > 0) {
+    *--p = static_cast<char>('0' + q % 10);
+    q /= 10;
+  }
+  if (std::signbit(v)) *--p = '-';
+  o.write(std::string_view(p, static_cast<std::size_t>(e - p)));
 }
 
 void write_dec0(Out& o, double v) {

@@ -49,7 +49,7 @@ static_assert(tops_rise(kAktab3));
 
 }  // namespace
 
-double aktax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double aktax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   const int mst = static_cast<int>(data[U::mstat]);
   if (law > 1979) return 0;

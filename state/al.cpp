@@ -106,19 +106,18 @@ void itemized_deductions(const Alabama& w, const TaxUnit& data, const FedResult&
 
 // The federal income tax deducted. In 2021 the federal credits are those of
 // the 2020 law, from a federal calculation of the unit under that law.
-double federal_tax(Run& run, TaxUnit& data, const FedResult& comnew, int law) {
+double federal_tax(Run& run, const TaxUnit& data, const FedResult& comnew, int law) {
   if (law <= 1999) return std::max(comnew[F::tax], 0.0);
   if (law <= 2008) return std::max(comnew[F::taxbc] + comnew[F::almtax] - comnew[F::credit], 0.0);
   if (law <= 2020) {
     // taxaft holds the net investment income tax already.
     return std::max(comnew[F::taxaft] - comnew[F::earncr] - comnew[F::chcr1], 0.0);
   }
-  data[U::year] = 2020;
-  data[U::datayr] = 2020;
+  TaxUnit unit = data;
+  unit[U::year] = 2020;
+  unit[U::datayr] = 2020;
   FedResult f2020;
-  federal_recalc(run, data, 2020, f2020);
-  data[U::year] = law;
-  data[U::datayr] = law;
+  federal_recalc(run, unit, 2020, f2020);
   const double chcare = f2020[F::chcr];
   const double chcred = f2020[F::chcred];
   const double eitc = f2020[F::earncr];
@@ -140,7 +139,7 @@ static_assert(tops_rise(kTab82));
 
 }  // namespace
 
-double altax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double altax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Alabama w;
   w.mst = static_cast<int>(data[U::mstat]);

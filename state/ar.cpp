@@ -281,7 +281,7 @@ double ar_low_income(int law, int mst, double depx, double agi, double tax) {
   return tax;
 }
 
-double artax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double artax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Arkansas w;
   w.law = law;

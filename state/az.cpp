@@ -171,8 +171,8 @@ static_assert(thresholds_rise(proptb));
 // The working values the stages share.
 struct Arizona {
   Run& run;
-  TaxUnit& data;
-  FedResult& comnew;
+  const TaxUnit& data;
+  const FedResult& comnew;
   const int law;
   StateBlock& calc;
 
@@ -430,7 +430,7 @@ void excise_credit(Arizona& a) {
 
 }  // namespace
 
-double aztax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double aztax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   Arizona a{run, data, comnew, law, calc};
   start(a);
   income(a);

@@ -483,7 +483,7 @@ void young_child_credit(const TaxUnit& data, Ca& w, const StateBlock& calc) {
 
 }  // namespace
 
-double catax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double catax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Ca w;
   filing_status(data, comnew, w);

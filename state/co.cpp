@@ -145,8 +145,8 @@ constexpr YearTable<1977, 2021> eicrate("Colorado earned income credit rate", {
 // The working values the stages share.
 struct Colorado {
   Run& run;
-  TaxUnit& data;
-  FedResult& comnew;
+  const TaxUnit& data;
+  const FedResult& comnew;
   const int law;
   StateBlock& calc;
 
@@ -359,7 +359,7 @@ void child_care_credit(Colorado& a) {
 
 }  // namespace
 
-double cotax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double cotax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   Colorado a{run, data, comnew, law, calc};
   a.mst = static_cast<int>(data[U::mstat]);
   a.sep = a.mst == 3 || a.mst == 6 ? 2 : 1;

@@ -289,7 +289,7 @@ void earned_income_credit(Ct& w, const FedResult& comnew, StateBlock& calc) {
 
 }  // namespace
 
-double cttax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double cttax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Ct w{.law = law, .mst = static_cast<int>(data[U::mstat]), .sep = 1};
   w.sep = separate(w.mst) ? 2 : 1;

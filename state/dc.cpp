@@ -550,7 +550,7 @@ double dcstax(Run& run, int law, double agih, double agiw, double dedh, double d
   return taxh + taxw;
 }
 
-double dctax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double dctax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Dc w;
   filing_status(w, data);

@@ -337,7 +337,7 @@ void credits(De& w, const TaxUnit& data, const FedResult& comnew, StateBlock& ca
 
 }  // namespace
 
-double detax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double detax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   De w{.law = law, .mst = static_cast<int>(data[U::mstat]), .sep = 1};
   w.sep = separate(w.mst) ? 2 : 1;

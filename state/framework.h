@@ -10,14 +10,15 @@
 namespace vorpel {
 
 // A state routine: the income tax of one state under state law year law
-// (1977 to 2021). data and comnew are the dispatcher's private copies of the
-// tax-unit record and the federal result record (deflated when the law year
-// was capped); a routine may write into them, they are discarded afterwards.
-// calc is the run's state result block, preset by the dispatcher; the routine
-// fills the members its law has and sets calc.rt to 0 first. The result is the
-// state tax in dollars of law (deflated dollars when the year was capped),
-// negative when refundable credits exceed the tax.
-using StateRoutine = double (*)(Run& run, TaxUnit& data, FedResult& comnew, int law,
+// (1977 to 2021). data and comnew are the tax-unit record and the federal
+// result record the dispatcher hands it (deflated copies when the law year was
+// capped); a routine that needs to change an item (for instance before a
+// federal recalculation) does so in a copy of its own. calc is the run's state
+// result block, preset by the dispatcher; the routine fills the members its
+// law has and sets calc.rt to 0 first. The result is the state tax in dollars
+// of law (deflated dollars when the year was capped), negative when
+// refundable credits exceed the tax.
+using StateRoutine = double (*)(Run& run, const TaxUnit& data, const FedResult& comnew, int law,
                                 StateBlock& calc);
 
 // One row of a bracket table (upper bound in dollars, rate in percent) or of

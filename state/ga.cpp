@@ -302,7 +302,7 @@ double low_income_credit(Run& run, const Ga& w, const TaxUnit& data, const FedRe
 
 }  // namespace
 
-double gatax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double gatax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Ga w;
   filing_status(w, data);

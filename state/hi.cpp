@@ -463,7 +463,7 @@ void earned_income_credit(Hawaii& h) {
 
 }  // namespace
 
-double hitax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double hitax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Hawaii h{run, data, comnew, law, calc};
   h.mst = static_cast<int>(data[U::mstat]);

@@ -549,7 +549,7 @@ void credits_against_tax(Iowa& i) {
 
 }  // namespace
 
-double iatax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double iatax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Iowa i{run, data, comnew, law, calc};
   i.mst = static_cast<int>(data[U::mstat]);

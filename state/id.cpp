@@ -137,8 +137,8 @@ static_assert(tops_rise(tab12) && tops_rise(tab18) && tops_rise(tab21));
 // The working values the stages share.
 struct Idaho {
   Run& run;
-  TaxUnit& data;
-  FedResult& comnew;
+  const TaxUnit& data;
+  const FedResult& comnew;
   const int law;
   StateBlock& calc;
 
@@ -311,7 +311,7 @@ void building_fund_tax(Idaho& a) {
 
 }  // namespace
 
-double idtax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double idtax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   Idaho a{run, data, comnew, law, calc};
   start(a);
   income(a);

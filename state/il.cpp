@@ -32,7 +32,7 @@ constexpr YearTable<2000, 2021> kEirt("iltax eirt", {
 
 }  // namespace
 
-double iltax(Run&, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double iltax(Run&, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   const double rate = kRate(law);
   calc.rt = rate;
   calc.agi = (divexc(data, comnew, law) + comnew[F::agi] + comnew[F::capded]) -

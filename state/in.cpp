@@ -217,7 +217,7 @@ void earned_income_credit(const TaxUnit& data, const FedResult& comnew, Indiana&
 
 }  // namespace
 
-double intax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double intax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   Indiana w;
   w.law = law;
   calc.rt = kRate(law);

@@ -481,7 +481,7 @@ void food_sales_tax_credit(Run& run, const TaxUnit& data, const FedResult& comne
 
 }  // namespace
 
-double kstax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double kstax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Kansas k;
   k.law = law;

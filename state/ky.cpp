@@ -342,7 +342,7 @@ void family_size_credit(Run& run, const TaxUnit& data, const FedResult& comnew, 
 
 }  // namespace
 
-double kytax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double kytax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Kentucky k;
   k.law = law;

@@ -245,7 +245,7 @@ void credits(Louisiana& w, const TaxUnit& data, const FedResult& comnew, StateBl
 
 }  // namespace
 
-double latax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double latax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Louisiana w;
   w.law = law;

@@ -491,7 +491,7 @@ void circuit_breaker(Ma& w, const TaxUnit& data, int law, StateBlock& calc) {
 
 }  // namespace
 
-double matax(Run&, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double matax(Run&, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Ma w;
   entry(w, data, law);

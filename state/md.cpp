@@ -416,7 +416,7 @@ double poverty_level_credit(const TaxUnit& data, const FedResult& comnew, int la
 
 }  // namespace
 
-double mdtax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double mdtax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Maryland m;
   m.law = law;

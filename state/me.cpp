@@ -570,7 +570,7 @@ void further_credits(Run& run, const Maine& w, const TaxUnit& data, const FedRes
 
 }  // namespace
 
-double metax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double metax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Maine w;
   w.law = law;

@@ -452,7 +452,7 @@ void heating_credit(Michigan& w, const TaxUnit& data, const StateBlock& calc) {
 
 }  // namespace
 
-double mitax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double mitax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   Michigan w;
   w.law = law;
   setup(w, data, calc);

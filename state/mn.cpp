@@ -937,7 +937,7 @@ void mncred(Run& run, const TaxUnit& data, const FedResult& comnew, int law, Sta
 
 // ------------------------------------------------------------ the routine
 
-double mntax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double mntax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   Mn m{run, data, comnew, law, calc};
   start(m);
   minnesota_agi(m);

@@ -355,7 +355,7 @@ double property_tax_credit(const Mo& w, const TaxUnit& data) {
 
 }  // namespace
 
-double motax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double motax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Mo w;
   w.law = law;

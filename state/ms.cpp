@@ -233,7 +233,7 @@ void spouses_alone(Run& run, Ms& w, const TaxUnit& data, StateBlock& calc) {
 
 }  // namespace
 
-double mstax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double mstax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Ms w;
   w.law = law;

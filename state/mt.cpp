@@ -390,7 +390,7 @@ double elderly_credit(Run& run, const Mt& w, const TaxUnit& data, const StateBlo
 
 }  // namespace
 
-double mttax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double mttax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Mt w;
   w.law = law;

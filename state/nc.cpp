@@ -443,7 +443,7 @@ void earned_income_credit(Nc& w, const FedResult& comnew, int law, StateBlock& c
 
 }  // namespace
 
-double nctax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double nctax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Nc w;
   w.mst = static_cast<int>(data[U::mstat]);

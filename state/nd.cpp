@@ -369,7 +369,7 @@ void relief_credit(NorthDakota& n) {
 
 }  // namespace
 
-double ndtax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double ndtax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   NorthDakota n{run, data, comnew, law, calc};
   n.txp = data[U::txp];
   n.mst = static_cast<int>(data[U::mstat]);

@@ -278,8 +278,8 @@ static_assert(bands_rise());
 // The working values the stages share.
 struct Nebraska {
   Run& run;
-  TaxUnit& data;
-  FedResult& comnew;
+  const TaxUnit& data;
+  const FedResult& comnew;
   const int law;
   StateBlock& calc;
 
@@ -539,7 +539,7 @@ void credits(Nebraska& n) {
 
 }  // namespace
 
-double netax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double netax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   Nebraska n{run, data, comnew, law, calc};
   start(n);
   if (law <= 1986) {

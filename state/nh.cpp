@@ -20,7 +20,7 @@ double exemptions(const TaxUnit& data, int law) {
 
 }  // namespace
 
-double nhtax(Run&, TaxUnit& data, FedResult&, int law, StateBlock& calc) {
+double nhtax(Run&, const TaxUnit& data, const FedResult&, int law, StateBlock& calc) {
   calc.rt = S(0.05f);
   calc.agi = data[U::intrec] + data[U::dividends];
   calc.stded = 0;

@@ -146,8 +146,8 @@ constexpr YearTable<2000, 2021> eicrt("eicrt", {
 // The working values the stages share.
 struct NewJersey {
   Run& run;
-  TaxUnit& data;
-  FedResult& comnew;
+  const TaxUnit& data;
+  const FedResult& comnew;
   const int law;
   StateBlock& calc;
 
@@ -392,7 +392,7 @@ void final_tax(NewJersey& j) {
 
 }  // namespace
 
-double njtax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double njtax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   NewJersey j{run, data, comnew, law, calc};
   start(j);
   gross_income(j);

@@ -343,7 +343,7 @@ void earned_income_credit(NewMexico& m) {
 
 }  // namespace
 
-double nmtax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double nmtax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   NewMexico m{run, data, comnew, law, calc};
   m.mst = static_cast<int>(data[U::mstat]);

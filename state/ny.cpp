@@ -635,15 +635,16 @@ void real_property_tax_credit(Run& run, const Ny& w, const TaxUnit& data, int la
 // income; in 2021 a single filer without a child under 17 takes the credit of
 // the 2020 law on 99 percent of that income, raised by 1 percent. The run's
 // federal result record keeps what the federal pass left in it.
-double federal_credit_recomputed(Run& run, Ny& w, const TaxUnit& data, FedResult& comnew,
+double federal_credit_recomputed(Run& run, Ny& w, const TaxUnit& data, const FedResult& comnew,
                                  int law) {
   const KeepFederal keep(run);
   double eitc = 0;
   double rtbs = 0;
-  eitcr(run, data, law, w.agieic, comnew[F::earny], eitc, rtbs);
+  double earny = comnew[F::earny];
+  eitcr(run, data, law, w.agieic, earny, eitc, rtbs);
   if (law == 2021 && w.mst == 1 && data[U::dep17] < 1) {
     w.agieic = 0.99 * w.agieic;
-    eitcr(run, data, 2020, w.agieic, comnew[F::earny], eitc, rtbs);
+    eitcr(run, data, 2020, w.agieic, earny, eitc, rtbs);
     eitc = S(1.01f) * eitc;
   }
   return eitc;
@@ -651,8 +652,8 @@ double federal_credit_recomputed(Run& run, Ny& w, const TaxUnit& data, FedResult
 
 // Earned income credit (refundable): a share of the federal credit, from
 // 1996 less the household credit the tax could absorb.
-void earned_income_credit(Run& run, Ny& w, const TaxUnit& data, FedResult& comnew, int law,
-                          StateBlock& calc) {
+void earned_income_credit(Run& run, Ny& w, const TaxUnit& data, const FedResult& comnew,
+                          int law, StateBlock& calc) {
   calc.earncr = 0;
   if (law < 1994) return;
   if (law <= 1995) {
@@ -743,7 +744,7 @@ void minimum_income_tax(Ny& w, const TaxUnit& data) {
 
 }  // namespace
 
-double nytax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double nytax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Ny w;
   filing_status(w, data);

@@ -177,8 +177,8 @@ constexpr std::array<Row, N> schedule(const std::array<double, N - 1>& tops,
 // The working values the stages share.
 struct Ohio {
   Run& run;
-  TaxUnit& data;
-  FedResult& comnew;
+  const TaxUnit& data;
+  const FedResult& comnew;
   const int law;
   StateBlock& calc;
 
@@ -369,7 +369,7 @@ void ohjoin(Run& run, const TaxUnit& data, double& statax, const FedResult& comn
   statax = max(statax - jcred, 0.0);
 }
 
-double ohtax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double ohtax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   Ohio o{run, data, comnew, law, calc};
   calc.rt = 0;
   o.mst = static_cast<int>(data[U::mstat]);

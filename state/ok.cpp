@@ -431,7 +431,7 @@ void sales_tax_relief(Oklahoma& o) {
 
 }  // namespace
 
-double oktax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double oktax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Oklahoma o{run, data, comnew, law, calc};
   o.mst = static_cast<int>(data[U::mstat]);

@@ -585,7 +585,7 @@ double household_credit(const Oregon& w, const TaxUnit& data, const FedResult& c
 
 }  // namespace
 
-double ortax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double ortax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   Oregon w;
   w.mst = static_cast<int>(data[U::mstat]);
   const int mst = w.mst;

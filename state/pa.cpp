@@ -119,7 +119,7 @@ void tax_forgiveness(const TaxUnit& data, Pennsylvania& w, StateBlock& calc) {
 
 }  // namespace
 
-double patax(Run&, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double patax(Run&, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   Pennsylvania w;
   w.law = law;
   w.mst = static_cast<int>(data[U::mstat]);

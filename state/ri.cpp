@@ -478,7 +478,7 @@ void credits(RhodeIsland& r) {
 
 }  // namespace
 
-double ritax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double ritax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   RhodeIsland r{run, data, comnew, law, calc};
   r.mst = static_cast<int>(data[U::mstat]);

@@ -138,7 +138,7 @@ constexpr YearTable<1987, 2021, Schedule> schedules("schedules", {
 // The working values the stages share.
 struct SouthCarolina {
   Run& run;
-  TaxUnit& data;
+  const TaxUnit& data;
   const FedResult& comnew;
   const int law;
   StateBlock& calc;
@@ -232,7 +232,7 @@ bool aged_exempt(const SouthCarolina& s) {
 // 500 per taxpayer), medical expenses and child care, and charitable gifts
 // limited to a share of income.
 void itemized_to_1984(SouthCarolina& s) {
-  TaxUnit& d = s.data;
+  const TaxUnit& d = s.data;
   const FedResult& c = s.comnew;
   const int law = s.law;
   StateBlock& calc = s.calc;
@@ -242,7 +242,8 @@ void itemized_to_1984(SouthCarolina& s) {
   // The unit's federal income tax under the law of 1980, computed into a
   // record of its own: the run's federal results stay those of its pass.
   FedResult f1980;
-  federal_recalc(s.run, d, 1980, f1980);
+  TaxUnit unit = d;
+  federal_recalc(s.run, unit, 1980, f1980);
   const double fedtax = f1980[F::tax];
   const double fed = twn(s.run, fedtax, 0, 500 * d[U::txp]);
   xitded = max(fed + xitded - d[U::noncash2], 0.0);
@@ -419,7 +420,7 @@ void credits_from_1985(SouthCarolina& s) {
 
 }  // namespace
 
-double sctax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double sctax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   SouthCarolina s{run, data, comnew, law, calc};
   start(s);
   income(s);

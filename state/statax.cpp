@@ -94,16 +94,20 @@ void statax(Run& run, const TaxUnit& data, int& lawyr, FedResult& comnew,
     flate = xndxa(law) / xndxa(kLastStateLaw);
     law = kLastStateLaw;
   }
-  TaxUnit ds = data;
-  FedResult coms = comnew;
-  if (flate != 1) {
+  double stax = 0;
+  if (flate == 1) {
+    // The routine reads the records as they are: it cannot change them, and
+    // a routine that needs a changed item makes its own copy.
+    if (routine != nullptr) stax = routine(run, data, comnew, law, calc);
+  } else {
+    TaxUnit ds = data;
+    FedResult coms = comnew;
     for (int i = 0; i < kDataMoney.second; ++i) ds.at(kDataMoney.first[i]) /= flate;
     for (int i = 0; i < kComnewMoney.second; ++i) coms.at(kComnewMoney.first[i]) /= flate;
     calc.hy = ds[U::hy];
     calc.rent = ds[U::rentpaid];
+    if (routine != nullptr) stax = routine(run, ds, coms, law, calc);
   }
-  double stax = 0;
-  if (routine != nullptr) stax = routine(run, ds, coms, law, calc);
   comnew[F::statax] = stax * flate;
 }
 

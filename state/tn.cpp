@@ -55,7 +55,7 @@ double tax_1986(const TaxUnit& data, int law, int mst, StateBlock& calc) {
 
 }  // namespace
 
-double tntax(Run&, TaxUnit& data, FedResult&, int law, StateBlock& calc) {
+double tntax(Run&, const TaxUnit& data, const FedResult&, int law, StateBlock& calc) {
   const int mst = static_cast<int>(data[U::mstat]);
   calc.rt = law >= 2016 ? rate(law) : S(0.06f);
   calc.agi = data[U::intrec] + data[U::dividends];

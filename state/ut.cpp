@@ -283,7 +283,7 @@ double flat_tax(const TaxUnit& data, const FedResult& comnew, Utah& u, StateBloc
 
 }  // namespace
 
-double uttax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double uttax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Utah u;
   u.law = law;

@@ -362,7 +362,7 @@ void low_income_credit(const TaxUnit& data, const FedResult& comnew, Virginia& v
 
 }  // namespace
 
-double vatax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double vatax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Virginia v;
   v.law = law;

@@ -258,7 +258,7 @@ void credits(Run& run, const TaxUnit& data, const FedResult& comnew, Vermont& v,
 
 }  // namespace
 
-double vttax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double vttax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   Vermont v;
   v.law = law;
   v.mst = static_cast<int>(data[U::mstat]);

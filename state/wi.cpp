@@ -702,7 +702,7 @@ double homestead_credit(const TaxUnit& data, int law, const StateBlock& calc) {
 
 }  // namespace
 
-double witax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double witax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   Wisconsin w;
   w.mst = static_cast<int>(data[U::mstat]);
   w.mar = static_cast<int>(sorm(w.mst, 1, 2));

@@ -265,7 +265,7 @@ double homestead_credit(const TaxUnit& data, const FedResult& comnew, const West
 
 }  // namespace
 
-double wvtax(Run& run, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double wvtax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   WestVirginia w;
   w.law = law;
   w.mst = static_cast<int>(data[U::mstat]);

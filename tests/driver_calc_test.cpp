@@ -2,6 +2,9 @@
 // records, around stub calculators whose taxes each test controls.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -404,6 +407,34 @@ TEST(OutputFormat, Numbers) {
   write_fw2(f, 1234.567, 10);
   write_fw2(f, 1e12, 10);
   EXPECT_EQ(f.text(), "   1234.57**********");
+}
+
+// Two decimals, against the correctly rounded conversion of the standard
+// library, on values around every kind of tie and on a spread of magnitudes.
+TEST(OutputFormat, TwoDecimalsAreTheExactRounding) {
+  const auto exact = [](double v) {
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+    std::string t(buf, r.ptr);
+    const std::size_t lead = t[0] == '-' ? 1 : 0;
+    if (t.size() - lead >= 4 && t[lead] == '0' && t[lead + 1] == '.') t.erase(lead, 1);
+    return t;
+  };
+  std::vector<double> values = {0.005, 0.015, 1.005, 1234.565, 2.675, -2.675, 1e-300,
+                                -1e-300, 1e14, 45035996273704.96, 4.5e15, 1e20, -1e20};
+  for (long c = -300000; c <= 300000; c += 7) {
+    values.push_back(c / 100.0);          // whole cents
+    values.push_back(c / 100.0 + 0.005);  // near the half cent
+    values.push_back(c / 1000.0);
+    values.push_back(std::ldexp(static_cast<double>(c), -9));  // exact binary ties
+    values.push_back(c * 1234.5678);
+  }
+  int bad = 0;
+  for (double v : values) {
+    Out o;
+    write_dec2(o, v);
+    if (o.text() != exact(v) && ++bad <= 5) ADD_FAILURE() << v << ": " << o.text();
+  }
 }
 
 TEST(OutputRecord, Levels) {

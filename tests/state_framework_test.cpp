@@ -171,7 +171,8 @@ struct Probe {
 };
 Probe* probe = nullptr;
 
-double probe_routine(Run&, TaxUnit& data, FedResult& comnew, int law, StateBlock& calc) {
+double probe_routine(Run&, const TaxUnit& data, const FedResult& comnew, int law,
+                     StateBlock& calc) {
   probe->calls++;
   probe->law = law;
   probe->ds = data;
@@ -180,8 +181,6 @@ double probe_routine(Run&, TaxUnit& data, FedResult& comnew, int law, StateBlock
   calc.agi = data[U::wages];
   calc.taxinc = data[U::wages] - 1000;
   calc.rt = 0.05;
-  data[U::wages] = -1;  // the copies are the routine's own
-  comnew[F::agi] = -1;
   return 100;
 }
 
@@ -260,7 +259,6 @@ TEST_F(Dispatch, CodedYearRunsOnExactCopies) {
   preset.rent = 6000;
   EXPECT_EQ(seen.on_entry, preset);
   EXPECT_EQ(comnew[F::statax], 100);
-  EXPECT_EQ(comnew[F::agi], 55000);  // the routine wrote only its copy
   EXPECT_EQ(run.calc.agi, 50000);
 }
 
