@@ -9,6 +9,7 @@
 #include "core/arith.h"
 #include "core/year_table.h"
 #include "state/framework.h"
+#include "state/itemized_limit_index.h"
 
 namespace vorpel::ar {
 
@@ -29,10 +30,7 @@ inline constexpr YearTable<1992, 2016> kAif92("aif92", {
 });
 
 // Factor of the thresholds by filing status of 2013 to 2017.
-inline constexpr YearTable<2013, 2017> kAif13("aif13", {
-    {2013, 2013, 1}, {2014, 2014, 1.0168}, {2015, 2015, 1.033}, {2016, 2016, 1.0376},
-    {2017, 2017, 1.046},
-});
+inline constexpr const auto& kAif13 = itmlim::aif13;
 
 // Share of a long-term gain in Arkansas income.
 inline constexpr YearTable<1999, 2021> kPcrcg("pcrcg", {

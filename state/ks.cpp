@@ -11,6 +11,7 @@
 #include "core/year_table.h"
 #include "federal/nlaw.h"
 #include "state/adjust.h"
+#include "state/itemized_limit_index.h"
 #include "state/states.h"
 
 namespace vorpel {
@@ -48,13 +49,7 @@ constexpr YearTable<1977, 1997, PayrollCeilings> payroll_ceilings("socmax/selfmx
 
 // Index of the threshold (100000 in 1991) above which the itemized
 // deductions follow the federal limitation.
-constexpr YearTable<1991, 2009> aif("aif", {
-    {1991, 1991, 1},      {1992, 1992, 1.0525}, {1993, 1993, 1.0845}, {1994, 1994, 1.118},
-    {1995, 1995, 1.147},  {1996, 1996, 1.1795}, {1997, 1997, 1.212},  {1998, 1998, 1.245},
-    {1999, 1999, 1.266},  {2000, 2000, 1.2895}, {2001, 2001, 1.3295}, {2002, 2002, 1.373},
-    {2003, 2003, 1.395},  {2004, 2004, 1.427},  {2005, 2005, 1.4595}, {2006, 2006, 1.505},
-    {2007, 2007, 1.564},  {2008, 2008, 1.5995}, {2009, 2009, 1.668},
-});
+constexpr const auto& aif = itmlim::aif92;
 
 // Share of the itemized deductions other than charitable gifts allowed.
 constexpr YearTable<2013, 2021> aifit("aifit", {

@@ -14,6 +14,7 @@
 #include "core/year_table.h"
 #include "federal/nlaw.h"
 #include "state/adjust.h"
+#include "state/itemized_limit_index.h"
 #include "state/states.h"
 
 namespace vorpel {
@@ -61,10 +62,7 @@ constexpr YearTable<1992, 2012> aif92("aif92", {
 });
 
 // Index of the thresholds of 2013 (250000 for a single return).
-constexpr YearTable<2013, 2017> aif13("aif13", {
-    {2013, 2013, 1}, {2014, 2014, 1.0168}, {2015, 2015, 1.033}, {2016, 2016, 1.0376},
-    {2017, 2017, 1.046},
-});
+constexpr const auto& aif13 = itmlim::aif13;
 
 // Standard deduction floor and ceiling of 2019 on, for a single return
 // (stds) and for a joint or head-of-household return (stdm).

@@ -26,14 +26,7 @@ namespace {
 // Index of the income above which itemized deductions are limited: on 100000
 // (1991-2012), on 250000 times a filing-status factor (2013-2017, the shared
 // index).
-constexpr YearTable<1991, 2012> aif92("motax aif92", {
-    {1991, 1991, 1},      {1992, 1992, 1.0525}, {1993, 1993, 1.0845}, {1994, 1994, 1.118},
-    {1995, 1995, 1.147},  {1996, 1996, 1.1795}, {1997, 1997, 1.212},  {1998, 1998, 1.245},
-    {1999, 1999, 1.266},  {2000, 2000, 1.2895}, {2001, 2001, 1.3295}, {2002, 2002, 1.373},
-    {2003, 2003, 1.395},  {2004, 2004, 1.427},  {2005, 2005, 1.4595}, {2006, 2006, 1.505},
-    {2007, 2007, 1.564},  {2008, 2008, 1.5995}, {2009, 2009, 1.668},  {2010, 2011, 1.6955},
-    {2012, 2012, 1.7365},
-});
+constexpr const auto& aif92 = itmlim::aif92;
 using itmlim::aif13;
 
 // Exempt share of taxable social security benefits.

@@ -12,6 +12,7 @@
 #include "core/year_table.h"
 #include "federal/nlaw.h"
 #include "state/adjust.h"
+#include "state/itemized_limit_index.h"
 #include "state/states.h"
 
 namespace vorpel {
@@ -23,14 +24,7 @@ namespace {
 // Index of the income above which the itemized deductions follow the federal
 // overall limitation: on 100000 (1991-2012), on 250000 times a filing-status
 // factor (2013 on; the limitation ends after 2017).
-constexpr YearTable<1991, 2012> aif92("mstax aif92", {
-    {1991, 1991, 1},      {1992, 1992, 1.0525}, {1993, 1993, 1.0845}, {1994, 1994, 1.118},
-    {1995, 1995, 1.147},  {1996, 1996, 1.1795}, {1997, 1997, 1.212},  {1998, 1998, 1.245},
-    {1999, 1999, 1.266},  {2000, 2000, 1.2895}, {2001, 2001, 1.3295}, {2002, 2002, 1.373},
-    {2003, 2003, 1.395},  {2004, 2004, 1.427},  {2005, 2005, 1.4595}, {2006, 2006, 1.505},
-    {2007, 2007, 1.564},  {2008, 2008, 1.5995}, {2009, 2009, 1.668},  {2010, 2011, 1.6955},
-    {2012, 2012, 1.7365},
-});
+constexpr const auto& aif92 = itmlim::aif92;
 constexpr YearTable<2013, 2021> aif13("mstax aif13", {
     {2013, 2013, 1}, {2014, 2014, 1.0168}, {2015, 2015, 1.033}, {2016, 2016, 1.0376},
     {2017, 2017, 1.046}, {2018, 2021, 0},

@@ -11,6 +11,7 @@
 #include "core/arith.h"
 #include "core/year_table.h"
 #include "federal/nlaw.h"
+#include "state/itemized_limit_index.h"
 #include "state/states.h"
 
 namespace vorpel {
@@ -23,13 +24,7 @@ using std::min;
 // ------------------------------------------------------------------ tables
 
 // Index of the threshold of the itemized limitation (read 1992 to 2007).
-constexpr YearTable<1991, 2007> aif92("uttax aif92", {
-    {1991, 1991, 1},      {1992, 1992, 1.0525}, {1993, 1993, 1.0845}, {1994, 1994, 1.118},
-    {1995, 1995, 1.147},  {1996, 1996, 1.1795}, {1997, 1997, 1.212},  {1998, 1998, 1.245},
-    {1999, 1999, 1.266},  {2000, 2000, 1.2895}, {2001, 2001, 1.3295}, {2002, 2002, 1.373},
-    {2003, 2003, 1.395},  {2004, 2004, 1.427},  {2005, 2005, 1.4595}, {2006, 2006, 1.505},
-    {2007, 2007, 1.564},
-});
+constexpr const auto& aif92 = itmlim::aif92;
 
 // Share of the federal income tax deducted.
 constexpr YearTable<1977, 2007> percen("uttax percen", {
