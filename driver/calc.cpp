@@ -51,7 +51,7 @@ bool same_switches(const Psubr& a, const Psubr& b) {
   return std::memcmp(&a.amtpi, &b.amtpi, sizeof(Psubr) - sizeof(double)) == 0;
 }
 
-void first_pass(Run& run, TaxUnit& data, int lawyr) {
+void first_pass(Run& run, const Calculators& calc, TaxUnit& data, int lawyr) {
   FirstPasses& fp = run.first_passes;
   const double state = state_class(data[U::state]);
   const std::uint64_t h = fingerprint(data, state, lawyr);
@@ -69,7 +69,7 @@ void first_pass(Run& run, TaxUnit& data, int lawyr) {
     if (!e.used || e.stamp < oldest->stamp) oldest = &e;
   }
   const unsigned long long written = run.out.written() + run.err.written();
-  nlaw(run, data, lawyr);
+  calc.nlaw(run, data, lawyr);
   // A calculation that wrote a message must write it again when repeated.
   if (run.out.written() + run.err.written() != written) return;
   FirstPasses::Entry& e = *oldest;
@@ -165,7 +165,7 @@ void tcalc2(Run& run, const Calculators& calc, TaxUnit& data, int lawyr) {
     used_sttax = data[U::sttax];
     if (id <= -1) ListLine(run.msg()).t(" call nlaw iteration ").i(i).end();
     if (i == 1 && quiet && calc.pure && run.share_first_passes) {
-      first_pass(run, data, lawyr);
+      first_pass(run, calc, data, lawyr);
     } else {
       calc.nlaw(run, data, lawyr);
     }
