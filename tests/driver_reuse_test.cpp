@@ -15,9 +15,8 @@ namespace vorpel {
 namespace {
 
 // Households across the eras: an itemizing couple with gains, a single
-// earner, a low-income family (the premium tax credit figure reads the state:
-// Alaska and Hawaii have their own poverty lines), an aged couple with
-// benefits, a head of household, and a deflated later year.
+// earner, a low-income family, an aged couple with benefits, a head of
+// household, and a deflated later year.
 const char* const kHeader =
     "vorpelid year state mstat page sage depx dep13 dep17 dep18 pwages swages dividends intrec "
     "ltcg pensions gssi rentpaid proptax mortgage idtl\n";
@@ -49,6 +48,41 @@ TEST(DriverReuse, AllStatesEqualEachStateAlone) {
   ASSERT_EQ(f.stop, 0) << f.err;
   EXPECT_EQ(e.out, f.out);
   EXPECT_EQ(e.err, f.err);
+}
+
+// The federal calculation reads the state code for the poverty lines of the
+// premium tax credit figure (Alaska and Hawaii have their own): a couple at
+// about 240 percent of the line gets another marginal-rate piece there, so a
+// first pass kept from another state must not serve Alaska or Hawaii.
+TEST(DriverReuse, FirstPassKeptApartForAlaskaAndHawaii) {
+  const auto unit = [](vorpel::Run& run, int state) {
+    TaxUnit& d = run.data;
+    d[U::mstat] = 2;
+    d[U::txp] = 2;
+    d[U::state] = state;
+    d[U::pwages] = 40000;
+    d[U::wages] = 40000;
+    d[U::hy] = 40000;
+    d[U::year] = 2019;
+    d[U::datayr] = 2019;
+    d[U::agemax] = 33;
+    d[U::agemin] = 31;
+    d[U::avgbase] = -1;
+  };
+  for (int state : {2, 12}) {
+    vorpel::Run shared;
+    shared.share_first_passes = true;
+    unit(shared, 10);
+    tcalc(shared, Calculators::real(), shared.data, 2019);
+    const double florida_rate = shared.comnew[F::rate];
+    unit(shared, state);
+    tcalc(shared, Calculators::real(), shared.data, 2019);
+    vorpel::Run alone;
+    unit(alone, state);
+    tcalc(alone, Calculators::real(), alone.data, 2019);
+    EXPECT_NE(alone.comnew[F::rate], florida_rate) << state;
+    EXPECT_EQ(shared.comnew, alone.comnew) << state;
+  }
 }
 
 TEST(DriverReuse, ItemizingRunPutBackEqualsRunAgain) {
