@@ -17,10 +17,10 @@ double saletx(Run& run, const TaxUnit& data, int lawyr) {
   // A law year beyond the price index (only through the law-year switches)
   // has no estimate, as it has no state tax.
   if (lawyr > xndxa.last) return 0;
-  const SalesCoef& x = salestax_coef(static_cast<int>(state), std::min(lawyr, kSalesLastYear));
+  const int iy = std::min(lawyr, kSalesLastYear);
+  const SalesCoef& x = salestax_coef(static_cast<int>(state), iy);
   // No general sales tax in the state: nothing to estimate.
   if (x.a == 0 && x.b == 0 && x.c == 0) return 0;
-  const int iy = std::min(lawyr, kSalesLastYear);
   const double hy = run.comnew[F::agi] + data[U::gssi] - run.comnew[F::ssagi] + data[U::transfers];
   const double dhy = hy * xndxa(iy) / xndxa(lawyr);
   const double persons = data[U::txp] + data[U::depx];

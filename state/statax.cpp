@@ -1,6 +1,8 @@
 #include "state/statax.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "core/list_line.h"
 #include "state/states.h"
