@@ -334,7 +334,9 @@ void amt_gain_worksheet(const Law87Ctx& x, Law87Work& w) {
   const double ltg = c[F::ltg];
   const double alminc = c[F::alminc];
   const double taxinc = c[F::taxinc];
-  const double qualdiv = data[U::qualdiv];
+  // Dividends are taxed at the gain rates from 2003 only; before, they are
+  // ordinary income of the minimum tax, as of the regular tax.
+  const double qualdiv = lawyr >= 2003 ? data[U::qualdiv] : 0;
   const double invelect = data[U::invelect];
   const double gain25 = data[U::gain25];
   const double gain28 = data[U::gain28];

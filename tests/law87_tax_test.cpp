@@ -580,6 +580,41 @@ TEST_F(Law87TaxTest, GainOfOneDollarTakesThePlainPath) {
   EXPECT_DOUBLE_EQ(c[F::xl39], 2);  // the worksheet ran
 }
 
+// Dividends bear the gain rates of the minimum tax from 2003 only, as in the
+// regular tax. Joint, AMT income 190000 (not itemizing), dividends 40000,
+// long-term gain 2, taxable income 143000 (above the 15 percent bracket, so
+// no gain at the low rate).
+// 2002: exemption 49000 - (190000 - 150000) / 4 = 39000, alminc 151000; only
+// the gain of 2 is taken out: 150998 x 0.26 = 39259.48, and 2 at 20 percent.
+// (Taking out the dividends too would leave 111000 x 0.26 = 28860: a dollar
+// of gain would cut the tax by thousands.)
+// 2003: exemption 58000 - 10000 = 48000, alminc 142000; ltg 40002 holds the
+// dividends; 101998 x 0.26 = 26519.48, and 40002 at 15 percent.
+TEST_F(Law87TaxTest, DividendsAtTheGainRatesFrom2003) {
+  struct Case {
+    int year;
+    double ltg, alminc, amtnon, tamt1, tamt2;
+  };
+  const Case cases[] = {
+      {2002, 2, 151000, 150998, 39259.48, S(0.2f) * 2},
+      {2003, 40002, 142000, 101998, 26519.48, S(0.15f) * 40002},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.year);
+    start(k.year, 2);
+    data[U::qualdiv] = 40000;
+    data[U::ltcg] = 2;
+    c[F::ltg] = k.ltg;
+    regular(143000);
+    nonitemizer(190000);
+    amt();
+    ASSERT_DOUBLE_EQ(c[F::alminc], k.alminc);
+    EXPECT_DOUBLE_EQ(c[F::amtnon], k.amtnon);
+    EXPECT_NEAR(c[F::tamt1], k.tamt1, 1e-9);
+    EXPECT_DOUBLE_EQ(c[F::tamt2], k.tamt2);
+  }
+}
+
 // noamt clears the minimum tax and its flag; the break point.
 TEST_F(Law87TaxTest, NoamtAndBreakPoint) {
   start(2015, 2);
