@@ -362,14 +362,8 @@ void exemptions_taxable(Law79& w) {
   c[F::taxy] = max(0.0, c[F::agi] - c[F::excess] - c[F::amex] - w.charni + w.add105);
   c[F::taxinc] =
       max(0.0, c[F::agi] - c[F::excess] - c[F::amex] - c[F::zbr] - w.charni + w.add105);
-  // The itemizer flag is dropped when it makes no difference.
-  if (c[F::cded] > 0 && c[F::taxinc] == 0 &&
-      c[F::agi] - c[F::amex] - c[F::zbr] - w.charni <= 0) {
-    c[F::cded] = 0;
-    c[F::deduc] = 0;
-    c[F::char_] = w.charni;
-    c[F::excess] = 0;
-  }
+  // An itemizer keeps his deductions even when they exceed his income: the
+  // minimum taxes and the states allow them.
 }
 
 // The schedules of 1977 and 1978 apply to taxable income, the later ones
@@ -770,7 +764,9 @@ void addon_offset(Law79& w) {
 }
 
 // 1977 to 1981: add-on minimum tax of 15 percent on preferences above the
-// offset; from 1979 the alternative minimum tax of 10, 20 and 25 percent.
+// offset; from 1979 the alternative minimum tax of 10, 20 and 25 percent on
+// taxable income with the capital gains deduction and the adjusted itemized
+// deductions added back.
 void minimum_taxes_77(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
@@ -784,7 +780,8 @@ void minimum_taxes_77(Law79& w) {
   }
   const double sepret = w.sepret;
   c[F::alminy] = data[U::cgdist] * (1 - w.caprat) + c[F::capded] +
-                 (c[F::agi] - c[F::amex] - c[F::excess] - c[F::zbr]) + data[U::prfded];
+                 (c[F::agi] - c[F::amex] - c[F::excess] - c[F::zbr]) + data[U::prfded] +
+                 c[F::exded];
   c[F::almtax] = S(0.05f) * max(c[F::alminy] - S(100000.0f) / sepret, 0.0) +
                  (S(0.1f) * max(c[F::alminy] - S(60000.0f) / sepret, 0.0) +
                   S(0.1f) * max(c[F::alminy] - S(20000.0f) / sepret, 0.0));

@@ -365,11 +365,12 @@ void business_income_deduction(const Law87Ctx& x, Law87Work& w) {
   c[F::taxinc] = max(0.0, c[F::taxinc] - c[F::dedbus]);
 }
 
-// A return that took the standard deduction carries no itemized amounts.
+// A return that took the standard deduction carries no itemized amounts. An
+// itemizer keeps his deductions even when they exceed his income: the
+// minimum tax and the states allow them.
 void nonitemizer_reset(const Law87Ctx& x, Law87Work& /*w*/) {
   FedResult& c = x.c;
-  if ((c[F::cded] > 0 && c[F::taxinc] == 0 && c[F::agi] - c[F::amex] - c[F::zbr] < 0) ||
-      x.data[U::ided] == -2) {
+  if (x.data[U::ided] == -2) {
     c[F::cded] = 0;
     c[F::deduc] = 0;
     c[F::edical] = 0;

@@ -70,5 +70,55 @@ TEST(FederalSteps, DividendsBefore2003AreOrdinaryIncomeOfTheMinimumTax) {
               });
 }
 
+// An itemizer whose deductions exceed his income keeps them for the minimum
+// tax: two dollars of income or one more dependent no longer take them out.
+// 1980, long-term gain 100000 (60000 deducted, 40000 in AGI), a business
+// loss, mortgage interest 50000: itemized above the zero bracket 2300 by
+// 47700, no taxable income. AMT income = 60000 + (AGI - exemptions - 47700
+// - 2300) + the adjusted itemized deductions 50000 - 0.6 x AGI; 10 percent
+// above 20000 and 10 more above 60000 (0.1s = 0.10000000149).
+//   loss 36701, AGI 3299: 60000 - 47701 + 48020.59992 = 60319.59992;
+//     0.1s x 319.59992 + 0.1s x 40319.59992 = 4063.92;
+//   loss 36699, AGI 3301: 60000 - 47699 + 48019.39992 = 60320.39992: 4064.08;
+//   and one dependent (head of household, exemptions 2000): 59320.39992,
+//     0.1s x 39320.39992 = 3932.04.
+// (Before, the first lost its itemized deductions (AMT income 59999) and
+// paid 3999.90, the second kept them and paid nothing.)
+// 2015, head of household, wages 59000, mortgage 40000, 13 or 14 dependents
+// (exemptions 56000 or 60000): no taxable income either way; AMT income
+// 59000 - 40000 = 19000, below the exemption 53600. (Before, the fourteenth
+// dependent took the mortgage out: 0.26 x (59000 - 53600) = 1404.)
+TEST(FederalSteps, ItemizerWithoutTaxableIncomeKeepsHisDeductions) {
+  run_records("vorpelid,year,mstat,depx,pwages,ltcg,mortgage",
+              {
+                  {"1,1980,1,0,-36701,100000,50000", "4063.92"},
+                  {"2,1980,1,0,-36699,100000,50000", "4064.08"},
+                  {"3,1980,1,1,-36699,100000,50000", "3932.04"},
+                  {"4,2015,1,13,59000,0,40000", ".00"},
+                  {"5,2015,1,14,59000,0,40000", ".00"},
+              });
+}
+
+// The states see the deductions too. 1982, District of Columbia, joint,
+// wages 941 and 7615, property tax 6305, other itemized deductions 5005.
+// Federal: earned income credit 500 - 0.125 x (8556 - 6000) = 180.50, no
+// tax (AGI 8556 less the two-earner deduction 0.05 x 941 is below the
+// itemized 11310 plus the exemptions). District, itemizing: AGI 8556 less
+// 11310 and the exemptions, no tax; property tax credit
+// 0.75 x (6305 - 8556.001 x (8556.001 / 8000 + 1.5) / 100) = 4563.86, at most
+// 750: -750, below the tax with the District standard deduction, so the
+// itemizing run stands with three or four dependents. (Before, the fourth
+// dependent took the federal itemizer flag away and the District took its
+// standard deduction 1000 with exemptions 6 x 750: each spouse's income less
+// the shares of 5500, 7615 - 4895.16 and 941 - 604.84, bore 78.79 + 6.72:
+// -664.48.)
+TEST(FederalSteps, StatesSeeTheItemizedDeductionsOfAnItemizerWithoutTaxableIncome) {
+  run_records("vorpelid,year,state,mstat,depx,pwages,swages,proptax,otheritem",
+              {
+                  {"1,1982,9,2,3,941,7615,6305,5005", "-180.50", "-750.00"},
+                  {"2,1982,9,2,4,941,7615,6305,5005", "-180.50", "-750.00"},
+              });
+}
+
 }  // namespace
 }  // namespace vorpel

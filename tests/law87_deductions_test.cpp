@@ -162,7 +162,7 @@ TEST(Law87Choice, DeductionModes) {
   // 2019, wages 50000, standard deduction 12200 (a separate filer's too).
   const Row rows[] = {
       {1, -1, 1000, 0, 1, 1000, 0, 49000},       // itemizes though the standard is larger
-      {1, -2, 20000, 10000, 0, 0, 0, 37800},     // standard; the reset clears the medical
+      {1, -2, 20000, 10000, 0, 0, 0, 37800},     // standard: no itemized amounts, no medical
       {1, 0, 20000, 0, 1, 20000, 0, 30000},      // the larger: 50000 - 20000
       {1, 0, 1000, 0, 0, 0, 0, 37800},
       {1, -3, 20000, 0, 1, 20000, 0, 30000},
@@ -185,16 +185,19 @@ TEST(Law87Choice, DeductionModes) {
     EXPECT_EQ(c[F::zbrst], 12200);
   }
 
-  // An itemizer left with no taxable income and a standard deduction that
-  // would have been larger is reset to a non-itemizer.
+  // An itemizer left with no taxable income keeps his deductions (they were
+  // once cleared here, which took them out of the minimum tax and out of
+  // what the states see): wages 10000, mortgage 20000; AMT income
+  // max(0, 10000 - 20000) = 0 (10000 when cleared).
   vorpel::Run run;
   TaxUnit d = unit(1, 1, 0, 10000);
   d[U::mortgage] = 20000;
   d[U::ided] = 0;
   const FedResult& c = calc(run, d, 2019);
   EXPECT_EQ(c[F::taxinc], 0);
-  EXPECT_EQ(c[F::cded], 0);
-  EXPECT_EQ(c[F::deduc], 0);
+  EXPECT_EQ(c[F::cded], 1);
+  EXPECT_EQ(c[F::deduc], 20000);
+  EXPECT_EQ(c[F::alminy], 0);
 }
 
 TEST(Law87Choice, GiftsOfNonItemizers2020And2021) {
