@@ -157,8 +157,10 @@ void child_and_education_credits(const Law87Ctx& x, Law87Work& w) {
   else
     w.xlin10 = max(0.0, c[F::taxbca] - c[F::chcr] - c[F::elder]);
 
-  // Credit per qualifying child under 17.
-  w.ideps = static_cast<int>(d[U::dep17]);
+  // Credit per qualifying child: under 17, in 2021 under 18 (a child under
+  // 17 is under 18 too, whichever of the two counts the record gives).
+  const double children = lawyr == 2021 ? max(d[U::dep17], d[U::dep18]) : d[U::dep17];
+  w.ideps = static_cast<int>(children);
   w.chcmax = user::chmax(lawyr);
   if (x.ext(ext::ctc800) == 1 && lawyr > 2009) w.chcmax = 800;
   if (x.psubr.gjtrra != 0 && (lawyr == 2003 || lawyr == 2004)) w.chcmax = 600;

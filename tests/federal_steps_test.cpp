@@ -120,5 +120,19 @@ TEST(FederalSteps, StatesSeeTheItemizedDeductionsOfAnItemizerWithoutTaxableIncom
               });
 }
 
+// 2021: a child aged 17 counts for the child credit. Joint, wages 60000,
+// one dependent: standard deduction 25100, taxable 34900: 1990 + 0.12 x
+// 15000 = 3790; child credit 3000, fully refundable; recovery rebate
+// 3 x 1400: 3790 - 3000 - 4200 = -3410, whether the child is under 17 or
+// has turned 17. (Before, the child of 17 got only the 500 of another
+// dependent: -910.)
+TEST(FederalSteps, ChildAgedSeventeenIn2021) {
+  run_records("vorpelid,year,mstat,depx,dep17,dep18,pwages",
+              {
+                  {"1,2021,2,1,1,1,60000", "-3410.00"},
+                  {"2,2021,2,1,0,1,60000", "-3410.00"},
+              });
+}
+
 }  // namespace
 }  // namespace vorpel

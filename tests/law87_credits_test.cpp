@@ -329,6 +329,33 @@ TEST_F(Law87CreditTest, ChildTaxCredit2021) {
   EXPECT_EQ(w.ccr17, 3600 - S(0.05f) * 1000);
 }
 
+// The children of the credit: under 17, in 2021 under 18. Joint, AGI 60000
+// (no phase-out), one dependent. A child aged 17 (under 18, not under 17)
+// gets 3000 in 2021; other years it is another dependent (500). A record
+// that counts the child under 17 only (no dep18) gets 3000 in 2021 too.
+TEST_F(Law87CreditTest, ChildTaxCreditChildrenCounted) {
+  struct Case {
+    int year;
+    double dep17, dep18, precrd;
+  };
+  const Case cases[] = {
+      {2021, 0, 1, 3000},
+      {2021, 1, 0, 3000},
+      {2021, 1, 1, 3000},
+      {2020, 0, 1, 500},
+      {2022, 0, 1, 500},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.year << " dep17 " << k.dep17 << " dep18 " << k.dep18);
+    start(k.year, 2, 60000);
+    data[U::depx] = 1;
+    data[U::dep17] = k.dep17;
+    data[U::dep18] = k.dep18;
+    child_and_education();
+    EXPECT_EQ(w.precrd, k.precrd);
+  }
+}
+
 // The refundable child credit and its piece, with no tax to take the credit.
 TEST_F(Law87CreditTest, RefundableChildCredit) {
   const double ss = S(0.0765f);
