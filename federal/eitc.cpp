@@ -137,17 +137,18 @@ void eitcr(Run& run, const TaxUnit& data, int lawyr, double agi, double& earny, 
     if (extnd[ext::noeitc] != 0) earncr = 0;
     comnew[F::eicme] = earncr;
 
-    // Age limits of the credit without children; an age of 0 or less is not
-    // given.
-    if (ieic == 0) {
-      const double agemax = std::trunc(data[U::agemax]);
-      const double agemin = std::trunc(data[U::agemin]);
-      const auto between = [](double age, double lo, double hi) { return lo <= age && age <= hi; };
-      if (lawyr >= 2021) {
-        if (between(agemax, 1, 18) || between(agemin, 1, 18)) earncr = 0;
-      } else if (in(lawyr, 1994, 2020)) {
-        if (between(agemax, 1, 24) || (agemax > 65 && between(agemin, 1, 24))) earncr = 0;
-      }
+    // Age limits of the credit without children: the taxpayer, or on a joint
+    // return one of the spouses, aged 25 to 64; in 2021 only, 19 or over
+    // without an upper limit. An age of 0 or less is not given: the credit
+    // is denied when the older age is too young, or when it is too old and
+    // the younger, given, is out of the range too.
+    if (ieic == 0 && lawyr >= 1994) {
+      const double older = std::trunc(data[U::agemax]);
+      const double younger = std::trunc(data[U::agemin]);
+      const double lowest = lawyr == 2021 ? 19 : 25;
+      const double highest = lawyr == 2021 ? 1e9 : 64;
+      const auto young = [&](double age) { return 1 <= age && age < lowest; };
+      if (young(older) || (older > highest && (young(younger) || younger > highest))) earncr = 0;
     }
     comnew[F::peic] = peic;
     comnew[F::reic] = reic;

@@ -174,12 +174,19 @@ TEST_F(EitcTest, ChildlessCredit2021AgeLimits) {
   EXPECT_NEAR(call(2021, 5000).earncr, 765, 1e-9);
   EXPECT_EQ(call(2022, 5000).earncr, 0);
   EXPECT_EQ(eicme(), 0);  // the aged test comes before eicme
-  // 2022 keeps the age limit of 2021: 19 is enough; 5000 x 0.0765 = 382.5.
+  // 2022 takes back the limits of 25 to 64 (the age 19 was 2021's only): 19
+  // gets nothing, 25 gets 5000 x 0.0765 = 382.5.
   unit(1, 1, 0, 19);
+  EXPECT_EQ(call(2022, 5000).earncr, 0);
+  unit(1, 1, 0, 25);
   EXPECT_NEAR(call(2022, 5000).earncr, 382.5, 1e-9);
-  // Either spouse aged 18 on a joint return denies it.
+  // On a joint return one spouse aged 19 or over is enough (40 and 18: 765);
+  // 18 and 17 get nothing.
   unit(2, 2, 0, 40);
   data[U::agemin] = 18;
+  EXPECT_NEAR(call(2021, 5000).earncr, 765, 1e-9);
+  unit(2, 2, 0, 18);
+  data[U::agemin] = 17;
   EXPECT_EQ(call(2021, 5000).earncr, 0);
 }
 
@@ -196,7 +203,9 @@ TEST_F(EitcTest, ChildlessCreditAgeLimitsBefore2021) {
       {1, 1, 65, 65, 1, 0},      // every taxpayer aged
       {2, 2, 70, 24, 1, 0},      // older spouse above 65, younger below 25
       {2, 2, 70, 30, 1, 382.5},
-      {2, 2, 65, 24, 1, 382.5},  // 65 is not above 65
+      // One spouse must be 25 to 64: at 65 the older is too old.
+      {2, 2, 65, 24, 1, 0},
+      {2, 2, 64, 24, 0, 382.5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.agemax << "/" << c.agemin);

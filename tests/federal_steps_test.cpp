@@ -134,5 +134,25 @@ TEST(FederalSteps, ChildAgedSeventeenIn2021) {
               });
 }
 
+// The earned income credit without children, by age; wages 7000 and no
+// tax (the standard deduction is larger).
+// 2022, single: 25 to 64 again (the age 19 was 2021's only): at 20 nothing,
+// at 25 7000 x 0.0765 = 535.50 (below the maximum 560).
+// 2019, joint: one spouse must be 25 to 64; 65 is too old: 65 and 24 get
+// nothing, 64 and 24 get 7000 x 0.0765 = 535.50, at most 529.
+// 2021, joint: one spouse aged 19 or over is enough: 18 and 30 get
+// 7000 x 0.153 = 1071, 18 and 17 nothing; recovery rebate 2 x 1400.
+TEST(FederalSteps, AgesOfTheEarnedIncomeCreditWithoutChildren) {
+  run_records("vorpelid,year,mstat,page,sage,pwages",
+              {
+                  {"1,2022,1,20,0,7000", ".00"},
+                  {"2,2022,1,25,0,7000", "-535.50"},
+                  {"3,2019,2,65,24,7000", ".00"},
+                  {"4,2019,2,64,24,7000", "-529.00"},
+                  {"5,2021,2,18,30,7000", "-3871.00"},
+                  {"6,2021,2,18,17,7000", "-2800.00"},
+              });
+}
+
 }  // namespace
 }  // namespace vorpel
