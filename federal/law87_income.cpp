@@ -66,6 +66,12 @@ void year_parameters(const Law87Ctx& x, Law87Work& w) {
   }
 }
 
+// Unemployment compensation excluded when each spouse may exclude up to the
+// limit: the spouse's own (sui) and the rest, the taxpayer's.
+static double ui_exclusion(double ui, double sui, double limit) {
+  return min(sui, limit) + max(0.0, min(ui - sui, limit));
+}
+
 // Income items and total income.
 void income(const Law87Ctx& x, Law87Work& w) {
   const TaxUnit& d = x.data;
@@ -112,10 +118,11 @@ void income(const Law87Ctx& x, Law87Work& w) {
     c[F::rent] = 0;
   }
 
-  // Unemployment compensation; 2400 per return excluded in 2009.
+  // Unemployment compensation; in 2009 up to 2400 of each recipient's is
+  // excluded.
   c[F::untax] = d[U::ui];
   if (lawyr == 2009 && x.ext(ext::nouiex) == 0 && c[F::untax] > 0)
-    c[F::untax] = max(0.0, c[F::untax] - uithrs(2009));
+    c[F::untax] = max(0.0, c[F::untax] - ui_exclusion(c[F::untax], d[U::sui], uithrs(2009)));
 
   w.d17 = d[U::pbusinc] + d[U::schedc] + d[U::sbusinc] + d[U::pprofinc] + d[U::sprofinc] +
           d[U::scorp];
@@ -306,9 +313,7 @@ void social_security(const Law87Ctx& x, Law87Work& w) {
   // when AGI without it is below 150000, whatever the filing status.
   if (lawyr == 2020) {
     if (c[F::untax] > 0 && c[F::agi] < 150000) {
-      w.exclw = min(d[U::sui], uithrs(2020));
-      w.exclh = max(0.0, min(c[F::untax] - d[U::sui], uithrs(2020)));
-      c[F::excl] = w.exclw + w.exclh;
+      c[F::excl] = ui_exclusion(c[F::untax], d[U::sui], uithrs(2020));
       c[F::untax] -= c[F::excl];
     }
     c[F::agi] += c[F::untax];

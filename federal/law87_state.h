@@ -67,7 +67,6 @@ struct Law87Work {
   double ssexb = 0;                        // second base amount
   double xlin9 = 0, xlin11 = 0, xlin13 = 0, xlin14 = 0;  // benefits worksheet lines
   double pssa1 = 0, pssa2 = 0;             // 85 percent range, 50 percent range
-  double exclw = 0, exclh = 0;             // exclusion of the spouse and of the taxpayer
   double agix = 0;                         // AGI not below 0: base of the percentage floors
 
   // Itemized deductions.

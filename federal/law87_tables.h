@@ -126,7 +126,8 @@ constexpr double phout(int year, int nunmar,
   return nunmar == 1 ? r.phout_unmarried : r.phout_married;
 }
 
-// Unemployment compensation excluded per return.
+// Unemployment compensation excluded per recipient (each spouse of a joint
+// return has his own).
 inline constexpr YearTable<1987, 2023> uithrs("uithrs", {
     {1987, 2008, 0}, {2009, 2009, 2400}, {2010, 2019, 0}, {2020, 2020, 10200}, {2021, 2023, 0},
 });

@@ -154,5 +154,20 @@ TEST(FederalSteps, AgesOfTheEarnedIncomeCreditWithoutChildren) {
               });
 }
 
+// 2009: up to 2400 of unemployment compensation is excluded for each
+// recipient. Joint, wages 50000, 10000 of unemployment compensation: AGI
+// 50000 + 10000 - the exclusion; standard deduction 11400, exemptions
+// 2 x 3650; 10 percent to 16700, then 15; Making Work Pay 800.
+//   5000 each: 4800 excluded, taxable 36500: 1670 + 0.15 x 19800 - 800 = 3840;
+//   all of it the taxpayer's: 2400 excluded, taxable 38900: 1670 +
+//   0.15 x 22200 - 800 = 4200 (what both paid before).
+TEST(FederalSteps, UnemploymentExclusionOf2009IsPerRecipient) {
+  run_records("vorpelid,year,mstat,pwages,pui,sui",
+              {
+                  {"1,2009,2,50000,5000,5000", "3840.00"},
+                  {"2,2009,2,50000,10000,0", "4200.00"},
+              });
+}
+
 }  // namespace
 }  // namespace vorpel

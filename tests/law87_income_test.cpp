@@ -130,7 +130,7 @@ TEST(Law87Income, QualifiedDividendsInTheGain) {
 
 TEST(Law87Income, UnemploymentExclusions) {
   vorpel::Run run;
-  // 2009: 2400 per return excluded; not with nouiex.
+  // 2009: 2400 excluded; not with nouiex.
   TaxUnit d = unit(1, 1, 0, 30000);
   d[U::ui] = 5000;
   EXPECT_EQ(calc(run, d, 2009)[F::untax], 2600);
@@ -138,6 +138,19 @@ TEST(Law87Income, UnemploymentExclusions) {
   run.psubr.extnd[ext::nouiex] = 1;
   EXPECT_EQ(calc(run, d, 2009)[F::untax], 5000);
   run.psubr.extnd[ext::nouiex] = 0;
+  // Joint, 10000 in all: up to 2400 of each spouse's is excluded. 5000 each
+  // leaves 10000 - 4800; the spouse's 1000 and the taxpayer's 9000 leave
+  // 10000 - 1000 - 2400; no spouse's amount given (all the taxpayer's)
+  // leaves 10000 - 2400.
+  struct Joint {
+    double sui, untax;
+  };
+  for (const Joint& k : {Joint{5000, 5200}, Joint{1000, 6600}, Joint{0, 7600}}) {
+    TaxUnit j = unit(2, 2, 0, 50000);
+    j[U::ui] = 10000;
+    j[U::sui] = k.sui;
+    EXPECT_EQ(calc(run, j, 2009)[F::untax], k.untax) << "sui " << k.sui;
+  }
 
   // 2020: up to 10200 per spouse when AGI without it is below 150000.
   TaxUnit u = unit(1, 1, 0, 60000);
