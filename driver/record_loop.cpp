@@ -259,13 +259,12 @@ void map_record(Run& run, Driver& drv) {
   data[U::sprofinc] = x[X::sprofinc];
 
   // Business-income mode: the state column carries business income, the rent
-  // column specified-service income.
+  // column specified-service income; each counts once, as business income.
   if (qbimode) {
     data[U::state] = 0;
     data[U::pbusinc] = x[X::state];
     data[U::pprofinc] = x[X::rentpaid];
     data[U::rentpaid] = 0;
-    data[U::otherprop] = data[U::pbusinc] + x[X::otherprop] + data[U::pprofinc];
   }
 }
 

@@ -289,7 +289,8 @@ TEST(Mapping, BusinessIncomeMode) {
   EXPECT_EQ(d[U::pbusinc], 80000);
   EXPECT_EQ(d[U::pprofinc], 3000);
   EXPECT_EQ(d[U::rentpaid], 0);
-  EXPECT_EQ(d[U::otherprop], 83100);  // 80000 + 100 + 3000
+  // Not also in other property income: each income counts once.
+  EXPECT_EQ(d[U::otherprop], 100);
 }
 
 TEST(Mapping, HouseholdIncome) {

@@ -169,5 +169,25 @@ TEST(FederalSteps, UnemploymentExclusionOf2009IsPerRecipient) {
               });
 }
 
+// The business-income mode (plan 89 1): the state column is business
+// income, the rent column specified-service income, each counted once.
+// 2019, single, wages 50000, business income 80000, service income 1000,
+// other property income 500. Self-employment earnings 81000 x 0.9235s =
+// 74803.50; tax 74803.50 x (0.124s + 0.029s) = 9275.63 + 2169.30 = 11444.94.
+// AGI 50000 + 500 + 80000 + 1000 - 11444.94 / 2 = 125777.53 (with the
+// tenth of a cent of dividends). Taxable before the business deduction
+// 113577.53 (standard 12200), below the phase-in range (160700): the
+// deduction is 20 percent of each income less its share of half the
+// self-employment tax, 0.2 x 74348.18 + 0.2s x 929.35 = 15055.51 (the
+// column of the state tax carries it). Taxable 98522.03: 970 + 3573 +
+// 9839.50 + 0.24 x 14322.03 = 17819.79.
+TEST(FederalSteps, BusinessIncomeModeCountsEachIncomeOnce) {
+  const auto rows = run_records("vorpelid,year,state,mstat,pwages,rentpaid,otherprop",
+                                {{"1,2019,80000,1,50000,1000,500", "17819.79", "15055.51"}},
+                                {"vorpel32", "plan", "89", "1"});
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][9], "125777.53");  // AGI
+}
+
 }  // namespace
 }  // namespace vorpel
