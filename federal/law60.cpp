@@ -149,7 +149,9 @@ void retirement_saving(Law60& w) {
   if (lawyr >= 1975) {
     w.iramax = 3000.0 / w.sepret;
     w.busnet = max(0.0, w.bus - c[F::keogh]);
-    c[F::iralim] = min(data[U::wages] + w.busnet, w.iramax);
+    // Earnings below 0 (wages lowered by the marginal-rate loop) allow no
+    // IRA deduction, never a negative one.
+    c[F::iralim] = max(0.0, min(data[U::wages] + w.busnet, w.iramax));
     c[F::ira] = min(data[U::iracont], c[F::iralim]);
   }
 }

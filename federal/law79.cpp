@@ -167,7 +167,9 @@ void retirement(Law79& w) {
   w.iramax = S((w.lawyr <= 1980 ? 3000.0f : 4000.0f) / static_cast<float>(w.sepret));
   if (w.nfile != 2) w.iramax = 0.5 * w.iramax;
   w.busnet = max(0.0, w.bus - c[F::keogh]);
-  c[F::iralim] = min(data[U::wages] + w.busnet, w.iramax);
+  // Earnings below 0 (wages lowered by the marginal-rate loop) allow no IRA
+  // deduction, never a negative one.
+  c[F::iralim] = max(0.0, min(data[U::wages] + w.busnet, w.iramax));
   c[F::ira] = min(data[U::iracont], c[F::iralim]);
 }
 

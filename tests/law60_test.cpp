@@ -278,6 +278,13 @@ TEST_F(Law60Test, MedicalCharityAndRetirementSaving) {
   EXPECT_EQ(run.comnew[F::ira], 2000);
   EXPECT_EQ(run.comnew[F::pira], 1);
   EXPECT_EQ(run.comnew[F::rira], -run.comnew[F::rgrate]);
+  // Wages below 0 (the marginal-rate loop's retry) allow no deduction, not
+  // a negative one that would cancel them.
+  unit(1, -0.01);
+  data()[U::iracont] = 0;
+  calc(1975);
+  EXPECT_EQ(run.comnew[F::iralim], 0);
+  EXPECT_EQ(run.comnew[F::ira], 0);
 }
 
 TEST_F(Law60Test, SeparateFilersAndUnknownCodes) {

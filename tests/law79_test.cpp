@@ -392,6 +392,9 @@ TEST(Law79Income, KeoghAndIra) {
       {1980, 1, 60000, 0, 10000, 3000, 7500, 1500},
       // separate: 4000s / 2 on the joint schedule, limited to wages 1000
       {1981, 6, 0, 1000, 0, 3000, 0, 1000},
+      // wages below 0 (the marginal-rate loop's retry lowers them by the
+      // increment) allow no deduction, not a negative one that cancels them
+      {1979, 1, 0, -0.01, 0, 0, 0, 0},
   };
   for (const auto& k : cases) {
     vorpel::Run run;
