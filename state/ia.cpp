@@ -458,8 +458,13 @@ void minimum_tax(Iowa& i) {
   if (law == 1982) alty = 0.25 * comnew[F::almtax];
   if (in(law, 1983, 1984)) alty = S(0.7f) * comnew[F::almtax];
   if (law >= 1985) {
-    const double addprf = data[U::proptax] + comnew[F::edical] + comnew[F::misc] +
-                          data[U::taxpref] - comnew[F::dedphs];
+    // The property tax, medical and miscellaneous deductions (less the
+    // federal limitation) come back only when the itemized deductions were
+    // taken.
+    const bool itemized = calc.xitded > calc.stded;
+    const double addprf =
+        (itemized ? data[U::proptax] + comnew[F::edical] + comnew[F::misc] : 0) +
+        data[U::taxpref] - (itemized ? comnew[F::dedphs] : 0);
     double alminy = calc.taxinc + addprf;
     if (i.xlin5 > 0) alminy = alminy - data[U::sttax] * i.xlin3 / i.xlin5;
     double exclnt = alt1(i.mst);

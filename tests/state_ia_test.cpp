@@ -474,16 +474,26 @@ TEST(IowaTax, Deductions) {
 }
 
 TEST(IowaTax, MinimumTax) {
-  // 2005 single, 150000, federal tax 30000: 150000 - 30000 - 1610 = 118390
-  // on the 1998 table scaled by 1.269: full brackets to 45000 2843.6, so
-  // 3608.5284 + 61285 x 8.98% = 9111.9214, less 40. Minimum tax on 118390 +
-  // 20000 property tax + 30000 preferences = 168390, exemption 26000 - 0.25
-  // x (168390 - 112500) = 12027.5: 6.7% x 156362.5 = 10476.2875 in all.
+  // 2005 single, 150000, federal tax 30000, itemizing a property tax of
+  // 20000: 150000 - 30000 - 20000 = 100000 on the 1998 table scaled by
+  // 1.269: full brackets to 45000 2843.6, so 3608.5284 + 42895 x 8.98% =
+  // 7460.4994, less 40. Minimum tax on 100000 + 20000 property tax + 30000
+  // preferences = 150000, exemption 26000 - 0.25 x (150000 - 112500) =
+  // 16625: 6.7% x 133375 = 8936.125 in all.
   Unit u = unit(1, 1, 0, 150000, 30000);
   u.data[U::proptax] = 20000;
   u.data[U::taxpref] = 30000;
+  u.comnew[F::deducp] = 20000;
   Result r = iowa(u, 2005);
-  EXPECT_NEAR(r.tax, 0.067 * (168390 - 12027.5), 1e-9);
+  EXPECT_NEAR(r.tax, 0.067 * (150000 - 16625), 1e-9);
+  // Taking the standard deduction the property tax is not added back:
+  // 150000 - 30000 - 1610 = 118390, 3608.5284 + 61285 x 8.98% = 9111.9214,
+  // less 40; the minimum tax on 118390 + 30000 = 148390, 6.7% x (148390 -
+  // (26000 - 0.25 x 35890)) = 8801.2875, is lower. (With the property tax
+  // added back it was 10476.2875.)
+  u.comnew[F::deducp] = 0;
+  r = iowa(u, 2005);
+  EXPECT_NEAR(r.tax, 9111.9214 - 40, 1e-9);
 
   // Aged single at 24000: taxable 22390, 826.8804 + 3355 x 6.48% =
   // 1044.2844, credits 20 + 40; the minimum tax is cleared at 24000.
