@@ -503,7 +503,8 @@ void child_care_credit(Iowa& i) {
 }
 
 // Earned income credit: a share of the federal credit; couples of 2009 on
-// Iowa's own phase-out; no credit above fixed income limits.
+// Iowa's own phase-out (the lower of the two); no credit above fixed income
+// limits.
 void earned_income_credit(Iowa& i) {
   const TaxUnit& data = i.data;
   const FedResult& comnew = i.comnew;
@@ -524,7 +525,8 @@ void earned_income_credit(Iowa& i) {
     } else {
       i.xlin5 = std::max(0.0, 5028 - S(0.2106f) * i.xlin3);
     }
-    calc.earncr = S(0.07f) * i.xlin5;
+    // The phase-in is the federal credit's: never more than its share.
+    calc.earncr = std::min(calc.earncr, S(0.07f) * i.xlin5);
   }
   // Income limits by dependents (none, one, two or more).
   std::array<double, 3> limit = {13460, 35535, 40363};
