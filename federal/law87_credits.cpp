@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/arith.h"
+#include "federal/care.h"
 #include "federal/eitc.h"
 #include "federal/law87_credit_tables.h"
 #include "federal/law87_state.h"
@@ -24,39 +25,15 @@ void child_care_credit(const Law87Ctx& x, Law87Work& w) {
   FedResult& c = x.c;
   const int lawyr = x.lawyr;
   const double agi = c[F::agi];
-  const double earny = c[F::earny];
   const double dagidw = c[F::dagidw];
 
   // Expenses for at most two qualifying persons, up to the limit per person.
   w.ncccr = static_cast<int>(min(d[U::dep13], 2.0));
   w.child = min(d[U::childcare], w.ncccr * cdclim(lawyr));
 
-  if (w.mstat != 2) {
-    // No more than the earnings.
-    w.child = max(0.0, min(w.child, earny));
-  } else {
-    // Joint return: no more than the lower earnings of the two spouses. The
-    // earnings beyond wages are split evenly, unless the business income
-    // belongs to each spouse; then each bears half of the self-employment
-    // tax on his own business income.
-    const double setax = c[F::setax];
-    w.earnww = max(0.0, earny - d[U::pwages] - d[U::swages]);
-    w.earnh = w.earnww / 2 + d[U::pwages];
-    w.earnw = w.earnww / 2 + d[U::swages];
-    // A business income of 0 (an S-corporation loss equal to the other
-    // business income) leaves nothing to split by owner: the even split stands.
-    if (w.d17 - d[U::scorp] > 0 && w.d17 != 0) {
-      w.setaxh = setax * (d[U::pprofinc] + d[U::pbusinc]) / w.d17;
-      w.setaxw = setax * (d[U::sprofinc] + d[U::sbusinc]) / w.d17;
-      w.seleft = setax - w.setaxh - w.setaxw;
-      w.earnww = max(0.0, d[U::farminc] + d[U::schedc] - 0.5 * w.seleft);
-      w.earnh = max(0.0, d[U::pbusinc] + d[U::pwages] + d[U::pprofinc] - 0.5 * w.setaxh) +
-                w.earnww / 2;
-      w.earnw = max(0.0, d[U::sbusinc] + d[U::swages] + d[U::sprofinc] - 0.5 * w.setaxw) +
-                w.earnww / 2;
-    }
-    w.child = max(0.0, min({w.child, w.earnh, w.earnw}));
-  }
+  // No more than the earnings; on a joint return the lower earnings of the
+  // two spouses.
+  w.child = max(0.0, min(w.child, care_earnings(d, c, w.mstat == 2)));
 
   // Credit rate: one percentage point less per 2000 of AGI above the start,
   // continuously, down to the floor.

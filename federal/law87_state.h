@@ -130,8 +130,6 @@ struct Law87Work {
   // Child care and elderly credits, earned income credit.
   int ncccr = 0;                 // qualifying persons of the child care credit
   double child = 0;              // child care expenses counted
-  double earnww = 0, earnh = 0, earnw = 0;    // earnings of a couple
-  double setaxh = 0, setaxw = 0, seleft = 0;  // self-employment tax split by owner
   double rfchcr = 0;             // refundable child care credit
   double eldlim = 0;             // base of the elderly credit
   double rtbs = 0;               // phase-in rate of the earned income credit

@@ -274,11 +274,14 @@ double low_income_table(const LowTable& t, int law, double agi, double tax) {
 
 double ar_low_income(int law, int mst, double depx, double agi, double tax) {
   if (law <= 1990) return low_income_formula(mst, depx, agi, tax);
+  // From 1991 the tables are relief: they never raise the tax of the rate
+  // tables (a low income may still be taxed little or nothing by these).
   const std::size_t group = depx >= 2 ? 1 : 0;  // one dependent or none, two or more
-  if (mst == 1) return low_income_table(kLowSingle(law), law, agi, tax);
-  if (mst == 2 || mst == 5) return low_income_table(kLowJoint(law)[group], law, agi, tax);
-  if (mst == 4 || mst == 7) return low_income_table(kLowHead(law)[group], law, agi, tax);
-  return tax;
+  double low = tax;
+  if (mst == 1) low = low_income_table(kLowSingle(law), law, agi, tax);
+  if (mst == 2 || mst == 5) low = low_income_table(kLowJoint(law)[group], law, agi, tax);
+  if (mst == 4 || mst == 7) low = low_income_table(kLowHead(law)[group], law, agi, tax);
+  return std::min(low, tax);
 }
 
 double artax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {

@@ -235,6 +235,12 @@ void rate_table_tax(Run& run, const TaxUnit& data, int law, Ca& w, StateBlock& c
 void exemption_credits(const TaxUnit& data, int law, Ca& w, const StateBlock& calc) {
   const double blnd = data[U::blnd];
   const double nold = data[U::nold];
+  // From 1987 the credits of the taxpayers (with the senior and blind
+  // credits) and those of the dependents; to 1997 the same amount each.
+  const auto personal = [&] { return (nold + data[U::txp] + blnd) * 50 * xmpaif(law); };
+  const auto dependents = [&] {
+    return law <= 1997 ? w.dep * 50 * xmpaif(law) : xmpdep(law) * w.dep;
+  };
   if (law <= 1986) {
     // For filing-status codes 4, 5 and 7 the first dependent earns no
     // credit; a head of household has two personal credits.
@@ -247,23 +253,28 @@ void exemption_credits(const TaxUnit& data, int law, Ca& w, const StateBlock& ca
   } else if (law <= 1997) {
     w.excrd = (nold + data[U::txp] + blnd + w.dep) * 50 * xmpaif(law);
   } else {
-    w.excrd = xmpdep(law) * w.dep + (nold + data[U::txp] + blnd) * 50 * xmpaif(law);
+    w.excrd = dependents() + personal();
   }
 
   // Phase-out above the threshold of federal income: 6 per credit for each
-  // 2500 (1250 separate).
+  // 2500 (1250 separate). Each group of credits, the personal, senior and
+  // blind credits (two personal credits for a head of household) and the
+  // dependent credits, loses its own share and stops at 0 by itself, so
+  // that one more credit never raises the tax.
   if (law >= 1991 && w.fagi > w.phaded) {
     const double e = w.fagi - w.phaded;
-    const double p = w.dep + w.txp + nold + blnd;
+    const double own = w.txp + nold + blnd;
     if (law <= 1997) {
       if (e > 25000 * aif2(law) / w.sep) {
         w.excrd = 0;
       } else {
-        w.excrd = std::max(w.excrd - 6 * p * e / 2500 / w.sep, 0.0);
+        w.excrd = std::max(personal() - 6 * own * e * w.sep / 2500, 0.0) +
+                  std::max(dependents() - 6 * w.dep * e * w.sep / 2500, 0.0);
       }
     } else {
       const double num = std::trunc(e / (2500.0 / w.sep) + 1);
-      w.excrd = std::max(w.excrd - num * p * 6, 0.0);
+      w.excrd = std::max(personal() - num * own * 6, 0.0) +
+                std::max(dependents() - num * w.dep * 6, 0.0);
     }
   }
 

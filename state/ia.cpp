@@ -458,8 +458,13 @@ void minimum_tax(Iowa& i) {
   if (law == 1982) alty = 0.25 * comnew[F::almtax];
   if (in(law, 1983, 1984)) alty = S(0.7f) * comnew[F::almtax];
   if (law >= 1985) {
-    const double addprf = data[U::proptax] + comnew[F::edical] + comnew[F::misc] +
-                          data[U::taxpref] - comnew[F::dedphs];
+    // The property tax, medical and miscellaneous deductions (less the
+    // federal limitation) come back only when the itemized deductions were
+    // taken.
+    const bool itemized = calc.xitded > calc.stded;
+    const double addprf =
+        (itemized ? data[U::proptax] + comnew[F::edical] + comnew[F::misc] : 0) +
+        data[U::taxpref] - (itemized ? comnew[F::dedphs] : 0);
     double alminy = calc.taxinc + addprf;
     if (i.xlin5 > 0) alminy = alminy - data[U::sttax] * i.xlin3 / i.xlin5;
     double exclnt = alt1(i.mst);
@@ -498,7 +503,8 @@ void child_care_credit(Iowa& i) {
 }
 
 // Earned income credit: a share of the federal credit; couples of 2009 on
-// Iowa's own phase-out; no credit above fixed income limits.
+// Iowa's own phase-out (the lower of the two); no credit above fixed income
+// limits.
 void earned_income_credit(Iowa& i) {
   const TaxUnit& data = i.data;
   const FedResult& comnew = i.comnew;
@@ -519,7 +525,8 @@ void earned_income_credit(Iowa& i) {
     } else {
       i.xlin5 = std::max(0.0, 5028 - S(0.2106f) * i.xlin3);
     }
-    calc.earncr = S(0.07f) * i.xlin5;
+    // The phase-in is the federal credit's: never more than its share.
+    calc.earncr = std::min(calc.earncr, S(0.07f) * i.xlin5);
   }
   // Income limits by dependents (none, one, two or more).
   std::array<double, 3> limit = {13460, 35535, 40363};

@@ -558,7 +558,10 @@ void child_care_credit(Mn& m) {
   if (d <= 0) return;
   const bool within = law <= 2016 ? calc.hy <= cymax(law, d) : comnew[F::agi] <= cymax(law, d);
   if (!within) return;
-  const double fed = comnew[F::chcr];
+  // The federal credit before its limit to the federal tax, so that the
+  // refundable credit reaches units with little or no tax: from 1987 held
+  // apart (chcrbc never below chcr); before, chcr itself is never limited.
+  const double fed = max(comnew[F::chcrbc], comnew[F::chcr]);
   double b = fed;
   if (law <= 1980) {
     b = fed / 2;

@@ -316,7 +316,9 @@ void spouse_adjustment(Run& run, const TaxUnit& data, const FedResult& comnew, V
   const double low = min(income1, income2);
   const bool aged = data[U::nold] > 0;
   const double counts = (aged ? 1 : 0) + (data[U::blnd] > 0 ? 1 : 0);
-  const double own = max(low - (aged ? 12000 : 0) - S(0.5f) * comnew[F::ssagi] - xmp(v.law) -
+  // One aged person's deduction as the unit gets it (0 once phased out).
+  const double age_deduction = aged ? v.elder / data[U::nold] : 0;
+  const double own = max(low - age_deduction - S(0.5f) * comnew[F::ssagi] - xmp(v.law) -
                              800 * counts,
                          0.0);
   const double other = max(calc.taxinc - own, 0.0);

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "core/year_table.h"
+#include "federal/care.h"
 #include "federal/nlaw.h"
 #include "state/states.h"
 #include "state/wi_tables.h"
@@ -270,14 +271,13 @@ void subtractions(const Wisconsin& w, const TaxUnit& data, const FedResult& comn
     calc.agi = calc.agi - deduction;
   }
   if (law >= 2011 && comnew[F::chcr] > 0) {
-    // Child care expenses, for up to two children; on a joint return no more
-    // than the lower-earning spouse's wages.
+    // Child care expenses, for up to two children; no more than the earned
+    // income, on a joint return the lower-earning spouse's, as for the
+    // federal credit.
     int children = static_cast<int>(std::min(data[U::depx], 2.0));
     if (data[U::dep13] > 0) children = static_cast<int>(std::min(data[U::dep13], 2.0));
     double amount = std::min(data[U::childcare], children * kChexp(law));
-    if (w.mst == 2) {
-      amount = std::max(std::min({amount, data[U::pwages], data[U::swages]}), 0.0);
-    }
+    amount = std::max(std::min(amount, care_earnings(data, comnew, w.mst == 2)), 0.0);
     calc.agi = calc.agi - amount;
   }
 }

@@ -9,6 +9,7 @@
 
 #include "core/arith.h"
 #include "core/run.h"
+#include "federal/care.h"
 #include "federal/law87_state.h"
 
 namespace vorpel {
@@ -143,11 +144,10 @@ TEST_F(Law87CreditTest, ChildCareJointEarnings) {
   data[U::pbusinc] = 20000;
   data[U::swages] = 5000;
   c[F::setax] = 2826;
-  w.d17 = 20000;
   child_care();
-  EXPECT_EQ(w.setaxh, 2826);
-  EXPECT_EQ(w.earnh, 18587);
-  EXPECT_EQ(w.earnw, 5000);
+  SpouseEarnings e = care_spouse_earnings(data, c);
+  EXPECT_EQ(e.h, 18587);
+  EXPECT_EQ(e.w, 5000);
   EXPECT_EQ(w.child, 5000);
 
   // An S-corporation loss equal to the other business income: business
@@ -159,10 +159,10 @@ TEST_F(Law87CreditTest, ChildCareJointEarnings) {
   data[U::pbusinc] = 10000;
   data[U::scorp] = -10000;
   data[U::swages] = 4000;
-  w.d17 = 0;
   child_care();
-  EXPECT_EQ(w.earnh, 3000);
-  EXPECT_EQ(w.earnw, 7000);
+  e = care_spouse_earnings(data, c);
+  EXPECT_EQ(e.h, 3000);
+  EXPECT_EQ(e.w, 7000);
   EXPECT_EQ(w.child, 3000);
 }
 

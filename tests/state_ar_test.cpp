@@ -367,6 +367,24 @@ TEST(Arkansas, LowIncomeTaxInTheRoutine) {
   EXPECT_NEAR(o.tax, 164.03, 1e-9);
 }
 
+// From 1991 the low-income tax never exceeds the tax of the rate tables.
+TEST(Arkansas, LowIncomeTaxNoHigherThanTheRateTables) {
+  // 2015 single, AGI 15090 itemizing 16000: taxable income 0, so no tax
+  // (the low-income tax would be 35 + 0.073s x 3447 = 286.63).
+  Outcome o = arkansas(2015, 1, 15090, 0, {{U::ided, -1}}, {{F::deducp, 16000}});
+  EXPECT_EQ(o.calc.taxinc, 0);
+  EXPECT_EQ(o.tax, 0);
+  // AGI 15000 itemizing 10000: 0.9% x 4300 + 2.4% x 700 = 55.5 stands
+  // (not 35 + 0.073s x 3357 = 280.06); less 26.
+  o = arkansas(2015, 1, 15000, 0, {{U::ided, -1}}, {{F::deducp, 10000}});
+  EXPECT_NEAR(o.tax, 55.5 - 26, 1e-9);
+  // The low-income table still applies where it is lower: 2015 joint, one
+  // dependent, AGI 20635 (taxable 20635 - 4400 = 16235 on the rate tables,
+  // more than 79 + 0.112s x 1000 = 191.0000034570694); less 3 x 26.
+  o = arkansas(2015, 2, 20635, 0, {{U::depx, 1}});
+  EXPECT_NEAR(o.tax, 191.0000034570694 - 78, 1e-9);
+}
+
 // ------------------------------------------ earnings credit, relief, credits
 
 struct CreditCase {

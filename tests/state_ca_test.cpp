@@ -306,17 +306,34 @@ TEST(CaCredits, ExemptionCredits) {
       // 132 - 6 x (1 + 2) x 1000 / 2500 = 124.8.
       {"1995 hoh at threshold", 1995, hoh({{U::depx, 1}}), {{F::agi, 164904}, {F::excl, 1e6}}, 132},
       {"1995 hoh phase-out", 1995, hoh({{U::depx, 1}}), {{F::agi, 165904}, {F::excl, 1e6}}, 124.8},
+      // Each group stops at 0 by itself: two dependents, 20000 above the
+      // threshold take 6 x 20000 / 2500 = 48 per credit counted: personal
+      // 66 - 2 x 48 < 0 gives 0, dependents 132 - 2 x 48 = 36 (floored on
+      // the total it was 198 - 4 x 48 = 6).
+      {"1995 hoh groups", 1995, hoh({{U::depx, 2}}), {{F::agi, 184904}, {F::excl, 1e6}}, 36},
       // 1991: 50 x 1.2 = 60, wiped out above 25000 x 0.9 = 22500 (11250
-      // separate); at 22500: 60 - 6 x 22500 / 2500 = 6; separate at 11250:
-      // 60 - 6 x 11250 / 2500 / 2 = 46.5.
+      // separate); at 22500: 60 - 6 x 22500 / 2500 = 6. A separate filer's
+      // steps are 1250 wide: at 11250, 60 - 6 x 11250 x 2 / 2500 = 6 (it
+      // was halved to 46.5, so that 1 dollar more cost 46.5 of credit).
       {"1991 single at 22500", 1991, {}, {{F::agi, 122500}, {F::excl, 1e6}}, 6},
       {"1991 single above", 1991, {}, {{F::agi, 122501}, {F::excl, 1e6}}, 0},
-      {"1991 separate at 11250", 1991, separate({}), {{F::agi, 111250}, {F::excl, 1e6}}, 46.5},
+      {"1991 separate at 11250", 1991, separate({}), {{F::agi, 111250}, {F::excl, 1e6}}, 6},
       {"1991 separate above", 1991, separate({}), {{F::agi, 111251}, {F::excl, 1e6}}, 0},
+      // 1995 separate, 66 per credit, threshold 109936: 12494 above it,
+      // 66 - 6 x 12494 x 2 / 2500 = 6.0288; 12504 is beyond 12500.
+      {"1995 separate 12494 above", 1995, separate({}), {{F::agi, 122430}, {F::excl, 1e6}}, 6.0288},
+      {"1995 separate 12504 above", 1995, separate({}), {{F::agi, 122440}, {F::excl, 1e6}}, 0},
       // 2021: 50 x 2.58 = 129; 2501 above 212288: int(2501 / 2500 + 1) = 2
       // steps of 6; separate int(2501 / 1250 + 1) = 3 steps.
       {"2021 single 2 steps", 2021, {}, {{F::agi, 214789}}, 129 - 12},
       {"2021 separate 3 steps", 2021, separate({}), {{F::agi, 214789}}, 129 - 18},
+      // 2000 head of household, two dependents: threshold 1.5 x 124246 =
+      // 186369, 43631 above it: int(43631 / 2500 + 1) = 18 steps. Personal
+      // 75 - 18 x 2 x 6 < 0 gives 0, aged too (150 - 18 x 3 x 6); the
+      // dependents keep 2 x 235 - 18 x 2 x 6 = 254 either way (floored on
+      // the total, 545 - 432 = 113 but aged 620 - 540 = 80).
+      {"2000 hoh under 65", 2000, hoh({{U::depx, 2}}), {{F::agi, 230000}}, 254},
+      {"2000 hoh aged", 2000, hoh({{U::depx, 2}, {U::nold, 1}}), {{F::agi, 230000}}, 254},
       // Aged taxpayers count: (2 + 2) x 50 x 2.58.
       {"2021 joint aged", 2021, joint({{U::nold, 2}}), {{F::agi, 50000}}, 516},
       // Dependent credits: 309 in 2008, 98 in 2009, 99 in 2010.

@@ -474,16 +474,26 @@ TEST(IowaTax, Deductions) {
 }
 
 TEST(IowaTax, MinimumTax) {
-  // 2005 single, 150000, federal tax 30000: 150000 - 30000 - 1610 = 118390
-  // on the 1998 table scaled by 1.269: full brackets to 45000 2843.6, so
-  // 3608.5284 + 61285 x 8.98% = 9111.9214, less 40. Minimum tax on 118390 +
-  // 20000 property tax + 30000 preferences = 168390, exemption 26000 - 0.25
-  // x (168390 - 112500) = 12027.5: 6.7% x 156362.5 = 10476.2875 in all.
+  // 2005 single, 150000, federal tax 30000, itemizing a property tax of
+  // 20000: 150000 - 30000 - 20000 = 100000 on the 1998 table scaled by
+  // 1.269: full brackets to 45000 2843.6, so 3608.5284 + 42895 x 8.98% =
+  // 7460.4994, less 40. Minimum tax on 100000 + 20000 property tax + 30000
+  // preferences = 150000, exemption 26000 - 0.25 x (150000 - 112500) =
+  // 16625: 6.7% x 133375 = 8936.125 in all.
   Unit u = unit(1, 1, 0, 150000, 30000);
   u.data[U::proptax] = 20000;
   u.data[U::taxpref] = 30000;
+  u.comnew[F::deducp] = 20000;
   Result r = iowa(u, 2005);
-  EXPECT_NEAR(r.tax, 0.067 * (168390 - 12027.5), 1e-9);
+  EXPECT_NEAR(r.tax, 0.067 * (150000 - 16625), 1e-9);
+  // Taking the standard deduction the property tax is not added back:
+  // 150000 - 30000 - 1610 = 118390, 3608.5284 + 61285 x 8.98% = 9111.9214,
+  // less 40; the minimum tax on 118390 + 30000 = 148390, 6.7% x (148390 -
+  // (26000 - 0.25 x 35890)) = 8801.2875, is lower. (With the property tax
+  // added back it was 10476.2875.)
+  u.comnew[F::deducp] = 0;
+  r = iowa(u, 2005);
+  EXPECT_NEAR(r.tax, 9111.9214 - 40, 1e-9);
 
   // Aged single at 24000: taxable 22390, 826.8804 + 3355 x 6.48% =
   // 1044.2844, credits 20 + 40; the minimum tax is cleared at 24000.
@@ -559,17 +569,26 @@ TEST(IowaTax, EarnedIncomeCredit) {
     };
   };
   const std::vector<MemberCase> cases = {
-      // 2009 couple without children, 13000: 0.07 x (457 - 0.0765 x 2410).
-      {"2009 couple own phase-out", 2009, earner(2, 0, 13000, 100), &StateBlock::earncr,
+      // 2009 couples: the lower of 7% of the federal credit and 7% of the
+      // credit on Iowa's own phase-out. The federal credits below are those
+      // of the couple's federal phase-out from 12470 (none) or 21420.
+      // Without children, 13000: 0.07 x (457 - 0.0765 x 2410), below 7% of
+      // 457 - 0.0765 x 530 = 416.455.
+      {"2009 couple own phase-out", 2009, earner(2, 0, 13000, 416.455), &StateBlock::earncr,
        S(0.07f) * (457 - S(0.0765f) * 2410)},
       // 14000: the recomputed credit is lost to the 13460 limit.
       {"2009 couple above the limit", 2009, earner(2, 0, 14000, 100), &StateBlock::earncr, 0},
-      // One child, 25000: 3043 - 0.1598 x (25000 - 19540).
-      {"2009 couple one child", 2009, earner(2, 1, 25000, 1000), &StateBlock::earncr,
+      // One child, 25000: 3043 - 0.1598 x (25000 - 19540), below the
+      // federal 3043 - 0.1598 x 3580 = 2470.916.
+      {"2009 couple one child", 2009, earner(2, 1, 25000, 2470.916), &StateBlock::earncr,
        S(0.07f) * (3043 - S(0.1598f) * 5460)},
-      // Three children, 30000: 5028 - 0.2106 x (30000 - 16420).
-      {"2009 couple three children", 2009, earner(2, 3, 30000, 1000), &StateBlock::earncr,
+      // Three children, 30000: 5028 - 0.2106 x (30000 - 16420), below the
+      // federal 5657 - 0.2106 x 8580 = 3850.052.
+      {"2009 couple three children", 2009, earner(2, 3, 30000, 3850.052), &StateBlock::earncr,
        S(0.07f) * (5028 - S(0.2106f) * 13580)},
+      // Phase-in: two children, 1000 earned, federal 40% x 1000 = 400: 7% of
+      // it as for any filer (not 7% of the full 5028, 351.96).
+      {"2009 couple phase-in", 2009, earner(2, 2, 1000, 400), &StateBlock::earncr, 0.07 * 400},
       {"2009 single keeps 7%", 2009, earner(1, 1, 20000, 1000), &StateBlock::earncr, 0.07 * 1000},
       // 2010 couples: one child up to 38665.
       {"2010 couple", 2010, earner(2, 1, 37000, 1000), &StateBlock::earncr, 0.07 * 1000},

@@ -599,6 +599,12 @@ TEST(MnTax, ChildCareEducationAndFuel) {
       // min(1000, 720) - 0.052 x (30000 - 25750).
       {"2015 capped and reduced", 2015, 4, {{U::depx, 1}, {U::hy, 30000}},
        {{F::agi, 30000}, {F::chcr, 1000}}, kChcr, 498.9999954402447},
+      // The refundable credit starts from the federal credit before its
+      // limit to the federal tax: 2010, two children, expenses 5000 at 35%
+      // = 1750 (after the limit 361.59), capped at 1440; household income
+      // 15000 below 23380 takes nothing off.
+      {"2010 before the federal tax limit", 2010, 4, {{U::depx, 2}, {U::hy, 15000}},
+       {{F::agi, 15000}, {F::chcr, 361.59}, {F::chcrbc, 1750}}, kChcr, 1440},
       // 2017 on federal AGI, not capped at 600.
       {"2017 not capped", 2017, 4, {{U::depx, 1}, {U::hy, 70000}},
        {{F::agi, 20000}, {F::chcr, 1000}}, kChcr, 1000},

@@ -226,6 +226,27 @@ TEST(StateVirginia, CouplesAndCredits) {
        {{F::agi, 100000}},
        4842.525,
        {.credit = 198.025}},
+      // The same couple with an aged taxpayer: above 75000 the age deduction
+      // 12000 is wholly phased out, and the lower spouse's income loses none
+      // of it: exemptions 800 + 2 x 930 = 2660, taxable 91340, T = 4994.55;
+      // own 10000 - 930 - 800 = 8270, T = 283.5; the rest 83070, T =
+      // 4519.025; saving 192.025. (Taking 12000 off it left no adjustment,
+      // 4994.55, more than the couple under 65 pays.)
+      {"2010 spouse adjustment, aged, age deduction phased out", 2010,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::wages, 100000}, {U::pwages, 90000},
+        {U::swages, 10000}},
+       {{F::agi, 100000}},
+       4802.525,
+       {.taxinc = 91340, .credit = 192.025}},
+      // At 80000 the age deduction is 12000 - 5000 = 7000: taxable 73000 -
+      // 6000 - 2660 = 64340, T = 3442.05; own 10000 - 7000 - 930 - 800 =
+      // 1270, T = 25.4; the rest 63070, T = 3369.025; saving 47.625.
+      {"2010 spouse adjustment, aged, part of the age deduction", 2010,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::wages, 80000}, {U::pwages, 70000},
+        {U::swages, 10000}},
+       {{F::agi, 80000}},
+       3394.425,
+       {.agi = 73000, .taxinc = 64340, .credit = 47.625}},
       // Taxable income 3000 (itemized 25140): no adjustment, T = 60; at 3001
       // the halves 1500.5 are taxed apart: 60.03 - 2 x 30.01 = 0.01.
       {"2010 taxable 3000: no adjustment", 2010,

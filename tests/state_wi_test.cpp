@@ -215,6 +215,18 @@ TEST(Wisconsin, TuitionAndChildCareSubtractions) {
   k.comnew[F::chcr] = 0;
   wi(run, k, 2014);
   EXPECT_DOUBLE_EQ(run.calc.agi, 52000);
+  // 2015 single, one child, child care 3000, pensions and 10 of wages: no
+  // more than the earned income 10 is subtracted (not the 3000 of one
+  // child); with earnings of 5000 the 3000.
+  Unit s(1, 20010, 1, 1);
+  s.comnew[F::chcr] = 3.5;
+  s.comnew[F::earny] = 10;
+  s.data[U::childcare] = 3000;
+  wi(run, s, 2015);
+  EXPECT_DOUBLE_EQ(run.calc.agi, 20000);
+  s.comnew[F::earny] = 5000;
+  wi(run, s, 2015);
+  EXPECT_DOUBLE_EQ(run.calc.agi, 17010);
 }
 
 // ------------------------------------------------------------- schedules
