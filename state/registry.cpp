@@ -2,59 +2,69 @@
 
 namespace vorpel {
 
-const std::array<StateRoutine, 52> kStateRoutines = {
-    nullptr,  // 0
-    &altax,  // 1 Alabama
-    &aktax,  // 2 Alaska
-    &aztax,  // 3 Arizona
-    &artax,  // 4 Arkansas
-    &catax,  // 5 California
-    &cotax,  // 6 Colorado
-    &cttax,  // 7 Connecticut
-    &detax,  // 8 Delaware
-    &dctax,  // 9 District of Columbia
-    nullptr,  // 10 Florida
-    &gatax,  // 11 Georgia
-    &hitax,  // 12 Hawaii
-    &idtax,  // 13 Idaho
-    &iltax,  // 14 Illinois
-    &intax,  // 15 Indiana
-    &iatax,  // 16 Iowa
-    &kstax,  // 17 Kansas
-    &kytax,  // 18 Kentucky
-    &latax,  // 19 Louisiana
-    &metax,  // 20 Maine
-    &mdtax,  // 21 Maryland
-    &matax,  // 22 Massachusetts
-    &mitax,  // 23 Michigan
-    &mntax,  // 24 Minnesota
-    &mstax,  // 25 Mississippi
-    &motax,  // 26 Missouri
-    &mttax,  // 27 Montana
-    &netax,  // 28 Nebraska
-    nullptr,  // 29 Nevada
-    &nhtax,  // 30 New Hampshire
-    &njtax,  // 31 New Jersey
-    &nmtax,  // 32 New Mexico
-    &nytax,  // 33 New York
-    &nctax,  // 34 North Carolina
-    &ndtax,  // 35 North Dakota
-    &ohtax,  // 36 Ohio
-    &oktax,  // 37 Oklahoma
-    &ortax,  // 38 Oregon
-    &patax,  // 39 Pennsylvania
-    &ritax,  // 40 Rhode Island
-    &sctax,  // 41 South Carolina
-    nullptr,  // 42 South Dakota
-    &tntax,  // 43 Tennessee
-    nullptr,  // 44 Texas
-    &uttax,  // 45 Utah
-    &vttax,  // 46 Vermont
-    &vatax,  // 47 Virginia
-    nullptr,  // 48 Washington
-    &wvtax,  // 49 West Virginia
-    &witax,  // 50 Wisconsin
-    nullptr,  // 51 Wyoming
-};
+constexpr std::array<StateCode, 52> kStateCodes = {{
+    {"", "", nullptr},                        // 0: no state
+    {"AL", "Alabama", &altax},                // 1
+    {"AK", "Alaska", &aktax},                 // 2
+    {"AZ", "Arizona", &aztax},                // 3
+    {"AR", "Arkansas", &artax},               // 4
+    {"CA", "California", &catax},             // 5
+    {"CO", "Colorado", &cotax},               // 6
+    {"CT", "Connecticut", &cttax},            // 7
+    {"DE", "Delaware", &detax},               // 8
+    {"DC", "District of Columbia", &dctax},   // 9
+    {"FL", "Florida", nullptr},               // 10
+    {"GA", "Georgia", &gatax},                // 11
+    {"HI", "Hawaii", &hitax},                 // 12
+    {"ID", "Idaho", &idtax},                  // 13
+    {"IL", "Illinois", &iltax},               // 14
+    {"IN", "Indiana", &intax},                // 15
+    {"IA", "Iowa", &iatax},                   // 16
+    {"KS", "Kansas", &kstax},                 // 17
+    {"KY", "Kentucky", &kytax},               // 18
+    {"LA", "Louisiana", &latax},              // 19
+    {"ME", "Maine", &metax},                  // 20
+    {"MD", "Maryland", &mdtax},               // 21
+    {"MA", "Massachusetts", &matax},          // 22
+    {"MI", "Michigan", &mitax},               // 23
+    {"MN", "Minnesota", &mntax},              // 24
+    {"MS", "Mississippi", &mstax},            // 25
+    {"MO", "Missouri", &motax},               // 26
+    {"MT", "Montana", &mttax},                // 27
+    {"NE", "Nebraska", &netax},               // 28
+    {"NV", "Nevada", nullptr},                // 29
+    {"NH", "New Hampshire", &nhtax},          // 30
+    {"NJ", "New Jersey", &njtax},             // 31
+    {"NM", "New Mexico", &nmtax},             // 32
+    {"NY", "New York", &nytax},               // 33
+    {"NC", "North Carolina", &nctax},         // 34
+    {"ND", "North Dakota", &ndtax},           // 35
+    {"OH", "Ohio", &ohtax},                   // 36
+    {"OK", "Oklahoma", &oktax},               // 37
+    {"OR", "Oregon", &ortax},                 // 38
+    {"PA", "Pennsylvania", &patax},           // 39
+    {"RI", "Rhode Island", &ritax},           // 40
+    {"SC", "South Carolina", &sctax},         // 41
+    {"SD", "South Dakota", nullptr},          // 42
+    {"TN", "Tennessee", &tntax},              // 43
+    {"TX", "Texas", nullptr},                 // 44
+    {"UT", "Utah", &uttax},                   // 45
+    {"VT", "Vermont", &vttax},                // 46
+    {"VA", "Virginia", &vatax},               // 47
+    {"WA", "Washington", nullptr},            // 48
+    {"WV", "West Virginia", &wvtax},          // 49
+    {"WI", "Wisconsin", &witax},              // 50
+    {"WY", "Wyoming", nullptr},               // 51
+}};
+
+namespace {
+constexpr std::array<StateRoutine, 52> routines_by_code() {
+  std::array<StateRoutine, 52> r{};
+  for (std::size_t i = 0; i < r.size(); ++i) r[i] = kStateCodes[i].routine;
+  return r;
+}
+}  // namespace
+
+constexpr std::array<StateRoutine, 52> kStateRoutines = routines_by_code();
 
 }  // namespace vorpel

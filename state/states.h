@@ -2,6 +2,7 @@
 // The state income tax routines, one per state with an income tax (see
 // state/framework.h for their contract), and the registry by state code.
 #include <array>
+#include <string_view>
 
 #include "state/framework.h"
 
@@ -53,9 +54,20 @@ double vatax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
 double wvtax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc);  // 49 West Virginia
 double witax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc);  // 50 Wisconsin
 
-// The routine of each state code 1 to 51; none (nullptr) for the states
-// without an income tax (Florida, Nevada, South Dakota, Texas, Washington,
-// Wyoming) and for code 0.
+// A code of the statistics-of-income state list: the state's postal
+// abbreviation, its name and its income tax routine.
+struct StateCode {
+  std::string_view postal;
+  std::string_view name;
+  StateRoutine routine;
+};
+
+// The state codes 0 (no state) to 51; the routine is none (nullptr) for the
+// states without an income tax (Florida, Nevada, South Dakota, Texas,
+// Washington, Wyoming) and for code 0.
+extern const std::array<StateCode, 52> kStateCodes;
+
+// The routine of each state code, as in kStateCodes.
 extern const std::array<StateRoutine, 52> kStateRoutines;
 
 }  // namespace vorpel
