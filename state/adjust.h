@@ -28,4 +28,21 @@ double divexc(const TaxUnit& data, const FedResult& comnew, int law);
 // Disability income to add back.
 double disab(const TaxUnit& data, const FedResult& comnew, int law);
 
+// Share left in a phase-out between two amounts: 1 at y <= alow, 0 at
+// y >= ahigh, falling linearly between. A range with ahigh <= alow is
+// reported on standard output (two lines) and the share is still computed;
+// an empty range (ahigh = alow) is a step: 1 up to alow, 0 above.
+double disap(Run& run, double y, double alow, double ahigh);
+
+// The integer 13.
+constexpr int lastk() { return 13; }
+
+// An amount stepped by the distance of tabby above starty: 0 when tabby is
+// not above starty; otherwise stamnt, raised (sign 1) or lowered (sign -1)
+// by diff for each whole foreac of the distance (any other sign leaves it),
+// then kept within 0 and tmax. A step width foreac of 0 counts every
+// distance as past all steps.
+double trent(double foreac, double diff, double starty, double stamnt, int sign, double tabby,
+             double tmax);
+
 }  // namespace vorpel
