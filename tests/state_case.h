@@ -80,4 +80,14 @@ inline std::vector<std::string> csv_fields(const std::string& line) {
   return f;
 }
 
+// The fields of every output record of level 2 after the header line.
+inline std::vector<std::vector<std::string>> records(const std::string& out) {
+  std::vector<std::vector<std::string>> rec;
+  for (std::size_t a = out.find('\n') + 1, b; (b = out.find('\n', a)) != std::string::npos;
+       a = b + 1) {
+    rec.push_back(csv_fields(out.substr(a, b - a + 1)));
+  }
+  return rec;
+}
+
 }  // namespace vorpel::testing
