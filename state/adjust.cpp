@@ -91,6 +91,13 @@ double disab(const TaxUnit& data, const FedResult& comnew, int law) {
   return std::max(data[U::disinc] - comnew[F::dislim], 0.0);
 }
 
+double sttax_within_cap(const TaxUnit& data, double sep) {
+  const double other = data[U::otheritem] + data[U::proptax];
+  const double capped =
+      std::min(10000 / sep, data[U::sttax] + data[U::proptax] + data[U::otheritem]);
+  return std::max(std::min(data[U::sttax], capped - other), 0.0);
+}
+
 double disap(Run& run, double y, double alow, double ahigh) {
   if (ahigh <= alow) {
     Out& o = run.out;

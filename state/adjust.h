@@ -28,6 +28,12 @@ double divexc(const TaxUnit& data, const FedResult& comnew, int law);
 // Disability income to add back.
 double disab(const TaxUnit& data, const FedResult& comnew, int law);
 
+// From 2018: the state income tax inside the federal deduction of state and
+// local taxes, which is capped at 10000 (divided by sep, 2 for a separate
+// return): what the cap leaves after property and other taxes, none when
+// they fill it.
+double sttax_within_cap(const TaxUnit& data, double sep);
+
 // Share left in a phase-out between two amounts: 1 at y <= alow, 0 at
 // y >= ahigh, falling linearly between. A range with ahigh <= alow is
 // reported on standard output (two lines) and the share is still computed;

@@ -11,6 +11,7 @@
 #include "core/arith.h"
 #include "core/year_table.h"
 #include "federal/nlaw.h"
+#include "state/adjust.h"
 #include "state/itemized_limit_index.h"
 #include "state/states.h"
 
@@ -248,15 +249,13 @@ double flat_tax(const TaxUnit& data, const FedResult& comnew, Utah& u, StateBloc
 
   // The deduction counted for the credit: the federal standard deduction, or
   // the federal itemized deductions without the state income tax (from 2018
-  // the part of it inside the federal cap on taxes).
+  // the part of it inside the federal cap on taxes, none when property and
+  // other taxes fill the cap).
   if (comnew[F::cded] > 0) {
     if (u.law <= 2017) {
       u.deduc = max(comnew[F::deduc] - data[U::sttax], 0.0);
     } else {
-      const double capped =
-          min(10000 / u.sep, data[U::sttax] + data[U::proptax] + data[U::otheritem]);
-      u.deduc = comnew[F::deducp] -
-                min(data[U::sttax], capped - (data[U::otheritem] + data[U::proptax]));
+      u.deduc = comnew[F::deducp] - sttax_within_cap(data, u.sep);
     }
   } else {
     u.deduc = comnew[F::zbr];

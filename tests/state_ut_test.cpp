@@ -222,6 +222,19 @@ TEST(StateUtah, FlatTaxFrom2008) {
        {{F::agi, 100000}, {F::cded, 1}, {F::deducp, 30000}, {F::deduc, 30000}},
        4400.374051846564,
        {.credit = 549.6259481534362}},
+      // 2019 single itemizer whose property tax 15000 alone fills the cap:
+      // no state income tax inside the cap (min(3960, 10000 - 15000) is
+      // negative, and counting it would add 5000 of property tax beyond the
+      // cap to the credit base), so the base is the federal 14000 (10000 of
+      // taxes and 4000 of mortgage interest). Credit S(0.06f) x 14000 -
+      // S(0.013f) x (40000 - 12000 x 1.21675) = 509.8129744119942 off
+      // 40000 x 0.0495 = 1980.
+      {"2019 property tax above the cap on taxes", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 3960}, {U::proptax, 15000},
+        {U::mortgage, 4000}},
+       {{F::agi, 40000}, {F::cded, 1}, {F::deducp, 14000}, {F::deduc, 14000}},
+       1470.1870255880058,
+       {.credit = 509.8129744119942}},
       // 2015 aged single at 30000: retirement credit 450 - S(0.025f) x 5000 =
       // 324.99999813735485; taxpayer credit S(0.06f) x (3000 + 7850) -
       // S(0.013f) x (30000 - 12000 x 1.1504) = 440.46238110512496.
@@ -275,6 +288,33 @@ TEST(StateUtah, WageEarnerThroughTheProgram) {
   EXPECT_EQ(f[35], "20000.00");  // taxable income
   EXPECT_EQ(f[39], "409.21");    // credits
   EXPECT_EQ(f[40], "5.00");      // rate
+}
+
+// 2019 single, wages 80000 and mortgage interest 4000, with property tax
+// 9000, 15000 and 30000, through the whole program. Federal: AGI 80000.001
+// (dividends 0.001); itemized 10000 of capped taxes + 4000 = 14000 above the
+// standard deduction 12200. Utah: 80000.001 x 4.95% = 3960.0000495. The
+// deduction counted for the credit is 14000 less the state tax inside the
+// cap: 14000 - min(3960, 10000 - 9000) = 13000 with property tax 9000, and
+// 14000 - 0 = 14000 once property tax fills the cap (counting 10000 - 15000
+// as a negative share made 19000, and 34000 at 30000: the more property tax
+// above the cap, the larger the credit). Credit S(0.06f) x 14000 -
+// S(0.013f) x (80000.001 - 12000 x 1.21675) = 839.9999812245369 -
+// 850.1870175... < 0: none (the standard run's 12200 gives none either).
+TEST(StateUtah, PropertyTaxAboveTheCapThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page pwages mortgage proptax idtl\n"
+      "1 2019 45 1 40 80000 4000 9000 2\n"
+      "2 2019 45 1 40 80000 4000 15000 2\n"
+      "3 2019 45 1 40 80000 4000 30000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto rows = testing::records(e.out);
+  ASSERT_EQ(rows.size(), 3u) << e.out;
+  for (const auto& f : rows) {
+    ASSERT_GE(f.size(), 41u) << e.out;
+    EXPECT_EQ(f[4], "3960.00") << "record " << f[0];  // state tax
+    EXPECT_EQ(f[39], ".00") << "record " << f[0];       // credits
+  }
 }
 
 }  // namespace
