@@ -91,6 +91,10 @@ double disab(const TaxUnit& data, const FedResult& comnew, int law) {
   return std::max(data[U::disinc] - comnew[F::dislim], 0.0);
 }
 
+double sttax_above_standard(const TaxUnit& data, const FedResult& comnew) {
+  return std::min(std::max(comnew[F::deduc] - comnew[F::zbrst], 0.0), data[U::sttax]);
+}
+
 double sttax_within_cap(const TaxUnit& data, double sep) {
   const double other = data[U::otheritem] + data[U::proptax];
   const double capped =

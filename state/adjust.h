@@ -28,6 +28,13 @@ double divexc(const TaxUnit& data, const FedResult& comnew, int law);
 // Disability income to add back.
 double disab(const TaxUnit& data, const FedResult& comnew, int law);
 
+// The state income tax a federal itemizer deducted (sttax), as far as it
+// raised the federal itemized deductions above the standard deduction the
+// unit could have taken: the federal one as computed before the calculation
+// driver forced itemizing (zbrst), since on that run zbr is 0. None when the
+// itemized deductions do not exceed it.
+double sttax_above_standard(const TaxUnit& data, const FedResult& comnew);
+
 // From 2018: the state income tax inside the federal deduction of state and
 // local taxes, which is capped at 10000 (divided by sep, 2 for a separate
 // return): what the cap leaves after property and other taxes, none when
