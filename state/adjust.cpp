@@ -1,8 +1,10 @@
 #include "state/adjust.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/arith.h"
+#include "core/numfmt.h"
 #include "core/year_table.h"
 #include "tables/ssmax.h"
 
@@ -87,6 +89,46 @@ double divexc(const TaxUnit& data, const FedResult& comnew, int law) {
 double disab(const TaxUnit& data, const FedResult& comnew, int law) {
   if (law >= 1981 && law <= 1985) return data[U::disinc];
   return std::max(data[U::disinc] - comnew[F::dislim], 0.0);
+}
+
+double sttax_above_standard(const TaxUnit& data, const FedResult& comnew) {
+  return std::min(std::max(comnew[F::deduc] - comnew[F::zbrst], 0.0), data[U::sttax]);
+}
+
+double sttax_within_cap(const TaxUnit& data, double sep) {
+  const double other = data[U::otheritem] + data[U::proptax];
+  const double capped =
+      std::min(10000 / sep, data[U::sttax] + data[U::proptax] + data[U::otheritem]);
+  return std::max(std::min(data[U::sttax], capped - other), 0.0);
+}
+
+double disap(Run& run, double y, double alow, double ahigh) {
+  if (ahigh <= alow) {
+    Out& o = run.out;
+    o.write(" error in disap    in disap");
+    o.write(g12_5(alow).view());
+    o.write("\n error in disap");
+    o.write(g12_5(ahigh).view());
+    o.put('\n');
+  }
+  // No range to fall over: the share drops at alow.
+  if (ahigh == alow) return y <= alow ? 1 : 0;
+  return 1 - std::min(std::max((y - alow) / (ahigh - alow), 0.0), 1.0);
+}
+
+double trent(double foreac, double diff, double starty, double stamnt, int sign, double tabby,
+             double tmax) {
+  const double over = std::max(tabby - starty, 0.0);
+  if (over == 0) return 0;
+  double result = stamnt;
+  // A step of 0 dollars changes nothing however many steps are counted.
+  if (diff != 0 && (sign == 1 || sign == -1)) {
+    // Whole steps, truncated toward zero, counted in double precision so that
+    // a large count cannot overflow an integer.
+    const double iplus = foreac != 0 ? std::trunc(over / foreac) : HUGE_VAL;
+    result = sign == 1 ? result + iplus * diff : result - iplus * diff;
+  }
+  return std::max(std::min(result, tmax), 0.0);
 }
 
 }  // namespace vorpel

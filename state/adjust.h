@@ -28,4 +28,34 @@ double divexc(const TaxUnit& data, const FedResult& comnew, int law);
 // Disability income to add back.
 double disab(const TaxUnit& data, const FedResult& comnew, int law);
 
+// The state income tax a federal itemizer deducted (sttax), as far as it
+// raised the federal itemized deductions above the standard deduction the
+// unit could have taken: the federal one as computed before the calculation
+// driver forced itemizing (zbrst), since on that run zbr is 0. None when the
+// itemized deductions do not exceed it.
+double sttax_above_standard(const TaxUnit& data, const FedResult& comnew);
+
+// From 2018: the state income tax inside the federal deduction of state and
+// local taxes, which is capped at 10000 (divided by sep, 2 for a separate
+// return): what the cap leaves after property and other taxes, none when
+// they fill it.
+double sttax_within_cap(const TaxUnit& data, double sep);
+
+// Share left in a phase-out between two amounts: 1 at y <= alow, 0 at
+// y >= ahigh, falling linearly between. A range with ahigh <= alow is
+// reported on standard output (two lines) and the share is still computed;
+// an empty range (ahigh = alow) is a step: 1 up to alow, 0 above.
+double disap(Run& run, double y, double alow, double ahigh);
+
+// The integer 13.
+constexpr int lastk() { return 13; }
+
+// An amount stepped by the distance of tabby above starty: 0 when tabby is
+// not above starty; otherwise stamnt, raised (sign 1) or lowered (sign -1)
+// by diff for each whole foreac of the distance (any other sign leaves it),
+// then kept within 0 and tmax. A step width foreac of 0 counts every
+// distance as past all steps.
+double trent(double foreac, double diff, double starty, double stamnt, int sign, double tabby,
+             double tmax);
+
 }  // namespace vorpel

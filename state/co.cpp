@@ -254,9 +254,7 @@ void taxable_income_from_1987(Colorado& a) {
   if (law == 2020) taxinc = max(c[F::taxinc] - d[U::stref] + d[U::ui] - c[F::untax], 0.0);
   // The state income tax deducted federally, as far as it raised the
   // deduction above the standard deduction.
-  if (law >= 1992 && c[F::cded] > 0) {
-    taxinc = taxinc + min(c[F::deduc] - c[F::zbr], d[U::sttax]);
-  }
+  if (law >= 1992 && c[F::cded] > 0) taxinc = taxinc + sttax_above_standard(d, c);
   const double penexc =
       twn(a.run, d[U::othpens] + d[U::pensions] + c[F::ssagi], 0, pnsion(law) * a.txp);
   if (d[U::nold] > 0) taxinc = max(taxinc - penexc, 0.0);

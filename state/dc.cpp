@@ -480,8 +480,10 @@ void property_credit(const TaxUnit& data, const FedResult& comnew, int law, Stat
 }
 
 // Low-income credit, 1987 to 2017, for a unit that owes no federal tax before
-// credits. A dependent filer's credit is the District tax on the part of the
-// federal standard deduction above the District's.
+// credits. A dependent filer's credit is the District tax on the part of its
+// federal standard deduction above the District's, none when its income is
+// above the federal filing threshold; the federal amount is the unit's
+// standard deduction also on the calculation driver's itemizing run.
 void low_income_credit(Run& run, Dc& w, const TaxUnit& data, const FedResult& comnew, int law,
                        StateBlock& calc) {
   w.ycr = 0;
@@ -500,9 +502,9 @@ void low_income_credit(Run& run, Dc& w, const TaxUnit& data, const FedResult& co
     } else {
       w.ycr = base.h[dx2] + xtra(law) * allow;
     }
-  } else if (comnew[F::zbr] - calc.stded > 0) {
-    w.ycr = look(run, dctab(law), comnew[F::zbr] - calc.stded, 1, -data[U::mstat], calc.rt, data);
-    if (comnew[F::agi] > comnew[F::zbr] + data[U::txp] * fed::exem(law)) w.ycr = 0;
+  } else if (const double fedstd = comnew[F::zbrst]; fedstd - calc.stded > 0) {
+    w.ycr = look(run, dctab(law), fedstd - calc.stded, 1, -data[U::mstat], calc.rt, data);
+    if (comnew[F::agi] > fedstd + data[U::txp] * fed::exem(law)) w.ycr = 0;
   }
 }
 

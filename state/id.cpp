@@ -214,7 +214,10 @@ void standard_deduction(Idaho& a) {
     const double share = S(0.16f) * a.calc.agi;
     stded = a.unmarried() ? twn(a.run, share, 1700, 2400) : twn(a.run, share, 2100, 2800);
   } else if (law <= 1992) {
-    stded = c[F::zbr];
+    // The federal standard deduction of the unit, also when the federal
+    // return itemizes: Idaho takes the larger of it and its itemized
+    // deductions.
+    stded = c[F::zbrst];
     if (in(law, 1982, 1986)) stded = stded + c[F::char_];
     if (a.sep == 2) {
       if (in(law, 1988, 1989)) stded = stded - 150 * a.nblage;

@@ -379,8 +379,9 @@ void energy_credit(const TaxUnit& data, Kansas& k) {
 }
 
 // The amount by which household income above 3400 reduces the refund of
-// 1977-1978 and 1989-1996.
+// 1977-1978 and 1989-1996; nothing at 3400 or less.
 double claw77(double hy) {
+  if (hy <= 3400) return 0;
   if (hy <= 4200) return S(0.02f) * (hy - 3400);
   if (hy <= 4600) return S(0.04f) * (hy - 4200) + 16;
   return S(0.045f) * (hy - 4600) + 32;
@@ -388,6 +389,7 @@ double claw77(double hy) {
 
 // The same of 1979 to 1988.
 double claw79(double hy) {
+  if (hy <= 3400) return 0;
   if (hy <= 3500) return S(0.01f) * (hy - 3400);
   if (hy <= 4000) return S(0.02f) * (hy - 3500) + 1;
   if (hy <= 4600) return S(0.03f) * (hy - 4000) + 11;
@@ -396,9 +398,10 @@ double claw79(double hy) {
 }
 
 // Homestead property tax refund on household income: up to 1996 on a share
-// of rent plus property tax less an amount that grows with income, from 1997
-// a share of the property tax counted that falls with income; from 2008 an
-// aged homeowner of low income receives a share of the property tax instead.
+// of rent plus property tax less an amount that grows with income above 3400,
+// within the ceiling of the year at every income; from 1997 a share of the
+// property tax counted that falls with income; from 2008 an aged homeowner
+// of low income receives a share of the property tax instead.
 void homestead_refund(Run& run, const TaxUnit& data, const FedResult& comnew, const Kansas& k,
                       StateBlock& calc) {
   const int law = k.law;
@@ -409,18 +412,18 @@ void homestead_refund(Run& run, const TaxUnit& data, const FedResult& comnew, co
   if (in(law, 1977, 1978)) {
     if (hy <= (law == 1977 ? 8150 : 9200)) {
       const double pr1 = S(0.12f) * rent + proptax;
-      calc.pcred = hy <= 3400 ? pr1 : std::max(std::min(395.0, pr1 - claw77(hy)), 0.0);
+      calc.pcred = std::max(std::min(395.0, pr1 - claw77(hy)), 0.0);
     }
   } else if (in(law, 1979, 1988)) {
     if (hy <= 12800) {
       const double pr1 = S(0.15f) * rent + proptax;
-      calc.pcred = hy <= 3400 ? pr1 : std::max(std::min(395.0, pr1) - claw79(hy), 0.0);
+      calc.pcred = std::max(std::min(395.0, pr1) - claw79(hy), 0.0);
     }
   } else if (in(law, 1989, 1996)) {
     if (hy <= (law <= 1994 ? 15000 : 17200)) {
       const double pr1 = S(0.15f) * rent + proptax;
       const double ceiling = law <= 1994 ? 490 : 590;
-      calc.pcred = hy <= 3400 ? pr1 : std::max(std::min(ceiling, pr1) - claw77(hy), 0.0);
+      calc.pcred = std::max(std::min(ceiling, pr1) - claw77(hy), 0.0);
     }
   } else {
     double ptax;

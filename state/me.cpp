@@ -309,7 +309,9 @@ void standard_deduction(Run& run, Maine& w, const TaxUnit& data, const FedResult
     if (joint(mst)) calc.stded = twn(run, S(0.16f) * calc.agi, 2100, 2900);
     if (separate(mst)) calc.stded = twn(run, S(0.16f) * calc.agi, 1100, 1400);
   } else if (law >= 1989) {
-    calc.stded = comnew[F::zbr];
+    // The federal standard deduction of the unit, also when the federal
+    // return itemizes: an itemizer may take Maine's standard deduction.
+    calc.stded = comnew[F::zbrst];
     const double aged_blind = data[U::blnd] + data[U::nold];
     if ((in(law, 2003, 2011) || in(law, 2013, 2017)) && (joint(mst) || separate(mst))) {
       calc.stded = given(old, law) * aged_blind + given(stdm, law) / sep;
@@ -331,7 +333,8 @@ void itemized_deductions(Maine& w, const TaxUnit& data, const FedResult& comnew,
   const double sttax = data[U::sttax];
   if (w.law <= 2012) {
     calc.xitded = std::max(comnew[F::deduc] - sttax, 0.0);
-    if (w.law == 1988) calc.xitded = std::max(calc.xitded - comnew[F::zbr], 0.0);
+    // 1988: only the part above the unit's federal standard deduction.
+    if (w.law == 1988) calc.xitded = std::max(calc.xitded - comnew[F::zbrst], 0.0);
   } else {
     const double share = sttax - (comnew[F::deducp] - comnew[F::deduc]) * sttax / comnew[F::deducp];
     calc.xitded = std::min(xitd(w.law), std::max(comnew[F::deduc] - share, 0.0));

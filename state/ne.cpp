@@ -346,17 +346,20 @@ void itemized_deductions(Nebraska& n) {
   n.calc.xitded = max(c[F::deduc] - sttax, 0.0) * c[F::cded];
 }
 
-// Standard deduction: the federal one to 2017, phased out above the
-// threshold from 1993 (Nebraska's own amounts for married couples 2003 to
-// 2006 and single filers 2005 and 2006), without the addition for real
-// property taxes in 2008 and 2009; Nebraska's own table from 2018.
+// Standard deduction: the federal one to 2017 (the unit's, also when the
+// federal return itemizes: Nebraska allows the larger of it and the itemized
+// deductions), phased out above the threshold from 1993 (Nebraska's own
+// amounts for married couples 2003 to 2006 and single filers 2005 and 2006),
+// without the addition for real property taxes in 2008 and 2009; Nebraska's
+// own table from 2018.
 void standard_deduction(Nebraska& n) {
   const TaxUnit& d = n.data;
   const FedResult& c = n.comnew;
   const int law = n.law;
   double& stded = n.calc.stded;
+  const double fedstd = c[F::zbrst];
   if (law <= 2017) {
-    stded = c[F::zbr];
+    stded = fedstd;
   } else {
     const int nfile = static_cast<int>(filing(n.mst, 1.0f, 2.0f, 3.0f, 2.0f));
     const int nblind = static_cast<int>(d[U::blnd] + d[U::nold]);
@@ -365,7 +368,7 @@ void standard_deduction(Nebraska& n) {
   }
   if (in(law, 1993, 2017)) {
     const double diff = max(c[F::agi] - n.phas92, 0.0);
-    stded = max(c[F::zbr] - S(0.1f) * diff, 0.0);
+    stded = max(fedstd - S(0.1f) * diff, 0.0);
     const bool married = n.mst == 2 || n.mst == 5 || n.separate();
     if (married && in(law, 2003, 2006)) {
       stded = max(stdjoint(law) / n.sep - S(0.1f) * diff, 0.0);
@@ -373,7 +376,7 @@ void standard_deduction(Nebraska& n) {
     if (n.mst == 1 && in(law, 2005, 2006)) stded = max(stdsingle(law) - S(0.1f) * diff, 0.0);
   }
   if (in(law, 2008, 2009) && d[U::proptax] > 0) {
-    stded = c[F::zbr] - min(d[U::proptax], 500 * d[U::txp]);
+    stded = fedstd - min(d[U::proptax], 500 * d[U::txp]);
   }
 }
 

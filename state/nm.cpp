@@ -119,11 +119,10 @@ void aged_blind_deduction(NewMexico& m) {
   }
 }
 
-// The federal standard deduction; from 1991 the one computed before the
-// calculation driver forces itemizing or the standard deduction.
-double federal_standard(const NewMexico& m) {
-  return m.law >= 1991 ? m.comnew[F::zbrst] : m.comnew[F::zbr];
-}
+// The federal standard deduction of the unit: the one computed before the
+// calculation driver forces itemizing or the standard deduction (on the
+// itemizing run zbr is 0).
+double federal_standard(const NewMexico& m) { return m.comnew[F::zbrst]; }
 
 // The federal itemized deductions without the state income tax, but never
 // below the federal standard deduction.

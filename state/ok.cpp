@@ -332,12 +332,7 @@ double itemized_from_2016(const Oklahoma& o) {
     }
     return x;
   }
-  // The state income tax within the federal deduction of taxes (capped):
-  // what the cap leaves after property and other taxes, none when they fill
-  // the cap.
-  const double sttax = min(10000.0 / o.sep, d[U::sttax] + d[U::proptax] + d[U::otheritem]);
-  const double stt = max(min(d[U::sttax], sttax - (d[U::otheritem] + d[U::proptax])), 0.0);
-  const double x = c[F::deducp] - stt;
+  const double x = c[F::deducp] - sttax_within_cap(d, o.sep);
   if (x - c[F::edical] - c[F::char_] > 17000) return 17000 + c[F::edical] + c[F::char_];
   return x;
 }

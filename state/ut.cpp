@@ -11,6 +11,7 @@
 #include "core/arith.h"
 #include "core/year_table.h"
 #include "federal/nlaw.h"
+#include "state/adjust.h"
 #include "state/itemized_limit_index.h"
 #include "state/states.h"
 
@@ -127,7 +128,7 @@ struct Utah {
   double phas92 = 0;  // income above which itemized deductions are limited
   double fedtax = 0;  // federal income tax deducted
   double retded = 0;  // retirement income deduction
-  double tx = 0;      // state income tax restored under the itemized limitation
+  double tx = 0;      // state income tax the federal itemized limitation took away
   double deduc = 0;   // deduction taken (from 2008 the one counted for the credit)
   double statax = 0;
 };
@@ -141,11 +142,12 @@ double exemptions(const TaxUnit& data, const FedResult& comnew, int law) {
   return xmp(law) * data[U::depx];
 }
 
-// Federal itemized deductions less the state income tax, or the standard
-// deduction: to 1986 15 percent of income within limits, then the federal
-// one of a unit that does not itemize federally.
+// Federal itemized deductions less the state income tax they hold (all of it
+// but the part tx that the federal limitation already took away), or the
+// standard deduction: to 1986 15 percent of income within limits, then the
+// federal one of a unit that does not itemize federally.
 void deductions(const TaxUnit& data, const FedResult& comnew, Utah& u, StateBlock& calc) {
-  calc.xitded = max(comnew[F::cded] * comnew[F::deduc] - data[U::sttax], 0.0);
+  calc.xitded = max(comnew[F::cded] * comnew[F::deduc] - (data[U::sttax] - u.tx), 0.0);
   if (u.law <= 1986) {
     calc.stded = min(max(S(0.15f) * calc.agi, 1300 / u.sep), 2000 / u.sep);
   } else {
@@ -186,7 +188,8 @@ double retirement_deduction(const TaxUnit& data, const FedResult& comnew, const 
 }
 
 // 1993 to 2007: the part of the state income tax that the federal limitation
-// of itemized deductions took away comes back into income.
+// of itemized deductions took away. The federal itemized deductions no
+// longer hold it, so it is not taken out of them again.
 double restored_state_tax(const TaxUnit& data, const FedResult& comnew, const Utah& u) {
   const double ag = max(comnew[F::agi], 0.0);
   const double medical = max(data[U::medexp] - S(0.075f) * ag, 0.0);
@@ -212,15 +215,12 @@ double restored_state_tax(const TaxUnit& data, const FedResult& comnew, const Ut
 // alternative and the credits.
 double graduated_tax(Run& run, const TaxUnit& data, const FedResult& comnew, Utah& u,
                      StateBlock& calc) {
+  u.tx = 0;
+  if (in(u.law, 1993, 2007) && comnew[F::cded] > 0) u.tx = restored_state_tax(data, comnew, u);
   deductions(data, comnew, u, calc);
   u.fedtax = federal_tax(data, comnew, u.law);
   u.retded = retirement_deduction(data, comnew, u);
-  u.tx = 0;
-  if (in(u.law, 1993, 2007) && calc.xitded > calc.stded) {
-    u.tx = restored_state_tax(data, comnew, u);
-  }
-  calc.taxinc = max(calc.agi - u.retded - data[U::stref] - u.fedtax - calc.exemp - u.deduc + u.tx,
-                    0.0);
+  calc.taxinc = max(calc.agi - u.retded - data[U::stref] - u.fedtax - calc.exemp - u.deduc, 0.0);
 
   const Schedules& s = schedules(u.law);
   const bool married = u.mst == 2 || u.mst == 4 || u.mst == 5 || u.mst == 7;
@@ -248,15 +248,13 @@ double flat_tax(const TaxUnit& data, const FedResult& comnew, Utah& u, StateBloc
 
   // The deduction counted for the credit: the federal standard deduction, or
   // the federal itemized deductions without the state income tax (from 2018
-  // the part of it inside the federal cap on taxes).
+  // the part of it inside the federal cap on taxes, none when property and
+  // other taxes fill the cap).
   if (comnew[F::cded] > 0) {
     if (u.law <= 2017) {
       u.deduc = max(comnew[F::deduc] - data[U::sttax], 0.0);
     } else {
-      const double capped =
-          min(10000 / u.sep, data[U::sttax] + data[U::proptax] + data[U::otheritem]);
-      u.deduc = comnew[F::deducp] -
-                min(data[U::sttax], capped - (data[U::otheritem] + data[U::proptax]));
+      u.deduc = comnew[F::deducp] - sttax_within_cap(data, u.sep);
     }
   } else {
     u.deduc = comnew[F::zbr];

@@ -99,7 +99,7 @@ void taxable_income_2001(const TaxUnit& data, const FedResult& comnew, const Ver
     calc.taxinc = max(calc.taxinc - min(S(0.4f) * fedti, min(5000.0, gain)), 0.0);
   }
   if (in(v.law, 2015, 2017) && comnew[F::cded] > 0) {
-    calc.taxinc = calc.taxinc + min(comnew[F::deduc] - comnew[F::zbr], data[U::sttax]);
+    calc.taxinc = calc.taxinc + sttax_above_standard(data, comnew);
     calc.taxinc =
         calc.taxinc +
         max(max(comnew[F::deduc] - (comnew[F::char_] + comnew[F::edical] + data[U::sttax]), 0.0) -

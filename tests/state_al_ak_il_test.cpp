@@ -302,24 +302,12 @@ TEST(Alabama, Federal2020CreditsIn2021) {
 // tax (the standard deduction is taken, so the state tax does not feed back),
 // whatever the 2020 recalculation computed.
 TEST(Alabama, EndToEnd2021) {
-  const auto fields = [](const std::string& line) {
-    std::vector<std::string> f;
-    std::size_t a = 0;
-    for (std::size_t b; (b = line.find(',', a)) != std::string::npos; a = b + 1) {
-      f.push_back(line.substr(a, b - a));
-    }
-    return f;
-  };
   const auto e = testing::run_text(
       "vorpelid year state mstat depx dep17 dep18 page sage pwages idtl\n"
       "1 2021 1 2 2 2 2 40 40 100000 2\n"
       "2 2021 10 2 2 2 2 40 40 100000 2\n");
   ASSERT_EQ(e.stop, 0) << e.out << e.err;
-  std::vector<std::vector<std::string>> rec;
-  for (std::size_t a = e.out.find('\n') + 1, b; (b = e.out.find('\n', a)) != std::string::npos;
-       a = b + 1) {
-    rec.push_back(fields(e.out.substr(a, b - a + 1)));
-  }
+  const auto rec = testing::records(e.out);
   ASSERT_EQ(rec.size(), 2u);
   // Federal tax before credits 2021: (100000 - 25100 = 74900) taxed 1990 +
   // 55000 x 12% = 8590; 2020 child credit 4000: 4590 deducted. Payroll tax

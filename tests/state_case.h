@@ -30,6 +30,19 @@ struct StateCase {
   Want want;
 };
 
+// The federal result record of a case. The federal calculation leaves zbrst
+// (the standard deduction before the deduction-mode overrides) equal to zbr
+// on every run but the calculation driver's forced itemizing one, where zbr
+// is 0: a case that gives only zbr has zbrst the same.
+inline void fill_federal(FedResult& comnew, const std::vector<std::pair<F, double>>& fed) {
+  bool zbrst_given = false;
+  for (const auto& [slot, v] : fed) {
+    comnew[slot] = v;
+    zbrst_given = zbrst_given || slot == F::zbrst;
+  }
+  if (!zbrst_given) comnew[F::zbrst] = comnew[F::zbr];
+}
+
 // Amounts to a millionth of a dollar; the bracket rate to a few units in the
 // last place.
 inline void run_state_cases(StateRoutine routine, const std::vector<StateCase>& cases) {
@@ -39,7 +52,7 @@ inline void run_state_cases(StateRoutine routine, const std::vector<StateCase>& 
     TaxUnit data;
     FedResult comnew;
     for (const auto& [slot, v] : c.data) data[slot] = v;
-    for (const auto& [slot, v] : c.fed) comnew[slot] = v;
+    fill_federal(comnew, c.fed);
     StateBlock calc;
     calc.hy = data[U::hy];
     calc.rent = data[U::rentpaid];
@@ -78,6 +91,16 @@ inline std::vector<std::string> csv_fields(const std::string& line) {
     f.push_back(line.substr(a, b - a));
   }
   return f;
+}
+
+// The fields of every output record of level 2 after the header line.
+inline std::vector<std::vector<std::string>> records(const std::string& out) {
+  std::vector<std::vector<std::string>> rec;
+  for (std::size_t a = out.find('\n') + 1, b; (b = out.find('\n', a)) != std::string::npos;
+       a = b + 1) {
+    rec.push_back(csv_fields(out.substr(a, b - a + 1)));
+  }
+  return rec;
 }
 
 }  // namespace vorpel::testing

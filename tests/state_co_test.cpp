@@ -33,6 +33,26 @@ TEST(StateColorado, FlatTaxFrom1987) {
        {{F::agi, 50000}, {F::taxinc, 30000}, {F::deduc, 8700}, {F::zbr, 5700}, {F::cded, 1}},
        33000 * S(0.0463f),
        {.taxinc = 33000, .rt = S(0.0463f)}},
+      // The calculation driver's itemizing run, where zbr is 0: the add-back
+      // is measured against the unit's standard deduction zbrst. 1995 single
+      // at 100000 who deducted its state tax 4680: federal taxable 100000 -
+      // 4680 - 2500 = 92820, plus 4680 - 3900 = 780: 93600 (the whole 4680
+      // against zbr: 97500).
+      {"1995 itemizing run: add-back above the unit's standard deduction", 1995,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 4680}},
+       {{F::agi, 100000}, {F::taxinc, 92820}, {F::deduc, 4680}, {F::cded, 1}, {F::zbr, 0},
+        {F::zbrst, 3900}},
+       93600 * S(0.05f),
+       {.taxinc = 93600}},
+      // Itemized deductions 3000 below the standard deduction 3900 on that
+      // run: the state tax did not raise the deduction, nothing is added;
+      // federal taxable 100000 - 3000 - 2500 = 94500 stands.
+      {"1995 itemizing run below the standard deduction: no add-back", 1995,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 3000}},
+       {{F::agi, 100000}, {F::taxinc, 94500}, {F::deduc, 3000}, {F::cded, 1}, {F::zbr, 0},
+        {F::zbrst, 3900}},
+       94500 * S(0.05f),
+       {.taxinc = 94500}},
       // Not before 1992.
       {"1991 no add-back", 1991,
        {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 5000}},
@@ -236,6 +256,28 @@ TEST(StateColorado, UnitWithoutPersonsUnderTraps) {
   const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
   ASSERT_GE(f.size(), 41u) << e.out;
   EXPECT_EQ(f[39], ".00");  // no food credit
+}
+
+// A 1995 single wage earner of 100000 through the whole program, who
+// deducts the Colorado tax federally: federal AGI 100000.001 (dividends
+// 0.001), standard deduction 3900, exemption 2500. Whichever run the
+// calculation driver keeps, Colorado taxable income is 100000.001 - 3900 -
+// 2500 = 93600.001: on the standard run that is federal taxable income; on
+// the itemizing run (itemized = the state tax T > 3900) federal taxable
+// income 100000.001 - T - 2500 plus the add-back min(T - 3900, T). Tax
+// 93600.001 x 5s = 4680.00 (the add-back of the whole T, read against a zbr
+// of 0 on that run, gave 97500.001 and 4875.00). No refund, child care or
+// earned income credit in 1995; the minimum tax (AMT income about 100000
+// less 33750) x 3.75s is far lower.
+TEST(StateColorado, ItemizerThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid,year,state,mstat,page,pwages,idtl\n"
+      "1,1995,6,1,40,100000,2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[4], "4680.00");    // state tax
+  EXPECT_EQ(f[35], "93600.00");  // taxable income
 }
 
 // A joint return with two children and wages of 60000 in 2019, through the

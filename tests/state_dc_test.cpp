@@ -566,6 +566,7 @@ TEST(DcCredits, DependentFilerLowIncomeCredit) {
   // 3000 - 2000 = 1000: 60, brought to 0. The credit's lookup sets the rate.
   Unit u = dependent(3000);
   u.c[F::zbr] = 3250;
+  u.c[F::zbrst] = 3250;
   u.c[F::taxbc] = 0;
   Result r = dc(1990, u);
   EXPECT_DOUBLE_EQ(r.tax, 0);
@@ -577,12 +578,16 @@ TEST(DcCredits, DependentFilerLowIncomeCredit) {
   r = dc(1990, u);
   EXPECT_DOUBLE_EQ(r.calc.credit, 0);
   EXPECT_DOUBLE_EQ(r.tax, 78);
-  // Itemizing federally (zbr 0): nothing above the District's deduction.
+  // The calculation driver's itemizing run, with no itemized deductions:
+  // zbr is 0 there, but the unit's federal standard deduction (zbrst) is
+  // still 3250, so the credit is again the tax on 1250 = 75 and the tax 0.
+  // (Read from zbr, the credit was lost on that run: tax 60.)
   u.c[F::agi] = 3000;
   u.c[F::zbr] = 0;
+  u.c[F::cded] = 1;
   r = dc(1990, u);
-  EXPECT_DOUBLE_EQ(r.calc.credit, 0);
-  EXPECT_DOUBLE_EQ(r.tax, 60);
+  EXPECT_DOUBLE_EQ(r.calc.credit, 75);
+  EXPECT_DOUBLE_EQ(r.tax, 0);
 }
 
 TEST(DcCredits, OwnCreditForWorkersWithoutDependents) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fenv.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -435,6 +437,84 @@ TEST(StateAdjust, YearBoundaries) {
   EXPECT_EQ(disab(d, c, 1981), 500);
   EXPECT_EQ(disab(d, c, 1985), 500);
   EXPECT_EQ(disab(d, c, 1986), 300);
+}
+
+// The share left in a phase-out: 1 up to the low amount, 0 from the high
+// one, linear between.
+TEST(StateAdjust, PhaseOutShare) {
+  struct Case {
+    double y, alow, ahigh, share;
+  };
+  for (const Case& c : {Case{5000, 10000, 20000, 1}, Case{10000, 10000, 20000, 1},
+                        Case{15000, 10000, 20000, 0.5},  // 1 - 5000 / 10000
+                        Case{17500, 10000, 20000, 0.25}, Case{20000, 10000, 20000, 0},
+                        Case{90000, 10000, 20000, 0}}) {
+    vorpel::Run run;
+    EXPECT_DOUBLE_EQ(disap(run, c.y, c.alow, c.ahigh), c.share) << c.y;
+    EXPECT_EQ(run.out.text(), "") << c.y;
+  }
+}
+
+// A range that does not rise is reported on standard output; a reversed one
+// still gives the formula's share, an empty one (which the formula would
+// divide by 0, ending the run under the traps of main) a step at the amount.
+TEST(StateAdjust, PhaseOutShareOfABadRange) {
+  vorpel::Run run;
+  // (5 - 20000) / (10000 - 20000) = 1.9995, at most 1: share 0.
+  EXPECT_EQ(disap(run, 5, 20000, 10000), 0);
+  EXPECT_EQ(run.out.text(),
+            " error in disap    in disap  20000.    \n"
+            " error in disap  10000.    \n");
+  feclearexcept(FE_ALL_EXCEPT);
+  feenableexcept(FE_INVALID | FE_DIVBYZERO);
+  vorpel::Run empty;
+  const double at = disap(empty, 100, 100, 100);
+  const double above = disap(empty, 100.01, 100, 100);
+  fedisableexcept(FE_ALL_EXCEPT);
+  EXPECT_EQ(at, 1);
+  EXPECT_EQ(above, 0);
+  EXPECT_EQ(empty.out.text(),
+            " error in disap    in disap  100.00    \n error in disap  100.00    \n"
+            " error in disap    in disap  100.00    \n error in disap  100.00    \n");
+}
+
+// An amount stepped by whole steps of the distance above a start, kept
+// between 0 and a maximum.
+TEST(StateAdjust, SteppedAmount) {
+  struct Case {
+    const char* name;
+    double foreac, diff, starty, stamnt;
+    int sign;
+    double tabby, tmax, result;
+  };
+  const std::vector<Case> cases = {
+      // over 2500: two whole steps of 1000, 300 - 2 x 50.
+      {"falling", 1000, 50, 20000, 300, -1, 22500, 400, 200},
+      {"rising", 1000, 50, 20000, 300, 1, 22500, 400, 400},  // 300 + 100
+      {"rising to the cap", 1000, 50, 20000, 300, 1, 24000, 400, 400},  // 500, capped
+      {"partial step", 1000, 50, 20000, 300, -1, 20999.99, 400, 300},  // no whole step
+      {"falling below 0", 1000, 100, 20000, 300, -1, 25000, 400, 0},   // 300 - 500
+      {"other sign keeps the amount", 1000, 50, 20000, 300, 0, 22500, 400, 300},
+      {"amount above the cap", 1000, 50, 20000, 500, 0, 22500, 400, 400},
+      // Not above the start: 0, not the starting amount.
+      {"at the start", 1000, 50, 20000, 300, -1, 20000, 400, 0},
+      {"below the start", 1000, 50, 20000, 300, 1, 15000, 400, 0},
+      // A step width of 0 has every distance past all steps: the amount
+      // falls to 0 or rises to the cap; a step of 0 dollars changes nothing.
+      {"no width, falling", 0, 50, 20000, 300, -1, 20000.01, 400, 0},
+      {"no width, rising", 0, 50, 20000, 300, 1, 20000.01, 400, 400},
+      {"no width, no step", 0, 0, 20000, 300, 1, 20000.01, 400, 300},
+  };
+  feclearexcept(FE_ALL_EXCEPT);
+  feenableexcept(FE_INVALID | FE_DIVBYZERO);
+  std::vector<double> got;
+  for (const Case& c : cases) {
+    got.push_back(trent(c.foreac, c.diff, c.starty, c.stamnt, c.sign, c.tabby, c.tmax));
+  }
+  fedisableexcept(FE_ALL_EXCEPT);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_DOUBLE_EQ(got[i], cases[i].result) << cases[i].name;
+  }
 }
 
 // ------------------------------------------------------ sales-tax estimate

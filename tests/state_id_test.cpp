@@ -175,6 +175,18 @@ TEST(StateIdaho, CreditsAndBuildingFund) {
        {{F::agi, 3500}, {F::zbr, 3250}, {F::amex, 2050}},
        10 - 15,
        {.taxinc = 0, .credit = 15}},
+      // The calculation driver's itemizing run (zbr 0): the standard
+      // deduction is still the unit's federal one, zbrst 3250, and Idaho
+      // takes the larger of it and the itemized 3000 - 1000 = 2000 (from zbr
+      // it was 0 and the itemized 2000 counted). Taxable 30000 - 3250 - 2050
+      // = 24700 on tab87: 20 + 40 + 45 + 55 + 65 + 187.5 + 975 + 4700 x 8.2%
+      // = 1772.9; grocery 15, fund 10.
+      {"1990 itemizing run keeps the unit's standard deduction", 1990,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 1000}, {U::hy, 30000}},
+       {{F::agi, 30000}, {F::zbr, 0}, {F::zbrst, 3250}, {F::cded, 1}, {F::deducp, 3000},
+        {F::deduc, 3000}, {F::amex, 2050}},
+       1772.9 + 10 - 15,
+       {.stded = 3250, .xitded = 2000, .taxinc = 24700, .rt = 0.082}},
       {"1990 household income at the threshold", 1990,
        {{U::mstat, 1}, {U::txp, 1}, {U::hy, 3300}},
        {{F::agi, 3300}, {F::zbr, 3250}, {F::amex, 2050}},

@@ -195,14 +195,24 @@ TEST(KansasTax, SchedulesSplittingAndZeroFloors) {
 
 TEST(KansasCredits, HomesteadFoodEarnedIncomeAndChildCare) {
   const std::vector<StateCase> cases = {
-      // 1985, household income 3000: the refund is rent share 0 + property
-      // tax 1000 in full, above the 395 ceiling. Tax: 3000 - 1700 - 1000 =
-      // 300 at 2% = 6; 6 - 1000.
-      {"1985 refund at low income without ceiling", 1985,
+      // 1985, household income 3000: rent share 0 + property tax 1000, with
+      // nothing taken off at 3400 or less but within the ceiling of 395 that
+      // holds at every income (a refund without ceiling below 3400 made two
+      // dollars of income cost some 2600 of refund). Tax: 3000 - 1700 -
+      // 1000 = 300 at 2% = 6; 6 - 395.
+      {"1985 refund at low income within the ceiling", 1985,
        {{U::mstat, 1}, {U::txp, 1}, {U::hy, 3000}, {U::proptax, 1000}},
        {{F::agi, 3000}, {F::exemps, 1}},
-       -994,
-       {.taxinc = 300, .pcred = 1000, .credit = 1000}},
+       -389,
+       {.taxinc = 300, .pcred = 395, .credit = 395}},
+      // 1991, household income 3400 (the last income with nothing taken
+      // off): 0.15s x 2000 + 500 = 800.0000119209290 within the ceiling 490.
+      // No tax (3400 - 3000 - 2000 < 0); food 30 x 0 + 40 for one person.
+      {"1991 refund at 3400 within the ceiling", 1991,
+       {{U::mstat, 1}, {U::txp, 1}, {U::hy, 3400}, {U::rentpaid, 2000}, {U::proptax, 500}},
+       {{F::agi, 3400}, {F::exemps, 1}},
+       -530,
+       {.taxinc = 0, .pcred = 490, .credit = 530}},
       // 1985, 5000, aged: pr1 = 0.15s x 2000 + 300 = 600.000011920929, at
       // most 395; less 0.04s x 400 + 29 = 44.99999964237213:
       // 350.00000035762787. Food: 20 x min(1, 1) = 20. Tax 5000 - 1700 -
@@ -329,6 +339,35 @@ TEST(KansasDriver, SingleWageEarner2019) {
   EXPECT_EQ(f[35], "34750.00");  // taxable income
   EXPECT_EQ(f[39], ".00");       // credits
   EXPECT_EQ(f[40], "5.70");      // bracket rate
+}
+
+// 1985 single, age 40, property tax 3000, wages just below and just above
+// 3400 through the whole program. Federal: AGI w + 0.001 (dividends),
+// exemption 1039.99996 and zero bracket 2392 leave nothing to tax, so no
+// federal tax to deduct, and the itemizer flag is dropped (AGI - exemption -
+// zero bracket <= 0): no Kansas itemized deductions on either run. Kansas:
+// standard deduction 1700 (16% of income is below it), exemption 1000, 2% of
+// the rest; no food credit (no one aged). Refund: rent 0 + property tax 3000
+// within the ceiling 395, less 1% of household income above 3400.
+//   3399: 699.001 x 2% = 13.98002; refund 395: -381.01998.
+//   3401: 701.001 x 2% = 14.02002; refund 395 - 0.01s x 1.001 =
+//         394.98999000022: -380.96997000022.
+// Two dollars of wages cost 5 cents: 4 of tax and 1 of refund (without the
+// ceiling at 3400 or less the first refund was 3000, a tax of -2986.02, and
+// the two dollars cost 2605.05).
+TEST(KansasDriver, HomesteadRefundAround3400) {
+  const auto e = testing::run_text("vorpelid year state mstat page pwages proptax idtl\n"
+                                   "1 1985 17 1 40 3399 3000 2\n"
+                                   "2 1985 17 1 40 3401 3000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto rows = testing::records(e.out);
+  ASSERT_EQ(rows.size(), 2u) << e.out;
+  const char* want[] = {"-381.02", "-380.97"};
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    ASSERT_GE(rows[r].size(), 41u) << e.out;
+    EXPECT_EQ(rows[r][4], want[r]);     // state tax
+    EXPECT_EQ(rows[r][33], "1700.00");  // standard deduction
+  }
 }
 
 }  // namespace

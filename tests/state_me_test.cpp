@@ -103,7 +103,7 @@ void run_member_cases(const std::vector<MemberCase>& cases) {
     TaxUnit data;
     FedResult comnew;
     for (const auto& [slot, v] : c.data) data[slot] = v;
-    for (const auto& [slot, v] : c.fed) comnew[slot] = v;
+    testing::fill_federal(comnew, c.fed);
     StateBlock calc;
     metax(run, data, comnew, c.law, calc);
     const auto member = [&](const char* what, const std::optional<double>& want, double got) {
@@ -176,6 +176,22 @@ TEST(Maine, IncomeAndDeductions) {
       // 1988: less the federal standard deduction too: 10000 - 1000 - 3000.
       {"1988 itemized", 1988, with(kSingle, {{U::sttax, 1000}}),
        {{F::agi, 20000}, {F::zbr, 3000}, {F::cded, 1}, {F::deduc, 10000}, {F::deducp, 10000}},
+       Want{.xitded = 6000, .taxinc = 14000}},
+      // The calculation driver's itemizing run (zbr 0): an itemizer may take
+      // Maine's standard deduction, the unit's federal one zbrst 3900, the
+      // larger of it and the itemized 3000 - 1000 (from zbr: 0, and 2000
+      // counted). Taxable 30000 - 3900 - 2100.
+      {"1995 itemizing run keeps the unit's standard deduction", 1995,
+       with(kSingle, {{U::sttax, 1000}}),
+       {{F::agi, 30000}, {F::zbr, 0}, {F::zbrst, 3900}, {F::cded, 1}, {F::deduc, 3000},
+        {F::deducp, 3000}, {F::exemps, 1}},
+       Want{.stded = 3900, .xitded = 2000, .taxinc = 24000}},
+      // 1988 on that run: the itemized part above the unit's standard
+      // deduction zbrst 3000 (from zbr: nothing taken off, 9000).
+      {"1988 itemizing run: less the unit's standard deduction", 1988,
+       with(kSingle, {{U::sttax, 1000}}),
+       {{F::agi, 20000}, {F::zbr, 0}, {F::zbrst, 3000}, {F::cded, 1}, {F::deduc, 10000},
+        {F::deducp, 10000}},
        Want{.xitded = 6000, .taxinc = 14000}},
       // 2015: the state tax left after the limitation, 6000 - 3000 x 6000 /
       // 30000 = 5400; 27000 - 5400.

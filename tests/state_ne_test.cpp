@@ -135,6 +135,55 @@ TEST(StateNebraska, IncomeDeductionsAndScheduleTax) {
   testing::run_state_cases(netax, cases);
 }
 
+// The calculation driver's itemizing run, where zbr is 0: Nebraska allows the
+// larger of its itemized deductions and the standard deduction, which is the
+// unit's federal one (zbrst). Each case itemizes 3000 federally, 1000 of it
+// state tax: itemized 2000. Read from zbr, each standard deduction was 0 (in
+// 2008 and 2009 below 0) and the itemized 2000 counted.
+TEST(StateNebraska, ItemizingRunKeepsTheUnitsStandardDeduction) {
+  const auto itemizer = [](int mstat, double txp) {
+    return std::vector<std::pair<U, double>>{{U::mstat, mstat}, {U::txp, txp}, {U::sttax, 1000}};
+  };
+  const std::vector<StateCase> cases = {
+      // 1990 single: standard deduction 3250; taxable 30000 - 1230 - 3250 =
+      // 25520: 1800 x 2.2% + 15000 x 3.36% + 8720 x 5.21% = 997.912.
+      {"1990 standard deduction", 1990, itemizer(1, 1),
+       {{F::agi, 30000}, {F::zbr, 0}, {F::zbrst, 3250}, {F::deduc, 3000}, {F::cded, 1},
+        {F::exemps, 1}, {F::taxbc, 5000}},
+       997.912,
+       {.stded = 3250, .xitded = 2000, .taxinc = 25520, .rt = 0.0521}},
+      // 1987: itemized deductions less the state tax count only above the
+      // standard deduction 2540: max(2000 - 2540, 0) = 0. Taxable 20000 -
+      // 1100 = 18900, taxed above 2600: 1800 x 2% + 14500 x 3.15% = 492.75.
+      {"1987 itemized excess over the standard deduction", 1987, itemizer(1, 1),
+       {{F::agi, 20000}, {F::zbr, 0}, {F::zbrst, 2540}, {F::deduc, 3000}, {F::cded, 1},
+        {F::exemps, 1}, {F::taxbc, 5000}},
+       492.75,
+       {.taxinc = 18900, .rt = 0.0315}},
+      // 1995 single at 120000, above the threshold 114700 by 5300: 3900 -
+      // S(0.1f) x 5300 = 3369.9999921023846; taxable 116630.00000789762:
+      // 62.88 + 532.9 + 497.8 + 90130.00000789762 x 6.99% =
+      // 7393.667000552044. Additional tax 5300 x 0.437s% =
+      // 23.161000341176987; personal credit 69 - 5 x 62000 / 5000 = 7.
+      {"1995 standard deduction phased out", 1995, itemizer(1, 1),
+       {{F::agi, 120000}, {F::zbr, 0}, {F::zbrst, 3900}, {F::deduc, 3000}, {F::cded, 1},
+        {F::exemps, 1}, {F::taxbc, 50000}},
+       7409.828000893221,
+       {.stded = 3369.9999921023846, .taxinc = 116630.00000789762, .credit = 7, .rt = 0.0699}},
+      // 2008 with property tax 2000: the federal 5950 (5450 plus 500 for
+      // property tax) less min(2000, 500) = 5450; taxable 40000 - 5450 =
+      // 34550: 61.44 + 539.07 + 486.4 + 7550 x 6.84% = 1603.33; personal
+      // credit 113.
+      {"2008 property tax addition taken back", 2008,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 1000}, {U::proptax, 2000}},
+       {{F::agi, 40000}, {F::zbr, 0}, {F::zbrst, 5950}, {F::deduc, 3000}, {F::cded, 1},
+        {F::exemps, 1}, {F::taxbc, 5000}},
+       1490.33,
+       {.stded = 5450, .taxinc = 34550, .credit = 113, .rt = 0.0684}},
+  };
+  testing::run_state_cases(netax, cases);
+}
+
 TEST(StateNebraska, AdditionalTax) {
   const std::vector<StateCase> cases = {
       // 1995 single, AGI 120000: threshold 100000 x 1.147 = 114700; standard

@@ -33,7 +33,7 @@ void check(const std::vector<NmCase>& cases) {
     TaxUnit data;
     FedResult comnew;
     for (const auto& [slot, v] : c.data) data[slot] = v;
-    for (const auto& [slot, v] : c.fed) comnew[slot] = v;
+    testing::fill_federal(comnew, c.fed);
     StateBlock calc;
     calc.hy = data[U::hy];
     calc.rent = data[U::rentpaid];
@@ -198,6 +198,16 @@ TEST(NewMexico, IncomeAndDeductions) {
        {{U::mstat, 1}, {U::sttax, 1000}},
        {{F::agi, 50000}, {F::cded, 1}, {F::deduc, 9000}, {F::zbr, 0}, {F::zbrst, 5700}},
        {}, {.stded = 5700, .xitded = 8000, .taxinc = 42000}},
+      // 1988 joint on the forced-itemizing run (zbr 0): itemized 9000 less
+      // the state tax 7000, but not below the unit's federal standard
+      // deduction 5000: 9000 - min(4000, 7000) = 5000 (from zbr the floor
+      // was 0: 2000, and New Mexico's own 4000 counted). Exemptions 2 x
+      // 2000; taxable 50000 - 5000 - 4000.
+      {"1988 itemized floor at the unit's federal standard deduction", 1988,
+       {{U::mstat, 2}, {U::txp, 2}, {U::sttax, 7000}},
+       {{F::agi, 50000}, {F::cded, 1}, {F::deduc, 9000}, {F::zbr, 0}, {F::zbrst, 5000},
+        {F::exemps, 2}},
+       {}, {.exemp = 4000, .stded = 4000, .xitded = 5000, .taxinc = 41000}},
       // 1984 single: zero bracket 2300 plus the federal child credit amount
       // 100 (1982-1985); exemptions are the federal exemption amount.
       {"1984 standard deduction and exemption", 1984, {{U::mstat, 1}},

@@ -295,11 +295,7 @@ TEST(StateSouthCarolina, WageEarner1982ThroughTheProgram) {
       "1 1982 41 1 40 20000 2\n"
       "2 1982 10 1 40 20000 2\n");
   ASSERT_EQ(e.stop, 0) << e.out << e.err;
-  std::vector<std::vector<std::string>> rec;
-  for (std::size_t a = e.out.find('\n') + 1, b; (b = e.out.find('\n', a)) != std::string::npos;
-       a = b + 1) {
-    rec.push_back(testing::csv_fields(e.out.substr(a, b - a + 1)));
-  }
+  const auto rec = testing::records(e.out);
   ASSERT_EQ(rec.size(), 2u);
   ASSERT_GE(rec[0].size(), 41u) << e.out;
   EXPECT_EQ(rec[0][4], "1009.00");    // state tax

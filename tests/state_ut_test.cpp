@@ -120,19 +120,40 @@ TEST(StateUtah, GraduatedTaxThrough2007) {
       // 1995 itemizer above the limitation threshold 100000 x 1.147 = 114700:
       // limited part 20000 (taxes 3000 + 8000, interest 9000); cut =
       // min(S(0.8f) x 20000, S(0.03f) x 85300) = 2558.9999428018928; share
-      // (20000 - cut) / 20000 = 0.8720500028599054; state tax restored
-      // 8000 - 8000 x share = 1023.5999771207571. Itemized 20000 - 8000 =
-      // 12000, exemption 0.75 x 2500, federal tax 0.5 x 50000. Taxable
-      // 200000 - 25000 - 1875 - 12000 + 1023.5999771207571 =
-      // 162148.59997712076: 165.375 + 158398.59997712076 x 7.2% =
-      // 11570.074198352695.
-      {"1995 state tax restored under the limitation", 1995,
+      // (20000 - cut) / 20000 = 0.8720500028599054; the part of the state
+      // tax the federal limitation took away 8000 - 8000 x share =
+      // 1023.5999771207571. The federal deductions no longer hold that part,
+      // so only the rest of the state tax comes out of them: itemized 20000
+      // - (8000 - 1023.5999771207571) = 13023.599977120757 (adding it to
+      // taxable income instead took it out twice: taxable 2047.2 higher, and
+      // 100 more of deductions could raise taxable income by thousands where
+      // itemizing began to win). Exemption 0.75 x 2500, federal tax 0.5 x
+      // 50000. Taxable 200000 - 25000 - 1875 - 13023.599977120757 =
+      // 160101.40002287924: 165.375 + 156351.40002287924 x 7.2% =
+      // 11422.675801647305.
+      {"1995 state tax the limitation took away stays deducted", 1995,
        {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 8000}, {U::proptax, 3000},
         {U::mortgage, 9000}},
        {{F::agi, 200000}, {F::cded, 1}, {F::deduc, 20000}, {F::amex, 2500},
         {F::taxbc, 50000}},
-       11570.074198352695,
-       {.stded = 0, .xitded = 12000, .taxinc = 162148.59997712076}},
+       11422.675801647305,
+       {.stded = 0, .xitded = 13023.599977120757, .taxinc = 160101.40002287924}},
+      // 1995, state tax 10000 and mortgage 10000 at AGI 1000000: cut
+      // min(S(0.8f) x 20000, S(0.03f) x 885300) = 16000.00023841858, share
+      // 0.19999998807907104, federal itemized 20000 - cut =
+      // 3999.999761581421, below the state tax. The part taken away is
+      // 10000 - 10000 x share = 8000.00011920929, so the deductions still
+      // hold 1999.99988079071 of state tax and Utah keeps 3999.999761581421
+      // - 1999.99988079071 = 1999.9998807907104 (not 0: the restored part
+      // counts before the floor at 0). Federal tax 0.5 x 300000, no
+      // exemption left. Taxable 1000000 - 150000 - 1999.9998807907104 =
+      // 848000.0001192093: 165.375 + 844250.0001192093 x 7.2% =
+      // 60951.37500858306.
+      {"1995 deductions below the state tax the limitation cut", 1995,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 10000}, {U::mortgage, 10000}},
+       {{F::agi, 1000000}, {F::cded, 1}, {F::deduc, 3999.999761581421}, {F::taxbc, 300000}},
+       60951.37500858306,
+       {.xitded = 1999.9998807907104, .taxinc = 848000.0001192093}},
   };
   testing::run_state_cases(uttax, cases);
 }
@@ -222,6 +243,19 @@ TEST(StateUtah, FlatTaxFrom2008) {
        {{F::agi, 100000}, {F::cded, 1}, {F::deducp, 30000}, {F::deduc, 30000}},
        4400.374051846564,
        {.credit = 549.6259481534362}},
+      // 2019 single itemizer whose property tax 15000 alone fills the cap:
+      // no state income tax inside the cap (min(3960, 10000 - 15000) is
+      // negative, and counting it would add 5000 of property tax beyond the
+      // cap to the credit base), so the base is the federal 14000 (10000 of
+      // taxes and 4000 of mortgage interest). Credit S(0.06f) x 14000 -
+      // S(0.013f) x (40000 - 12000 x 1.21675) = 509.8129744119942 off
+      // 40000 x 0.0495 = 1980.
+      {"2019 property tax above the cap on taxes", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 3960}, {U::proptax, 15000},
+        {U::mortgage, 4000}},
+       {{F::agi, 40000}, {F::cded, 1}, {F::deducp, 14000}, {F::deduc, 14000}},
+       1470.1870255880058,
+       {.credit = 509.8129744119942}},
       // 2015 aged single at 30000: retirement credit 450 - S(0.025f) x 5000 =
       // 324.99999813735485; taxpayer credit S(0.06f) x (3000 + 7850) -
       // S(0.013f) x (30000 - 12000 x 1.1504) = 440.46238110512496.
@@ -275,6 +309,60 @@ TEST(StateUtah, WageEarnerThroughTheProgram) {
   EXPECT_EQ(f[35], "20000.00");  // taxable income
   EXPECT_EQ(f[39], "409.21");    // credits
   EXPECT_EQ(f[40], "5.00");      // rate
+}
+
+// 2019 single, wages 80000 and mortgage interest 4000, with property tax
+// 9000, 15000 and 30000, through the whole program. Federal: AGI 80000.001
+// (dividends 0.001); itemized 10000 of capped taxes + 4000 = 14000 above the
+// standard deduction 12200. Utah: 80000.001 x 4.95% = 3960.0000495. The
+// deduction counted for the credit is 14000 less the state tax inside the
+// cap: 14000 - min(3960, 10000 - 9000) = 13000 with property tax 9000, and
+// 14000 - 0 = 14000 once property tax fills the cap (counting 10000 - 15000
+// as a negative share made 19000, and 34000 at 30000: the more property tax
+// above the cap, the larger the credit). Credit S(0.06f) x 14000 -
+// S(0.013f) x (80000.001 - 12000 x 1.21675) = 839.9999812245369 -
+// 850.1870175... < 0: none (the standard run's 12200 gives none either).
+TEST(StateUtah, PropertyTaxAboveTheCapThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page pwages mortgage proptax idtl\n"
+      "1 2019 45 1 40 80000 4000 9000 2\n"
+      "2 2019 45 1 40 80000 4000 15000 2\n"
+      "3 2019 45 1 40 80000 4000 30000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto rows = testing::records(e.out);
+  ASSERT_EQ(rows.size(), 3u) << e.out;
+  for (const auto& f : rows) {
+    ASSERT_GE(f.size(), 41u) << e.out;
+    EXPECT_EQ(f[4], "3960.00") << "record " << f[0];  // state tax
+    EXPECT_EQ(f[39], ".00") << "record " << f[0];       // credits
+  }
+}
+
+// 1996, married filing separately with two dependents and a high income
+// (wages 236521, dividends 2076, interest 2150), through the whole program
+// with other itemized deductions 5424 and 100 more. The federal limitation
+// of itemized deductions is at work, and with 5424 the federal deductions
+// left fall just below the Utah tax deducted in them. 100 more of deductions
+// may not raise Utah taxable income, nor the federal and state tax together
+// (the part of the state tax the limitation took away once entered taxable
+// income only when the deductions left exceeded the state tax: about 5477
+// more taxable income for 100 more of deductions).
+TEST(StateUtah, MoreItemizedDeductionsNeverRaiseTaxableIncome) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page depx dep13 dep17 dep18 pwages dividends intrec rentpaid "
+      "otheritem idtl\n"
+      "1 1996 45 6 40 2 2 2 2 236521 2076 2150 10626 5424 2\n"
+      "2 1996 45 6 40 2 2 2 2 236521 2076 2150 10626 5524 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto rows = testing::records(e.out);
+  ASSERT_EQ(rows.size(), 2u) << e.out;
+  ASSERT_GE(rows[0].size(), 41u) << e.out;
+  ASSERT_GE(rows[1].size(), 41u) << e.out;
+  const auto total = [](const std::vector<std::string>& f) {
+    return std::stod(f[3]) + std::stod(f[4]);  // federal and state income tax
+  };
+  EXPECT_LE(std::stod(rows[1][35]), std::stod(rows[0][35]));  // Utah taxable income
+  EXPECT_LE(total(rows[1]), total(rows[0]));
 }
 
 }  // namespace

@@ -92,6 +92,18 @@ TEST(StateVermont, OwnSchedulesFrom2001) {
         {F::zbr, 6300}, {F::zbrst, 6300}, {F::char_, 5000}, {F::edical, 1000}},
        4783.8425,
        {.taxinc = 88250, .rt = 0.068}},
+      // On the calculation driver's itemizing run zbr is 0, and the state
+      // tax is added back only as far as it raised the deductions above the
+      // unit's standard deduction zbrst 6300: deductions 8000, of which 4000
+      // state tax: 8000 - 6300 = 1700 added (against zbr 0 the whole 4000);
+      // the other deductions 4000 stay below 2.5 x 6300. 80000 + 1700 =
+      // 81700: 37451 x 3.55% + 44249 x 6.8% = 4338.4425.
+      {"2015 itemizing run: add-back above the unit's standard deduction", 2015,
+       {{U::mstat, 1}, {U::hy, 120000}, {U::sttax, 4000}},
+       {{F::agi, 110000}, {F::taxinc, 80000}, {F::cded, 1}, {F::deduc, 8000}, {F::zbr, 0},
+        {F::zbrst, 6300}},
+       4338.4425,
+       {.taxinc = 81700, .rt = 0.068}},
       // 2017: the state refund comes off: 29000 x 3.55% (top 34000 x 1.115).
       {"2017 state refund", 2017,
        {{U::mstat, 1}, {U::hy, 40000}, {U::stref, 1000}},
@@ -300,6 +312,31 @@ TEST(StateVermont, RefundableCredits) {
        {.chcr = 143.99999678134918, .credit = 143.99999678134918}},
   };
   testing::run_state_cases(vttax, cases);
+}
+
+// A 2016 single wage earner of 100001 with 6000 of mortgage interest, who
+// itemizes federally (6000 plus the Vermont tax T of about 4900 against the
+// standard deduction 6300), through the whole program. Federal AGI
+// 100001.001 (dividends 0.001), exemption 4050. Vermont taxable income:
+// federal taxable 100001.001 - (6000 + T) - 4050 plus the state tax added
+// back as far as it raised the deduction above the unit's standard
+// deduction, min(6000 + T - 6300, T) = T - 300: 89651.001 (on the standard
+// run federal taxable income is the same 100001.001 - 6300 - 4050). The
+// other deductions 6000 stay below 2.5 x 6300. Tax on tab10s x 1.107 (tops
+// 37638 and 91216.8): 37638 x 3.55% + 52013.001 x 6.8% = 1336.149 +
+// 3536.884068 = 4873.033068. No credit applies (no rent, no federal earned
+// income or child care credit, household income above the telephone
+// credit's limit). Against a zbr of 0 on the itemizing run the whole T was
+// added: 89951.001 and 4893.43.
+TEST(StateVermont, ItemizerThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid,year,state,mstat,page,pwages,mortgage,idtl\n"
+      "1,2016,46,1,40,100001,6000,2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[4], "4873.03");    // state tax
+  EXPECT_EQ(f[35], "89651.00");  // taxable income
 }
 
 // A 2019 single wage earner of 50000 through the whole program: federal
