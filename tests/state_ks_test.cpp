@@ -343,18 +343,18 @@ TEST(KansasDriver, SingleWageEarner2019) {
 
 // 1985 single, age 40, property tax 3000, wages just below and just above
 // 3400 through the whole program. Federal: AGI w + 0.001 (dividends),
-// exemption 1039.99996 and zero bracket 2392 leave nothing to tax, so no
-// federal tax to deduct, and the itemizer flag is dropped (AGI - exemption -
-// zero bracket <= 0): no Kansas itemized deductions on either run. Kansas:
-// standard deduction 1700 (16% of income is below it), exemption 1000, 2% of
-// the rest; no food credit (no one aged). Refund: rent 0 + property tax 3000
-// within the ceiling 395, less 1% of household income above 3400.
-//   3399: 699.001 x 2% = 13.98002; refund 395: -381.01998.
-//   3401: 701.001 x 2% = 14.02002; refund 395 - 0.01s x 1.001 =
-//         394.98999000022: -380.96997000022.
-// Two dollars of wages cost 5 cents: 4 of tax and 1 of refund (without the
-// ceiling at 3400 or less the first refund was 3000, a tax of -2986.02, and
-// the two dollars cost 2605.05).
+// exemption 1039.99996 and zero bracket 2392 leave nothing to tax; the unit
+// itemizes (property tax 3000 above the zero bracket) and keeps its itemized
+// deductions although its taxable income is 0. Kansas: itemized deductions
+// federal 3000 plus the payroll tax paid (7.05% of wages: 239.63 and 239.77),
+// above the standard deduction 1700, so no Kansas taxable income and no tax.
+// Refund: rent 0 + property tax 3000 within the ceiling 395, less 1% of
+// household income above 3400.
+//   3399: refund 395: -395.00.
+//   3401: refund 395 - 0.01s x 1.001 = 394.98999000022: -394.99.
+// Two dollars of wages cost 1 cent of refund (without the ceiling at 3400 or
+// less the first refund was 3000, a tax of -2986.02, and the two dollars cost
+// about 2605).
 TEST(KansasDriver, HomesteadRefundAround3400) {
   const auto e = testing::run_text("vorpelid year state mstat page pwages proptax idtl\n"
                                    "1 1985 17 1 40 3399 3000 2\n"
@@ -362,7 +362,7 @@ TEST(KansasDriver, HomesteadRefundAround3400) {
   ASSERT_EQ(e.stop, 0) << e.out << e.err;
   const auto rows = testing::records(e.out);
   ASSERT_EQ(rows.size(), 2u) << e.out;
-  const char* want[] = {"-381.02", "-380.97"};
+  const char* want[] = {"-395.00", "-394.99"};
   for (std::size_t r = 0; r < rows.size(); ++r) {
     ASSERT_GE(rows[r].size(), 41u) << e.out;
     EXPECT_EQ(rows[r][4], want[r]);     // state tax
