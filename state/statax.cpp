@@ -56,6 +56,17 @@ constexpr auto slot_list(Pred money) {
 constexpr auto kDataMoney = slot_list(money_of_data);
 constexpr auto kComnewMoney = slot_list(money_of_comnew);
 
+// Divides the money slots of a record by flate. A slot that holds 0 keeps it
+// (0 divided by a positive factor is 0 of the same sign), so only the amounts
+// the unit has are divided.
+template <class Record>
+void deflate(Record& r, const std::pair<std::array<short, 256>, int>& money, double flate) {
+  for (int i = 0; i < money.second; ++i) {
+    double& v = r.slot(money.first[static_cast<std::size_t>(i)]);
+    if (v != 0) v /= flate;
+  }
+}
+
 void no_state_law(Run& run) {
   ListLine(run.err).t("VORPEL: State Tax Calculator available for years 1977+").end();
 }
@@ -104,8 +115,8 @@ void statax(Run& run, const TaxUnit& data, int& lawyr, FedResult& comnew,
   } else {
     TaxUnit ds = data;
     FedResult coms = comnew;
-    for (int i = 0; i < kDataMoney.second; ++i) ds.at(kDataMoney.first[i]) /= flate;
-    for (int i = 0; i < kComnewMoney.second; ++i) coms.at(kComnewMoney.first[i]) /= flate;
+    deflate(ds, kDataMoney, flate);
+    deflate(coms, kComnewMoney, flate);
     calc.hy = ds[U::hy];
     calc.rent = ds[U::rentpaid];
     if (routine != nullptr) stax = routine(run, ds, coms, law, calc);
