@@ -56,7 +56,6 @@ void first_pass(Run& run, const Calculators& calc, TaxUnit& data, int lawyr) {
   FirstPasses& fp = run.first_passes;
   const auto key = key_of(run, data, lawyr);
   ++fp.clock;
-  FirstPasses::Entry* oldest = &fp.entries[0];
   for (FirstPasses::Entry& e : fp.entries) {
     if (e.used && same_key(e.key, key)) {
       e.stamp = fp.clock;
@@ -65,12 +64,20 @@ void first_pass(Run& run, const Calculators& calc, TaxUnit& data, int lawyr) {
       run.alm.almsp = e.almsp;
       return;
     }
-    if (!e.used || (oldest->used && e.stamp < oldest->stamp)) oldest = &e;
   }
   const unsigned long long written = run.out.written() + run.err.written();
   calc.nlaw(run, data, lawyr);
   // A calculation that wrote a message must write it again when repeated.
   if (run.out.written() + run.err.written() != written) return;
+  // Kept in a free entry, else in place of the one used longest ago.
+  FirstPasses::Entry* oldest = &fp.entries[0];
+  for (FirstPasses::Entry& e : fp.entries) {
+    if (!e.used) {
+      oldest = &e;
+      break;
+    }
+    if (e.stamp < oldest->stamp) oldest = &e;
+  }
   FirstPasses::Entry& e = *oldest;
   e.used = true;
   e.stamp = fp.clock;
