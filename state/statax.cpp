@@ -43,27 +43,37 @@ constexpr bool money_of_comnew(int s) {
          (s >= 188 && s <= 191);
 }
 
+// The money slots as runs of consecutive slot numbers, so that each run is
+// divided by one loop over adjacent amounts.
+struct SlotRun {
+  int first, last;
+};
 template <class Pred>
-constexpr auto slot_list(Pred money) {
-  std::array<short, 256> list{};
+constexpr auto slot_runs(Pred money) {
+  std::array<SlotRun, 128> runs{};
   int n = 0;
   for (int s = 1; s <= 255; ++s) {
-    if (money(s)) list[n++] = static_cast<short>(s);
+    if (!money(s)) continue;
+    if (n > 0 && runs[n - 1].last == s - 1) {
+      runs[n - 1].last = s;
+    } else {
+      runs[n++] = {s, s};
+    }
   }
-  return std::pair{list, n};
+  return std::pair{runs, n};
 }
 
-constexpr auto kDataMoney = slot_list(money_of_data);
-constexpr auto kComnewMoney = slot_list(money_of_comnew);
+constexpr auto kDataMoney = slot_runs(money_of_data);
+constexpr auto kComnewMoney = slot_runs(money_of_comnew);
 
-// Divides the money slots of a record by flate. A slot that holds 0 keeps it
-// (0 divided by a positive factor is 0 of the same sign), so only the amounts
-// the unit has are divided.
+// Divides the money slots of a record by flate.
 template <class Record>
-void deflate(Record& r, const std::pair<std::array<short, 256>, int>& money, double flate) {
-  for (int i = 0; i < money.second; ++i) {
-    double& v = r.slot(money.first[static_cast<std::size_t>(i)]);
-    if (v != 0) v /= flate;
+void deflate(Record& r, const std::pair<std::array<SlotRun, 128>, int>& money, double flate) {
+  for (int k = 0; k < money.second; ++k) {
+    const SlotRun run = money.first[static_cast<std::size_t>(k)];
+    double* v = &r.slot(run.first);
+    const int n = run.last - run.first + 1;
+    for (int i = 0; i < n; ++i) v[i] /= flate;
   }
 }
 
