@@ -6,10 +6,6 @@
 
 namespace vorpel {
 
-namespace {
-constexpr std::size_t kFlushAt = 1 << 16;
-}
-
 Out::Out(int fd, bool owns_fd) : fd_(fd), owns_fd_(owns_fd) {
   if (fd_ != kCapture) buf_.reserve(kFlushAt + 4096);
 }
@@ -17,18 +13,6 @@ Out::Out(int fd, bool owns_fd) : fd_(fd), owns_fd_(owns_fd) {
 Out::~Out() {
   flush();
   if (owns_fd_) ::close(fd_);
-}
-
-void Out::write(std::string_view s) {
-  written_ += s.size();
-  buf_.append(s);
-  if (fd_ != kCapture && buf_.size() >= kFlushAt) flush();
-}
-
-void Out::put(char c) {
-  ++written_;
-  buf_.push_back(c);
-  if (fd_ != kCapture && buf_.size() >= kFlushAt) flush();
 }
 
 void Out::flush() {

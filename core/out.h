@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,13 +11,22 @@ namespace vorpel {
 class Out {
  public:
   static constexpr int kCapture = -1;
+  static constexpr std::size_t kFlushAt = 1 << 16;  // a unit writes when it holds this much
   explicit Out(int fd = kCapture, bool owns_fd = false);
   Out(const Out&) = delete;
   Out& operator=(const Out&) = delete;
   ~Out();
 
-  void write(std::string_view s);
-  void put(char c);
+  void write(std::string_view s) {
+    written_ += s.size();
+    buf_.append(s);
+    if (fd_ != kCapture && buf_.size() >= kFlushAt) flush();
+  }
+  void put(char c) {
+    ++written_;
+    buf_.push_back(c);
+    if (fd_ != kCapture && buf_.size() >= kFlushAt) flush();
+  }
   void flush();
 
   // Everything written so far (capture mode only).

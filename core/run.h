@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "core/fedresult.h"
@@ -46,23 +48,81 @@ struct AltMin {
   double almr2 = 0.28;
 };
 
+// Equality of two memo keys, word by word (a few words: no library call).
+template <std::size_t N>
+constexpr bool same_key(const std::array<std::uint64_t, N>& a,
+                        const std::array<std::uint64_t, N>& b) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 // Federal first passes kept for the other states of a record
-// (driver/calc.cpp): the input record (state code as its class), the law
-// year and the policy switches a calculation was made from, and what it gave.
+// (driver/calc.cpp). Within one record the state loop and the calculation
+// driver change only a few slots of the tax-unit record, so an entry is keyed
+// by the record (the state loop opens each record with begin_record) and by
+// those slots, the law year and the state code's class, bit for bit.
 struct FirstPasses {
   static constexpr int kEntries = 8;
+  static constexpr int kKeyWords = 10;
   struct Entry {
     bool used = false;
-    int lawyr = 0;
-    unsigned long long hash = 0;
     unsigned long long stamp = 0;
-    TaxUnit key;
-    Psubr psubr;
+    std::array<std::uint64_t, kKeyWords> key{};
     FedResult comnew;
     double xndx = 0, almsp = 0;
   };
   std::array<Entry, kEntries> entries;
   unsigned long long clock = 0;
+  // Forgets the passes of the previous record.
+  void begin_record() {
+    for (Entry& e : entries) e.used = false;
+  }
+};
+
+// Payroll taxes already computed for the record and its increments
+// (federal/payroll.cpp): what the calculation read, bit for bit, and the
+// slots it wrote.
+struct PayrollMemo {
+  static constexpr int kEntries = 4;
+  static constexpr int kKeyWords = 14;
+  static constexpr int kSlots = 11;
+  struct Entry {
+    bool used = false;
+    std::array<std::uint64_t, kKeyWords> key{};
+    std::array<double, kSlots> slots{};
+    bool rmear = false;  // the additional Medicare rate slot was written
+  };
+  std::array<Entry, kEntries> entries;
+  int next = 0;  // the entry replaced next
+  int last = 0;  // the entry of the last call
+};
+
+// Sales-tax estimates already computed (state/saletx.cpp), by state code,
+// law year, income and family size, bit for bit.
+struct SalesMemo {
+  static constexpr int kEntries = 4;
+  struct Entry {
+    bool used = false;
+    int state = 0, lawyr = 0;
+    std::uint64_t hy = 0, persons = 0;
+    double amount = 0;
+  };
+  std::array<Entry, kEntries> entries;
+  int next = 0;  // the entry replaced next
+  int last = 0;  // the entry of the last call
+};
+
+// The texts of the identifier and of the payroll marginal rate of the last
+// output record (driver/output.cpp), by the bits of their values: every
+// state of a record writes the same ones.
+struct RecordTexts {
+  bool id_set = false, ficar_set = false;
+  std::uint64_t id_bits = 0, ficar_bits = 0;
+  std::size_t id_len = 0, ficar_len = 0;
+  char id[32] = {};
+  char ficar[400] = {};
 };
 
 // What the itemizing run of a calculation left (driver/calc.cpp).
@@ -95,6 +155,9 @@ struct Run {
   AltMin alm;
   FirstPasses first_passes;
   ItemizedRun itemized_run;
+  PayrollMemo payroll_memo;
+  SalesMemo sales_memo;
+  RecordTexts record_texts;
   bool share_first_passes = false;  // the state loop runs several states
 
   // Web modes (upload, query): input from the web must not make the server

@@ -28,6 +28,9 @@ class SlotRecord {
     return v_[n];
   }
 
+  // Slot n unchecked, for loops over slot numbers known to be in 1..255.
+  double& slot(int n) { return v_[static_cast<std::size_t>(n)]; }
+
   void clear() { v_.fill(0.0); }
   // The slots as one array, element n being slot n (element 0 is unused).
   const double* raw() const { return v_.data(); }

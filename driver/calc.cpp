@@ -1,10 +1,11 @@
 #include "driver/calc.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstddef>
-#include <cstring>
+#include <cmath>
 
 #include "core/list_line.h"
 #include "core/diag.h"
@@ -17,69 +18,70 @@ namespace vorpel {
 
 namespace {
 bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
 // The first pass of a calculation, with no state tax fed back yet, is the
 // same for every state of a record: the federal calculation is a function of
 // the record, the law year and the policy switches (xndx aside: it is set by
 // the calculation), and of the state code it reads only whether it is Alaska
-// or Hawaii (their poverty lines). So the loop over all states computes it
-// once per deduction choice and increment, and takes it from here after.
-double state_class(double state) { return state == 2 || state == 12 ? state : 0; }
-
-// The slots that tell the calculations of one record apart (the deduction
-// choice, the raised item, the household income) and records apart: a cheap
-// first test before the whole record is compared.
-std::uint64_t fingerprint(const TaxUnit& d, double state, int lawyr) {
-  constexpr U kSlots[] = {U::ided, U::wages, U::pwages, U::swages, U::otherprop, U::ltcg,
-                          U::mortgage, U::hy, U::vorpelid, U::year, U::mstat};
-  std::uint64_t h = 1469598103934665603ull ^ static_cast<std::uint64_t>(lawyr);
-  h = (h ^ std::bit_cast<std::uint64_t>(state)) * 1099511628211ull;
-  for (U s : kSlots) h = (h ^ std::bit_cast<std::uint64_t>(d[s])) * 1099511628211ull;
-  return h;
+// or Hawaii (their poverty lines, chosen by the code truncated to an
+// integer). So the loop over all states computes it once per deduction choice
+// and increment, and takes it from here after.
+double state_class(double state) {
+  const double code = std::trunc(state);
+  return code == 2 || code == 12 ? code : 0;
 }
 
-// The record but its state code, bit for bit.
-bool same_but_state(const TaxUnit& a, const TaxUnit& b) {
-  constexpr int st = static_cast<int>(U::state);
-  return std::memcmp(a.raw() + 1, b.raw() + 1, (st - 1) * sizeof(double)) == 0 &&
-         std::memcmp(a.raw() + st + 1, b.raw() + st + 1, (TaxUnit::kSlots - st) * sizeof(double)) ==
-             0;
-}
-
-// The policy switches but xndx, which the calculation sets.
-bool same_switches(const Psubr& a, const Psubr& b) {
-  static_assert(offsetof(Psubr, xndx) == 0 && offsetof(Psubr, amtpi) == sizeof(double));
-  return std::memcmp(&a.amtpi, &b.amtpi, sizeof(Psubr) - sizeof(double)) == 0;
+// What tells the first passes of one record apart: within a record the state
+// loop and the calculation driver change only the deduction choice, the state
+// and local tax fed back, the raised item with the wages and the household
+// income that follow it, and the state code; the switches hold for the record.
+std::array<std::uint64_t, FirstPasses::kKeyWords> key_of(const Run& run, const TaxUnit& d,
+                                                        int lawyr) {
+  const int mtr = run.mtr >= 1 && run.mtr <= TaxUnit::kSlots ? run.mtr : 0;
+  // The words that tell the passes of a record apart most often come first.
+  return {bits(d[U::ided]),
+          bits(mtr != 0 ? d.at(mtr) : 0.0),
+          bits(state_class(d[U::state])),
+          bits(d[U::hy]),
+          bits(d[U::wages]),
+          bits(d[U::pwages]),
+          bits(d[U::swages]),
+          bits(d[U::sttax]),
+          static_cast<std::uint64_t>(mtr),
+          static_cast<std::uint64_t>(static_cast<std::uint32_t>(lawyr))};
 }
 
 void first_pass(Run& run, const Calculators& calc, TaxUnit& data, int lawyr) {
   FirstPasses& fp = run.first_passes;
-  const double state = state_class(data[U::state]);
-  const std::uint64_t h = fingerprint(data, state, lawyr);
+  const auto key = key_of(run, data, lawyr);
   ++fp.clock;
-  FirstPasses::Entry* oldest = &fp.entries[0];
   for (FirstPasses::Entry& e : fp.entries) {
-    if (e.used && e.hash == h && e.lawyr == lawyr && e.key[U::state] == state &&
-        same_but_state(e.key, data) && same_switches(e.psubr, run.psubr)) {
+    if (e.used && same_key(e.key, key)) {
       e.stamp = fp.clock;
       run.comnew = e.comnew;
       run.psubr.xndx = e.xndx;
       run.alm.almsp = e.almsp;
       return;
     }
-    if (!e.used || e.stamp < oldest->stamp) oldest = &e;
   }
   const unsigned long long written = run.out.written() + run.err.written();
   calc.nlaw(run, data, lawyr);
   // A calculation that wrote a message must write it again when repeated.
   if (run.out.written() + run.err.written() != written) return;
+  // Kept in a free entry, else in place of the one used longest ago.
+  FirstPasses::Entry* oldest = &fp.entries[0];
+  for (FirstPasses::Entry& e : fp.entries) {
+    if (!e.used) {
+      oldest = &e;
+      break;
+    }
+    if (e.stamp < oldest->stamp) oldest = &e;
+  }
   FirstPasses::Entry& e = *oldest;
   e.used = true;
-  e.hash = h;
-  e.lawyr = lawyr;
   e.stamp = fp.clock;
-  e.key = data;
-  e.key[U::state] = state;
-  e.psubr = run.psubr;
+  e.key = key;
   e.comnew = run.comnew;
   e.xndx = run.psubr.xndx;
   e.almsp = run.alm.almsp;

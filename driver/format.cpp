@@ -18,6 +18,28 @@ int fixed(char* buf, int cap, double v, int d) {
 }  // namespace
 
 namespace {
+// The value rounded to a whole number (an exact tie to the even number) with
+// its sign, written into buf, for magnitudes below 10^15, where the
+// fraction of the stored value is exact; -1 for any other value.
+int whole_text(double v, char* buf) {
+  const double x = std::fabs(v);
+  if (!(x < 1e15)) return -1;  // larger, infinities and not-a-number
+  const double fl = std::floor(x);
+  const double f = x - fl;
+  auto m = static_cast<unsigned long long>(fl);
+  if (f > 0.5 || (f == 0.5 && m % 2 == 1)) ++m;
+  char digits[24];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + m % 10);
+    m /= 10;
+  } while (m > 0);
+  int k = 0;
+  if (std::signbit(v)) buf[k++] = '-';
+  while (n > 0) buf[k++] = digits[--n];
+  return k;
+}
+
 // The two-decimal text the slow way: correctly rounded from the stored value.
 void write_dec2_exact(Out& o, double v) {
   char buf[400];
@@ -67,11 +89,16 @@ void write_dec2(Out& o, double v) {
   o.write(std::string_view(p, static_cast<std::size_t>(e - p)));
 }
 
-void write_dec0(Out& o, double v) {
-  char buf[400];
-  int n = fixed(buf, sizeof buf, v, 0);
+std::string_view dec0_text(double v, char (&buf)[kDec0Max]) {
+  int n = whole_text(v, buf);
+  if (n < 0) n = fixed(buf, kDec0Max - 1, v, 0);
   buf[n++] = '.';
-  o.write(std::string_view(buf, static_cast<std::size_t>(n)));
+  return std::string_view(buf, static_cast<std::size_t>(n));
+}
+
+void write_dec0(Out& o, double v) {
+  char buf[kDec0Max];
+  o.write(dec0_text(v, buf));
 }
 
 void write_int(Out& o, long long v, int width) {
@@ -87,7 +114,8 @@ void write_fw2(Out& o, double v, int w) { write_fw(o, v, w, 2); }
 std::string_view id_text(double v, char (&buf)[32]) {
   // The text must fit 20 characters: from 1e19 in magnitude (1e18 for a
   // negative identifier, whose sign takes a place) it does not.
-  int n = std::fabs(v) < 1e20 ? fixed(buf, 30, v, 0) : 99;
+  int n = whole_text(v, buf);
+  if (n < 0) n = std::fabs(v) < 1e20 ? fixed(buf, 30, v, 0) : 99;
   if (n + 1 > 20) {
     std::memset(buf, '*', 20);
     return std::string_view(buf, 20);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string_view>
 
 #include "core/out.h"
@@ -11,6 +12,9 @@ namespace vorpel {
 void write_dec2(Out& o, double v);
 // Rounded to a whole number, then a point: 15., 0., -0.
 void write_dec0(Out& o, double v);
+// The same text in buf (a double has at most 309 digits before the point).
+inline constexpr std::size_t kDec0Max = 400;
+std::string_view dec0_text(double v, char (&buf)[kDec0Max]);
 // An integer: its digits, a leading minus sign when negative; right-aligned
 // in width characters when width is given.
 void write_int(Out& o, long long v, int width = 0);

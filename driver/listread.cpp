@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace vorpel {
@@ -15,6 +16,27 @@ bool ends_item(char c) { return is_blank(c) || c == ',' || c == '/'; }
 
 bool parse_number(std::string_view tok, double& v, std::string& scratch) {
   if (tok.empty()) return false;
+  // The common form, an integer of at most 15 digits with an optional minus
+  // sign, is read directly: below 10^15 every integer is a double exactly, so
+  // the value is the one the general reading gives ("-0" included).
+  {
+    const bool neg = tok[0] == '-';
+    const std::size_t digits = tok.size() - (neg ? 1 : 0);
+    if (digits >= 1 && digits <= 15) {
+      std::uint64_t n = 0;
+      std::size_t i = neg ? 1 : 0;
+      for (; i < tok.size(); ++i) {
+        const unsigned d = static_cast<unsigned char>(tok[i]) - static_cast<unsigned>('0');
+        if (d > 9) break;
+        n = n * 10 + d;
+      }
+      if (i == tok.size()) {
+        const double r = static_cast<double>(n);
+        v = neg ? -r : r;
+        return true;
+      }
+    }
+  }
   // from_chars takes neither a plus sign nor a D exponent: rewrite those forms.
   bool rewrite = tok[0] == '+';
   for (char c : tok) rewrite = rewrite || c == 'd' || c == 'D';

@@ -1,5 +1,7 @@
 #include "driver/output.h"
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "core/list_line.h"
@@ -9,6 +11,8 @@
 #include "driver/input_record.h"
 
 namespace vorpel {
+
+static_assert(sizeof(RecordTexts::ficar) == kDec0Max);
 
 namespace {
 
@@ -51,8 +55,16 @@ void out(Run& run, int mtr, int idtl, std::span<const double, 38> x, double fold
     run.calc.rt = 0;
     run.t.rt = 0;
   }
-  char idbuf[32];
-  const std::string_view id = id_text(xid, idbuf);
+  // Every state of a record writes the same identifier and payroll rate:
+  // their texts are made once.
+  RecordTexts& texts = run.record_texts;
+  if (!texts.id_set || texts.id_bits != std::bit_cast<std::uint64_t>(xid)) {
+    const std::string_view v = id_text(xid, texts.id);
+    texts.id_len = v.size();
+    texts.id_bits = std::bit_cast<std::uint64_t>(xid);
+    texts.id_set = true;
+  }
+  const std::string_view id(texts.id, texts.id_len);
   const long long year = trunc_int(data[U::year]);
   const long long state = trunc_int(data[U::state]);
   Out& o = run.out;
@@ -81,7 +93,12 @@ void out(Run& run, int mtr, int idtl, std::span<const double, 38> x, double fold
         write_dec2(o, v);
         o.put(',');
       }
-      write_dec0(o, ficar);
+      if (!texts.ficar_set || texts.ficar_bits != std::bit_cast<std::uint64_t>(ficar)) {
+        texts.ficar_len = dec0_text(ficar, texts.ficar).size();
+        texts.ficar_bits = std::bit_cast<std::uint64_t>(ficar);
+        texts.ficar_set = true;
+      }
+      o.write(std::string_view(texts.ficar, texts.ficar_len));
       o.put('\n');
       break;
     }

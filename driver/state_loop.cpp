@@ -6,7 +6,6 @@
 #include "core/list_line.h"
 #include "driver/dump.h"
 #include "driver/input_record.h"
-#include "driver/input_record.h"
 #include "driver/output.h"
 #include "federal/nlaw.h"
 
@@ -33,6 +32,7 @@ void state_loop(Run& run, const Calculators& calc, const RecordRun& rec) {
   // The federal first pass of a calculation is the same for every state of
   // the record: with several states it is kept for the others.
   run.share_first_passes = last > first;
+  run.first_passes.begin_record();
   const double diff = run.psubr.extnd[ext::diff] != 0 ? run.psubr.extnd[ext::diff] : 0.01;
   const double datamtr = mtr != 0 ? data.at(mtr) : 0;
   const double data85 = data[U::pwages];

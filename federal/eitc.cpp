@@ -3,12 +3,58 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <source_location>
 
 #include "federal/nlaw.h"
 #include "tables/eitc.h"
+#include "tables/lookup.h"
 #include "tables/price_index.h"
 
 namespace vorpel {
+
+namespace {
+
+// The parameters of a law year. After the last table year the amounts of that
+// year are carried by the price index; the rates have a row of their own.
+struct EicYear {
+  double dylim = 0;  // limit on investment income, from 1996
+  std::array<std::array<double, 3>, 4> crmaxa{}, ymaxa{}, amaxa{};  // [children][group 1, 2]
+  std::array<double, 4> rtb{}, rtl{};
+};
+
+constexpr EicYear eic_year_of(int lawyr) {
+  const int lawend = std::min(lawyr, 2022);
+  const auto carry = [&](double v) {
+    return lawyr > lawend ? xndxa(lawyr) * v / xndxa(lawend) : v;
+  };
+  EicYear p;
+  if (lawyr > 1995) p.dylim = carry(eic::dy(lawend));
+  for (int k = 0; k <= 3; ++k) {
+    for (int g = 1; g <= 2; ++g) {
+      p.crmaxa[k][g] = carry(user::crmax(lawend, k, g));
+      p.ymaxa[k][g] = carry(user::ymax(lawend, k, g));
+      p.amaxa[k][g] = carry(eic::amax(lawend, k, g));
+    }
+    p.rtb[k] = user::rtbase(lawyr, k);
+    p.rtl[k] = user::rtless(lawyr, k);
+  }
+  return p;
+}
+
+// Built once, when the program is compiled, for every law year of the credit.
+constexpr int kEicFirst = 1987, kEicLast = 2023;
+constexpr auto kEicYears = [] {
+  std::array<EicYear, kEicLast - kEicFirst + 1> a{};
+  for (int y = kEicFirst; y <= kEicLast; ++y) a[y - kEicFirst] = eic_year_of(y);
+  return a;
+}();
+
+const EicYear& eic_year(int lawyr, std::source_location w = std::source_location::current()) {
+  check_year("eitc parameters", lawyr, kEicFirst, kEicLast, w);
+  return kEicYears[static_cast<std::size_t>(lawyr - kEicFirst)];
+}
+
+}  // namespace
 
 void eitcr(Run& run, const TaxUnit& data, int lawyr, double agi, double& earny, double& earncr,
            double& rtbs) {
@@ -16,28 +62,16 @@ void eitcr(Run& run, const TaxUnit& data, int lawyr, double agi, double& earny, 
   const auto& extnd = run.psubr.extnd;
 
   // Filing status; a separate return is sepret 2.
-  const int lawend = std::min(lawyr, 2022);
   const int mstat = static_cast<int>(data[U::mstat]);
   const int sepret = (mstat == 3 || mstat == 6) ? 2 : 1;
 
-  // Parameters of the year. After the last table year the amounts of that
-  // year are carried by the price index; the rates have a row of their own.
-  const auto carry = [&](double v) {
-    return lawyr > lawend ? xndxa(lawyr) * v / xndxa(lawend) : v;
-  };
-  double dylim = 0;
-  if (lawyr > 1995) dylim = carry(eic::dy(lawend));
-  std::array<std::array<double, 3>, 4> crmaxa{}, ymaxa{}, amaxa{};  // [children][group 1, 2]
-  std::array<double, 4> rtb{}, rtl{};
-  for (int k = 0; k <= 3; ++k) {
-    for (int g = 1; g <= 2; ++g) {
-      crmaxa[k][g] = carry(user::crmax(lawend, k, g));
-      ymaxa[k][g] = carry(user::ymax(lawend, k, g));
-      amaxa[k][g] = carry(eic::amax(lawend, k, g));
-    }
-    rtb[k] = user::rtbase(lawyr, k);
-    rtl[k] = user::rtless(lawyr, k);
-  }
+  const EicYear& p = eic_year(lawyr);
+  const double dylim = p.dylim;
+  const auto& crmaxa = p.crmaxa;
+  const auto& ymaxa = p.ymaxa;
+  const auto& amaxa = p.amaxa;
+  const auto& rtb = p.rtb;
+  const auto& rtl = p.rtl;
 
   earncr = 0;
   double peic = 0, reic = 0, am = 0, ym = 0, crm = 0, rtlw = 0;

@@ -59,23 +59,10 @@ void nlaw(Run& run, TaxUnit& data, int lawyr, const EraCalculators& eras) {
   if (i > 0) data.at(i) = datai;
 }
 
-double twn(Run& run, double a, double amin, double amax) {
-  if (amin > amax) {
-    run.out.write(" Error in TWN");
-    for (double v : {a, amin, amax, run.data[U::vorpelid], run.data[U::state]}) run.out.write(g12_5(v).view());
-    run.out.put('\n');
-  }
-  const double m = a < amax ? a : amax;
-  return amin > m ? amin : m;
-}
-
-double filing(int mstat, float single, float joint, float hoh, float separ) {
-  switch (mstat) {
-    case 2: case 5: return joint;
-    case 4: case 7: return hoh;
-    case 3: case 6: return separ;
-    default: return single;
-  }
+void twn_error(Run& run, double a, double amin, double amax) {
+  run.out.write(" Error in TWN");
+  for (double v : {a, amin, amax, run.data[U::vorpelid], run.data[U::state]}) run.out.write(g12_5(v).view());
+  run.out.put('\n');
 }
 
 }  // namespace vorpel

@@ -22,14 +22,28 @@ struct EraCalculators {
 };
 void nlaw(Run& run, TaxUnit& data, int lawyr, const EraCalculators& eras);
 
+// The error line of twn for a reversed range.
+void twn_error(Run& run, double a, double amin, double amax);
+
 // Clamp a to amin..amax. A reversed range (amin above amax) writes an error
 // line naming the record and state of run.data, and gives amin.
-double twn(Run& run, double a, double amin, double amax);
+inline double twn(Run& run, double a, double amin, double amax) {
+  if (amin > amax) twn_error(run, a, amin, amax);
+  const double m = a < amax ? a : amax;
+  return amin > m ? amin : m;
+}
 
 // One of four single-precision amounts by filing-status code: 2 or 5 joint,
 // 4 or 7 head of household, 3 or 6 separate, any other code single. The
 // parameters are float so that an amount enters as its single-precision value.
-double filing(int mstat, float single, float joint, float hoh, float separ);
+constexpr double filing(int mstat, float single, float joint, float hoh, float separ) {
+  switch (mstat) {
+    case 2: case 5: return joint;
+    case 4: case 7: return hoh;
+    case 3: case 6: return separ;
+    default: return single;
+  }
+}
 
 // True when year1 <= lawyr <= year2.
 constexpr bool in(int lawyr, int year1, int year2) { return year1 <= lawyr && lawyr <= year2; }

@@ -1,6 +1,10 @@
 #include "federal/payroll.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 
 #include "core/arith.h"
 #include "core/year_table.h"
@@ -82,9 +86,7 @@ Capped capped(double wage, double earn, double bus, double max, double wrate, do
   return {w, b, w + b, wrate};
 }
 
-}  // namespace
-
-void sstax(Run& run, const TaxUnit& data, int lawyr) {
+void compute(Run& run, const TaxUnit& data, int lawyr) {
   FedResult& c = run.comnew;
   using std::max;
   using std::min;
@@ -220,6 +222,67 @@ void sstax(Run& run, const TaxUnit& data, int lawyr) {
       sey = setaxin / S(0.1412955f);
   }
   c[F::sey] = sey;
+}
+
+// The slots the calculation writes on every call; rmear, written only with an
+// additional Medicare tax, is kept apart.
+constexpr F kWritten[PayrollMemo::kSlots] = {F::ssearn, F::addmtx, F::ssmed,  F::fica,
+                                             F::hope,   F::life,   F::ficarw, F::sstax1,
+                                             F::sstax2, F::setax,  F::sey};
+
+// The slots of the unit the calculation reads.
+constexpr U kRead[] = {U::wages,   U::pwages,   U::swages,  U::mstat,   U::schedc,  U::farminc,
+                       U::pbusinc, U::pprofinc, U::sbusinc, U::sprofinc, U::sschedc, U::setaxin};
+static_assert(std::size(kRead) + 2 == PayrollMemo::kKeyWords);
+
+std::uint64_t bits(double v) {
+  std::uint64_t w;
+  std::memcpy(&w, &v, sizeof w);
+  return w;
+}
+
+// Whether entry e was computed from these slots, law year and switch, bit
+// for bit.
+bool computed_from(const PayrollMemo::Entry& e, const TaxUnit& data, std::uint64_t year,
+                   std::uint64_t brk) {
+  if (!e.used) return false;
+  for (std::size_t i = 0; i < std::size(kRead); ++i) {
+    if (e.key[i] != bits(data[kRead[i]])) return false;
+  }
+  return e.key[std::size(kRead)] == year && e.key[std::size(kRead) + 1] == brk;
+}
+
+}  // namespace
+
+// The tax is a function of twelve slots of the unit, the law year and the
+// switch brk: a unit computed before in this record (the base case, the
+// raised case) takes the slots it wrote then.
+void sstax(Run& run, const TaxUnit& data, int lawyr) {
+  const std::uint64_t year = static_cast<std::uint32_t>(lawyr);
+  const std::uint64_t brk = bits(run.psubr.extnd[ext::brk]);
+  FedResult& c = run.comnew;
+  PayrollMemo& memo = run.payroll_memo;
+  // The unit of the last call first: calls come in runs of the same unit.
+  for (int k = 0; k < PayrollMemo::kEntries; ++k) {
+    const int j = (memo.last + k) % PayrollMemo::kEntries;
+    const PayrollMemo::Entry& e = memo.entries[j];
+    if (computed_from(e, data, year, brk)) {
+      memo.last = j;
+      for (int i = 0; i < PayrollMemo::kSlots; ++i) c[kWritten[i]] = e.slots[i];
+      if (e.rmear) c[F::rmear] = 0.009;
+      return;
+    }
+  }
+  compute(run, data, lawyr);
+  memo.last = memo.next;
+  memo.next = (memo.next + 1) % PayrollMemo::kEntries;
+  PayrollMemo::Entry& e = memo.entries[memo.last];
+  e.used = true;
+  for (std::size_t i = 0; i < std::size(kRead); ++i) e.key[i] = bits(data[kRead[i]]);
+  e.key[std::size(kRead)] = year;
+  e.key[std::size(kRead) + 1] = brk;
+  for (int i = 0; i < PayrollMemo::kSlots; ++i) e.slots[i] = c[kWritten[i]];
+  e.rmear = c[F::addmtx] > 0;
 }
 
 }  // namespace vorpel

@@ -1,6 +1,7 @@
 #include "federal/schedules_2001.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "federal/capital_gains.h"
 
@@ -85,12 +86,56 @@ template RateTable<24> schedule01<24>(const Run&, int);
 
 namespace {
 
+// The 2022 schedules carried to law year y, as schedule01 carries them with
+// no rate switch set.
+constexpr RateTable<24> carried22(int y) {
+  RateTable<24> s = tab22;
+  for (int i = 1; i <= 24; ++i) {
+    s.toptab(i) = tab22.toptab(i) * xndxa(y) / xndxa(2022);
+    s.tmrtab(i) = tab22.tmrtab(i) * (1 + 0.0 / 100);
+  }
+  return s;
+}
+constexpr RateTable<24> kCarried22[] = {carried22(2022), carried22(2023)};
+
+// Whether a rate switch changes the law year's schedules. Each edit of
+// schedule01 leaves every rate as it is when its switch is 0 (a rate plus 0,
+// times 1, less 0 floored at 0, the rates being 0 or more); top3add, add05
+// and ratecap act only when above 0.
+bool rate_switches_set(const Run& run) {
+  const auto& e = run.psubr.extnd;
+  for (int k : {ext::topadd, ext::secadd, ext::ratescl, ext::ratesub, ext::ratepct, ext::r3add,
+                ext::r2add, ext::r1add}) {
+    if (e[k] != 0) return true;
+  }
+  return !(e[ext::top3add] <= 0 && e[ext::add05] <= 0 && e[ext::ratecap] <= 0);
+}
+
+// The schedules in force: without rate switches the constant table of the
+// law year (from 2022 the carried one, built when the program is compiled),
+// else the working copy built in edited.
+template <int N>
+const RateTable<N>& schedules_in_force(const Run& run, int lawyr,
+                                       std::optional<RateTable<N>>& edited) {
+  if (!rate_switches_set(run)) {
+    if constexpr (N == 21) {
+      return *tab01to12(lawyr);
+    } else {
+      if (lawyr <= 2021) return *tab13to22(lawyr);
+      if (lawyr <= 2023) return kCarried22[lawyr - 2022];
+    }
+  }
+  edited.emplace(schedule01<N>(run, lawyr));
+  return *edited;
+}
+
 template <int N>
 void tax01_in(Run& run, int lawyr, double taxinc, int sepret, int nfile, double& rate,
               double& tax, const TaxUnit& data, double& brac15, double& regtax, double& taxng,
               double& taxltg, double ltg, double& sch10, double& sch20, double& sch25,
               double& addtax) {
-  const RateTable<N> s = schedule01<N>(run, lawyr);
+  std::optional<RateTable<N>> edited;
+  const RateTable<N>& s = schedules_in_force<N>(run, lawyr, edited);
 
   // Regular tax: the whole taxable income on the schedule.
   const Walk01 reg = walk01(s, run.psubr.ratmul, nfile, sepret, sepret * taxinc);

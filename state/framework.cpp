@@ -46,7 +46,10 @@ double look2(Run& run, Table table, double y, double aif, double data2, double& 
              const TaxUnit& data) {
   const double code = std::trunc(data2);
   const double ajnt = code == 2 || code == 5 ? 2 : 1;
-  double y1 = y / aif / ajnt;
+  // y / aif / ajnt: a division by 1 gives y itself, and one by 2 the same as
+  // a product by 0.5 (both are the exact half, rounded once).
+  double y1 = aif == 1 ? y : y / aif;
+  if (ajnt == 2) y1 = y1 * 0.5;
   if (!(y1 >= 0)) y1 = 0;  // negative, or not a number
   double tax = 0;
   rt = 0;

@@ -43,18 +43,39 @@ constexpr bool money_of_comnew(int s) {
          (s >= 188 && s <= 191);
 }
 
+// The money slots as runs of consecutive slot numbers, so that each run is
+// divided by one loop over adjacent amounts.
+struct SlotRun {
+  int first, last;
+};
 template <class Pred>
-constexpr auto slot_list(Pred money) {
-  std::array<short, 256> list{};
+constexpr auto slot_runs(Pred money) {
+  std::array<SlotRun, 128> runs{};
   int n = 0;
   for (int s = 1; s <= 255; ++s) {
-    if (money(s)) list[n++] = static_cast<short>(s);
+    if (!money(s)) continue;
+    if (n > 0 && runs[n - 1].last == s - 1) {
+      runs[n - 1].last = s;
+    } else {
+      runs[n++] = {s, s};
+    }
   }
-  return std::pair{list, n};
+  return std::pair{runs, n};
 }
 
-constexpr auto kDataMoney = slot_list(money_of_data);
-constexpr auto kComnewMoney = slot_list(money_of_comnew);
+constexpr auto kDataMoney = slot_runs(money_of_data);
+constexpr auto kComnewMoney = slot_runs(money_of_comnew);
+
+// Divides the money slots of a record by flate.
+template <class Record>
+void deflate(Record& r, const std::pair<std::array<SlotRun, 128>, int>& money, double flate) {
+  for (int k = 0; k < money.second; ++k) {
+    const SlotRun run = money.first[static_cast<std::size_t>(k)];
+    double* v = &r.slot(run.first);
+    const int n = run.last - run.first + 1;
+    for (int i = 0; i < n; ++i) v[i] /= flate;
+  }
+}
 
 void no_state_law(Run& run) {
   ListLine(run.err).t("VORPEL: State Tax Calculator available for years 1977+").end();
@@ -104,8 +125,8 @@ void statax(Run& run, const TaxUnit& data, int& lawyr, FedResult& comnew,
   } else {
     TaxUnit ds = data;
     FedResult coms = comnew;
-    for (int i = 0; i < kDataMoney.second; ++i) ds.at(kDataMoney.first[i]) /= flate;
-    for (int i = 0; i < kComnewMoney.second; ++i) coms.at(kComnewMoney.first[i]) /= flate;
+    deflate(ds, kDataMoney, flate);
+    deflate(coms, kComnewMoney, flate);
     calc.hy = ds[U::hy];
     calc.rent = ds[U::rentpaid];
     if (routine != nullptr) stax = routine(run, ds, coms, law, calc);

@@ -437,6 +437,37 @@ TEST(OutputFormat, TwoDecimalsAreTheExactRounding) {
   }
 }
 
+// Whole numbers (the identifier and the payroll rate of level 0), against the
+// correctly rounded conversion of the standard library: ties of the stored
+// value go to the even number, below and above 10^15, where whole numbers are
+// written without the library.
+TEST(OutputFormat, WholeNumbersAreTheExactRounding) {
+  const auto exact = [](double v) {
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 0);
+    return std::string(buf, r.ptr) + ".";
+  };
+  std::vector<double> values = {0.5,   1.5,    2.5,  -0.5, -2.5,  -0.0, 0.49999999999999994,
+                                1e15,  -1e15,  1e300, 1e-300, 999999999999999.5,
+                                999999999999998.5, std::nextafter(1e15, 0.0),
+                                4503599627370495.5, 123456789012345.67};
+  for (long c = -300000; c <= 300000; c += 7) {
+    values.push_back(c / 2.0);        // exact halves
+    values.push_back(c / 2.0 + 1e-9);  // just past them
+    values.push_back(c * 1234.5678);
+    values.push_back(std::ldexp(static_cast<double>(c), 25) + 0.5);
+  }
+  int bad = 0;
+  for (double v : values) {
+    char buf[kDec0Max];
+    const std::string want = exact(v);
+    if (dec0_text(v, buf) != want && ++bad <= 5) ADD_FAILURE() << v << ": " << dec0_text(v, buf);
+    char id[32];
+    const std::string want_id = want.size() > 20 ? std::string(20, '*') : want;
+    if (id_text(v, id) != want_id && ++bad <= 5) ADD_FAILURE() << v << ": " << id_text(v, id);
+  }
+}
+
 TEST(OutputRecord, Levels) {
   // Identifier 17, year 2021, state 6, federal tax 1234.567, state tax 0,
   // payroll tax 7650, rates 22, 5 and 15.3.

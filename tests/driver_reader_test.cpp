@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -89,6 +90,31 @@ TEST(Numbers, UsualFormsAreNumbers) {
     double v = -99;
     EXPECT_TRUE(parse_number(c.tok, v, scratch)) << c.tok;
     EXPECT_EQ(v, c.v) << c.tok;
+  }
+}
+
+// Integers up to 15 digits are read directly; longer ones by the general
+// reading. Both give the exact value, rounded to the nearest double (ties to
+// even) where it has more than 53 bits, and keep the sign of a negative zero.
+TEST(Numbers, IntegersReadTheSameOnBothSidesOfFifteenDigits) {
+  struct Case {
+    const char* tok;
+    double v;
+  } cases[] = {
+      {"999999999999999", 999999999999999.0},     // 15 digits: direct
+      {"-999999999999999", -999999999999999.0},
+      {"1000000000000000", 1e15},                 // 16 digits: general
+      {"9007199254740993", 9007199254740992.0},   // 2^53 + 1: the tie goes to the even 2^53
+      {"000000000000000000042", 42},              // 21 digits, leading zeros
+      {"-0", -0.0},
+      {"-000000000000000000", -0.0},
+  };
+  std::string scratch;
+  for (const auto& c : cases) {
+    double v = 99;
+    ASSERT_TRUE(parse_number(c.tok, v, scratch)) << c.tok;
+    EXPECT_EQ(v, c.v) << c.tok;
+    EXPECT_EQ(std::signbit(v), std::signbit(c.v)) << c.tok;
   }
 }
 

@@ -1,5 +1,6 @@
 // The payroll tax of a couple whose two earners stand on different sides of
-// the maximum, with the additional Medicare tax shared by earnings.
+// the maximum, with the additional Medicare tax shared by earnings; the taxes
+// a run keeps for the units it computed.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,70 @@ TEST(Payroll, TwoEarnersShareTheAdditionalMedicareTax) {
   // Employee share: half the tax on wages plus the additional tax.
   EXPECT_EQ(c[F::ssmed], 0.5 * (113700 * ow + 100000 * ow + 100000 * hw + 200000 * hw) + addmtx);
   EXPECT_EQ(c[F::rmear], 0.009);
+}
+
+// A run keeps the payroll taxes it computed for the record and its raised
+// cases. A unit computed before is taken again only when every item the tax
+// reads, the law year and the switch brk are the same: the rate slot of the
+// additional Medicare tax, which only a unit with that tax writes, keeps
+// whatever the record held for any other unit.
+TEST(Payroll, KeptTaxesServeOnlyTheSameUnit) {
+  const double ow = 2 * (S(0.0765f) - S(0.0145f));
+  const double hw = 2 * S(0.0145f);
+  TaxUnit couple;  // 2013 joint, 300000 of wages: additional tax on 50000
+  couple[U::mstat] = 2;
+  couple[U::pwages] = 200000;
+  couple[U::swages] = 100000;
+  couple[U::wages] = 300000;
+  TaxUnit single;  // 2019 single, 50000 of wages: below every maximum
+  single[U::mstat] = 1;
+  single[U::pwages] = 50000;
+  single[U::wages] = 50000;
+
+  vorpel::Run run;
+  sstax(run, couple, 2013);
+  EXPECT_EQ(run.comnew[F::rmear], 0.009);
+  run.comnew.clear();
+  sstax(run, single, 2019);
+  // 50000 x ow + 50000 x hw; no additional tax, so rmear stays 0.
+  EXPECT_EQ(run.comnew[F::fica], 50000 * ow + 50000 * hw);
+  EXPECT_EQ(run.comnew[F::hope], ow + hw);
+  EXPECT_EQ(run.comnew[F::rmear], 0);
+  run.comnew.clear();
+  sstax(run, couple, 2013);  // taken again: rmear written again
+  EXPECT_EQ(run.comnew[F::rmear], 0.009);
+  EXPECT_EQ(run.comnew[F::addmtx], S(0.009f) * 50000);
+
+  // Each item the tax reads, changed alone after the unit was computed,
+  // gives what a fresh run gives for the changed unit.
+  struct Change {
+    U slot;
+    double value;
+  } changes[] = {{U::wages, 50000.01}, {U::pwages, 40000},   {U::swages, 10000},
+                 {U::mstat, 2},        {U::schedc, 8000},    {U::farminc, 3000},
+                 {U::pbusinc, 9000},   {U::pprofinc, 7000},  {U::sbusinc, 6000},
+                 {U::sprofinc, 5000},  {U::sschedc, 4000},   {U::setaxin, 1000}};
+  for (const Change& ch : changes) {
+    vorpel::Run kept;
+    sstax(kept, single, 2019);
+    TaxUnit changed = single;
+    changed[ch.slot] = ch.value;
+    sstax(kept, changed, 2019);
+    vorpel::Run fresh;
+    sstax(fresh, changed, 2019);
+    EXPECT_EQ(kept.comnew, fresh.comnew) << static_cast<int>(ch.slot);
+  }
+  vorpel::Run kept;
+  sstax(kept, single, 2019);
+  sstax(kept, single, 2011);  // another law year: the 2011 rates
+  EXPECT_EQ(kept.comnew[F::fica], 50000 * (2 * (S(0.0665f) - S(0.0145f))) + 50000 * hw);
+  kept.psubr.extnd[ext::brk] = 40000;  // the earnings surtax above 40000
+  sstax(kept, single, 2011);
+  vorpel::Run fresh;
+  fresh.psubr.extnd[ext::brk] = 40000;
+  sstax(fresh, single, 2011);
+  EXPECT_EQ(kept.comnew, fresh.comnew);
+  EXPECT_GT(kept.comnew[F::fica], 50000 * (2 * (S(0.0665f) - S(0.0145f))) + 50000 * hw);
 }
 
 }  // namespace

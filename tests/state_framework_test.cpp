@@ -591,6 +591,41 @@ TEST(StateSalesTax, Estimate) {
   EXPECT_EQ(saletx(run, d, 2010), 0);
 }
 
+// A run keeps the estimates it computed; one is taken again only for the
+// same state, law year, income and family size. 2004 is a table year, so the
+// income is carried by 1.62 / 1.62 each way.
+TEST(StateSalesTax, KeptEstimatesServeOnlyTheSameInputs) {
+  const auto curve = [](double a, double b, double c, double income, double persons) {
+    const double dhy = income * 1.62 / 1.62;
+    return std::exp(a + b * std::log(dhy) + c * std::log(persons)) * 1.62 / 1.62;
+  };
+  // 2004 Alabama 1.912s, 0.3941s, 0.2443s; California 1.843s, 0.4253s, 0.1918s.
+  const double al3 = curve(S(1.912f), S(0.3941f), S(0.2443f), 50000, 3);
+  const double ca3 = curve(S(1.843f), S(0.4253f), S(0.1918f), 50000, 3);
+  const double al4 = curve(S(1.912f), S(0.3941f), S(0.2443f), 50000, 4);
+  const double al3up = curve(S(1.912f), S(0.3941f), S(0.2443f), 50000.01, 3);
+  vorpel::Run run;
+  TaxUnit d;
+  d[U::txp] = 2;
+  d[U::depx] = 1;
+  run.comnew[F::agi] = 50000;
+  struct Step {
+    double state, depx, agi, want;
+  } steps[] = {{1, 1, 50000, al3},    {5, 1, 50000, ca3}, {1, 2, 50000, al4},
+               {1, 1, 50000.01, al3up}, {1, 1, 50000, al3}, {5, 1, 50000, ca3}};
+  for (const Step& st : steps) {
+    d[U::state] = st.state;
+    d[U::depx] = st.depx;
+    run.comnew[F::agi] = st.agi;
+    EXPECT_EQ(saletx(run, d, 2004), st.want) << st.state << " " << st.depx << " " << st.agi;
+  }
+  // Another law year with the same inputs: 2005 is not 2004.
+  vorpel::Run fresh;
+  fresh.comnew[F::agi] = 50000;
+  EXPECT_EQ(saletx(run, d, 2005), saletx(fresh, d, 2005));
+  EXPECT_NE(saletx(run, d, 2005), ca3);
+}
+
 // ------------------------------------------------- federal recalculation
 
 TEST(StateFederalRecalc, LeavesTheRunsFederalRecordsAlone) {
