@@ -127,4 +127,11 @@ same "diagnostics" "$work/diag.csv"
 [ -s "$work/one/vorpel-diag-90.txt" ] && [ -s "$work/one/vorpel-diag-19.txt" ] ||
   { echo "diagnostics: no diagnostic files"; fail=1; }
 expect "diagnostics" "^ line="
+# Standard output closed early: the same message and exit status 74.
+for t in 1 8; do
+  (VORPEL_THREADS=$t "$bin" < "$work/own.csv" 2> "$work/closed$t"; echo "exit status $?" >> "$work/closed$t") |
+    head -c 1000 > /dev/null
+done
+cmp -s "$work/closed1" "$work/closed8" || { echo "closed output: 8 threads differ"; cat "$work/closed8"; fail=1; }
+grep -q "^exit status 74$" "$work/closed1" || { echo "closed output: not exit status 74"; fail=1; }
 exit $fail
