@@ -104,7 +104,14 @@ bool read_record(Run& run, Driver& drv);
 void settle_record(Run& run, Driver& drv, RecordRun& rec);
 // The payroll tax, the states, the marginal rates and the output records of
 // the settled record in run.data (with run.mtr, run.idtl and the policy
-// switches); sets rec.fica and rec.ficar.
+// switches); sets rec.fica and rec.ficar. It depends on nothing an earlier
+// record left in the Run: of run.data it reads the slots the mapping writes,
+// slots nothing writes, and slots it sets itself before reading them (the
+// deduction switch, the state tax fed back, the state code; the raised slot
+// is put back); of the working values it reads xndx and almsp only after the
+// federal calculation has set them; its kept first passes and itemizing run
+// are what it would compute again. So any Run that has calculated any records
+// gives the same output.
 void calculate_record(Run& run, RecordRun& rec);
 
 // The next input line (ok, eof or error); a line longer than Input::kMaxLine

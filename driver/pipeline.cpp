@@ -52,11 +52,14 @@ Guarded guarded(const fenv_t& env, std::exception_ptr& error, F&& f) {
   return Guarded::ok;
 }
 
-// What every Run of the run shares: the message unit, the policy switches.
-void copy_settings(Run& to, const Run& from) {
-  to.iu = from.iu;
-  to.psubr = from.psubr;
-  to.web_mode = from.web_mode;
+// The mapping of a settled record into run.data again, with its household
+// income: a function of the input values alone, and settling has validated
+// them, so it writes nothing. (A record that writes diagnostics is never
+// mapped again.)
+void map_again(Run& run, Driver& drv, const RecordRun& rec) {
+  for (int i = 1; i <= nx; ++i) drv.x.at(i) = rec.x[static_cast<std::size_t>(i - 1)];
+  map_record(run, drv);
+  run.data[U::hy] = household_income(run.data);
 }
 
 }  // namespace
@@ -90,18 +93,24 @@ int thread_count_from_environment() {
 }
 
 Pipeline::Pipeline(Run& run, Driver& drv, int workers)
-    : run_(run), drv_(drv), workers_(workers), reader_(std::make_unique<Run>()) {
+    : run_(run),
+      drv_(drv),
+      workers_(workers),
+      reader_(std::make_unique<Run>()),
+      iu_(run.iu),
+      web_mode_(run.web_mode),
+      psubr_(run.psubr),
+      data_(run.data) {
   fegetenv(&env_);
-  copy_settings(*reader_, run_);
-  reader_->data = run_.data;
+  reader_->iu = iu_;
+  reader_->web_mode = web_mode_;
+  reader_->psubr = psubr_;
+  reader_->data = data_;
   reader_->nrec = run_.nrec;
   reader_->mtr = run_.mtr;
   reader_->idtl = run_.idtl;
-  ring_.resize(static_cast<std::size_t>(4 * workers + 4));
-  for (auto& b : ring_) {
-    b = std::make_unique<Block>();
-    b->slots.resize(kBlockRecords);
-  }
+  // Blocks are made when the reader first comes to them.
+  ring_.resize(static_cast<std::size_t>(8 * workers + 8));
 }
 
 Pipeline::~Pipeline() {
@@ -154,7 +163,6 @@ void Pipeline::read_one(Block& b) {
     barrier_ = true;
     return;
   }
-  s.data = r.data;
   s.mtr = r.mtr;
   s.idtl = r.idtl;
   s.eicliff = r.psubr.extnd[ext::eicliff];
@@ -172,6 +180,7 @@ void Pipeline::read_one(Block& b) {
 }
 
 void Pipeline::fill(Block& b) {
+  b.slots.resize(kBlockRecords);
   b.n = 0;
   b.weight = 0;
   b.failed = -1;
@@ -182,9 +191,9 @@ void Pipeline::fill(Block& b) {
 }
 
 void Pipeline::submit(Block& b) {
-  if (threads_.empty()) {
-    for (int i = 0; i < workers_; ++i) threads_.emplace_back([this] { work(); });
-  }
+  // A worker more for each block until there are enough: a small file
+  // starts no more threads than it has blocks.
+  if (static_cast<int>(threads_.size()) < workers_) threads_.emplace_back([this] { work(); });
   {
     std::lock_guard<std::mutex> l(m_);
     b.done = false;
@@ -205,7 +214,12 @@ Pipeline::Block* Pipeline::take() {
 void Pipeline::work() {
   fesetenv(&env_);
   auto run = std::make_unique<Run>();
-  copy_settings(*run, run_);
+  run->iu = iu_;
+  run->web_mode = web_mode_;
+  run->psubr = psubr_;
+  run->data = data_;  // the slots the mapping does not write, as at the start
+  Input none = Input::from_text({});
+  Driver drv(none);
   while (Block* b = take()) {
     b->out.clear();
     run->out.set_tape(&b->out, 0);
@@ -213,12 +227,15 @@ void Pipeline::work() {
     for (int i = 0; i < b->n && !abandon_; ++i) {
       Slot& s = b->slots[static_cast<std::size_t>(i)];
       if (s.kind != Kind::calc) break;
-      run->data = s.data;
       run->mtr = s.mtr;
       run->idtl = s.idtl;
       run->psubr.extnd[ext::eicliff] = s.eicliff;
       std::exception_ptr ignored;  // the record is calculated again on the reading thread
-      if (guarded(env_, ignored, [&] { calculate_record(*run, s.rec); }) != Guarded::ok) {
+      const auto calculate = [&] {
+        map_again(*run, drv, s.rec);
+        calculate_record(*run, s.rec);
+      };
+      if (guarded(env_, ignored, calculate) != Guarded::ok) {
         b->failed = i;
         break;
       }
@@ -235,7 +252,13 @@ void Pipeline::work() {
 // ------------------------------------------------------------------ writer
 
 void Pipeline::load(const Slot& s, RecordRun& rec) {
-  run_.data = s.data;
+  if (s.kind == Kind::here) {
+    run_.data = reader_->data;  // the reader waits at this record
+  } else {
+    Input none = Input::from_text({});
+    Driver drv(none);
+    map_again(run_, drv, s.rec);
+  }
   run_.mtr = s.mtr;
   run_.idtl = s.idtl;
   run_.psubr.extnd[ext::eicliff] = s.eicliff;
@@ -301,7 +324,9 @@ Pipeline::Next Pipeline::next(RecordRun& rec) {
     }
     // Read more records while there is room.
     if (!input_ended_ && !barrier_ && submitted_ - committed_ < ring_.size()) {
-      Block& b = at(submitted_);
+      std::unique_ptr<Block>& place = ring_[submitted_ % ring_.size()];
+      if (!place) place = std::make_unique<Block>();
+      Block& b = *place;
       fill(b);
       if (b.n > 0) submit(b);
       continue;

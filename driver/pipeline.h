@@ -57,8 +57,7 @@ class Pipeline {
   };
   struct Slot {
     Kind kind = Kind::calc;
-    TaxUnit data;
-    RecordRun rec;
+    RecordRun rec;  // the input values (mapped again where it is calculated)
     int mtr = 0, idtl = 0;
     double eicliff = 0;
     // The reader's writes: reading from pre_begin, settling from pre_settle.
@@ -87,6 +86,7 @@ class Pipeline {
   Block* take();
   void work();
   void load(const Slot& s, RecordRun& rec);
+  void start_worker();
   void resume();
   Block& at(std::uint64_t seq) { return *ring_[seq % ring_.size()]; }
 
@@ -95,6 +95,11 @@ class Pipeline {
   const int workers_;
   std::unique_ptr<Run> reader_;
   fenv_t env_;  // the floating-point environment (traps) of every thread
+  // The run's settings and record at the start, for the workers' runs.
+  int iu_;
+  bool web_mode_;
+  Psubr psubr_;
+  TaxUnit data_;
 
   std::vector<std::unique_ptr<Block>> ring_;
   std::vector<std::thread> threads_;
