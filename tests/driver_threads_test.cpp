@@ -160,6 +160,7 @@ TEST(Threads, MessagesDetailAndDiagnosticRecordsKeepTheirPlace) {
   in += "102,2019,5,0,40,0,0,0,0,0,52000,0,0,0,0,0,0,0,3,85\n";
   in += "-4,2019,5,1,40,0,0,0,0,0,52000,0,0,0,0,0,0,0,0,85\n";   // echoes the next line
   in += "104,2019,33,2,40,38,0,0,0,0,52000,9000,0,0,0,0,0,0,2,0\n";
+  in += "105,2019,33,0,40,0,0,0,0,0,52000,0,0,0,0,0,0,0,2,0\n";  // no return, level 2
   in += "-1,2019,0,1,40,0,0,0,0,0,52000,0,0,0,0,0,0,0,0,70\n";
   in += records(100, 106);
   // The state law year 20 years back: before 1977 for the records of 1977
