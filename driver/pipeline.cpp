@@ -13,10 +13,11 @@ namespace vorpel {
 namespace {
 
 // A block closes at this many records or state calculations: large enough
-// that handing blocks over costs nothing beside the calculations, small
-// enough that every worker gets blocks from small files.
-constexpr int kBlockRecords = 64;
-constexpr int kBlockWeight = 64;
+// that handing blocks over (waking a worker is a system call) costs little
+// beside the reading of the records, small enough that every worker gets
+// blocks from a file of a few thousand records.
+constexpr int kBlockRecords = 256;
+constexpr int kBlockWeight = 256;
 constexpr int kMaxThreads = 256;
 
 // The guard of the calculation running on this thread, if any.

@@ -80,8 +80,8 @@ TEST(Threads, RecordsOfEveryKindInBlocksGiveTheOutputOfOneThread) {
   EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 1 + 214 + 43 * 51 + 43 * 10);
 }
 
-// Every value the reader carries from one record to the next, at block
-// boundaries and inside blocks: empty items and a "/" keep the previous
+// Every value the reader carries from one record to the next, across blocks
+// (of up to 256 records) and inside them: empty items and a "/" keep the previous
 // record's values, a zero mtr keeps the code in force, transfers 1 switches
 // the earned-income rule on for the rest of the run, the first record's level
 // decides the column header, and a record at level 10 or more is the last.
@@ -90,9 +90,9 @@ TEST(Threads, CarriedValuesAreSettledByTheReader) {
   // changes their federal tax once it is on.
   const std::string eic = "2019,5,1,30,0,2,2,2,2,16000,0,0,5000,0,0,0,0,2,85";
   std::string in = kHeader;
-  for (int i = 1; i <= 150; ++i) {
+  for (int i = 1; i <= 600; ++i) {
     const std::string id = std::to_string(i);
-    if (i == 70) {
+    if (i == 250) {
       in += id + ",2019,5,1,30,0,2,2,2,2,16000,0,0,5000,1,0,0,0,2,85\n";  // transfers 1
     } else if (i % 5 == 0) {
       in += id + ",,,,,,,,,,,,,,,,,,,0\n";  // everything kept, mtr kept
@@ -104,18 +104,18 @@ TEST(Threads, CarriedValuesAreSettledByTheReader) {
       in += id + "," + eic + "\n";
     }
   }
-  in += "151,2019,5,1,30,0,0,0,0,0,20000,0,0,0,0,0,0,0,12,85\n";  // the last record
-  in += "152,2019,5,1,30,0,0,0,0,0,20000,0,0,0,0,0,0,0,2,85\n";   // never read
+  in += "601,2019,5,1,30,0,0,0,0,0,20000,0,0,0,0,0,0,0,12,85\n";  // the last record
+  in += "602,2019,5,1,30,0,0,0,0,0,20000,0,0,0,0,0,0,0,2,85\n";   // never read
   const Ran one = expect_same_for_threads(in);
   EXPECT_EQ(one.stop, 0);
   EXPECT_TRUE(one.out.starts_with("vorpelid,year,state,fiitax,siitax,fica,frate,srate,ficar,v10"));
-  EXPECT_NE(one.out.find("\n151"), std::string::npos);
-  EXPECT_EQ(one.out.find("\n152"), std::string::npos);
-  // The switch shows: without it record 73, an earned-income household after
-  // the switch, gets another federal tax.
+  EXPECT_NE(one.out.find("\n601"), std::string::npos);
+  EXPECT_EQ(one.out.find("\n602"), std::string::npos);
+  // The switch shows: without it record 303, an earned-income household after
+  // the switch (in the next block), gets another federal tax.
   std::string off = in;
   off.replace(off.find(",5000,1,"), 8, ",5000,2,");
-  EXPECT_NE(output_line(ran(off, 8).out, "73."), output_line(one.out, "73."));
+  EXPECT_NE(output_line(ran(off, 8).out, "303."), output_line(one.out, "303."));
 }
 
 // A bad record, a bad item and a short line in the middle of a large file:
