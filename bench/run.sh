@@ -6,7 +6,8 @@
 # cut into one part per core, each part run by a one-thread process, all side
 # by side: what the machine gives at the moment (on a machine shared with
 # other work, all cores give no more than that). Run after scripts/build.
-#   bench/run.sh [N] [ROUNDS]      (default N = 100000, ROUNDS = 3)
+#   bench/run.sh [N] [ROUNDS]      (default N = 100000, ROUNDS = 3; the
+#                                   all-states run takes N/50 records)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 n=${1:-100000}
@@ -76,6 +77,7 @@ echo "$cores cores, $cores threads on all cores; medians of $rounds alternating 
 measure "state 0, marginal rates (federal+payroll)" "$n" "$tmp/zero.txt"
 "$gen" "$n" own > "$tmp/own.txt"
 measure "own state, marginal rates" "$n" "$tmp/own.txt"
-"$gen" 2000 all > "$tmp/all.txt"
-measure "all states (-1), 2000 records" 2000 "$tmp/all.txt"
+all=$(( n / 50 > 0 ? n / 50 : 1 ))  # 51 calculations each
+"$gen" "$all" all > "$tmp/all.txt"
+measure "all states (-1), $all records" "$all" "$tmp/all.txt"
 echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"
