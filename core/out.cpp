@@ -30,4 +30,32 @@ void Out::flush() {
   buf_.clear();
 }
 
+void Tape::play(Out& out, Out& err, Pos from, Pos to) const {
+  Out* const units[2] = {&out, &err};
+  std::size_t at[2] = {from.out, from.err};
+  std::size_t i = from.writes;
+  while (i < to.writes) {
+    // A run of writes to one unit.
+    const std::uint64_t unit_bit = marks_[i] & kErrBit;
+    std::size_t j = i + 1;
+    while (j < to.writes && (marks_[j] & kErrBit) == unit_bit) ++j;
+    const int u = unit_bit != 0;
+    Out& o = *units[u];
+    const std::string& t = text_[u];
+    const std::size_t end = static_cast<std::size_t>(marks_[j - 1] & ~kErrBit);
+    if (o.capturing() || o.buffered() + (end - at[u]) < Out::kFlushAt) {
+      // No write of the run fills the buffer: one write does the same.
+      o.write(std::string_view(t).substr(at[u], end - at[u]));
+      at[u] = end;
+    } else {
+      for (std::size_t k = i; k < j; ++k) {
+        const std::size_t e = static_cast<std::size_t>(marks_[k] & ~kErrBit);
+        o.write(std::string_view(t).substr(at[u], e - at[u]));
+        at[u] = e;
+      }
+    }
+    i = j;
+  }
+}
+
 }  // namespace vorpel

@@ -1,9 +1,13 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorpel {
+
+class Tape;
 
 // A buffered output unit: standard output, standard error, or (for tests) a
 // string that captures everything written. No locale, no iostreams on the
@@ -11,23 +15,25 @@ namespace vorpel {
 class Out {
  public:
   static constexpr int kCapture = -1;
-  static constexpr std::size_t kFlushAt = 1 << 16;  // a unit writes when it holds this much
+  // A unit writing to a file flushes when its buffer holds this many
+  // characters after a write (and at flush()).
+  static constexpr std::size_t kFlushAt = std::size_t{1} << 16;
+
   explicit Out(int fd = kCapture, bool owns_fd = false);
   Out(const Out&) = delete;
   Out& operator=(const Out&) = delete;
   ~Out();
 
-  void write(std::string_view s) {
-    written_ += s.size();
-    buf_.append(s);
-    if (fd_ != kCapture && buf_.size() >= kFlushAt) flush();
-  }
-  void put(char c) {
-    ++written_;
-    buf_.push_back(c);
-    if (fd_ != kCapture && buf_.size() >= kFlushAt) flush();
-  }
+  void write(std::string_view s);
+  void put(char c);
   void flush();
+
+  // From now on every write goes to tape, as its unit `unit` (0 standard
+  // output, 1 standard error), instead of the buffer; nullptr ends that.
+  void set_tape(Tape* tape, int unit) {
+    tape_ = tape;
+    unit_ = unit;
+  }
 
   // Everything written so far (capture mode only).
   const std::string& text() const { return buf_; }
@@ -35,6 +41,8 @@ class Out {
   bool capturing() const { return fd_ == kCapture; }
   // Characters written since the unit was made.
   unsigned long long written() const { return written_; }
+  // Characters in the buffer, not yet delivered.
+  std::size_t buffered() const { return buf_.size(); }
 
   // The errno of the first write that failed (closed pipe, full disk), 0 while
   // everything written has been delivered. After a failure the buffered text
@@ -47,6 +55,62 @@ class Out {
   unsigned long long written_ = 0;
   std::string buf_;
   int error_ = 0;
+  Tape* tape_ = nullptr;
+  int unit_ = 0;
 };
+
+// The writes of standard output and standard error kept for later, in their
+// order: the text of each unit and, for every write, its unit and where it
+// ended. Played into two units later, it makes the very same writes, so the
+// units flush at the same characters as if they had been written directly,
+// and two units sharing one file interleave the same way. The storage is
+// reused after clear().
+class Tape {
+ public:
+  // A place on the tape: the number of writes and the length of each text.
+  struct Pos {
+    std::size_t writes = 0, out = 0, err = 0;
+  };
+
+  void add(int unit, std::string_view s) {
+    std::string& t = text_[unit != 0];
+    t.append(s);
+    marks_.push_back(static_cast<std::uint64_t>(t.size()) | (unit != 0 ? kErrBit : 0));
+  }
+  Pos pos() const { return {marks_.size(), text_[0].size(), text_[1].size()}; }
+  void clear() {
+    text_[0].clear();
+    text_[1].clear();
+    marks_.clear();
+  }
+  // Makes the writes from `from` to `to` again into out (unit 0) and err
+  // (unit 1).
+  void play(Out& out, Out& err, Pos from, Pos to) const;
+
+ private:
+  static constexpr std::uint64_t kErrBit = std::uint64_t{1} << 63;
+  std::string text_[2];
+  std::vector<std::uint64_t> marks_;  // end of each write in its unit's text, kErrBit for unit 1
+};
+
+inline void Out::write(std::string_view s) {
+  written_ += s.size();
+  if (tape_ != nullptr) {
+    tape_->add(unit_, s);
+    return;
+  }
+  buf_.append(s);
+  if (fd_ != kCapture && buf_.size() >= kFlushAt) flush();
+}
+
+inline void Out::put(char c) {
+  ++written_;
+  if (tape_ != nullptr) {
+    tape_->add(unit_, std::string_view(&c, 1));
+    return;
+  }
+  buf_.push_back(c);
+  if (fd_ != kCapture && buf_.size() >= kFlushAt) flush();
+}
 
 }  // namespace vorpel

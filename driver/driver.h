@@ -9,6 +9,7 @@
 #include "driver/input.h"
 #include "driver/input_record.h"
 #include "driver/listread.h"
+#include "driver/state_loop.h"
 
 namespace vorpel {
 
@@ -68,6 +69,7 @@ struct Driver {
   double state_code = 0;        // the record's state code (0 in the business-income mode)
   std::string a;                // the last line read by the header reader
   NumberScanner scan;           // items of the record lines
+  int threads = 1;              // threads that calculate records (1: this one)
 };
 
 // The input mode selected by the invocation name: the last of the fragments
@@ -77,15 +79,40 @@ struct Driver {
 Mode select_mode(std::string_view name);
 
 // The whole run: start-up, header, command-line keywords, records. args[0] is
-// the invocation name. Returns at the normal end; throws Stop (a stop code),
-// NormalEnd (the version query), Fault or OutputError.
-void run_vorpel(Run& run, Input& in, std::span<const std::string_view> args);
+// the invocation name; threads is the number of threads that calculate the
+// records (1: the reading thread calculates each record itself). Returns at
+// the normal end; throws Stop (a stop code), NormalEnd (the version query),
+// Fault or OutputError. The output is the same for every number of threads.
+void run_vorpel(Run& run, Input& in, std::span<const std::string_view> args, int threads = 1);
 
 // The steps of the run, in order (run_vorpel calls them).
 void start_up(Run& run, Driver& drv, std::span<const std::string_view> args);
 void firstline(Run& run, Driver& drv);
 void read_keywords(Run& run, std::span<const std::string_view> args);
 void record_loop(Run& run, Driver& drv);
+
+// The steps of one record, in order (record_loop calls them). Reading and
+// settling are sequential: they hold everything that carries from one record
+// to the next. The calculation depends only on what they settled, so it may
+// run on a worker thread with a Run of its own.
+// Step 1: the next record into drv.x; false at the end of input.
+bool read_record(Run& run, Driver& drv);
+// The record count, the earned-income switch, the mapping into run.data, the
+// output level (and the last-record flag, the column header), the
+// marginal-rate code in force, the household income and the validation;
+// rec gets the input values, the law year and the state code.
+void settle_record(Run& run, Driver& drv, RecordRun& rec);
+// The payroll tax, the states, the marginal rates and the output records of
+// the settled record in run.data (with run.mtr, run.idtl and the policy
+// switches); sets rec.fica and rec.ficar. It depends on nothing an earlier
+// record left in the Run: of run.data it reads the slots the mapping writes,
+// slots nothing writes, and slots it sets itself before reading them (the
+// deduction switch, the state tax fed back, the state code; the raised slot
+// is put back); of the working values it reads xndx and almsp only after the
+// federal calculation has set them; its kept first passes and itemizing run
+// are what it would compute again. So any Run that has calculated any records
+// gives the same output.
+void calculate_record(Run& run, RecordRun& rec);
 
 // The next input line (ok, eof or error); a line longer than Input::kMaxLine
 // ends the run with a message and stop code 992.

@@ -14,6 +14,7 @@
 #include "core/run.h"
 #include "core/stop.h"
 #include "driver/driver.h"
+#include "driver/pipeline.h"
 
 namespace {
 
@@ -40,6 +41,9 @@ void put(int fd, std::string_view s) {
 // already written, name the operation and the place, and exit. Only
 // async-signal-safe calls from here on.
 void on_trap(int, siginfo_t* info, void*) {
+  // A worker's calculation (or the reader's settling) is reported from the
+  // reading thread, in input order: it calculates that record again.
+  vorpel::leave_guarded_trap();
   if (trapped_run != nullptr) {
     const std::string& out = trapped_run->out.text();
     const void* nl = out.empty() ? nullptr : memrchr(out.data(), '\n', out.size());
@@ -103,7 +107,7 @@ int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv, argv + argc);
   vorpel::Input in(0);
   try {
-    vorpel::run_vorpel(run, in, args);
+    vorpel::run_vorpel(run, in, args, vorpel::thread_count_from_environment());
     return finish(run, 0);
   } catch (const vorpel::NormalEnd&) {
     return finish(run, 0);

@@ -1,13 +1,17 @@
 // The record loop: reading each record through the column map, the mapping of
 // the input variables into the tax-unit record, the household income, the
-// validation, the payroll tax and the hand-over to the state loop.
+// validation (the reader's part, in input order), then the payroll tax and the
+// hand-over to the state loop (the calculating part, on a worker thread when
+// there are workers).
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/list_line.h"
 #include "driver/driver.h"
 #include "driver/calc.h"
 #include "driver/output.h"
+#include "driver/pipeline.h"
 #include "driver/state_loop.h"
 #include "federal/payroll.h"
 
@@ -268,67 +272,81 @@ void map_record(Run& run, Driver& drv) {
   }
 }
 
+bool read_record(Run& run, Driver& drv) {
+  if (drv.inp == Mode::stream) return read_stream_record(run, drv);
+  if (drv.inp != Mode::query) return read_line_record(run, drv);
+  return true;  // the one record of the query came with the header
+}
+
+void settle_record(Run& run, Driver& drv, RecordRun& rec) {
+  const InputRecord& x = drv.x;
+
+  if (x[X::vorpelid] < 0) write_x_as_integers(run.msg(), x);
+  ++run.nrec;
+  if (x[X::transfers] == 1) run.psubr.extnd[ext::eicliff] = 1;  // for the rest of the run
+
+  map_record(run, drv);
+
+  // Output level of the record; 10 or more also makes it the last record.
+  run.idtl = trunc_int(x[X::idtl]);
+  if (run.idtl >= 10) {
+    drv.last = true;
+    run.idtl -= 10;
+  }
+  if (drv.isfirst) {
+    write_column_header(run, run.idtl);
+    drv.isfirst = false;
+  }
+  // Marginal-rate code: a record with 0 keeps the code in force.
+  if (x[X::mtr] != 0) run.mtr = trunc_int(x[X::mtr]);
+  if (x[X::vorpelid] == -1) ListLine(run.out).t("x34 ").d(x[X::mtr]).i(run.mtr).end();
+
+  run.data[U::hy] = household_income(run.data);
+
+  check(run, drv);
+
+  rec.x = x.values();
+  rec.lawyr = drv.lawyr;
+  rec.state = drv.state_code;
+}
+
+void calculate_record(Run& run, RecordRun& rec) {
+  // Nothing carries over from the previous record's calculation.
+  run.comnew.clear();
+  run.calc = StateBlock{};
+
+  // Payroll tax of the record, and the payroll marginal rate for the code.
+  sstax(run, run.data, rec.lawyr);
+  double fica = run.comnew[F::fica];
+  if (run.data[U::mstat] == 0) fica = 0;
+  double ficar = 0;
+  if (run.mtr == static_cast<int>(U::pwages)) {
+    ficar = 100 * run.comnew[F::hope];  // slot 148: the taxpayer's payroll marginal rate
+  } else if (run.mtr == static_cast<int>(U::swages)) {
+    ficar = 100 * run.comnew[F::life];  // slot 149: the spouse's
+  } else if (run.mtr == static_cast<int>(U::wages)) {
+    ficar = 100 * run.comnew[F::ficarw];
+  }
+  rec.fica = fica;
+  rec.ficar = ficar;
+  state_loop(run, Calculators::real(), rec);
+}
+
 void record_loop(Run& run, Driver& drv) {
+  // Worker threads calculate the records of a plain data file; the web modes,
+  // the stream mode and the dump switch keep to this thread.
+  std::unique_ptr<Pipeline> pipe;
+  if (drv.threads > 1 && drv.inp == Mode::plain && run.psubr.extnd[ext::dumpid] == 0)
+    pipe = std::make_unique<Pipeline>(run, drv, drv.threads);
+  RecordRun rec;
+  // One path for every record settled or calculated on this thread, with or
+  // without workers: a trap names the same places either way.
   for (;;) {
-    // 1. Read the record.
-    if (drv.inp == Mode::stream) {
-      if (!read_stream_record(run, drv)) break;
-    } else if (drv.inp != Mode::query) {
-      if (!read_line_record(run, drv)) break;
-    }
-    const InputRecord& x = drv.x;
-
-    if (x[X::vorpelid] < 0) write_x_as_integers(run.msg(), x);
-    ++run.nrec;
-    if (x[X::transfers] == 1) run.psubr.extnd[ext::eicliff] = 1;  // for the rest of the run
-
-    // Nothing carries over from the previous record's calculation.
-    run.comnew.clear();
-    run.calc = StateBlock{};
-
-    map_record(run, drv);
-
-    // Output level of the record; 10 or more also makes it the last record.
-    run.idtl = trunc_int(x[X::idtl]);
-    if (run.idtl >= 10) {
-      drv.last = true;
-      run.idtl -= 10;
-    }
-    if (drv.isfirst) {
-      write_column_header(run, run.idtl);
-      drv.isfirst = false;
-    }
-    // Marginal-rate code: a record with 0 keeps the code in force.
-    if (x[X::mtr] != 0) run.mtr = trunc_int(x[X::mtr]);
-    if (x[X::vorpelid] == -1) ListLine(run.out).t("x34 ").d(x[X::mtr]).i(run.mtr).end();
-
-    run.data[U::hy] = household_income(run.data);
-
-    check(run, drv);
-
-    // Payroll tax of the record, and the payroll marginal rate for the code.
-    sstax(run, run.data, drv.lawyr);
-    double fica = run.comnew[F::fica];
-    if (run.data[U::mstat] == 0) fica = 0;
-    double ficar = 0;
-    if (run.mtr == static_cast<int>(U::pwages)) {
-      ficar = 100 * run.comnew[F::hope];  // slot 148: the taxpayer's payroll marginal rate
-    } else if (run.mtr == static_cast<int>(U::swages)) {
-      ficar = 100 * run.comnew[F::life];  // slot 149: the spouse's
-    } else if (run.mtr == static_cast<int>(U::wages)) {
-      ficar = 100 * run.comnew[F::ficarw];
-    }
-
-    RecordRun rec;
-    rec.x = x.values();
-    rec.lawyr = drv.lawyr;
-    rec.state = drv.state_code;
-    rec.fica = fica;
-    rec.ficar = ficar;
-    state_loop(run, Calculators::real(), rec);
-
+    const Pipeline::Next next = next_record(run, drv, pipe.get(), rec);
+    if (next == Pipeline::Next::end) break;
+    if (next == Pipeline::Next::settle) settle_record(run, drv, rec);
+    calculate_record(run, rec);
     if (run.out.error() != 0) throw OutputError{run.out.error()};
-    if (drv.inp == Mode::query || drv.last) break;
   }
   if (run.nrec == 0) ListLine(run.msg()).t("VORPEL: No records read. Communication problem?").end();
 }

@@ -125,8 +125,9 @@ void read_keywords(Run& run, std::span<const std::string_view> args) {
   }
 }
 
-void run_vorpel(Run& run, Input& in, std::span<const std::string_view> args) {
+void run_vorpel(Run& run, Input& in, std::span<const std::string_view> args, int threads) {
   Driver drv(in);
+  drv.threads = threads;
   start_up(run, drv, args);
   firstline(run, drv);
   read_keywords(run, args);

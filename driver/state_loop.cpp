@@ -11,6 +11,13 @@
 
 namespace vorpel {
 
+StateRange state_range(double state) {
+  if (state == -1) return {1, 51};
+  if (state == -3) return {1, 10};
+  const int code = trunc_int(state);
+  return {code, code};
+}
+
 void state_loop(Run& run, const Calculators& calc, const RecordRun& rec) {
   TaxUnit& data = run.data;
   const int mtr = run.mtr;
@@ -18,17 +25,7 @@ void state_loop(Run& run, const Calculators& calc, const RecordRun& rec) {
   const bool business_mode = run.psubr.extnd[ext::qbimode] > 0;
   const double xid = rec.x[0];
 
-  int first;
-  int last;
-  if (rec.state == -1) {
-    first = 1;
-    last = 51;
-  } else if (rec.state == -3) {
-    first = 1;
-    last = 10;
-  } else {
-    first = last = trunc_int(rec.state);
-  }
+  const auto [first, last] = state_range(rec.state);
   // The federal first pass of a calculation is the same for every state of
   // the record: with several states it is kept for the others.
   run.share_first_passes = last > first;

@@ -13,6 +13,13 @@ struct RecordRun {
   double ficar = 0;    // payroll marginal rate, percent
 };
 
+// The state codes a record's state code asks for, first to last: its own;
+// all 51 codes for -1; codes 1 to 10 for -3.
+struct StateRange {
+  int first, last;
+};
+StateRange state_range(double state);
+
 // Runs the calculation for every state the record asks for (its own code;
 // all 51 codes for -1; codes 1 to 10 for -3), computes the federal and state
 // marginal rates by raising the slot run.mtr of run.data, and writes one
