@@ -150,8 +150,8 @@ void write_x_as_integers(Out& out, const InputRecord& x) {
 
 double household_income(const TaxUnit& data) {
   double hy = data[U::wages] + data[U::dividends] + data[U::pensions] + data[U::ui] + data[U::gssi] +
-              data[U::transfers] + data[U::intrec] + data[U::pbusinc] + data[U::scorp] +
-              data[U::sbusinc] + data[U::sprofinc] + data[U::otherprop];
+              data[U::transfers] + data[U::intrec] + data[U::pbusinc] + data[U::pprofinc] +
+              data[U::scorp] + data[U::sbusinc] + data[U::sprofinc] + data[U::otherprop];
   hy = hy + std::max(0.0, data[U::stcg] + data[U::ltcg]);
   return hy;
 }

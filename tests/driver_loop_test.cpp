@@ -307,13 +307,14 @@ TEST(Mapping, HouseholdIncome) {
   d[U::sbusinc] = 900;
   d[U::sprofinc] = 1000;
   d[U::otherprop] = 20;
-  d[U::pprofinc] = 123456;  // the taxpayer's specified-service income is left out
+  d[U::pprofinc] = 3000;  // counted like the spouse's (it once was left out)
   d[U::stcg] = -5000;
   d[U::ltcg] = 2000;  // a net loss adds nothing
-  // 50000 + 100.001 + 2000 + 300 + 4000 + 500 + 60 + 7000 + 800 + 900 + 1000 + 20 = 66680.001
-  EXPECT_DOUBLE_EQ(household_income(d), 66680.001);
+  // 50000 + 100.001 + 2000 + 300 + 4000 + 500 + 60 + 7000 + 3000 + 800 + 900 + 1000 + 20
+  // = 69680.001
+  EXPECT_DOUBLE_EQ(household_income(d), 69680.001);
   d[U::stcg] = 1500;  // + max(0, 1500 + 2000)
-  EXPECT_DOUBLE_EQ(household_income(d), 70180.001);
+  EXPECT_DOUBLE_EQ(household_income(d), 73180.001);
 }
 
 }  // namespace

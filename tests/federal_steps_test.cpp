@@ -187,6 +187,26 @@ TEST(FederalSteps, BusinessIncomeModeCountsEachIncomeOnce) {
                                 {"vorpel32", "plan", "89", "1"});
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0][9], "125777.53");  // AGI
+  // Household income counts each once too: 50000 + 0.001 + 80000 + 1000 +
+  // 500 = 131500.001.
+  EXPECT_EQ(rows[0][29], "131500.00");
+}
+
+// Household income counts the specified-service income of either spouse
+// (column 30; state 0, so no state credit reads it): wages 50000, dividends
+// 0.001, 1000 of the taxpayer's or of the spouse's: 51000.001 either way.
+TEST(FederalSteps, HouseholdIncomeCountsEitherSpousesServiceIncome) {
+  const testing::Ended e = testing::run_text(
+      "vorpelid,year,mstat,pwages,pprofinc,sprofinc,idtl\n"
+      "1,2019,2,50000,1000,0,2\n"
+      "2,2019,2,50000,0,1000,2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto rows = testing::records(e.out);
+  ASSERT_EQ(rows.size(), 2u) << e.out;
+  for (const auto& r : rows) {
+    ASSERT_GE(r.size(), 30u) << e.out;
+    EXPECT_EQ(r[29], "51000.00");
+  }
 }
 
 // The marginal rate with respect to the taxpayer's wages of 1979, single,
