@@ -15,6 +15,7 @@ Out::Out(int fd, bool owns_fd) : fd_(fd), owns_fd_(owns_fd) {
 }
 
 Out::~Out() {
+  release({});
   flush();
   if (owns_fd_) ::close(fd_);
 }
@@ -22,17 +23,38 @@ Out::~Out() {
 void Out::write(std::string_view s) {
   written_ += s.size();
   buf_.append(s);
-  if (fd_ != kCapture && buf_.size() >= kFlushAt) flush();
+  after_write();
 }
 
 void Out::put(char c) {
   ++written_;
   buf_.push_back(c);
-  if (fd_ != kCapture && buf_.size() >= kFlushAt) flush();
+  after_write();
+}
+
+void Out::after_write() {
+  if (held_) {
+    if (buf_.size() > hold_limit_) release({});
+  } else if (fd_ != kCapture && buf_.size() >= kFlushAt) {
+    flush();
+  }
+}
+
+void Out::hold(std::size_t limit) {
+  held_ = true;
+  hold_limit_ = limit;
+}
+
+void Out::release(std::string_view first) {
+  if (!held_) return;
+  held_ = false;
+  written_ += first.size();
+  buf_.insert(0, first);
+  flush();
 }
 
 void Out::flush() {
-  if (fd_ == kCapture) return;
+  if (fd_ == kCapture || held_) return;
   std::size_t done = 0;
   while (done < buf_.size()) {
     ssize_t n = ::write(fd_, buf_.data() + done, buf_.size() - done);

@@ -19,6 +19,15 @@ class Out {
   void put(char c);
   void flush();
 
+  // Holds what is written instead of delivering it, for a response whose
+  // first line depends on how the run ends, until release(); once more than
+  // limit characters are held they are delivered as they are and the unit
+  // delivers as usual from then on. flush() delivers nothing while held.
+  void hold(std::size_t limit);
+  bool held() const { return held_; }
+  // Ends the hold: first goes before the held text, and both are delivered.
+  void release(std::string_view first);
+
   // Everything written so far (capture mode only).
   const std::string& text() const { return buf_; }
   void clear_text() { buf_.clear(); }
@@ -37,6 +46,9 @@ class Out {
   unsigned long long written_ = 0;
   std::string buf_;
   int error_ = 0;
+  bool held_ = false;
+  std::size_t hold_limit_ = 0;
+  void after_write();
 };
 
 }  // namespace vorpel

@@ -8,21 +8,48 @@
 
 namespace vorpel {
 
+namespace {
+
+struct Fragment {
+  std::string_view text;
+  Mode mode;
+};
+// Tested in this order; a later match replaces an earlier one.
+constexpr Fragment kFragments[] = {
+    {"qvd", Mode::plain},     {"vorpel32.exe", Mode::plain}, {"vorpel32", Mode::plain},
+    {"vorpel", Mode::plain},  {"qimbal", Mode::plain},       {"page", Mode::query},
+    {"webfile", Mode::upload}, {"stream", Mode::stream},
+};
+
+bool names_a_mode(std::string_view name) {
+  for (const auto& f : kFragments)
+    if (name.find(f.text) != std::string_view::npos) return true;
+  return false;
+}
+
+}  // namespace
+
 Mode select_mode(std::string_view name) {
-  struct Fragment {
-    std::string_view text;
-    Mode mode;
-  };
-  // Tested in this order; a later match replaces an earlier one.
-  static constexpr Fragment fragments[] = {
-      {"qvd", Mode::plain},     {"vorpel32.exe", Mode::plain}, {"vorpel32", Mode::plain},
-      {"vorpel", Mode::plain},  {"qimbal", Mode::plain},       {"page", Mode::query},
-      {"webfile", Mode::upload}, {"stream", Mode::stream},
-  };
   Mode m = Mode::plain;
-  for (const auto& f : fragments)
+  for (const auto& f : kFragments)
     if (name.find(f.text) != std::string_view::npos) m = f.mode;
   return m;
+}
+
+std::string_view web_status_line(int stop_code) {
+  switch (stop_code) {
+    case 0:
+      return {};
+    // The request cannot be read, the server passed a bad "plan", a law year
+    // that validation let through: faults of the service, not of the request.
+    case 994:
+    case 998:
+    case kStopBadPlan:
+    case 666:
+      return kWebStatusFault;
+    default:
+      return "Status: 400 Bad Request\n";
+  }
 }
 
 void start_up(Run& run, Driver& drv, std::span<const std::string_view> args) {
@@ -35,11 +62,19 @@ void start_up(Run& run, Driver& drv, std::span<const std::string_view> args) {
     throw NormalEnd{};
   }
 
-  drv.inp = select_mode(args.empty() ? std::string_view{} : args[0]);
+  const std::string_view name = args.empty() ? std::string_view{} : args[0];
+  drv.inp = select_mode(name);
   // Input from the web never makes the server create diagnostic files.
   run.web_mode = drv.inp == Mode::upload || drv.inp == Mode::query;
-  if (run.web_mode) run.out.write("Content-type: text/plain\n\n\n");
-  run.iu = 6;
+  if (run.web_mode) {
+    // The response is held until the run ends, so that a failure can still
+    // put its status before the header (web_status_line).
+    run.out.hold(kMaxHeldResponse);
+    run.out.write("Content-type: text/plain\n\n\n");
+  }
+  // Messages go to standard output in every mode the name selects, to
+  // standard error when it selects none.
+  if (names_a_mode(name)) run.iu = 6;
 
   run.nrec = 0;
   run.data.clear();
@@ -125,8 +160,8 @@ void read_keywords(Run& run, std::span<const std::string_view> args) {
   }
 }
 
-void run_vorpel(Run& run, Input& in, std::span<const std::string_view> args) {
-  Driver drv(in);
+void run_vorpel(Run& run, Input& in, std::span<const std::string_view> args, const WebRequest& web) {
+  Driver drv(in, web);
   start_up(run, drv, args);
   firstline(run, drv);
   read_keywords(run, args);
