@@ -21,35 +21,33 @@ namespace {
 // stream); for the first record without the last good read, since there was
 // none. Ends the run with stop code 992.
 [[noreturn]] void input_error(Run& run, Driver& drv, bool items_line) {
-  {
-    Out& m = run.msg();
-    ListLine(m).t("VORPEL:").end();
-    ListLine(m).t("VORPEL: I/O conversion error on input for record ").i(run.nrec + 1).end();
-    if (items_line)
-      ListLine(m)
-          .t("VORPEL: ")
-          .i(drv.nuse)
-          .t(" items expected ")
-          .t("but fewer were found. At or near record ")
-          .d(drv.x[X::vorpelid])
-          .end();
-    if (drv.inp == Mode::upload) {
-      ListLine(m).t("VORPEL: Possibly file too large for http.").end();
-      ListLine(m).t("VORPEL: See ").t(kLargeUploadHelp).end();
-    }
-    if (run.nrec != 0)
-      ListLine(m)
-          .t("VORPEL:Last good read was record ")
-          .d(run.data[U::vorpelid])
-          .t(" state ")
-          .d(run.data[U::state])
-          .t(" for year ")
-          .d(run.data[U::year])
-          .end();
-    ListLine l(m);
-    for (int i = 1; i <= drv.nuse; ++i) l.d(drv.x.at(i));
-    l.end();
+  Out& m = run.msg();
+  ListLine(m).t("VORPEL:").end();
+  ListLine(m).t("VORPEL: I/O conversion error on input for record ").i(run.nrec + 1).end();
+  if (items_line)
+    ListLine(m)
+        .t("VORPEL: ")
+        .i(drv.nuse)
+        .t(" items expected ")
+        .t("but fewer were found. At or near record ")
+        .d(drv.x[X::vorpelid])
+        .end();
+  if (drv.inp == Mode::upload) {
+    ListLine(m).t("VORPEL: Possibly file too large for http.").end();
+    ListLine(m).t("VORPEL: See ").t(kLargeUploadHelp).end();
   }
+  if (run.nrec != 0)
+    ListLine(m)
+        .t("VORPEL:Last good read was record ")
+        .d(run.data[U::vorpelid])
+        .t(" state ")
+        .d(run.data[U::state])
+        .t(" for year ")
+        .d(run.data[U::year])
+        .end();
+  ListLine l(m);
+  for (int i = 1; i <= drv.nuse; ++i) l.d(drv.x.at(i));
+  l.end();
   throw Stop{992};
 }
 

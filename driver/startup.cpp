@@ -1,6 +1,7 @@
 // Start-up of a run: version query, input mode, web header, start values,
 // command-line keywords and the policy switches set by "plan".
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "core/list_line.h"
@@ -21,20 +22,17 @@ constexpr Fragment kFragments[] = {
     {"webfile", Mode::upload}, {"stream", Mode::stream},
 };
 
-bool names_a_mode(std::string_view name) {
-  for (const auto& f : kFragments)
-    if (name.find(f.text) != std::string_view::npos) return true;
-  return false;
-}
-
-}  // namespace
-
-Mode select_mode(std::string_view name) {
-  Mode m = Mode::plain;
+// The mode of the last fragment the name contains; none when it contains none.
+std::optional<Mode> named_mode(std::string_view name) {
+  std::optional<Mode> m;
   for (const auto& f : kFragments)
     if (name.find(f.text) != std::string_view::npos) m = f.mode;
   return m;
 }
+
+}  // namespace
+
+Mode select_mode(std::string_view name) { return named_mode(name).value_or(Mode::plain); }
 
 std::string_view web_status_line(int stop_code) {
   switch (stop_code) {
@@ -62,8 +60,8 @@ void start_up(Run& run, Driver& drv, std::span<const std::string_view> args) {
     throw NormalEnd{};
   }
 
-  const std::string_view name = args.empty() ? std::string_view{} : args[0];
-  drv.inp = select_mode(name);
+  const std::optional<Mode> named = named_mode(args.empty() ? std::string_view{} : args[0]);
+  drv.inp = named.value_or(Mode::plain);
   // Input from the web never makes the server create diagnostic files.
   run.web_mode = drv.inp == Mode::upload || drv.inp == Mode::query;
   if (run.web_mode) {
@@ -74,7 +72,7 @@ void start_up(Run& run, Driver& drv, std::span<const std::string_view> args) {
   }
   // Messages go to standard output in every mode the name selects, to
   // standard error when it selects none.
-  if (names_a_mode(name)) run.iu = 6;
+  if (named) run.iu = 6;
 
   run.nrec = 0;
   run.data.clear();
