@@ -115,11 +115,11 @@ void map_record(Run& run, Driver& drv);
 // Household income: the sum of the income items of data.
 double household_income(const TaxUnit& data);
 
-// The largest magnitude of an input amount: one trillion dollars, a hundred
-// times the largest income of any real tax unit. Every calculation of every
-// law year and state stays finite and inside its tables there, and all 24
-// amount columns at the bound add up to 2.4e13, where doubles are still
-// spaced less than half a cent apart.
+// The largest magnitude of an input amount: one trillion dollars, far beyond
+// the income of any real tax unit. Every calculation of every law year and
+// state stays finite and inside its tables there (their last brackets reach
+// to 1e20 and beyond), and all 24 amount columns at the bound add up to 2.4e13,
+// where doubles are still spaced less than half a cent apart.
 inline constexpr double kMaxAmount = 1e12;
 
 // Validation of the mapped record: returns when it is valid; otherwise writes

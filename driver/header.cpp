@@ -12,7 +12,6 @@ namespace vorpel {
 
 namespace {
 
-
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 bool contains(std::string_view s, std::string_view what) { return s.find(what) != std::string_view::npos; }
@@ -93,13 +92,12 @@ void read_query(Run& run, Driver& drv) {
     if (k > 0) {
       // An empty value is what a browser sends for a blank input box: an
       // empty item, which leaves the variable as it is.
-      double v = 0;
-      if (value.empty()) {
-      } else if (parse_number(value, v, scratch)) {
+      if (!value.empty()) {
+        double v = 0;
+        if (!parse_number(value, v, scratch))
+          query_error(run, {"the value of ", vars[static_cast<std::size_t>(k)].name, " is not a number: ",
+                            quoted_excerpt(value)}, 993);
         drv.x.at(k) = v;
-      } else {
-        query_error(run, {"the value of ", vars[static_cast<std::size_t>(k)].name, " is not a number: ",
-                          quoted_excerpt(value)}, 993);
       }
     } else if (!same_name(name, "filetype") && !same_name(name, "opt") && !same_name(name, "brief")) {
       query_error(run, {quoted_excerpt(name), " is not a vorpel32 input variable"}, 992);
