@@ -11,12 +11,34 @@ Out::Out(int fd, bool owns_fd) : fd_(fd), owns_fd_(owns_fd) {
 }
 
 Out::~Out() {
+  release({});
   flush();
   if (owns_fd_) ::close(fd_);
 }
 
+void Out::after_write() {
+  if (held_) {
+    if (buf_.size() > hold_limit_) release({});
+  } else if (fd_ != kCapture && buf_.size() >= kFlushAt) {
+    flush();
+  }
+}
+
+void Out::hold(std::size_t limit) {
+  held_ = true;
+  hold_limit_ = limit;
+}
+
+void Out::release(std::string_view first) {
+  if (!held_) return;
+  held_ = false;
+  written_ += first.size();
+  buf_.insert(0, first);
+  flush();
+}
+
 void Out::flush() {
-  if (fd_ == kCapture) return;
+  if (fd_ == kCapture || held_) return;
   std::size_t done = 0;
   while (done < buf_.size()) {
     ssize_t n = ::write(fd_, buf_.data() + done, buf_.size() - done);

@@ -34,6 +34,14 @@ class Out {
     tape_ = tape;
     unit_ = unit;
   }
+  // Holds what is written instead of delivering it, for a response whose
+  // first line depends on how the run ends, until release(); once more than
+  // limit characters are held they are delivered as they are and the unit
+  // delivers as usual from then on. flush() delivers nothing while held.
+  void hold(std::size_t limit);
+  bool held() const { return held_; }
+  // Ends the hold: first goes before the held text, and both are delivered.
+  void release(std::string_view first);
 
   // Everything written so far (capture mode only).
   const std::string& text() const { return buf_; }
@@ -57,6 +65,9 @@ class Out {
   int error_ = 0;
   Tape* tape_ = nullptr;
   int unit_ = 0;
+  bool held_ = false;
+  std::size_t hold_limit_ = 0;
+  void after_write();
 };
 
 // The writes of standard output and standard error kept for later, in their
@@ -100,7 +111,7 @@ inline void Out::write(std::string_view s) {
     return;
   }
   buf_.append(s);
-  if (fd_ != kCapture && buf_.size() >= kFlushAt) flush();
+  if (held_ || (fd_ != kCapture && buf_.size() >= kFlushAt)) after_write();
 }
 
 inline void Out::put(char c) {
@@ -110,7 +121,7 @@ inline void Out::put(char c) {
     return;
   }
   buf_.push_back(c);
-  if (fd_ != kCapture && buf_.size() >= kFlushAt) flush();
+  if (held_ || (fd_ != kCapture && buf_.size() >= kFlushAt)) after_write();
 }
 
 }  // namespace vorpel

@@ -12,7 +12,26 @@
 namespace vorpel {
 
 namespace {
+
 bool whole(double v) { return v == std::trunc(v); }
+
+// The input variables that are amounts of money: the wages to the spouse's
+// business income (11 to 32) and the two unemployment amounts (35, 36); in
+// the business-income mode also the state column, which carries business
+// income there.
+bool is_amount(int i, bool qbimode) {
+  return (i >= static_cast<int>(X::pwages) && i <= static_cast<int>(X::sprofinc)) ||
+         i == static_cast<int>(X::pui) || i == static_cast<int>(X::sui) ||
+         (qbimode && i == static_cast<int>(X::state));
+}
+
+// The name of input variable i as a 16-character text.
+std::string name16(int i) {
+  std::string name(vars[static_cast<std::size_t>(i)].name);
+  name.resize(16, ' ');
+  return name;
+}
+
 }  // namespace
 
 void check(Run& run, const Driver& drv) {
@@ -21,6 +40,7 @@ void check(Run& run, const Driver& drv) {
   const InputRecord& x = drv.x;
   const TaxUnit& data = run.data;
   const double sc = drv.state_code;
+  const bool qbimode = run.psubr.extnd[ext::qbimode] > 0;
 
   if (idtl == 5) write_detail_banner(run, mtr);
 
@@ -109,15 +129,22 @@ void check(Run& run, const Driver& drv) {
     ListLine(m).t("VORPEL: Ages ").d(x[X::sage]).end();
     ierr = 19;
   }
+  // Amounts beyond the documented range: the tables and the arithmetic of
+  // every law year and state are made for amounts within it.
+  for (int i = 1; i <= nx; ++i) {
+    if (!is_amount(i, qbimode) || std::fabs(x.at(i)) <= kMaxAmount) continue;
+    static_assert(kMaxAmount == 1e12, "the message names the bound");
+    ListLine(m).t("VORPEL: Amount beyond the range -1e12 to 1e12:").d(x.at(i)).end();
+    ListLine(m).t("VORPEL: Item in error            :").i(i).t(name16(i)).d(x.at(i)).end();
+    ierr = 20;
+  }
   // The identifier, the year and the state code may be negative (diagnostic
   // switches, the all-states codes); the first other negative item counts.
   for (int i = 4; i <= nx; ++i) {
     const InputVar& v = vars[static_cast<std::size_t>(i)];
     if (v.positive && x.at(i) < 0) {
-      std::string name(v.name);
-      name.resize(16, ' ');
       ListLine(m).t("VORPEL: Disallowed negative value:").d(x.at(i)).end();
-      ListLine(m).t("VORPEL: Item in error            :").i(i).t(name).d(x.at(i)).end();
+      ListLine(m).t("VORPEL: Item in error            :").i(i).t(name16(i)).d(x.at(i)).end();
       ierr = -1;
       break;
     }
@@ -135,7 +162,7 @@ void check(Run& run, const Driver& drv) {
     ListLine(m).t("VORPEL: Abandoning processing    :").i(ierr).end();
     ListLine(m).t("VORPEL: Vorpel32 version of      : 10/06/22").end();
   }
-  if (idtl == 5) write_detail_echo(run, x.values(), data, run.psubr.extnd[ext::qbimode] > 0);
+  if (idtl == 5) write_detail_echo(run, x.values(), data, qbimode);
   if (ierr != 0) throw Stop{1};
 }
 

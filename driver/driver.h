@@ -53,12 +53,21 @@ struct OutputError {
   int err;  // errno
 };
 
+// What a web server passes a gateway program besides standard input: the
+// request method ("GET", "POST", ...) and the query string of the address;
+// empty when not set.
+struct WebRequest {
+  std::string_view method;
+  std::string_view query_string;
+};
+
 // State of the record driver that no calculator sees. Run-wide records (data,
 // comnew, psubr, nrec, mtr, idtl, ...) live in Run.
 struct Driver {
-  explicit Driver(Input& input) : in(input) {}
+  explicit Driver(Input& input, const WebRequest& request = {}) : in(input), web(request) {}
 
   Input& in;
+  WebRequest web;               // the request of the query mode
   Mode inp = Mode::plain;
   InputRecord x;                // input record of the current record
   std::array<int, 51> list{};  // column map: list[i] is the vars index of column i (1..50)
@@ -75,15 +84,27 @@ struct Driver {
 // The input mode selected by the invocation name: the last of the fragments
 // "qvd", "vorpel32.exe", "vorpel32", "vorpel", "qimbal" (plain), "page"
 // (query), "webfile" (upload), "stream" (stream) that it contains; plain when
-// it contains none.
+// it contains none (and then messages go to standard error).
 Mode select_mode(std::string_view name);
+
+// The web modes hold their response (at most this much; a longer response is
+// delivered as it grows and keeps the status of success) until the end of the
+// run, which puts a status line before the header when the run failed: the
+// status line of a run that ended with a stop code (0: none, success), and
+// that of an internal fault.
+inline constexpr std::size_t kMaxHeldResponse = std::size_t{4} << 20;
+std::string_view web_status_line(int stop_code);
+inline constexpr std::string_view kWebStatusFault = "Status: 500 Internal Server Error\n";
 
 // The whole run: start-up, header, command-line keywords, records. args[0] is
 // the invocation name; threads is the number of threads that calculate the
-// records (1: the reading thread calculates each record itself). Returns at
-// the normal end; throws Stop (a stop code), NormalEnd (the version query),
-// Fault or OutputError. The output is the same for every number of threads.
-void run_vorpel(Run& run, Input& in, std::span<const std::string_view> args, int threads = 1);
+// records (1: the reading thread calculates each record itself); web is the
+// request of the query mode (a GET request is read from its query string).
+// Returns at the normal end; throws Stop (a stop code), NormalEnd (the version
+// query), Fault or OutputError. The output is the same for every number of
+// threads.
+void run_vorpel(Run& run, Input& in, std::span<const std::string_view> args, int threads = 1,
+                const WebRequest& web = {});
 
 // The steps of the run, in order (run_vorpel calls them).
 void start_up(Run& run, Driver& drv, std::span<const std::string_view> args);
@@ -122,6 +143,13 @@ Input::Status get_line(Run& run, Driver& drv, std::string_view& line);
 void map_record(Run& run, Driver& drv);
 // Household income: the sum of the income items of data.
 double household_income(const TaxUnit& data);
+
+// The largest magnitude of an input amount: one trillion dollars, far beyond
+// the income of any real tax unit. Every calculation of every law year and
+// state stays finite and inside its tables there (their last brackets reach
+// to 1e20 and beyond), and all 24 amount columns at the bound add up to 2.4e13,
+// where doubles are still spaced less than half a cent apart.
+inline constexpr double kMaxAmount = 1e12;
 
 // Validation of the mapped record: returns when it is valid; otherwise writes
 // the messages and the record summary and throws Stop{1}.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "core/out.h"
@@ -25,5 +26,11 @@ void write_fw2(Out& o, double v, int w);
 // trailing point, without blanks; twenty asterisks when that text is longer
 // than 20 characters (from 1e19 in magnitude).
 std::string_view id_text(double v, char (&buf)[32]);
+
+// A text found in the input, as a message shows it: between single quotes,
+// cut to its first 40 characters (then "..." after the closing quote), each
+// byte that is not a printable ASCII character and each backslash written as
+// \xNN.
+std::string quoted_excerpt(std::string_view text);
 
 }  // namespace vorpel

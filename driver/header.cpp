@@ -6,11 +6,13 @@
 
 #include "core/list_line.h"
 #include "driver/driver.h"
+#include "driver/format.h"
 
 namespace vorpel {
 
 namespace {
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 bool contains(std::string_view s, std::string_view what) { return s.find(what) != std::string_view::npos; }
 
@@ -19,25 +21,26 @@ bool is_blank_text(std::string_view s) {
 }
 
 // Reads the next header or framing line into drv.a; a read error and the end
-// of input end the run with the given stop codes (and the message, if any).
-void header_line(Run& run, Driver& drv, int err_code, int eof_code, std::string_view eof_message = {}) {
+// of input end the run with the given stop codes, each with its message.
+void header_line(Run& run, Driver& drv, int err_code, int eof_code, std::string_view eof_message) {
   std::string_view line;
   switch (get_line(run, drv, line)) {
     case Input::Status::ok:
       drv.a.assign(line);
       return;
     case Input::Status::eof:
-      if (!eof_message.empty()) ListLine(run.msg()).t(eof_message).end();
+      ListLine(run.msg()).t(eof_message).end();
       throw Stop{eof_code};
     default:
+      ListLine(run.msg()).t("VORPEL: cannot read line " + std::to_string(drv.in.lines() + 1) + " of the input").end();
       throw Stop{err_code};
   }
 }
 
 // An upload framing line that is not as expected: reported, never refused.
 void abend(Run& run, const Driver& drv, std::string_view what) {
-  ListLine l(run.out);
-  l.t(what).t(drv.a);
+  ListLine l(run.msg());
+  l.t("VORPEL: ").t(what).t(drv.a);
   pad_to_1024(l, drv.a.size());
   l.end();
 }
@@ -47,6 +50,12 @@ void abend(Run& run, const Driver& drv, std::string_view what) {
   for (std::string_view w : why) m.append(w);
   ListLine(run.msg()).t(m).end();
   throw Stop{code};
+}
+
+// A header whose names cannot make a column map.
+[[noreturn]] void header_error(Run& run, const std::string& why) {
+  ListLine(run.msg()).t("VORPEL: ERROR " + why + ".").end();
+  throw Stop{901};
 }
 
 bool same_name(std::string_view a, std::string_view b) {
@@ -75,18 +84,23 @@ void read_query(Run& run, Driver& drv) {
     const std::string_view pair = rest.substr(0, amp);
     const std::size_t eq = pair.find('=');
     if (eq == std::string_view::npos)
-      query_error(run, {"'", pair, "' is not a name=value pair"}, 992);
+      query_error(run, {quoted_excerpt(pair), " is not a name=value pair"}, 992);
     const std::string_view name = pair.substr(0, eq), value = pair.substr(eq + 1);
     int k = 0;
     for (int j = 1; j <= nx; ++j)
       if (same_name(name, vars[static_cast<std::size_t>(j)].name)) k = j;
     if (k > 0) {
-      double v = 0;
-      if (!parse_number(value, v, scratch))
-        query_error(run, {"the value of ", vars[static_cast<std::size_t>(k)].name, " is not a number: '", value, "'"}, 993);
-      drv.x.at(k) = v;
+      // An empty value is what a browser sends for a blank input box: an
+      // empty item, which leaves the variable as it is.
+      if (!value.empty()) {
+        double v = 0;
+        if (!parse_number(value, v, scratch))
+          query_error(run, {"the value of ", vars[static_cast<std::size_t>(k)].name, " is not a number: ",
+                            quoted_excerpt(value)}, 993);
+        drv.x.at(k) = v;
+      }
     } else if (!same_name(name, "filetype") && !same_name(name, "opt") && !same_name(name, "brief")) {
-      query_error(run, {"'", name, "' is not a vorpel32 input variable"}, 992);
+      query_error(run, {quoted_excerpt(name), " is not a vorpel32 input variable"}, 992);
     }
     if (amp == std::string_view::npos) break;
     rest.remove_prefix(amp + 1);
@@ -114,20 +128,35 @@ Input::Status get_line(Run& run, Driver& drv, std::string_view& line) {
 void firstline(Run& run, Driver& drv) {
   drv.nuse = nx;
   std::array<std::string, 51> dnames;
-  header_line(run, drv, 998, 999);
+  if (drv.inp == Mode::query && (drv.web.method == "GET" || drv.web.method == "HEAD")) {
+    // A GET request carries its pairs in the address, not in a body.
+    if (drv.web.query_string.size() > Input::kMaxLine) {
+      ListLine(run.msg())
+          .t("VORPEL: the query string is longer than " + std::to_string(Input::kMaxLine) + " characters")
+          .end();
+      throw Stop{992};
+    }
+    drv.a.assign(drv.web.query_string);
+  } else if (drv.inp == Mode::query) {
+    header_line(run, drv, 998, 999, "VORPEL: the request is empty: no name=value pairs");
+  } else {
+    header_line(run, drv, 998, 999, "VORPEL: the input is empty: no header line");
+  }
 
   switch (drv.inp) {
     case Mode::plain:
     case Mode::stream:
       // Lines of a mail or web message wrapped around the data are passed over.
       while (contains(drv.a, ":") || contains(drv.a, "essage") || contains(drv.a, "---"))
-        header_line(run, drv, 998, 999);
+        header_line(run, drv, 998, 999,
+                    "VORPEL: end of input before the header line (lines that contain \":\", \"essage\" "
+                    "or \"---\" are passed over)");
       break;
     case Mode::upload:
       if (!contains(drv.a, "-----")) abend(run, drv, "abend in firstline - no boundary line");
       header_line(run, drv, 994, 995, "VORPEL: end of input at line 2 of the upload");
       if (!contains(drv.a, "-Disposition")) abend(run, drv, "abend in 2nd line - no Disposition line");
-      header_line(run, drv, 994, 995);
+      header_line(run, drv, 994, 995, "VORPEL: end of input at line 3 of the upload");
       if (!contains(drv.a, "-Type")) abend(run, drv, "abend in 3rd line - no Type line");
       header_line(run, drv, 994, 995, "VORPEL: end of input at line 4 of the upload");
       if (!is_blank_text(drv.a)) abend(run, drv, "abend in 4th line - not blank");
@@ -140,12 +169,23 @@ void firstline(Run& run, Driver& drv) {
   }
 
   if (drv.inp != Mode::query) {
+    // The byte-order mark that spreadsheet programs write before a UTF-8 file.
+    if (drv.a.starts_with(kUtf8Bom)) drv.a.erase(0, kUtf8Bom.size());
     drv.list.fill(0);
     read_names(drv.a, dnames);
     int i = 1;
     for (; i <= 50; ++i) {
       const std::string& name = dnames[static_cast<std::size_t>(i)];
-      if (is_blank_text(name)) break;
+      if (is_blank_text(name)) {
+        // Blank names end the columns only when no named column follows
+        // (a trailing separator); a gap among the names would drop the
+        // columns after it.
+        for (int j = i + 1; j <= 50 && dnames[static_cast<std::size_t>(j)] != "x42001"; ++j)
+          if (!is_blank_text(dnames[static_cast<std::size_t>(j)]))
+            header_error(run, "column " + std::to_string(i) + " of the header has no name, but column " +
+                                  std::to_string(j) + " (" + dnames[static_cast<std::size_t>(j)] + ") follows it");
+        break;
+      }
       int k = 0;
       for (int j = 1; j <= nx && k == 0; ++j)
         if (vars[static_cast<std::size_t>(j)].name == name) k = j;
@@ -154,9 +194,13 @@ void firstline(Run& run, Driver& drv) {
       if (k == 0) {
         std::string padded = name;
         padded.resize(16, ' ');
-        ListLine(run.out).t("VORPEL: ERROR ").t(padded).t(" is not a vorpel32 input variable.").end();
+        ListLine(run.msg()).t("VORPEL: ERROR ").t(padded).t(" is not a vorpel32 input variable.").end();
         throw Stop{901};
       }
+      for (int j = 1; j < i; ++j)
+        if (drv.list[static_cast<std::size_t>(j)] == k)
+          header_error(run, name + " is named twice in the header (columns " + std::to_string(j) + " and " +
+                                std::to_string(i) + ")");
     }
     drv.nuse = i - 1;
   }
@@ -165,8 +209,8 @@ void firstline(Run& run, Driver& drv) {
   if (drv.nuse <= 1 || drv.nuse > nx) {
     std::string a40 = drv.a.substr(0, 40);
     a40.resize(40, ' ');
-    ListLine l(run.out);
-    l.t("error at first line or no first line ").i(drv.nuse).t("a=").t(a40).t("dnames=");
+    ListLine l(run.msg());
+    l.t("VORPEL: error at first line or no first line ").i(drv.nuse).t("a=").t(a40).t("dnames=");
     for (int i = 1; i <= 50; ++i) {
       std::string n = dnames[static_cast<std::size_t>(i)];
       n.resize(16, ' ');

@@ -65,6 +65,8 @@ bool parse_number(std::string_view tok, double& v, std::string& scratch) {
 void NumberScanner::reset() {
   t_ = {};
   p_ = 0;
+  one_line_ = false;
+  after_comma_ = false;
   need_sep_ = false;
   repeat_ = 0;
 }
@@ -82,9 +84,18 @@ NumberScanner::Item NumberScanner::next(double& v) {
     // The separator of the previous item.
     ++p_;
     need_sep_ = false;
+    after_comma_ = true;
     while (p_ < n && is_blank(t_[p_])) ++p_;
   }
-  if (p_ >= n) return Item::end;
+  if (p_ >= n) {
+    if (one_line_ && after_comma_) {
+      // The line ends in a comma: the empty item after it.
+      after_comma_ = false;
+      return Item::empty;
+    }
+    return Item::end;
+  }
+  after_comma_ = false;
   if (t_[p_] == '/') {
     ++p_;
     need_sep_ = false;
@@ -103,6 +114,7 @@ NumberScanner::Item NumberScanner::next(double& v) {
   const std::size_t star = tok.find('*');
   if (star == std::string_view::npos) {
     if (!parse_number(tok, v, scratch_)) {
+      bad_ = tok;
       return Item::bad;
     }
     return Item::value;
@@ -113,12 +125,14 @@ NumberScanner::Item NumberScanner::next(double& v) {
   const auto res = std::from_chars(rs.data(), rs.data() + rs.size(), r);
   if (rs.empty() || rs[0] == '-' || res.ec != std::errc() || res.ptr != rs.data() + rs.size() ||
       r < 1 || r > 2147483647UL) {
+    bad_ = tok;
     return Item::bad;
   }
   if (cs.empty()) {
     repeat_empty_ = true;
   } else {
     if (!parse_number(cs, repeat_value_, scratch_)) {
+      bad_ = tok;
       return Item::bad;
     }
     repeat_empty_ = false;

@@ -16,7 +16,9 @@ bool parse_number(std::string_view tok, double& v, std::string& scratch);
 // after another separator (or at the start) gives an empty item, "r*c" stands
 // for r copies of c and "r*" for r empty items (the count is counted down,
 // never expanded), and "/" ends the list. In the stream mode a list runs over
-// several lines, each line end acting as a blank.
+// several lines, each line end acting as a blank. A list that is one record
+// line (start_line) ends with one more empty item when the line ends in a
+// comma (blanks after it aside), as a spreadsheet writes a last empty cell.
 class NumberScanner {
  public:
   enum class Item { value, empty, slash, end, bad };
@@ -28,12 +30,23 @@ class NumberScanner {
     t_ = text;
     p_ = 0;
   }
+  // Begins a list that is the one record line text.
+  void start_line(std::string_view text) {
+    reset();
+    feed(text);
+    one_line_ = true;
+  }
   // The next item; a value is stored in v. end: the text is used up.
   Item next(double& v);
+  // The text of the last item that was bad (valid as long as the text fed).
+  std::string_view bad_text() const { return bad_; }
 
  private:
   std::string_view t_;
   std::size_t p_ = 0;
+  bool one_line_ = false;     // the list is one record line
+  bool after_comma_ = false;  // a comma separator was read and no item after it yet
+  std::string_view bad_;
   bool need_sep_ = false;     // a value was read and its separator is still ahead
   unsigned long repeat_ = 0;  // copies of a repeated item still to deliver
   bool repeat_empty_ = false;

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -44,7 +45,9 @@ void on_trap(int, siginfo_t* info, void*) {
   // A worker's calculation (or the reader's settling) is reported from the
   // reading thread, in input order: it calculates that record again.
   vorpel::leave_guarded_trap();
+  const bool web = trapped_run != nullptr && trapped_run->out.held();
   if (trapped_run != nullptr) {
+    if (web) put(1, vorpel::kWebStatusFault);
     const std::string& out = trapped_run->out.text();
     const void* nl = out.empty() ? nullptr : memrchr(out.data(), '\n', out.size());
     if (nl != nullptr) put(1, std::string_view(out.data(), static_cast<std::size_t>(static_cast<const char*>(nl) - out.data()) + 1));
@@ -57,6 +60,11 @@ void on_trap(int, siginfo_t* info, void*) {
     case FPE_INTDIV: what = "integer division by zero"; break;
     case FPE_INTOVF: what = "integer overflow"; break;
     default: break;
+  }
+  if (web) {
+    put(1, " VORPEL: internal fault: ");
+    put(1, what);
+    put(1, "\n");
   }
   put(2, "VORPEL: ");
   put(2, what);
@@ -85,9 +93,11 @@ void install_traps(vorpel::Run& run) {
   feenableexcept(FE_INVALID | FE_DIVBYZERO);
 }
 
-// Delivers what is buffered; a failure to write standard output ends the run
-// with a message and kExitOutput.
-int finish(vorpel::Run& run, int status) {
+// Delivers what is buffered (a held web response after its status line); a
+// failure to write standard output ends the run with a message and
+// kExitOutput.
+int finish(vorpel::Run& run, int status, std::string_view web_status = {}) {
+  run.out.release(web_status);
   run.out.flush();
   run.err.flush();
   if (run.out.error() != 0) {
@@ -106,23 +116,29 @@ int main(int argc, char** argv) {
   install_traps(run);
   std::vector<std::string_view> args(argv, argv + argc);
   vorpel::Input in(0);
+  // The request of a web server's gateway interface (read by the query mode).
+  const char* method = std::getenv("REQUEST_METHOD");
+  const char* query = std::getenv("QUERY_STRING");
+  const vorpel::WebRequest web{method ? method : "", query ? query : ""};
   try {
-    vorpel::run_vorpel(run, in, args, vorpel::thread_count_from_environment());
+    vorpel::run_vorpel(run, in, args, vorpel::thread_count_from_environment(), web);
     return finish(run, 0);
   } catch (const vorpel::NormalEnd&) {
     return finish(run, 0);
   } catch (const vorpel::Stop& s) {
-    const int status = finish(run, s.code);
+    const int status = finish(run, s.code, vorpel::web_status_line(s.code));
     put(2, "STOP " + std::to_string(s.code) + "\n");
     return status;
   } catch (const vorpel::OutputError&) {
     return finish(run, kExitOutput);
   } catch (const vorpel::Fault& f) {
-    finish(run, kExitFault);
+    if (run.out.held()) run.out.write(std::string(" VORPEL: internal fault: ") + f.what() + "\n");
+    finish(run, kExitFault, vorpel::kWebStatusFault);
     put(2, std::string("VORPEL: ") + f.what() + "\n");
     return kExitFault;
   } catch (const std::bad_alloc&) {
-    finish(run, kExitFault);
+    if (run.out.held()) run.out.write(" VORPEL: out of memory\n");
+    finish(run, kExitFault, vorpel::kWebStatusFault);
     put(2, "VORPEL: out of memory\n");
     return kExitFault;
   }

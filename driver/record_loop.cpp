@@ -10,6 +10,7 @@
 #include "core/list_line.h"
 #include "driver/driver.h"
 #include "driver/calc.h"
+#include "driver/format.h"
 #include "driver/output.h"
 #include "driver/pipeline.h"
 #include "driver/state_loop.h"
@@ -21,24 +22,25 @@ namespace {
 
 // The input-error messages of a record that cannot be read (a short line, an
 // unreadable item in the stream mode, a partial record at the end of a
-// stream); nothing for the first record. Ends the run with stop code 992.
+// stream); for the first record without the last good read, since there was
+// none. Ends the run with stop code 992.
 [[noreturn]] void input_error(Run& run, Driver& drv, bool items_line) {
-  if (run.nrec != 0) {
-    Out& m = run.msg();
-    ListLine(m).t("VORPEL:").end();
-    ListLine(m).t("VORPEL: I/O conversion error on input for record ").i(run.nrec + 1).end();
-    if (items_line)
-      ListLine(m)
-          .t("VORPEL: ")
-          .i(drv.nuse)
-          .t(" items expected ")
-          .t("but fewer were found. At or near record ")
-          .d(drv.x[X::vorpelid])
-          .end();
-    if (drv.inp == Mode::upload) {
-      ListLine(m).t("VORPEL: Possibly file too large for http.").end();
-      ListLine(m).t("VORPEL: See ").t(kLargeUploadHelp).end();
-    }
+  Out& m = run.msg();
+  ListLine(m).t("VORPEL:").end();
+  ListLine(m).t("VORPEL: I/O conversion error on input for record ").i(run.nrec + 1).end();
+  if (items_line)
+    ListLine(m)
+        .t("VORPEL: ")
+        .i(drv.nuse)
+        .t(" items expected ")
+        .t("but fewer were found. At or near record ")
+        .d(drv.x[X::vorpelid])
+        .end();
+  if (drv.inp == Mode::upload) {
+    ListLine(m).t("VORPEL: Possibly file too large for http.").end();
+    ListLine(m).t("VORPEL: See ").t(kLargeUploadHelp).end();
+  }
+  if (run.nrec != 0)
     ListLine(m)
         .t("VORPEL:Last good read was record ")
         .d(run.data[U::vorpelid])
@@ -47,11 +49,21 @@ namespace {
         .t(" for year ")
         .d(run.data[U::year])
         .end();
-    ListLine l(m);
-    for (int i = 1; i <= drv.nuse; ++i) l.d(drv.x.at(i));
-    l.end();
-  }
+  ListLine l(m);
+  for (int i = 1; i <= drv.nuse; ++i) l.d(drv.x.at(i));
+  l.end();
   throw Stop{992};
+}
+
+// An item of record nrec + 1 that is not a number, in column i.
+void not_a_number(Run& run, const Driver& drv, int i) {
+  ListLine(run.msg())
+      .t("VORPEL: Record " + std::to_string(run.nrec + 1) + ", column " + std::to_string(i) + " (")
+      .t(vars[static_cast<std::size_t>(drv.list[static_cast<std::size_t>(i)])].name)
+      .t("): ")
+      .t(quoted_excerpt(drv.scan.bad_text()))
+      .t(" is not a number")
+      .end();
 }
 
 // One record line of the plain and upload modes. False at the end of input,
@@ -64,6 +76,7 @@ bool read_line_record(Run& run, Driver& drv) {
     case Input::Status::eof:
       return false;
     default:
+      ListLine(run.msg()).t("VORPEL: cannot read record " + std::to_string(run.nrec + 1) + " of the input").end();
       throw Stop{992};
   }
   if (line.starts_with("--") || line.starts_with("eod")) return false;
@@ -82,8 +95,7 @@ bool read_line_record(Run& run, Driver& drv) {
     l.end();
   }
   NumberScanner& scan = drv.scan;
-  scan.reset();
-  scan.feed(line);
+  scan.start_line(line);
   for (int i = 1; i <= drv.nuse; ++i) {
     double v = 0;
     switch (scan.next(v)) {
@@ -97,6 +109,7 @@ bool read_line_record(Run& run, Driver& drv) {
       case NumberScanner::Item::end:
         input_error(run, drv, true);
       case NumberScanner::Item::bad:
+        not_a_number(run, drv, i);
         throw Stop{993};
     }
   }
@@ -133,6 +146,7 @@ bool read_stream_record(Run& run, Driver& drv) {
       case NumberScanner::Item::slash:
         return true;
       default:
+        not_a_number(run, drv, i);
         input_error(run, drv, i < drv.nuse);
     }
   }
@@ -192,7 +206,7 @@ void map_record(Run& run, Driver& drv) {
     data[U::mstat] = 5;  // rejected by the validation
   } else {
     ListLine l(run.msg());
-    l.t("Bad mstat").d(ms).t("x=");
+    l.t("VORPEL: Bad mstat").d(ms).t("x=");
     for (int i = 1; i <= nx; ++i) l.d(x.at(i));
     l.end();
     throw Stop{4};
@@ -301,9 +315,9 @@ void settle_record(Run& run, Driver& drv, RecordRun& rec) {
   if (x[X::mtr] != 0) run.mtr = trunc_int(x[X::mtr]);
   if (x[X::vorpelid] == -1) ListLine(run.out).t("x34 ").d(x[X::mtr]).i(run.mtr).end();
 
-  run.data[U::hy] = household_income(run.data);
-
   check(run, drv);
+  // After the validation, which keeps the sum of the amounts finite.
+  run.data[U::hy] = household_income(run.data);
 
   rec.x = x.values();
   rec.lawyr = drv.lawyr;

@@ -1,6 +1,7 @@
 // Start-up of a run: version query, input mode, web header, start values,
 // command-line keywords and the policy switches set by "plan".
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "core/list_line.h"
@@ -8,21 +9,45 @@
 
 namespace vorpel {
 
-Mode select_mode(std::string_view name) {
-  struct Fragment {
-    std::string_view text;
-    Mode mode;
-  };
-  // Tested in this order; a later match replaces an earlier one.
-  static constexpr Fragment fragments[] = {
-      {"qvd", Mode::plain},     {"vorpel32.exe", Mode::plain}, {"vorpel32", Mode::plain},
-      {"vorpel", Mode::plain},  {"qimbal", Mode::plain},       {"page", Mode::query},
-      {"webfile", Mode::upload}, {"stream", Mode::stream},
-  };
-  Mode m = Mode::plain;
-  for (const auto& f : fragments)
+namespace {
+
+struct Fragment {
+  std::string_view text;
+  Mode mode;
+};
+// Tested in this order; a later match replaces an earlier one.
+constexpr Fragment kFragments[] = {
+    {"qvd", Mode::plain},     {"vorpel32.exe", Mode::plain}, {"vorpel32", Mode::plain},
+    {"vorpel", Mode::plain},  {"qimbal", Mode::plain},       {"page", Mode::query},
+    {"webfile", Mode::upload}, {"stream", Mode::stream},
+};
+
+// The mode of the last fragment the name contains; none when it contains none.
+std::optional<Mode> named_mode(std::string_view name) {
+  std::optional<Mode> m;
+  for (const auto& f : kFragments)
     if (name.find(f.text) != std::string_view::npos) m = f.mode;
   return m;
+}
+
+}  // namespace
+
+Mode select_mode(std::string_view name) { return named_mode(name).value_or(Mode::plain); }
+
+std::string_view web_status_line(int stop_code) {
+  switch (stop_code) {
+    case 0:
+      return {};
+    // The request cannot be read, the server passed a bad "plan", a law year
+    // that validation let through: faults of the service, not of the request.
+    case 994:
+    case 998:
+    case kStopBadPlan:
+    case 666:
+      return kWebStatusFault;
+    default:
+      return "Status: 400 Bad Request\n";
+  }
 }
 
 void start_up(Run& run, Driver& drv, std::span<const std::string_view> args) {
@@ -35,11 +60,19 @@ void start_up(Run& run, Driver& drv, std::span<const std::string_view> args) {
     throw NormalEnd{};
   }
 
-  drv.inp = select_mode(args.empty() ? std::string_view{} : args[0]);
+  const std::optional<Mode> named = named_mode(args.empty() ? std::string_view{} : args[0]);
+  drv.inp = named.value_or(Mode::plain);
   // Input from the web never makes the server create diagnostic files.
   run.web_mode = drv.inp == Mode::upload || drv.inp == Mode::query;
-  if (run.web_mode) run.out.write("Content-type: text/plain\n\n\n");
-  run.iu = 6;
+  if (run.web_mode) {
+    // The response is held until the run ends, so that a failure can still
+    // put its status before the header (web_status_line).
+    run.out.hold(kMaxHeldResponse);
+    run.out.write("Content-type: text/plain\n\n\n");
+  }
+  // Messages go to standard output in every mode the name selects, to
+  // standard error when it selects none.
+  if (named) run.iu = 6;
 
   run.nrec = 0;
   run.data.clear();
@@ -125,8 +158,9 @@ void read_keywords(Run& run, std::span<const std::string_view> args) {
   }
 }
 
-void run_vorpel(Run& run, Input& in, std::span<const std::string_view> args, int threads) {
-  Driver drv(in);
+void run_vorpel(Run& run, Input& in, std::span<const std::string_view> args, int threads,
+                const WebRequest& web) {
+  Driver drv(in, web);
   drv.threads = threads;
   start_up(run, drv, args);
   firstline(run, drv);

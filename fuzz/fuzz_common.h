@@ -34,9 +34,11 @@ inline std::string_view name_of_mode(std::uint8_t first) {
 
 // Runs f with the traps main enables (an invalid operation or a division by
 // zero raises SIGFPE, which the fuzzer reports), catching the ends a run may
-// have. The traps are off again outside the run: the fuzzer's own
-// arithmetic is not the program's. With VORPEL_FUZZ_FAULTS set, a reported
-// fault is printed to standard error.
+// have: a stop code and the version query. The traps are off again outside
+// the run: the fuzzer's own arithmetic is not the program's. A reported fault
+// (an index outside a table, ...) is a finding too: the validation keeps
+// every amount inside the range where the tables and the arithmetic hold,
+// so no input may reach one.
 template <class F>
 void guarded(F&& f) {
   feclearexcept(FE_ALL_EXCEPT);
@@ -46,7 +48,8 @@ void guarded(F&& f) {
   } catch (const Stop&) {
   } catch (const NormalEnd&) {
   } catch (const Fault& e) {
-    if (std::getenv("VORPEL_FUZZ_FAULTS") != nullptr) std::fprintf(stderr, "FAULT: %s\n", e.what());
+    std::fprintf(stderr, "FAULT: %s\n", e.what());
+    std::abort();
   }
   fedisableexcept(FE_ALL_EXCEPT);
   feclearexcept(FE_ALL_EXCEPT);

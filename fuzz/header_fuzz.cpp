@@ -15,10 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::guarded([&] {
     start_up(run, drv, args);
     firstline(run, drv);
-    // The column map addresses the input record: every column names a variable.
+    // The column map addresses the input record: every column names a
+    // variable, and no variable has two columns.
     if (drv.nuse < 2 || drv.nuse > nx) __builtin_trap();
-    for (int i = 1; i <= drv.nuse; ++i)
-      if (drv.list[static_cast<std::size_t>(i)] < 1 || drv.list[static_cast<std::size_t>(i)] > nx) __builtin_trap();
+    std::array<bool, nx + 1> seen{};
+    for (int i = 1; i <= drv.nuse; ++i) {
+      const int k = drv.list[static_cast<std::size_t>(i)];
+      if (k < 1 || k > nx || seen[static_cast<std::size_t>(k)]) __builtin_trap();
+      seen[static_cast<std::size_t>(k)] = true;
+    }
   });
   return 0;
 }

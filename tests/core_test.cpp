@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "core/arith.h"
 #include "core/list_line.h"
+#include "core/out.h"
 #include "core/run.h"
 #include "core/year_table.h"
 
@@ -61,6 +65,57 @@ TEST(ListLineTest, Layout) {
   EXPECT_EQ(line([](ListLine& l) { l.d(-1e20); }), "  -1.0000000000000000E+020\n");
   EXPECT_EQ(line([](ListLine& l) { l.d(-0.0); }), "  -0.0000000000000000     \n");
   EXPECT_EQ(line([](ListLine&) {}), "\n");
+}
+
+}  // namespace
+}  // namespace vorpel
+
+namespace vorpel {
+namespace {
+
+// The text that reached a file through an Out.
+std::string delivered(std::FILE* f) {
+  std::fflush(f);
+  std::rewind(f);
+  std::string s;
+  for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
+  return s;
+}
+
+TEST(OutTest, HeldTextIsDeliveredAfterTheFirstLineGivenAtTheEnd) {
+  std::FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  {
+    Out o(fileno(f));
+    o.hold(100);
+    o.write("Content-type: text/plain\n\n\nbody\n");
+    o.flush();
+    EXPECT_EQ(delivered(f), "");  // nothing leaves while held
+    o.release("Status: 400 Bad Request\n");
+    EXPECT_FALSE(o.held());
+    EXPECT_EQ(delivered(f), "Status: 400 Bad Request\nContent-type: text/plain\n\n\nbody\n");
+    o.release("late\n");  // no longer held: nothing
+    o.flush();
+  }
+  EXPECT_EQ(delivered(f), "Status: 400 Bad Request\nContent-type: text/plain\n\n\nbody\n");
+  std::fclose(f);
+}
+
+TEST(OutTest, HoldEndsWhenItsLimitIsPassed) {
+  std::FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  Out o(fileno(f));
+  o.hold(10);
+  o.write("0123456789");  // exactly the limit: still held
+  EXPECT_TRUE(o.held());
+  o.put('x');  // one more: delivered as it is, and from then on as usual
+  EXPECT_FALSE(o.held());
+  EXPECT_EQ(delivered(f), "0123456789x");
+  o.release("Status: 500\n");
+  o.write("y");
+  o.flush();
+  EXPECT_EQ(delivered(f), "0123456789xy");
+  std::fclose(f);
 }
 
 }  // namespace

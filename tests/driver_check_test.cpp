@@ -161,6 +161,24 @@ TEST(Check, EveryRule) {
         {X::scorp, -1}, {X::pbusinc, -1}, {X::pprofinc, -1}, {X::sbusinc, -1}},
        0, 85, "", 0},
       {"negative identifier and all-states code", {{X::vorpelid, -2}, {X::state, -2}}, 0, 85, "", 0},
+      // Amounts reach 1e12 in magnitude; one cent beyond is an error, each
+      // such item named (the negative test still runs last).
+      {"amounts at the bound", {{X::pwages, 1e12}, {X::swages, -1e12}, {X::mortgage, 1e12}, {X::pui, 1e12}}, 0, 85,
+       "", 0},
+      {"wages one cent beyond the bound",
+       {{X::swages, 1000000000000.01}, {X::sbusinc, -1000000000000.01}}, 0, 85,
+       ll({T("VORPEL: Amount beyond the range -1e12 to 1e12:"), D("1000000000000.0100")}) +
+           ll({T("VORPEL: Item in error            :"), I(12), T(name16("swages")), D("1000000000000.0100")}) +
+           ll({T("VORPEL: Amount beyond the range -1e12 to 1e12:"), D("-1000000000000.0100")}) +
+           ll({T("VORPEL: Item in error            :"), I(31), T(name16("sbusinc")), D("-1000000000000.0100")}),
+       20},
+      {"a negative amount beyond the bound", {{X::sui, -1e13}}, 0, 85,
+       ll({T("VORPEL: Amount beyond the range -1e12 to 1e12:"), D("-10000000000000.000")}) +
+           ll({T("VORPEL: Item in error            :"), I(36), T(name16("sui")), D("-10000000000000.000")}) +
+           ll({T("VORPEL: Disallowed negative value:"), D("-10000000000000.000")}) +
+           ll({T("VORPEL: Item in error            :"), I(36), T(name16("sui")), D("-10000000000000.000")}),
+       -1},
+      {"identifier, ages and counts are no amounts", {{X::vorpelid, 1e13}, {X::dep19, 1e13}}, 0, 85, "", 0},
   };
   for (const Rule& r : rules) {
     const Checked c = validate(r.x, r.idtl, r.mtr);
@@ -180,6 +198,13 @@ TEST(Check, BusinessIncomeModeSeesStateCodeZero) {
   const Checked c = validate({{X::state, 80000.5}, {X::year, 1970}}, 0, 85, true);
   EXPECT_EQ(c.stop, 0);
   EXPECT_EQ(c.out, "");
+  // As an amount, it has the range of the amounts.
+  const Checked big = validate({{X::state, 1e13}}, 0, 85, true);
+  EXPECT_EQ(big.stop, 1);
+  EXPECT_TRUE(big.out.starts_with(ll({T("VORPEL: Amount beyond the range -1e12 to 1e12:"), D("10000000000000.000")}) +
+                                  ll({T("VORPEL: Item in error            :"), I(3), T(name16("state")),
+                                      D("10000000000000.000")})))
+      << big.out;
 }
 
 TEST(Check, Summary) {

@@ -20,10 +20,10 @@ struct Header {
   std::string out, err, a;
   InputRecord x;
 };
-Header header(std::string text, std::string_view name = "vorpel32", long fail_at = 0) {
+Header header(std::string text, std::string_view name = "vorpel32", long fail_at = 0, WebRequest web = {}) {
   vorpel::Run run;
   Input in = Input::from_text(std::move(text), fail_at);
-  Driver drv(in);
+  Driver drv(in, web);
   Header h;
   std::vector<std::string_view> args{name};
   try {
@@ -74,6 +74,53 @@ TEST(Header, PlainModeSkipsMessageLines) {
   EXPECT_EQ(s.list, (std::vector<int>{4, 2}));
 }
 
+TEST(Header, ByteOrderMarkBeforeTheHeaderIsNotPartOfTheFirstName) {
+  // What spreadsheet programs write for "CSV UTF-8": the bytes EF BB BF first.
+  const Header h = header("\xEF\xBB\xBFvorpelid,year,mstat,pwages\n1,2019,1,5\n");
+  EXPECT_EQ(h.stop, 0) << h.out;
+  EXPECT_EQ(h.list, (std::vector<int>{1, 2, 4, 11}));
+  EXPECT_EQ(h.a, "vorpelid,year,mstat,pwages");
+  // An uploaded file carries it at the start of its header line.
+  const Header up = header("-----b\nContent-Disposition: f\nContent-Type: text/csv\n\n\xEF\xBB\xBFyear,mstat\n", "webfile");
+  EXPECT_EQ(up.stop, 0) << up.out;
+  EXPECT_EQ(up.list, (std::vector<int>{2, 4}));
+  // Only a mark that opens the line is dropped: inside the line it is part of a name.
+  const Header inside = header("year,\xEF\xBB\xBFmstat\n");
+  EXPECT_EQ(inside.stop, 901);
+}
+
+TEST(Header, BlankNamesOnlyAtTheEndAndNoNameTwice) {
+  struct Case {
+    const char* line;
+    int stop;
+    std::vector<int> list;  // when valid
+    const char* error;      // the message of stop 901
+  } cases[] = {
+      // A gap among the names would drop every column after it.
+      {"vorpelid,year,state,mstat,,pwages", 901, {},
+       "column 5 of the header has no name, but column 6 (pwages) follows it"},
+      {"year,mstat,'',pwages", 901, {}, "column 3 of the header has no name, but column 4 (pwages) follows it"},
+      // Blank names at the end (trailing separators of a spreadsheet export) are harmless.
+      {"vorpelid,year,,,", 0, {1, 2}, ""},
+      {"vorpelid,year,  ,", 0, {1, 2}, ""},
+      // After a blank name only the end marker: nothing is dropped.
+      {"vorpelid,year,,x42001,mstat", 0, {1, 2}, ""},
+      // A name given twice would let the last column win silently.
+      {"vorpelid,year,state,mstat,pwages,pwages", 901, {}, "pwages is named twice in the header (columns 5 and 6)"},
+      {"mstat year mstat", 901, {}, "mstat is named twice in the header (columns 1 and 3)"},
+  };
+  for (const auto& c : cases) {
+    const Header h = header(std::string(c.line) + "\n");
+    EXPECT_EQ(h.stop, c.stop) << c.line;
+    if (c.stop == 0) {
+      EXPECT_EQ(h.list, c.list) << c.line;
+      EXPECT_EQ(h.out, "") << c.line;
+    } else {
+      EXPECT_EQ(h.out, ll({T(std::string("VORPEL: ERROR ") + c.error + ".")})) << c.line;
+    }
+  }
+}
+
 TEST(Header, UnknownNameStops901) {
   const Header h = header("vorpelid Year mstat\n");
   EXPECT_EQ(h.stop, 901);
@@ -87,26 +134,39 @@ TEST(Header, UnknownNameStops901) {
 TEST(Header, ColumnCountOutsideTwoTo38Stops25) {
   const Header one = header("vorpelid\n1\n");
   EXPECT_EQ(one.stop, 25);
-  EXPECT_EQ(one.out, ll({T("error at first line or no first line "), I(1), T("a="), T(pad("vorpelid", 40)),
+  EXPECT_EQ(one.out, ll({T("VORPEL: error at first line or no first line "), I(1), T("a="), T(pad("vorpelid", 40)),
                          T("dnames="), T(pad("vorpelid", 16 * 50))}));
   const Header empty = header("\n1 2\n");  // an empty header line names nothing
   EXPECT_EQ(empty.stop, 25);
   EXPECT_EQ(empty.nuse, 0);
-  std::string many;  // 39 valid names
+  // 39 valid names: with 38 input variables one of them is named twice, and
+  // a name given twice is refused before the columns are counted.
+  std::string many;
   for (int i = 0; i < 39; ++i) many += "year ";
   const Header h39 = header(many + "\n");
-  EXPECT_EQ(h39.stop, 25);
-  EXPECT_EQ(h39.nuse, 39);
-  EXPECT_TRUE(h39.out.starts_with(ll({T("error at first line or no first line "), I(39), T("a="),
-                                      T("year year year year year year year year ")})
-                                      .substr(0, 1 + 37 + 1 + 11 + 1 + 2 + 40)));
+  EXPECT_EQ(h39.stop, 901);
+  EXPECT_EQ(h39.out, ll({T("VORPEL: ERROR year is named twice in the header (columns 1 and 2).")}));
 }
 
 TEST(Header, ReadErrorsAndEndOfInput) {
-  EXPECT_EQ(header("").stop, 999);
-  EXPECT_EQ(header("From: x\n").stop, 999);         // only skipped lines
-  EXPECT_EQ(header("year mstat\n", "vorpel32", 1).stop, 998);
-  EXPECT_EQ(header("From: x\nyear\n", "vorpel32", 2).stop, 998);
+  // Every stop says why.
+  struct Case {
+    const char* text;
+    long fail_at;
+    int stop;
+    const char* message;
+  } cases[] = {
+      {"", 0, 999, "VORPEL: the input is empty: no header line"},
+      {"From: x\n", 0, 999,  // only skipped lines
+       "VORPEL: end of input before the header line (lines that contain \":\", \"essage\" or \"---\" are passed over)"},
+      {"year mstat\n", 1, 998, "VORPEL: cannot read line 1 of the input"},
+      {"From: x\nyear\n", 2, 998, "VORPEL: cannot read line 2 of the input"},
+  };
+  for (const auto& c : cases) {
+    const Header h = header(c.text, "vorpel32", c.fail_at);
+    EXPECT_EQ(h.stop, c.stop) << c.text;
+    EXPECT_EQ(h.out, ll({T(c.message)})) << c.text;
+  }
   const Header big = header(std::string(Input::kMaxLine + 1, 'y') + "\n");
   EXPECT_EQ(big.stop, 992);
   EXPECT_EQ(big.out, ll({T("VORPEL: input line 1 is longer than 1048576 characters")}));
@@ -126,10 +186,10 @@ TEST(Header, UploadFramingIsCheckedNotRefused) {
   const Header bad = header("year,mstat\n2019,1\n2020,2\n2021,1\nstate,year\n", "webfile");
   EXPECT_EQ(bad.stop, 0);
   EXPECT_EQ(bad.out, "Content-type: text/plain\n\n\n" +
-                         ll({T("abend in firstline - no boundary line"), T(pad("year,mstat", 1024))}) +
-                         ll({T("abend in 2nd line - no Disposition line"), T(pad("2019,1", 1024))}) +
-                         ll({T("abend in 3rd line - no Type line"), T(pad("2020,2", 1024))}) +
-                         ll({T("abend in 4th line - not blank"), T(pad("2021,1", 1024))}));
+                         ll({T("VORPEL: abend in firstline - no boundary line"), T(pad("year,mstat", 1024))}) +
+                         ll({T("VORPEL: abend in 2nd line - no Disposition line"), T(pad("2019,1", 1024))}) +
+                         ll({T("VORPEL: abend in 3rd line - no Type line"), T(pad("2020,2", 1024))}) +
+                         ll({T("VORPEL: abend in 4th line - not blank"), T(pad("2021,1", 1024))}));
   EXPECT_EQ(bad.list, (std::vector<int>{3, 2}));
 }
 
@@ -141,12 +201,14 @@ TEST(Header, UploadEndsEarly) {
     std::string msg;
   } cases[] = {
       {kBoundary + "\n", 0, 995, "VORPEL: end of input at line 2 of the upload"},
-      {kBoundary + "\nContent-Disposition: x\n", 0, 995, ""},  // line 3: nothing written
+      {kBoundary + "\nContent-Disposition: x\n", 0, 995, "VORPEL: end of input at line 3 of the upload"},
       {kBoundary + "\nContent-Disposition: x\nContent-Type: y\n", 0, 995, "VORPEL: end of input at line 4 of the upload"},
       {kBoundary + "\nContent-Disposition: x\nContent-Type: y\n\n", 0, 999,
        "VORPEL: end of input before the header line of the upload"},
-      {kBoundary + "\nContent-Disposition: x\nContent-Type: y\n", 3, 994, ""},
-      {kBoundary + "\nContent-Disposition: x\nContent-Type: y\n\nyear mstat\n", 5, 998, ""},
+      // Every stop says why, read errors too.
+      {kBoundary + "\nContent-Disposition: x\nContent-Type: y\n", 3, 994, "VORPEL: cannot read line 3 of the input"},
+      {kBoundary + "\nContent-Disposition: x\nContent-Type: y\n\nyear mstat\n", 5, 998,
+       "VORPEL: cannot read line 5 of the input"},
   };
   for (const auto& c : cases) {
     const Header h = header(c.text, "webfile", c.fail_at);
@@ -178,6 +240,45 @@ TEST(Query, NamesInAnyCaseLastValueWinsRestAfterBlankIgnored) {
   EXPECT_TRUE(h.out.ends_with("  $nml YEAR=2019,Year=2020,FileType=csv,opt=,brief=1,dep19=-1e3,pwages=+5d2 /\n"));
 }
 
+TEST(Query, EmptyValueIsAnEmptyItem) {
+  // What a browser sends for a blank input box: the variable keeps its value
+  // (0 in the query mode, or an earlier pair's value).
+  const Header h = header("vorpelid=7&year=2019&mstat=1&pwages=50000&swages=&page=&page=40&dep19=3&dep19=\n", "page");
+  EXPECT_EQ(h.stop, 0) << h.out;
+  EXPECT_EQ(h.x[X::pwages], 50000);
+  EXPECT_EQ(h.x[X::swages], 0);
+  EXPECT_EQ(h.x[X::page], 40);
+  EXPECT_EQ(h.x[X::dep19], 3);
+  // A name must still be an input variable.
+  EXPECT_EQ(header("year=2019&pwagez=\n", "page").stop, 992);
+}
+
+TEST(Query, GetRequestIsReadFromTheQueryString) {
+  for (const char* method : {"GET", "HEAD"}) {
+    const Header h = header("", "page", 0, {method, "vorpelid=7&year=2019&mstat=1&pwages=50000"});
+    EXPECT_EQ(h.stop, 0) << method;
+    EXPECT_EQ(h.x[X::vorpelid], 7) << method;
+    EXPECT_EQ(h.x[X::pwages], 50000) << method;
+    EXPECT_EQ(h.out, "Content-type: text/plain\n\n\n  $nml vorpelid=7,year=2019,mstat=1,pwages=50000 /\n") << method;
+  }
+  // A POST request is read from its body, whatever its address carries.
+  const Header post = header("year=2020&mstat=2\n", "page", 0, {"POST", "year=2019&mstat=1"});
+  EXPECT_EQ(post.x[X::year], 2020);
+  // The limits of a body: empty, or longer than the longest line.
+  const Header empty = header("", "page", 0, {"GET", ""});
+  EXPECT_EQ(empty.stop, 992);
+  EXPECT_EQ(empty.out, "Content-type: text/plain\n\n\n" + ll({T("VORPEL: query string: no name=value pairs")}));
+  const std::string huge = "year=2019&pwages=" + std::string(Input::kMaxLine, '1');
+  const Header big = header("", "page", 0, {"GET", huge});
+  EXPECT_EQ(big.stop, 992);
+  EXPECT_EQ(big.out, "Content-type: text/plain\n\n\n" +
+                         ll({T("VORPEL: the query string is longer than 1048576 characters")}));
+  // A POST without a body.
+  const Header nobody = header("", "page", 0, {"POST", ""});
+  EXPECT_EQ(nobody.stop, 999);
+  EXPECT_EQ(nobody.out, "Content-type: text/plain\n\n\n" + ll({T("VORPEL: the request is empty: no name=value pairs")}));
+}
+
 TEST(Query, SinglePairWithoutAmpersandIsReportedAndRead) {
   const Header h = header("year=2019", "page");  // a request body without a line end
   EXPECT_EQ(h.stop, 0);
@@ -207,11 +308,13 @@ TEST(Query, AnythingElseEndsTheRunWithoutARecord) {
       {"", 992, "no name=value pairs"},
       {" year=2019", 992, "no name=value pairs"},
       {"year=2019&mstat=one", 993, "the value of mstat is not a number: 'one'"},
-      {"year=2019&mstat=", 993, "the value of mstat is not a number: ''"},
       {"year=nan&mstat=1", 993, "the value of year is not a number: 'nan'"},
       {"year=2019&pwages=1e999", 993, "the value of pwages is not a number: '1e999'"},
       {"year=2019&pwages=%2B5", 993, "the value of pwages is not a number: '%2B5'"},  // nothing is decoded
       {"year=2019&pwages=3*5", 993, "the value of pwages is not a number: '3*5'"},
+      // A long text is cut to 40 characters in the message.
+      {"year=2019&pwages=12345678901234567890123456789012345678901x", 993,
+       "the value of pwages is not a number: '1234567890123456789012345678901234567890'..."},
   };
   for (const auto& c : cases) {
     const Header h = header(std::string(c.query) + "\n", "page");

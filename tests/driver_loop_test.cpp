@@ -33,10 +33,16 @@ TEST(Loop, ShortSecondLineWritesTheInputErrorLines) {
                            D("0.0000000000000000"), T(" for year "), D("2019.0000000000000")}) +
                        ll({D("12.000000000000000"), D("2019.0000000000000"), D("0.0000000000000000"),
                            D("1.0000000000000000"), D("0.0000000000000000"), D("0.0000000000000000")}));
-  // The same line as the first record: no message.
+  // The same line as the first record: the same lines but the last good read,
+  // since there is none (every stop says why).
   const auto first = run_text("vorpelid,year,state,mstat,pwages,idtl\n12,2019\n");
   EXPECT_EQ(first.stop, 992);
-  EXPECT_EQ(first.out, "");
+  EXPECT_EQ(first.out, ll({T("VORPEL:")}) +
+                           ll({T("VORPEL: I/O conversion error on input for record "), I(1)}) +
+                           ll({T("VORPEL: "), I(6), T(" items expected "), T("but fewer were found. At or near record "),
+                               D("12.000000000000000")}) +
+                           ll({D("12.000000000000000"), D("2019.0000000000000"), D("0.0000000000000000"),
+                               D("0.0000000000000000"), D("0.0000000000000000"), D("0.0000000000000000")}));
 }
 
 TEST(Loop, UploadInputErrorNamesTheHelpPage) {
@@ -51,24 +57,32 @@ TEST(Loop, UploadInputErrorNamesTheHelpPage) {
 }
 
 TEST(Loop, ReadProblemsOfRecordLines) {
+  // Every stop says why: an item that is not a number names the record, the
+  // column and the text (cut to 40 characters, control bytes escaped).
   struct Case {
-    const char* records;
+    std::string records;
     long fail_at;
     int stop;
+    std::string first_line;  // the first line written
   } cases[] = {
-      {"1 2019 1 1\n1 2019 word 1\n", 0, 993},  // no message
-      {"1 2019 nan 1\n", 0, 993},
-      {"1 2019 inf 1\n", 0, 993},
-      {"1 2019 1e999 1\n", 0, 993},
-      {"1 2019 2147483648*1\n", 0, 993},
-      {"1 2019 1 1\n\n1 2019 1 1\n", 0, 992},  // an empty line among the records
-      {"1 2019 1 1\n", 2, 992},               // a read error on the first record line
+      {"1 2019 1 1\n1 2019 word 1\n", 0, 993, "VORPEL: Record 2, column 3 (mstat): 'word' is not a number"},
+      {"1 2019 nan 1\n", 0, 993, "VORPEL: Record 1, column 3 (mstat): 'nan' is not a number"},
+      {"1 2019 inf 1\n", 0, 993, "VORPEL: Record 1, column 3 (mstat): 'inf' is not a number"},
+      {"1 2019 1e999 1\n", 0, 993, "VORPEL: Record 1, column 3 (mstat): '1e999' is not a number"},
+      {"1,\"2019\",1,1\n", 0, 993, "VORPEL: Record 1, column 2 (year): '\"2019\"' is not a number"},
+      {std::string("1 20\0""19 1 1\n", 12), 0, 993, "VORPEL: Record 1, column 2 (year): '20\\x0019' is not a number"},
+      {"1 2019 1 " + std::string(45, '7') + "x\n", 0, 993,
+       "VORPEL: Record 1, column 4 (idtl): '" + std::string(40, '7') + "'... is not a number"},
+      {"1 2019 2147483648*1\n", 0, 993, "VORPEL: Record 1, column 3 (mstat): '2147483648*1' is not a number"},
+      {"1 2019 1 1\n\n1 2019 1 1\n", 0, 992, "VORPEL:"},  // an empty line among the records
+      {"1 2019 1 1\n", 2, 992, "VORPEL: cannot read record 1 of the input"},
   };
   for (const auto& c : cases) {
-    const auto e = run_text(std::string("vorpelid year mstat idtl\n") + c.records, {"vorpel32"}, c.fail_at);
+    const auto e = run_text("vorpelid year mstat idtl\n" + c.records, {"vorpel32"}, c.fail_at);
     EXPECT_EQ(e.stop, c.stop) << c.records;
+    EXPECT_TRUE(e.out.starts_with(ll({T(c.first_line)}))) << c.records << "\n" << e.out;
     if (c.stop == 993) {
-      EXPECT_EQ(e.out, "") << c.records;
+      EXPECT_EQ(e.out, ll({T(c.first_line)})) << c.records;
     }
   }
 }
@@ -118,10 +132,45 @@ TEST(Loop, StreamReadErrors) {
   EXPECT_EQ(e.stop, 992);
   EXPECT_EQ(e.out.find(" items expected "), std::string::npos);
   EXPECT_NE(e.out.find("I/O conversion error"), std::string::npos);
-  // A partial first record: stop code 992 without messages.
+  // A partial first record: the lines of record 1, without a last good read.
   e = run_text("vorpelid year mstat\n1 2019\n", {"stream"});
   EXPECT_EQ(e.stop, 992);
-  EXPECT_EQ(e.out, "");
+  EXPECT_EQ(e.out, ll({T("VORPEL:")}) + ll({T("VORPEL: I/O conversion error on input for record "), I(1)}) +
+                       ll({T("VORPEL: "), I(3), T(" items expected "), T("but fewer were found. At or near record "),
+                           D("1.0000000000000000")}) +
+                       ll({D("1.0000000000000000"), D("2019.0000000000000"), D("0.0000000000000000")}));
+  // An item that is not a number is named before the lines of the record.
+  e = run_text("vorpelid year mstat\n1 2019 1\n2 x 1\n", {"stream"});
+  EXPECT_NE(e.out.find(ll({T("VORPEL: Record 2, column 2 (year): 'x' is not a number")}) + ll({T("VORPEL:")})),
+            std::string::npos)
+      << e.out;
+}
+
+TEST(Loop, LineEndingInACommaHasAnEmptyItemAfterIt) {
+  // A spreadsheet writes an empty last cell as a trailing comma: that item is
+  // empty, as the items between two commas are, and keeps its value.
+  const std::string ten = "vorpelid,year,state,mstat,page,sage,depx,pwages,idtl,mtr\n1,2019,0,1,40,0,0,50000,1,85\n";
+  struct Case {
+    std::string text;
+    int stop;
+    double pwages;  // of the last record read
+  } cases[] = {
+      {ten + "2,,,,,,,60000,,\n", 0, 60000},   // 8 items, the empty ninth, the empty tenth after the comma
+      {ten + "2,,,,,,,60000,, \n", 0, 60000},  // blanks after the comma
+      {ten + "2,,,,,,,60000,\n", 992, 50000},  // nine items: still short
+      {ten + "2 2019 0 1 40 0 0 60000 1 \n", 992, 50000},  // a trailing blank is no item
+  };
+  for (const auto& c : cases) {
+    vorpel::Run run;
+    const auto e = run_text(run, c.text);
+    EXPECT_EQ(e.stop, c.stop) << c.text;
+    EXPECT_EQ(run.data[U::pwages], c.pwages) << c.text;
+    if (c.stop == 0) {
+      EXPECT_EQ(run.nrec, 2) << c.text;
+      EXPECT_EQ(run.data[U::vorpelid], 2) << c.text;
+      EXPECT_EQ(run.mtr, 85) << c.text;
+    }
+  }
 }
 
 TEST(Loop, NumberIsNeverCutAtColumn1024) {
@@ -232,7 +281,7 @@ TEST(Mapping, FilingStatus) {
     Mapped m;
     map(m, {{X::mstat, bad}});
     EXPECT_EQ(m.stop, 4) << bad;
-    EXPECT_TRUE(m.run.out.text().starts_with(" Bad mstat ")) << m.run.out.text();
+    EXPECT_TRUE(m.run.out.text().starts_with(" VORPEL: Bad mstat ")) << m.run.out.text();
   }
 }
 

@@ -186,6 +186,50 @@ TEST(ListItems, SeparatorsEmptyItemsRepeatsAndSlash) {
   }
 }
 
+TEST(ListItems, RecordLineEndingInACommaEndsWithAnEmptyItem) {
+  struct Case {
+    const char* text;
+    const char* want;
+  } cases[] = {
+      {"1,2,", "1 2 _ ."},  // (a list of several lines reads "1 2 .")
+      {"1,2,,", "1 2 _ _ ."},
+      {"1,2,  ", "1 2 _ ."},
+      {",", "_ _ ."},
+      {"2*,", "_ _ _ ."},
+      {"1 2 ", "1 2 ."},    // blanks are no comma
+      {"1,/", "1 / ."},     // the slash ends the list
+      {"", "."},            // an empty line stays a short record
+  };
+  for (const auto& c : cases) {
+    NumberScanner s;
+    s.start_line(c.text);
+    EXPECT_EQ(items(s), c.want) << '"' << c.text << '"';
+  }
+  // The next line starts afresh.
+  NumberScanner s;
+  s.start_line("1,");
+  EXPECT_EQ(items(s), "1 _ .");
+  s.start_line("1");
+  EXPECT_EQ(items(s), "1 .");
+}
+
+TEST(ListItems, TextOfABadItem) {
+  struct Case {
+    const char* text;
+    const char* bad;
+  } cases[] = {{"1 abc,2", "abc"}, {"1,3*x", "3*x"}, {"0*5", "0*5"}, {"\"50000\"", "\"50000\""}};
+  for (const auto& c : cases) {
+    NumberScanner s;
+    s.start_line(c.text);
+    double v;
+    NumberScanner::Item it;
+    while ((it = s.next(v)) != NumberScanner::Item::bad && it != NumberScanner::Item::end) {
+    }
+    EXPECT_EQ(it, NumberScanner::Item::bad) << c.text;
+    EXPECT_EQ(s.bad_text(), c.bad) << c.text;
+  }
+}
+
 TEST(ListItems, LargestRepeatCountIsCountedDownNotExpanded) {
   NumberScanner s;
   s.reset();

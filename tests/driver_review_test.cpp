@@ -47,12 +47,13 @@ TEST(HeaderReview, QuotedNamesWithTrailingBlanks) {
 }
 
 // The query string ends at its first blank; a tab is no end, so a pair after a
-// tab is not dropped unnoticed: the value before it is not a number.
+// tab is not dropped unnoticed: the value before it is not a number. The
+// message shows the tab escaped, as every control character in a message.
 TEST(QueryReview, TabIsNotTheEndOfTheQuery) {
   const auto e = run_text("year=2019&mstat=1\tpwages=50000\n", {"page"});
   EXPECT_EQ(e.stop, 993);
   EXPECT_EQ(e.out, "Content-type: text/plain\n\n\n" +
-                       ll({T("VORPEL: query string: the value of mstat is not a number: '1\tpwages=50000'")}));
+                       ll({T("VORPEL: query string: the value of mstat is not a number: '1\\x09pwages=50000'")}));
 }
 
 }  // namespace

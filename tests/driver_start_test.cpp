@@ -52,12 +52,52 @@ TEST(Start, WebHeaderFirstInTheTwoWebModes) {
   // Upload whose first line is the header itself: the header of the response
   // comes before the four abend lines of the framing check.
   const auto up = run_text("vorpelid,year\n", {"webfile"});
-  EXPECT_TRUE(up.out.starts_with("Content-type: text/plain\n\n\n abend in firstline")) << up.out;
+  EXPECT_TRUE(up.out.starts_with("Content-type: text/plain\n\n\n VORPEL: abend in firstline")) << up.out;
   const auto q = run_text("year=2019&mstat=1\n", {"page"});
   EXPECT_TRUE(q.out.starts_with("Content-type: text/plain\n\n\n  $nml ")) << q.out;
   for (const char* name : {"vorpel32", "stream"}) {
     const auto e = run_text("vorpelid year\n", {name});
     EXPECT_EQ(e.out, " VORPEL: No records read. Communication problem?\n") << name;
+  }
+}
+
+TEST(Start, NameThatSelectsNoModeSendsMessagesToStandardError) {
+  // The plain mode is read; every message goes to standard error.
+  const auto e = run_text("vorpelid year mstat\n1 2019 x\n", {"/usr/local/bin/taxcalc", "plan", "52", "1"});
+  EXPECT_EQ(e.stop, 993);
+  EXPECT_EQ(e.out, "");
+  EXPECT_EQ(e.err, ll({T("Plan"), I(52), I(1)}) + ll({T("VORPEL: Record 1, column 3 (mstat): 'x' is not a number")}));
+  const auto h = run_text("vorpelid year\n", {"calc"});
+  EXPECT_EQ(h.out, "");
+  EXPECT_EQ(h.err, ll({T("VORPEL: No records read. Communication problem?")}));
+  // Output records still go to standard output.
+  const auto ok = run_text("vorpelid year mstat idtl\n1 2019 1 3\n", {"calc"});
+  EXPECT_EQ(ok.err, "");
+  EXPECT_TRUE(ok.out.starts_with("1. 2019 0 ")) << ok.out;
+}
+
+TEST(Start, StatusOfAFailedWebRequest) {
+  // A stop for bad input is the request's fault (400); a request that cannot
+  // be read, a bad "plan" of the server, an internal stop are the service's (500).
+  struct Case {
+    int stop;
+    std::string_view line;
+  } cases[] = {
+      {0, ""},
+      {1, "Status: 400 Bad Request\n"},   {4, "Status: 400 Bad Request\n"},
+      {25, "Status: 400 Bad Request\n"},  {901, "Status: 400 Bad Request\n"},
+      {992, "Status: 400 Bad Request\n"}, {993, "Status: 400 Bad Request\n"},
+      {995, "Status: 400 Bad Request\n"}, {999, "Status: 400 Bad Request\n"},
+      {994, kWebStatusFault},             {998, kWebStatusFault},
+      {991, kWebStatusFault},             {666, kWebStatusFault},
+  };
+  for (const auto& c : cases) EXPECT_EQ(web_status_line(c.stop), c.line) << c.stop;
+  EXPECT_EQ(kWebStatusFault, "Status: 500 Internal Server Error\n");
+  // The web modes hold their response for that line; the other modes do not.
+  for (const char* name : {"page", "webfile", "vorpel32", "stream"}) {
+    vorpel::Run run;
+    run_text(run, "year=2019&mstat=1\n", {name});
+    EXPECT_EQ(run.out.held(), run.web_mode) << name;
   }
 }
 

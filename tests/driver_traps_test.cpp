@@ -46,5 +46,16 @@ TEST(Traps, RecordWithoutWages) {
   }
 }
 
+// Amounts near the largest double would overflow the sums of the mapping and
+// the household income into infinities of both signs (inf - inf traps);
+// they are refused by the validation before any such sum is taken.
+TEST(Traps, AmountsBeyondTheRangeStopBeforeAnySum) {
+  const auto e = run_trapped(
+      "vorpelid year mstat pbusinc scorp stcg ltcg pwages swages\n"
+      "1 2019 2 -1.7e308 -1.7e308 1.7e308 1.7e308 1.7e308 1.7e308\n");
+  EXPECT_EQ(e.stop, 1);
+  EXPECT_NE(e.out.find("VORPEL: Amount beyond the range -1e12 to 1e12:"), std::string::npos) << e.out;
+}
+
 }  // namespace
 }  // namespace vorpel

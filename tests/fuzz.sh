@@ -3,8 +3,8 @@
 # clang build with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
 # into build-fuzz/, builds the targets of fuzz/ and runs each for a bounded
 # time, then prints the number of executions each ran. A finding (crash, trap,
-# hang, leak, sanitizer report) leaves its input in build-fuzz/findings/ and
-# makes the script exit nonzero.
+# reported fault, hang, leak, sanitizer report) leaves its input in
+# build-fuzz/findings/ and makes the script exit nonzero.
 #   usage: tests/fuzz.sh [SECONDS]      (default 60 per target)
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)

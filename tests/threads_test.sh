@@ -51,9 +51,10 @@ write('carry', carry)
 
 # A stop in the middle of a large file: a bad record (more children under 13
 # than under 17), an item that is not a number, a short line after an
-# all-states record, an unknown filing status, a calculation that traps
-# (wages of 1e308 each) and a household income that traps (gains of +inf and
-# income items of -inf) while the record is settled.
+# all-states record, an unknown filing status, and amounts beyond the range of
+# amounts (wages of 1e308 each; gains and income items of 1e308 and -1e308,
+# whose sum, the household income, would not be finite): invalid records, as
+# no amount within the range makes a calculation trap.
 def changed(line, **items):
     f = line.split(',')
     for k, v in items.items(): f[int(k[1:])] = str(v)
@@ -118,7 +119,7 @@ same "state messages" "$work/messages.csv" plan 79 -20
 expect "state messages" "State Tax Calculator available"
 same "carried values" "$work/carry.csv"
 expect "carried values" "^3899\."
-status=(x 1 225 224 4 70 70)  # the stop codes modulo 256
+status=(x 1 225 224 4 1 1)  # the stop codes modulo 256
 for k in 1 2 3 4 5 6; do
   same "stop $k" "$work/stop$k.csv"
   expect "stop $k" "^exit status ${status[$k]}\$"

@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
-# The web gateway end to end: a real lighttpd on 127.0.0.1 serving vorpel32
-# through CGI under the two web invocation names, driven by curl.
+# The web gateway end to end, by the README's recipe "The web in five
+# minutes": a real lighttpd started with the shipped examples/lighttpd.conf
+# in a directory laid out as the recipe lays it out (web/ with page.cgi and
+# webfile.cgi linked to vorpel32, and the form), driven by the recipe's curl
+# lines. The only change to the shipped configuration is a free port instead
+# of 8080, made by a configuration that includes the shipped one and replaces
+# that setting with ":=". The server's messages (and the "STOP" lines of the
+# program) go to a log file.
 #   tests/web_test.sh path/to/vorpel32
 set -u
 bin=$(readlink -f "$1")
+src=$(cd "$(dirname "$0")/.." && pwd)
 command -v lighttpd >/dev/null || PATH=$PATH:/usr/sbin
 if ! command -v lighttpd >/dev/null || ! command -v curl >/dev/null; then
-  echo "lighttpd and curl are needed (scripts/setup installs them)"; exit 1
+  echo "lighttpd and curl are needed (scripts/test installs them: scripts/setup tests)"; exit 1
 fi
 
 work=$(mktemp -d /tmp/vorpelweb.XXXXXX)
-root=$work/root
-mkdir -p "$root" "$work/run"
-ln -s "$bin" "$root/webfile.cgi"
-ln -s "$bin" "$root/page.cgi"
+run=$work/run  # where lighttpd is started, as the top of the source tree in the recipe
+mkdir -p "$run/web"
+ln -s "$bin" "$run/web/page.cgi"
+ln -s "$bin" "$run/web/webfile.cgi"
+cp "$src/examples/form.html" "$run/web/"
 pid=""
 cleanup() {
   if [ -n "$pid" ]; then kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; fi
@@ -27,20 +35,16 @@ check() {  # name condition-result
   if [ "$2" = 0 ]; then passes=$((passes + 1)); else fails=$((fails + 1)); echo "FAIL: $1"; fi
 }
 
+grep -q '^server.port = 8080$' "$src/examples/lighttpd.conf" || { echo "FAIL: examples/lighttpd.conf has no port 8080"; exit 1; }
+
 # Start the server on a free port: try ports until one binds.
 for try in $(seq 1 20); do
   port=$((20000 + (RANDOM % 20000)))
   cat > "$work/lighttpd.conf" <<CONF
-server.document-root = "$root"
-server.bind = "127.0.0.1"
-server.port = $port
-server.modules = ( "mod_cgi" )
-server.errorlog = "$work/error.log"
-server.pid-file = "$work/lighttpd.pid"
-cgi.assign = ( ".cgi" => "" )
-mimetype.assign = ( "" => "text/plain" )
+include "$src/examples/lighttpd.conf"
+server.port := $port
 CONF
-  (cd "$work/run" && exec lighttpd -D -f "$work/lighttpd.conf") &
+  (cd "$run" && exec lighttpd -D -f "$work/lighttpd.conf" 2>>"$work/error.log") &
   pid=$!
   for _ in $(seq 1 50); do
     curl -s -o /dev/null "http://127.0.0.1:$port/" && break
@@ -54,49 +58,92 @@ done
 [ -n "$pid" ] || { echo "FAIL: the server did not start"; cat "$work/error.log" 2>/dev/null; exit 1; }
 base="http://127.0.0.1:$port"
 
-before=$(ls -A "$work/run" "$root" | sort)
+before=$(ls -A "$run" "$run/web" | sort)
 
-# 1. Upload a data file through a multipart form; the records must equal the
-# plain mode's for the same file.
-cat > "$work/data.csv" <<'DATA'
-vorpelid,year,state,mstat,page,depx,pwages,dividends,mortgage,idtl
-1,2019,0,1,40,0,50000,100,0,0
-2,2021,0,2,45,2,90000,0,8000,0
-3,1995,0,1,30,1,25000,0,0,0
-DATA
-plain=$("$bin" < "$work/data.csv")
-code=$(curl -s -D "$work/h1" -o "$work/b1" -F "file=@$work/data.csv" "$base/webfile.cgi" -w '%{http_code}')
+# The body of a response without the empty line that ends the header ("Content-type" and two empty lines).
+body() { sed '1{/^\r\?$/d}' "$1"; }
+
+# 1. The recipe's upload: the records equal the plain mode's for the same file.
+plain=$("$bin" < "$src/examples/basic.csv")
+code=$(cd "$src" && curl -s -D "$work/h1" -o "$work/b1" -F file=@examples/basic.csv "$base/webfile.cgi" -w '%{http_code}')
 check "upload: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
 check "upload: text/plain header" "$(grep -qi '^Content-type: text/plain' "$work/h1"; echo $?)"
-body=$(sed '1{/^\r\?$/d}' "$work/b1")
-check "upload: the plain mode's records" "$([ "$body" = "$plain" ]; echo $?)"
-[ "$body" = "$plain" ] || { echo "--- plain"; echo "$plain"; echo "--- upload"; cat "$work/b1"; }
+check "upload: the plain mode's records" "$([ "$(body "$work/b1")" = "$plain" ]; echo $?)"
+[ "$(body "$work/b1")" = "$plain" ] || { echo "--- plain"; echo "$plain"; echo "--- upload"; cat "$work/b1"; }
 
-# 2. One record as a form-encoded POST body, read by the query mode.
-code=$(curl -s -D "$work/h2" -o "$work/b2" --data 'vorpelid=7&year=2019&mstat=1&pwages=50000' "$base/page.cgi" -w '%{http_code}')
-check "query: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
-check "query: text/plain header" "$(grep -qi '^Content-type: text/plain' "$work/h2"; echo $?)"
-single=$(printf 'vorpelid year mstat pwages\n7 2019 1 50000\n' | "$bin" | tail -n 1)
-check "query: the record" "$(grep -qxF "$single" "$work/b2"; echo $?)"
+# A file saved as "CSV UTF-8" begins with a byte-order mark: the same records.
+printf '\357\273\277' > "$work/bom.csv"
+cat "$src/examples/basic.csv" >> "$work/bom.csv"
+code=$(curl -s -o "$work/b1b" -F "file=@$work/bom.csv" "$base/webfile.cgi" -w '%{http_code}')
+check "upload with a byte-order mark: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
+check "upload with a byte-order mark: the plain mode's records" "$([ "$(body "$work/b1b")" = "$plain" ]; echo $?)"
+
+# 2. The recipe's query, as a form-encoded POST body and as a GET request.
+record='vorpelid=1&year=2021&state=6&mstat=2&page=45&sage=43&pwages=90000&swages=35000'
+single=$(printf 'vorpelid year state mstat page sage pwages swages\n1 2021 6 2 45 43 90000 35000\n' | "$bin" | tail -n 1)
+code=$(curl -s -D "$work/h2" -o "$work/b2" --data "$record" "$base/page.cgi" -w '%{http_code}')
+check "query POST: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
+check "query POST: text/plain header" "$(grep -qi '^Content-type: text/plain' "$work/h2"; echo $?)"
+check "query POST: the record" "$(grep -qxF "$single" "$work/b2"; echo $?)"
 grep -qxF "$single" "$work/b2" || { echo "expected: $single"; cat "$work/b2"; }
+code=$(curl -s -o "$work/b3" "$base/page.cgi?$record" -w '%{http_code}')
+check "query GET: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
+check "query GET: the POST's response" "$(cmp -s "$work/b2" "$work/b3"; echo $?)"
+cmp -s "$work/b2" "$work/b3" || { echo "--- GET"; cat "$work/b3"; }
 
-# 3. Malformed input: each gets a clear VORPEL: message; the server stays up.
+# A blank input box of a form is sent as an empty value: it counts as 0.
+code=$(curl -s -o "$work/b4" --data "$record&dividends=&mortgage=" "$base/page.cgi" -w '%{http_code}')
+check "query with empty values: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
+check "query with empty values: the record" "$(grep -qxF "$single" "$work/b4"; echo $?)"
+
+# 3. The form: served as HTML; posting its fields as they stand gives a record.
+code=$(curl -s -D "$work/h5" -o "$work/b5" "$base/form.html" -w '%{http_code}')
+check "form: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
+check "form: text/html" "$(grep -qi '^Content-type: text/html' "$work/h5"; echo $?)"
+check "form: posts to page.cgi" "$(grep -q '<form method="post" action="page.cgi">' "$work/b5"; echo $?)"
+# The fields and their first values, as a browser sends them (select: the selected option).
+fields=$(awk '
+  /<input/ { match($0, / name="[^"]*"/); n = substr($0, RSTART + 7, RLENGTH - 8); v = ""
+             if (match($0, / value="[^"]*"/)) v = substr($0, RSTART + 8, RLENGTH - 9)
+             out = out sep n "=" v; sep = "&" }
+  /<select/ { match($0, / name="[^"]*"/); sel = substr($0, RSTART + 7, RLENGTH - 8); chosen = "" }
+  /<option/ && sel != "" { match($0, / value="[^"]*"/); v = substr($0, RSTART + 8, RLENGTH - 9)
+                           if (chosen == "" || $0 ~ / selected/) chosen = v }
+  /<\/select>/ { out = out sep sel "=" chosen; sep = "&"; sel = "" }
+  END { print out }' "$work/b5")
+code=$(curl -s -o "$work/b6" --data "$fields" "$base/page.cgi" -w '%{http_code}')
+check "form fields: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
+check "form fields: an output record" "$(grep -q '^0\.,2021,6,' "$work/b6"; echo $?)"
+[ "$code" = 200 ] || { echo "--- fields: $fields"; cat "$work/b6"; }
+
+# 4. A request that fails: status 400, a VORPEL: message in the body, the
+# server stays up.
 bad() {  # name url curl-args...
   local name=$1 url=$2; shift 2
-  curl -s -o "$work/bad" "$@" "$base/$url"
+  local code
+  code=$(curl -s -o "$work/bad" "$@" "$base/$url" -w '%{http_code}')
+  check "$name: status 400 (got $code)" "$([ "$code" = 400 ]; echo $?)"
   check "$name: VORPEL message" "$(grep -q 'VORPEL:' "$work/bad"; echo $?)"
   grep -q 'VORPEL:' "$work/bad" || { echo "--- body of $name:"; head -c 600 "$work/bad"; echo; }
   check "$name: server up" "$(curl -s -o /dev/null "$base/"; echo $?)"
 }
-bad "upload without boundary" webfile.cgi --data-binary @"$work/data.csv" -H 'Content-Type: text/plain'
+bad "upload without boundary" webfile.cgi --data-binary @"$src/examples/basic.csv" -H 'Content-Type: text/plain'
 printf 'vorpelid,year,colour\n1,2019,3\n' > "$work/unknown.csv"
 bad "upload with an unknown column" webfile.cgi -F "file=@$work/unknown.csv"
 bad "query with an unknown name" page.cgi --data 'vorpelid=7&year=2019&colour=1'
 bad "query with a value that is not a number" page.cgi --data 'vorpelid=7&year=abc&mstat=1'
+bad "GET with a value that is not a number" "page.cgi?vorpelid=7&year=abc&mstat=1"
+bad "query of an invalid record" page.cgi --data 'vorpelid=7&year=2019&mstat=5'
 big=$(head -c 100000 /dev/zero | tr '\0' 'x')
 bad "query of 100 KB" page.cgi --data "vorpelid=7&year=2019&mstat=1&pwages=${big}"
+# An upload whose second record has a word for a number: the first record, then the message.
+printf 'vorpelid,year,mstat,pwages\n1,2019,1,50000\n2,2019,1,fifty\n' > "$work/word.csv"
+bad "upload with a word for a number" webfile.cgi -F "file=@$work/word.csv"
+check "upload with a word for a number: the good record first" "$(grep -q '^1\.,2019,0,' "$work/bad"; echo $?)"
+check "upload with a word for a number: the message" \
+  "$(grep -qF " VORPEL: Record 2, column 4 (pwages): 'fifty' is not a number" "$work/bad"; echo $?)"
 
-after=$(ls -A "$work/run" "$root" | sort)
+after=$(ls -A "$run" "$run/web" | sort)
 check "no file created by the program" "$([ "$before" = "$after" ]; echo $?)"
 
 echo "$passes passed, $fails failed"

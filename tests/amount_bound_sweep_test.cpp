@@ -1,0 +1,152 @@
+// Input amounts reach 1e12 in magnitude (the validation refuses more). A sweep
+// at that bound and one cent under it, through the whole program: every law
+// year 1960 to 2023 (every state from 1977), every filing status, all amounts
+// at the bound together (all positive, and every amount that may be negative
+// negative), and each amount alone at the bound in either sign. No record may
+// stop or fault, no operation may overflow, divide by zero or be invalid, and
+// every column written is finite.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "driver_testutil.h"
+
+namespace vorpel {
+namespace {
+
+// The amount columns of the input, and whether each may be negative.
+struct Amount {
+  X var;
+  bool may_be_negative;
+  bool spouse;  // only a joint return may have it
+};
+const Amount kAmounts[] = {
+    {X::pwages, true, false},    {X::swages, true, true},     {X::dividends, false, false},
+    {X::intrec, true, false},    {X::stcg, true, false},      {X::ltcg, true, false},
+    {X::otherprop, true, false}, {X::nonprop, true, false},   {X::pensions, false, false},
+    {X::gssi, false, false},     {X::ui, false, false},       {X::transfers, false, false},
+    {X::rentpaid, false, false}, {X::proptax, false, false},  {X::otheritem, false, false},
+    {X::childcare, false, false}, {X::mortgage, false, false}, {X::scorp, true, false},
+    {X::pbusinc, true, false},   {X::pprofinc, true, false},  {X::sbusinc, true, true},
+    {X::sprofinc, true, true},   {X::pui, false, false},      {X::sui, false, true},
+};
+static_assert(std::size(kAmounts) == 24);
+
+// Input filing status, ages and dependents.
+struct Status {
+  int mstat;
+  double page, sage;
+  int deps, kids6;
+};
+const Status kStatuses[] = {
+    {1, 70, 0, 0, 0},   // single, aged
+    {1, 40, 0, 3, 1},   // head of household
+    {2, 70, 70, 2, 1},  // joint, both aged
+    {6, 40, 0, 0, 0},   // separate
+    {8, 17, 0, 0, 0},   // dependent filer
+};
+
+std::string num(double v) {
+  char b[40];
+  std::snprintf(b, sizeof b, "%.2f", v);
+  return b;
+}
+
+// One record of the sweep: the input line, with amounts given as values by
+// their index in kAmounts (0 for the others).
+std::string record(int id, int year, const Status& st, const std::vector<double>& amounts) {
+  std::string s = std::to_string(id) + " " + std::to_string(year) + " " + (year >= 1977 ? "-1" : "0") + " " +
+                  std::to_string(st.mstat) + " " + num(st.page) + " " + num(st.sage) + " " +
+                  std::to_string(st.deps) + " " + std::to_string(st.kids6) + " " + std::to_string(st.deps) +
+                  " " + std::to_string(st.deps) + " " + std::to_string(st.deps);
+  for (std::size_t k = 0; k < std::size(kAmounts); ++k) {
+    const bool allowed = st.mstat == 2 || !kAmounts[k].spouse;
+    s += ' ';
+    s += num(allowed ? amounts[k] : 0.0);
+  }
+  return s + " 2\n";
+}
+
+std::string header() {
+  std::string h = "vorpelid year state mstat page sage depx dep6 dep13 dep17 dep18";
+  for (const Amount& a : kAmounts) {
+    h += ' ';
+    h += vars[static_cast<std::size_t>(a.var)].name;
+  }
+  return h + " idtl\n";
+}
+
+std::vector<std::string> cells(const std::string& line) {
+  std::vector<std::string> f;
+  std::size_t a = 0;
+  for (std::size_t b; (b = line.find(',', a)) != std::string::npos; a = b + 1) f.push_back(line.substr(a, b - a));
+  return f;
+}
+
+void sweep(int first_year, int last_year, double bound) {
+  std::string in = header();
+  std::size_t rows_expected = 0;
+  int id = 0;
+  for (int year = first_year; year <= last_year; ++year) {
+    const std::size_t states = year >= 1977 ? 51 : 1;
+    for (const Status& st : kStatuses) {
+      std::vector<std::vector<double>> patterns;
+      std::vector<double> all(std::size(kAmounts), bound), signed_all(std::size(kAmounts), bound);
+      for (std::size_t k = 0; k < std::size(kAmounts); ++k)
+        if (kAmounts[k].may_be_negative) signed_all[k] = -bound;
+      patterns.push_back(all);
+      patterns.push_back(signed_all);
+      for (std::size_t k = 0; k < std::size(kAmounts); ++k) {
+        std::vector<double> one(std::size(kAmounts), 0.0);
+        one[k] = bound;
+        patterns.push_back(one);
+        if (kAmounts[k].may_be_negative) {
+          one[k] = -bound;
+          patterns.push_back(one);
+        }
+      }
+      for (const auto& p : patterns) {
+        in += record(++id, year, st, p);
+        rows_expected += states;
+      }
+    }
+  }
+  std::feclearexcept(FE_ALL_EXCEPT);
+  const auto e = testing::run_text(in);
+  const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  ASSERT_EQ(e.stop, 0) << "stop " << e.stop << "\n" << e.out.substr(e.out.size() > 2000 ? e.out.size() - 2000 : 0);
+  EXPECT_EQ(e.err, "");
+  EXPECT_EQ(raised & FE_INVALID, 0) << "invalid operation";
+  EXPECT_EQ(raised & FE_DIVBYZERO, 0) << "division by zero";
+  EXPECT_EQ(raised & FE_OVERFLOW, 0) << "overflow";
+  std::size_t rows = 0;
+  int bad = 0;
+  for (std::size_t a = e.out.find('\n') + 1, b; (b = e.out.find('\n', a)) != std::string::npos && bad < 5;
+       a = b + 1, ++rows) {
+    const std::string line = e.out.substr(a, b - a + 1);
+    const auto row = cells(line);
+    bool ok = row.size() == 45;
+    for (std::size_t i = 1; ok && i < row.size(); ++i) ok = std::isfinite(std::strtod(row[i].c_str(), nullptr));
+    if (!ok) {
+      ADD_FAILURE() << "not 45 finite columns: " << line;
+      ++bad;
+    }
+  }
+  EXPECT_EQ(rows, rows_expected);
+}
+
+// Law years in blocks of eight (each block a test of its own, so that they run in parallel).
+class AmountBound : public ::testing::TestWithParam<int> {};
+
+TEST_P(AmountBound, AtTheBound) { sweep(GetParam(), GetParam() + 7, kMaxAmount); }
+TEST_P(AmountBound, OneCentUnder) { sweep(GetParam(), GetParam() + 7, kMaxAmount - 0.01); }
+
+INSTANTIATE_TEST_SUITE_P(Years, AmountBound, ::testing::Values(1960, 1968, 1976, 1984, 1992, 2000, 2008, 2016),
+                         [](const auto& p) { return std::to_string(p.param); });
+
+}  // namespace
+}  // namespace vorpel
