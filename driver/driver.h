@@ -79,6 +79,9 @@ struct Driver {
   std::string a;                // the last line read by the header reader
   NumberScanner scan;           // items of the record lines
   int threads = 1;              // threads that calculate records (1: this one)
+  // The calculators of every record, on this thread and on the workers (the
+  // real ones; a test gives others).
+  const Calculators* calculators = &Calculators::real();
 };
 
 // The input mode selected by the invocation name: the last of the fragments
@@ -133,7 +136,7 @@ void settle_record(Run& run, Driver& drv, RecordRun& rec);
 // federal calculation has set them; its kept first passes and itemizing run
 // are what it would compute again. So any Run that has calculated any records
 // gives the same output.
-void calculate_record(Run& run, RecordRun& rec);
+void calculate_record(Run& run, const Calculators& calc, RecordRun& rec);
 
 // The next input line (ok, eof or error); a line longer than Input::kMaxLine
 // ends the run with a message and stop code 992.

@@ -234,7 +234,7 @@ void Pipeline::work() {
       std::exception_ptr ignored;  // the record is calculated again on the reading thread
       const auto calculate = [&] {
         map_again(*run, drv, s.rec);
-        calculate_record(*run, s.rec);
+        calculate_record(*run, *drv_.calculators, s.rec);
       };
       if (guarded(env_, ignored, calculate) != Guarded::ok) {
         b->failed = i;

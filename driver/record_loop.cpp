@@ -324,13 +324,13 @@ void settle_record(Run& run, Driver& drv, RecordRun& rec) {
   rec.state = drv.state_code;
 }
 
-void calculate_record(Run& run, RecordRun& rec) {
+void calculate_record(Run& run, const Calculators& calc, RecordRun& rec) {
   // Nothing carries over from the previous record's calculation.
   run.comnew.clear();
   run.calc = StateBlock{};
 
   // Payroll tax of the record, and the payroll marginal rate for the code.
-  sstax(run, run.data, rec.lawyr);
+  calc.sstax(run, run.data, rec.lawyr);
   double fica = run.comnew[F::fica];
   if (run.data[U::mstat] == 0) fica = 0;
   double ficar = 0;
@@ -343,7 +343,7 @@ void calculate_record(Run& run, RecordRun& rec) {
   }
   rec.fica = fica;
   rec.ficar = ficar;
-  state_loop(run, Calculators::real(), rec);
+  state_loop(run, calc, rec);
 }
 
 void record_loop(Run& run, Driver& drv) {
@@ -359,7 +359,7 @@ void record_loop(Run& run, Driver& drv) {
     const Pipeline::Next next = next_record(run, drv, pipe.get(), rec);
     if (next == Pipeline::Next::end) break;
     if (next == Pipeline::Next::settle) settle_record(run, drv, rec);
-    calculate_record(run, rec);
+    calculate_record(run, *drv.calculators, rec);
     if (run.out.error() != 0) throw OutputError{run.out.error()};
   }
   if (run.nrec == 0) ListLine(run.msg()).t("VORPEL: No records read. Communication problem?").end();

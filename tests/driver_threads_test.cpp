@@ -171,6 +171,59 @@ TEST(Threads, MessagesDetailAndDiagnosticRecordsKeepTheirPlace) {
   EXPECT_NE(one.out.find(" line=104,2019,33"), std::string::npos);
 }
 
+// A record whose calculation fails on a worker (an internal fault: no input
+// within the range of amounts makes a calculation fail, so a calculator of
+// this test fails on wages of 77777) ends the run where one thread ends it:
+// the output of every record before it, the fault, nothing after it.
+void failing_nlaw(Run& run, TaxUnit& data, int lawyr) {
+  if (data[U::wages] == 77777) throw Fault("test calculator: wages of 77777");
+  Calculators::real().nlaw(run, data, lawyr);
+}
+
+struct Failed {
+  std::string out, err, what;
+};
+
+Failed ran_failing(const std::string& input, int threads) {
+  Calculators calc = Calculators::real();
+  calc.nlaw = failing_nlaw;
+  calc.pure = false;
+  Run run;
+  Input in = Input::from_text(input);
+  Driver drv(in);
+  drv.threads = threads;
+  drv.calculators = &calc;
+  const std::string_view args[] = {"vorpel32"};
+  Failed f;
+  try {
+    start_up(run, drv, args);
+    firstline(run, drv);
+    read_keywords(run, args);
+    record_loop(run, drv);
+  } catch (const Fault& e) {
+    f.what = e.what();
+  }
+  f.out = run.out.text();
+  f.err = run.err.text();
+  return f;
+}
+
+TEST(Threads, AFaultOnAWorkerEndsTheRunWhereOneThreadEndsIt) {
+  const std::string in = std::string(kHeader) + records(700) +
+                         "701,2019,5,1,40,0,0,0,0,0,77777,0,0,0,0,0,0,0,0,85\n" + records(300, 702);
+  const Failed one = ran_failing(in, 1);
+  EXPECT_NE(one.what.find("wages of 77777"), std::string::npos);
+  EXPECT_NE(one.out.find("\n700."), std::string::npos);
+  EXPECT_EQ(one.out.find("\n701."), std::string::npos);
+  EXPECT_EQ(one.out.find("\n702."), std::string::npos);
+  for (int threads : {2, 8}) {
+    const Failed many = ran_failing(in, threads);
+    EXPECT_EQ(many.what, one.what) << threads << " threads";
+    EXPECT_TRUE(many.out == one.out) << threads << " threads: standard output differs";
+    EXPECT_TRUE(many.err == one.err) << threads << " threads: standard error differs";
+  }
+}
+
 TEST(Threads, ThreadCountFromTheSetting) {
   struct Case {
     const char* setting;
