@@ -148,6 +148,10 @@ struct Run {
 
   TaxUnit data;       // tax-unit record of the current input record
   FedResult comnew;   // federal result record
+  // While the state calculation of a pass reads a federal result kept apart
+  // (a first pass taken again, driver/calc.cpp), that result; comnew then
+  // holds an earlier one. See pass_federal().
+  const FedResult* federal_pass = nullptr;
   FedResult d;        // its base-case copy
   StateBlock calc;    // state result block
   StateBlock t;       // its base-case copy
@@ -170,5 +174,11 @@ struct Run {
   int mtr = 85;   // marginal-rate code: the data slot raised
   int idtl = 0;   // output level
 };
+
+// The federal result of the pass being calculated: the state calculation
+// reads it from here where it is not handed the record.
+inline const FedResult& pass_federal(const Run& run) {
+  return run.federal_pass != nullptr ? *run.federal_pass : run.comnew;
+}
 
 }  // namespace vorpel

@@ -256,14 +256,26 @@ constexpr double renter(const TaxUnit& data) {
 // record) before that.
 class KeepFederal {
  public:
+  // The federal calculators read the pass's federal result from the run's
+  // record: one kept apart is put there for the time.
   explicit KeepFederal(Run& run)
-      : run_(run), comnew_(run.comnew), xndx_(run.psubr.xndx), almsp_(run.alm.almsp) {}
+      : run_(run),
+        comnew_(pass_federal(run)),
+        xndx_(run.psubr.xndx),
+        almsp_(run.alm.almsp),
+        federal_pass_(run.federal_pass) {
+    if (federal_pass_ != nullptr) {
+      run.comnew = comnew_;
+      run.federal_pass = nullptr;
+    }
+  }
   KeepFederal(const KeepFederal&) = delete;
   KeepFederal& operator=(const KeepFederal&) = delete;
   ~KeepFederal() {
     run_.comnew = comnew_;
     run_.psubr.xndx = xndx_;
     run_.alm.almsp = almsp_;
+    run_.federal_pass = federal_pass_;
   }
 
  private:
@@ -271,6 +283,7 @@ class KeepFederal {
   FedResult comnew_;
   double xndx_;
   double almsp_;
+  const FedResult* federal_pass_;
 };
 
 // The federal result record the federal calculator gives for data under law

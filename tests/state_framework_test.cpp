@@ -707,6 +707,24 @@ TEST(StateFederalRecalc, LeavesTheRunsFederalRecordsAlone) {
   EXPECT_EQ(run.alm.almsp, 12345);
 }
 
+// A pass whose federal result is kept apart: the recalculation reads it in the
+// run's record as the federal calculators do, and it is kept apart again after.
+TEST(StateFederalRecalc, KeptApartPassIsTheRunsRecordMeanwhile) {
+  vorpel::Run run;
+  run.comnew[F::agi] = 111;  // an earlier result
+  FedResult kept;
+  kept[F::agi] = 333;
+  run.federal_pass = &kept;
+  {
+    const KeepFederal keep(run);
+    EXPECT_EQ(run.comnew, kept);
+    EXPECT_EQ(pass_federal(run)[F::agi], 333);
+    run.comnew[F::agi] = 444;  // a recalculation
+  }
+  EXPECT_EQ(run.federal_pass, &kept);
+  EXPECT_EQ(pass_federal(run)[F::agi], 333);
+}
+
 TEST(StateRegistry, RoutinesByCode) {
   for (int code : {0, 10, 29, 42, 44, 48, 51}) EXPECT_EQ(kStateRoutines[code], nullptr) << code;
   EXPECT_EQ(kStateRoutines[1], &altax);
