@@ -28,16 +28,10 @@ int whole_text(double v, char* buf) {
   const double f = x - fl;
   auto m = static_cast<unsigned long long>(fl);
   if (f > 0.5 || (f == 0.5 && m % 2 == 1)) ++m;
-  char digits[24];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + m % 10);
-    m /= 10;
-  } while (m > 0);
-  int k = 0;
-  if (std::signbit(v)) buf[k++] = '-';
-  while (n > 0) buf[k++] = digits[--n];
-  return k;
+  char* p = buf;
+  if (std::signbit(v)) *p++ = '-';
+  p = std::to_chars(p, p + kIntMax, m).ptr;
+  return static_cast<int>(p - buf);
 }
 
 // The two-decimal text the slow way: correctly rounded from the stored value.
@@ -65,22 +59,14 @@ char* put_dec2(char* p, double v) {
   const double f = x - fl;
   if (std::fabs(f - 0.5) <= 8 * x * 2.220446049250313e-16 + 1e-300) return put_dec2_exact(p, v);
   const auto m = static_cast<unsigned long long>(fl) + (f > 0.5 ? 1 : 0);
-  // The digits from the last: two decimals, the point, the whole part.
-  char digits[24];
-  char* const e = digits + sizeof digits;
-  char* d = e;
-  unsigned long long q = m;
-  *--d = static_cast<char>('0' + q % 10);
-  q /= 10;
-  *--d = static_cast<char>('0' + q % 10);
-  q /= 10;
-  *--d = '.';
-  while (q > 0) {
-    *--d = static_cast<char>('0' + q % 10);
-    q /= 10;
-  }
+  // The whole part (none below 1), the point, two decimals.
+  const unsigned long long whole = m / 100;
+  const auto cents = static_cast<unsigned>(m % 100);
   if (std::signbit(v)) *p++ = '-';
-  while (d < e) *p++ = *d++;
+  if (whole > 0) p = std::to_chars(p, p + kIntMax, whole).ptr;
+  *p++ = '.';
+  *p++ = static_cast<char>('0' + cents / 10);
+  *p++ = static_cast<char>('0' + cents % 10);
   return p;
 }
 
