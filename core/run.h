@@ -125,6 +125,15 @@ struct RecordTexts {
   char ficar[400] = {};
 };
 
+// The records a state routine reads when the state law year is capped: the
+// tax-unit record and the federal result record with their money slots
+// divided by the deflation factor (state/statax.cpp), made in place for each
+// call.
+struct DeflatedRecords {
+  TaxUnit data;
+  FedResult comnew;
+};
+
 // What the itemizing run of a calculation left (driver/calc.cpp).
 struct ItemizedRun {
   bool kept = false;
@@ -161,6 +170,7 @@ struct Run {
   ItemizedRun itemized_run;
   PayrollMemo payroll_memo;
   SalesMemo sales_memo;
+  DeflatedRecords deflated;
   RecordTexts record_texts;
   bool share_first_passes = false;  // the state loop runs several states
 
