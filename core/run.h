@@ -125,6 +125,15 @@ struct RecordTexts {
   char ficar[400] = {};
 };
 
+// The records a state routine reads when the state law year is capped: the
+// tax-unit record and the federal result record with their money slots
+// divided by the deflation factor (state/statax.cpp), made in place for each
+// call.
+struct DeflatedRecords {
+  TaxUnit data;
+  FedResult comnew;
+};
+
 // What the itemizing run of a calculation left (driver/calc.cpp).
 struct ItemizedRun {
   bool kept = false;
@@ -148,6 +157,10 @@ struct Run {
 
   TaxUnit data;       // tax-unit record of the current input record
   FedResult comnew;   // federal result record
+  // While the state calculation of a pass reads a federal result kept apart
+  // (a first pass taken again, driver/calc.cpp), that result; comnew then
+  // holds an earlier one. See pass_federal().
+  const FedResult* federal_pass = nullptr;
   FedResult d;        // its base-case copy
   StateBlock calc;    // state result block
   StateBlock t;       // its base-case copy
@@ -157,6 +170,7 @@ struct Run {
   ItemizedRun itemized_run;
   PayrollMemo payroll_memo;
   SalesMemo sales_memo;
+  DeflatedRecords deflated;
   RecordTexts record_texts;
   bool share_first_passes = false;  // the state loop runs several states
 
@@ -170,5 +184,11 @@ struct Run {
   int mtr = 85;   // marginal-rate code: the data slot raised
   int idtl = 0;   // output level
 };
+
+// The federal result of the pass being calculated: the state calculation
+// reads it from here where it is not handed the record.
+inline const FedResult& pass_federal(const Run& run) {
+  return run.federal_pass != nullptr ? *run.federal_pass : run.comnew;
+}
 
 }  // namespace vorpel

@@ -52,23 +52,24 @@ std::array<std::uint64_t, FirstPasses::kKeyWords> key_of(const Run& run, const T
           static_cast<std::uint64_t>(static_cast<std::uint32_t>(lawyr))};
 }
 
-void first_pass(Run& run, const Calculators& calc, TaxUnit& data, int lawyr) {
+// The federal result of the first pass: one kept, read where it is (run.comnew
+// is left as it was), or a new calculation in run.comnew.
+FedResult& first_pass(Run& run, const Calculators& calc, TaxUnit& data, int lawyr) {
   FirstPasses& fp = run.first_passes;
   const auto key = key_of(run, data, lawyr);
   ++fp.clock;
   for (FirstPasses::Entry& e : fp.entries) {
     if (e.used && same_key(e.key, key)) {
       e.stamp = fp.clock;
-      run.comnew = e.comnew;
       run.psubr.xndx = e.xndx;
       run.alm.almsp = e.almsp;
-      return;
+      return e.comnew;
     }
   }
   const unsigned long long written = run.out.written() + run.err.written();
   calc.nlaw(run, data, lawyr);
   // A calculation that wrote a message must write it again when repeated.
-  if (run.out.written() + run.err.written() != written) return;
+  if (run.out.written() + run.err.written() != written) return run.comnew;
   // Kept in a free entry, else in place of the one used longest ago.
   FirstPasses::Entry* oldest = &fp.entries[0];
   for (FirstPasses::Entry& e : fp.entries) {
@@ -85,7 +86,23 @@ void first_pass(Run& run, const Calculators& calc, TaxUnit& data, int lawyr) {
   e.comnew = run.comnew;
   e.xndx = run.psubr.xndx;
   e.almsp = run.alm.almsp;
+  return run.comnew;
 }
+
+// Points the run at a federal result kept apart for the state calculation of
+// a pass, as long as it lives.
+class FederalPass {
+ public:
+  FederalPass(Run& run, const FedResult& fed) : run_(run) {
+    if (&fed != &run.comnew) run.federal_pass = &fed;
+  }
+  FederalPass(const FederalPass&) = delete;
+  FederalPass& operator=(const FederalPass&) = delete;
+  ~FederalPass() { run_.federal_pass = nullptr; }
+
+ private:
+  Run& run_;
+};
 
 }  // namespace
 
@@ -159,6 +176,9 @@ void tcalc2(Run& run, const Calculators& calc, TaxUnit& data, int lawyr) {
   const bool quiet = id >= 0 && run.psubr.extnd[ext::dumpid] == 0;
   const unsigned long long out_before = run.out.written() + run.err.written();
   double used_sttax = 0;
+  // The federal result of the pass: run.comnew, or a first pass kept apart
+  // (copied into run.comnew only if it stays the last pass).
+  FedResult* fed = &run.comnew;
   for (int i = 1; i <= 3; ++i) {
     if (i > 1 && quiet && same_bits(data[U::sttax], used_sttax) &&
         run.out.written() + run.err.written() == out_before) {
@@ -167,21 +187,23 @@ void tcalc2(Run& run, const Calculators& calc, TaxUnit& data, int lawyr) {
     used_sttax = data[U::sttax];
     if (id <= -1) ListLine(run.msg()).t(" call nlaw iteration ").i(i).end();
     if (i == 1 && quiet && calc.pure && run.share_first_passes) {
-      first_pass(run, calc, data, lawyr);
+      fed = &first_pass(run, calc, data, lawyr);
     } else {
       calc.nlaw(run, data, lawyr);
+      fed = &run.comnew;
     }
     if (id <= -1) {
       ListLine(run.msg()).t("back from nlaw ").d(run.comnew[F::tax]).d(run.comnew[F::deduc]).end();
     }
-    run.comnew[F::statax] = 0;
+    (*fed)[F::statax] = 0;
     run.calc = StateBlock{};
     if (data[U::state] != 0) {
-      calc.statax(run, data, lawst, run.comnew);
-      if (id <= -2) ListLine(run.out).t("back from statax").d(run.comnew[F::statax]).end();
+      const FederalPass pass(run, *fed);
+      calc.statax(run, data, lawst, *fed);
+      if (id <= -2) ListLine(run.out).t("back from statax").d((*fed)[F::statax]).end();
       // The state-and-local tax deduction of the next pass: the state income
       // tax or, when larger, the general sales tax estimate.
-      data[U::sttax] = std::max({calc.saletx(run, data, lawst), run.comnew[F::statax], 0.0});
+      data[U::sttax] = std::max({calc.saletx(run, data, lawst), (*fed)[F::statax], 0.0});
     }
     if (id <= -3) {
       ListLine(run.msg()).t("data and comnew after calculation i=").i(i).end();
@@ -189,6 +211,7 @@ void tcalc2(Run& run, const Calculators& calc, TaxUnit& data, int lawyr) {
       write_state_block(run.msg(), run.calc, 10);
     }
   }
+  if (fed != &run.comnew) run.comnew = *fed;
   calc.sstax(run, data, lawyr);
   if (id <= -2) write_record_dump(run.err, data, run.comnew, 10);
   if (id == -19) {

@@ -28,66 +28,54 @@ int whole_text(double v, char* buf) {
   const double f = x - fl;
   auto m = static_cast<unsigned long long>(fl);
   if (f > 0.5 || (f == 0.5 && m % 2 == 1)) ++m;
-  char digits[24];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + m % 10);
-    m /= 10;
-  } while (m > 0);
-  int k = 0;
-  if (std::signbit(v)) buf[k++] = '-';
-  while (n > 0) buf[k++] = digits[--n];
-  return k;
+  char* p = buf;
+  if (std::signbit(v)) *p++ = '-';
+  p = std::to_chars(p, p + kIntMax, m).ptr;
+  return static_cast<int>(p - buf);
 }
 
 // The two-decimal text the slow way: correctly rounded from the stored value.
-void write_dec2_exact(Out& o, double v) {
-  char buf[400];
-  int n = fixed(buf, sizeof buf, v, 2);
+char* put_dec2_exact(char* p, double v) {
+  int n = fixed(p, static_cast<int>(kDec2Max), v, 2);
   // Drop the zero before the point: 0.25 -> .25, -0.50 -> -.50.
-  const bool neg = buf[0] == '-';
+  const bool neg = p[0] == '-';
   const int lead = neg ? 1 : 0;
-  if (n - lead >= 4 && buf[lead] == '0' && buf[lead + 1] == '.') {
-    std::memmove(buf + lead, buf + lead + 1, static_cast<std::size_t>(n - lead - 1));
+  if (n - lead >= 4 && p[lead] == '0' && p[lead + 1] == '.') {
+    std::memmove(p + lead, p + lead + 1, static_cast<std::size_t>(n - lead - 1));
     --n;
   }
-  o.write(std::string_view(buf, static_cast<std::size_t>(n)));
+  return p + n;
 }
 }  // namespace
 
-void write_dec2(Out& o, double v) {
+char* put_dec2(char* p, double v) {
   // Fast path: the stored value times 100, rounded to an integer. The product
   // is within half a unit in the last place of the exact one, so unless it
   // lies within a few units of a half the nearest integer is the same as that
   // of the exact product, and the text is the one of the exact rounding.
   const double x = std::fabs(v) * 100;
-  if (!(x < 4503599627370496.0)) {  // 2^52, infinities and not-a-number
-    write_dec2_exact(o, v);
-    return;
-  }
+  if (!(x < 4503599627370496.0)) return put_dec2_exact(p, v);  // 2^52, infinities, NaN
   const double fl = std::floor(x);
   const double f = x - fl;
-  if (std::fabs(f - 0.5) <= 8 * x * 2.220446049250313e-16 + 1e-300) {
-    write_dec2_exact(o, v);
-    return;
-  }
+  if (std::fabs(f - 0.5) <= 8 * x * 2.220446049250313e-16 + 1e-300) return put_dec2_exact(p, v);
   const auto m = static_cast<unsigned long long>(fl) + (f > 0.5 ? 1 : 0);
-  char buf[32];
-  char* e = buf + sizeof buf;
-  char* p = e;
-  unsigned long long q = m;
-  *--p = static_cast<char>('0' + q % 10);
-  q /= 10;
-  *--p = static_cast<char>('0' + q % 10);
-  q /= 10;
-  *--p = '.';
-  while (q > 0) {
-    *--p = static_cast<char>('0' + q % 10);
-    q /= 10;
-  }
-  if (std::signbit(v)) *--p = '-';
-  o.write(std::string_view(p, static_cast<std::size_t>(e - p)));
+  // The whole part (none below 1), the point, two decimals.
+  const unsigned long long whole = m / 100;
+  const auto cents = static_cast<unsigned>(m % 100);
+  if (std::signbit(v)) *p++ = '-';
+  if (whole > 0) p = std::to_chars(p, p + kIntMax, whole).ptr;
+  *p++ = '.';
+  *p++ = static_cast<char>('0' + cents / 10);
+  *p++ = static_cast<char>('0' + cents % 10);
+  return p;
 }
+
+void write_dec2(Out& o, double v) {
+  char buf[kDec2Max];
+  o.write(std::string_view(buf, static_cast<std::size_t>(put_dec2(buf, v) - buf)));
+}
+
+char* put_int(char* p, long long v) { return std::to_chars(p, p + kIntMax, v).ptr; }
 
 std::string_view dec0_text(double v, char (&buf)[kDec0Max]) {
   int n = whole_text(v, buf);

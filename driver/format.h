@@ -11,6 +11,9 @@ namespace vorpel {
 // Two decimals, rounded to nearest (an exact tie of the stored value to the
 // even digit), no leading zero: 1234.50, .25, -.50, .00, -.00.
 void write_dec2(Out& o, double v);
+// The same text put at p (at most kDec2Max characters); returns its end.
+inline constexpr std::size_t kDec2Max = 400;
+char* put_dec2(char* p, double v);
 // Rounded to a whole number, then a point: 15., 0., -0.
 void write_dec0(Out& o, double v);
 // The same text in buf (a double has at most 309 digits before the point).
@@ -19,6 +22,9 @@ std::string_view dec0_text(double v, char (&buf)[kDec0Max]);
 // An integer: its digits, a leading minus sign when negative; right-aligned
 // in width characters when width is given.
 void write_int(Out& o, long long v, int width = 0);
+// The digits of an integer put at p (at most kIntMax characters); returns their end.
+inline constexpr std::size_t kIntMax = 24;
+char* put_int(char* p, long long v);
 // Fw.2: right-aligned in w characters with two decimals; w asterisks when the
 // value does not fit.
 void write_fw2(Out& o, double v, int w);

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "core/list_line.h"
@@ -33,6 +34,11 @@ std::array<double, 42> columns(const Run& run, double fold, double sold, double 
           d[F::taxbc], d[F::fica],  t.hy,        t.rent,       t.agi,          t.exemp,
           t.stded,     t.xitded,    t.taxinc,    t.pcred,      t.chcr,         t.earncr,
           t.credit,    t.rt,        d[F::dedbus], d[F::dicare], d[F::addmtx],  d[F::cares]};
+}
+
+char* put_text(char* p, std::string_view s) {
+  std::memcpy(p, s.data(), s.size());
+  return p + s.size();
 }
 
 }  // namespace
@@ -82,39 +88,50 @@ void out(Run& run, int mtr, int idtl, std::span<const double, 38> x, double fold
         ListLine(o).t("srate").d(srate).end();
         ListLine(o).t("ficar").d(ficar).end();
       }
-      o.write(id);
-      o.put(',');
-      write_int(o, year);
-      o.put(',');
-      write_int(o, state);
-      o.put(',');
-      const double five[5] = {fold, sold, fica, frate, srate};
-      for (double v : five) {
-        write_dec2(o, v);
-        o.put(',');
-      }
       if (!texts.ficar_set || texts.ficar_bits != std::bit_cast<std::uint64_t>(ficar)) {
         texts.ficar_len = dec0_text(ficar, texts.ficar).size();
         texts.ficar_bits = std::bit_cast<std::uint64_t>(ficar);
         texts.ficar_set = true;
       }
-      o.write(std::string_view(texts.ficar, texts.ficar_len));
-      o.put('\n');
+      // The record is put together and written at once.
+      char line[sizeof(RecordTexts::id) + 2 * (kIntMax + 1) + 5 * (kDec2Max + 1) +
+                sizeof(RecordTexts::ficar) + 1];
+      char* p = put_text(line, id);
+      *p++ = ',';
+      p = put_int(p, year);
+      *p++ = ',';
+      p = put_int(p, state);
+      *p++ = ',';
+      for (double v : {fold, sold, fica, frate, srate}) {
+        p = put_dec2(p, v);
+        *p++ = ',';
+      }
+      p = put_text(p, std::string_view(texts.ficar, texts.ficar_len));
+      *p++ = '\n';
+      o.write(std::string_view(line, static_cast<std::size_t>(p - line)));
       break;
     }
     case 2: {
-      o.write(id);
-      for (std::size_t i = id.size(); i < 30; ++i) o.put(' ');
-      o.put(',');
-      write_int(o, year);
-      o.put(',');
-      write_int(o, state);
-      o.put(',');
+      // Put together in parts that leave room for the longest column.
+      char line[4096];
+      char* const room = line + sizeof line - (kDec2Max + 2);
+      char* p = put_text(line, id);
+      for (std::size_t i = id.size(); i < 30; ++i) *p++ = ' ';
+      *p++ = ',';
+      p = put_int(p, year);
+      *p++ = ',';
+      p = put_int(p, state);
+      *p++ = ',';
       for (double v : columns(run, fold, sold, fica, frate, srate, ficar)) {
-        write_dec2(o, v);
-        o.put(',');
+        if (p > room) {
+          o.write(std::string_view(line, static_cast<std::size_t>(p - line)));
+          p = line;
+        }
+        p = put_dec2(p, v);
+        *p++ = ',';
       }
-      o.put('\n');
+      *p++ = '\n';
+      o.write(std::string_view(line, static_cast<std::size_t>(p - line)));
       break;
     }
     case 3: {

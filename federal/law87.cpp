@@ -3,52 +3,11 @@
 // what the earlier ones left in the federal result record and in the working
 // values.
 
-#include <array>
-
 #include "federal/law87_state.h"
 #include "federal/laws.h"
 #include "federal/prntdc.h"
 
 namespace vorpel {
-
-namespace {
-
-using Stage = void (*)(const Law87Ctx&, Law87Work&);
-
-constexpr std::array<Stage, 24> kStages{
-    // income and adjusted gross income
-    l87::year_parameters,
-    l87::income,
-    l87::adjustments,
-    l87::rental_loss_ira,
-    l87::social_security,
-    // deductions, exemptions, taxable income
-    l87::itemized,
-    l87::standard_deduction,
-    l87::deduction_choice,
-    l87::exemptions,
-    l87::taxable_income,
-    l87::business_income_deduction,
-    l87::nonitemizer_reset,
-    // regular tax and the marginal pieces of the deductions
-    l87::regular_tax,
-    l87::deduction_rates,
-    l87::notaxbc_switch,
-    // alternative minimum tax
-    l87::minimum_tax,
-    // credits, each with its marginal pieces
-    l87::child_care_credit,
-    l87::elderly_credit,
-    l87::earned_income_credit,
-    l87::child_and_education_credits,
-    l87::credit_order,
-    l87::credit_rates,
-    // refundable credits, other taxes, final tax
-    l87::final_tax,
-    l87::diagnostic_dump,
-};
-
-}  // namespace
 
 namespace l87 {
 // The diagnostic dump of the records when the record is the one asked for.
@@ -61,7 +20,36 @@ void diagnostic_dump(const Law87Ctx& x, Law87Work&) {
 void law87(Run& run, TaxUnit& data, int lawyr) {
   const Law87Ctx x{run, data, run.comnew, run.psubr, lawyr};
   Law87Work w{};  // every working value starts at 0 on every call
-  for (Stage stage : kStages) stage(x, w);
+  // Income and adjusted gross income.
+  l87::year_parameters(x, w);
+  l87::income(x, w);
+  l87::adjustments(x, w);
+  l87::rental_loss_ira(x, w);
+  l87::social_security(x, w);
+  // Deductions, exemptions, taxable income.
+  l87::itemized(x, w);
+  l87::standard_deduction(x, w);
+  l87::deduction_choice(x, w);
+  l87::exemptions(x, w);
+  l87::taxable_income(x, w);
+  l87::business_income_deduction(x, w);
+  l87::nonitemizer_reset(x, w);
+  // Regular tax and the marginal pieces of the deductions.
+  l87::regular_tax(x, w);
+  l87::deduction_rates(x, w);
+  l87::notaxbc_switch(x, w);
+  // Alternative minimum tax.
+  l87::minimum_tax(x, w);
+  // Credits, each with its marginal pieces.
+  l87::child_care_credit(x, w);
+  l87::elderly_credit(x, w);
+  l87::earned_income_credit(x, w);
+  l87::child_and_education_credits(x, w);
+  l87::credit_order(x, w);
+  l87::credit_rates(x, w);
+  // Refundable credits, other taxes, final tax.
+  l87::final_tax(x, w);
+  l87::diagnostic_dump(x, w);
 }
 
 }  // namespace vorpel

@@ -12,12 +12,12 @@ namespace vorpel {
 namespace {
 
 // Single and separate filers.
-constexpr Row kAktab1[] = {
+constexpr Brackets kAktab1{{
     {2000, 3},    {4000, 3.5},   {6000, 4},     {8000, 5},      {10000, 5.5},  {12000, 6},
     {14000, 7},   {16000, 7.5},  {18000, 8},    {20000, 8.5},   {22000, 9},    {26000, 9.5},
     {32000, 10},  {38000, 10.5}, {44000, 11},   {50000, 11.5},  {60000, 12},   {70000, 12.5},
     {80000, 13},  {90000, 13.5}, {100000, 14},  {150000, 14},   {kOpenTop, 14.5},
-};
+}};
 
 // Joint filers: the single tops doubled, the same rates.
 constexpr auto kAktab2 = [] {
@@ -30,13 +30,13 @@ constexpr auto kAktab2 = [] {
 }();
 
 // Heads of household.
-constexpr Row kAktab3[] = {
+constexpr Brackets kAktab3{{
     {2000, 3},    {4000, 3.5},   {6000, 4},     {8000, 4.5},    {10000, 5},    {12000, 5.5},
     {14000, 6},   {16000, 6.5},  {18000, 7},    {20000, 7},     {22000, 7.5},  {24000, 8},
     {28000, 8.5}, {32000, 9},    {38000, 9.5},  {44000, 10},    {50000, 10.5}, {60000, 11},
     {70000, 11.5}, {80000, 12},  {90000, 12.5}, {100000, 13},   {150000, 13.5}, {200000, 14},
     {kOpenTop, 14.5},
-};
+}};
 
 // Credit per return.
 constexpr YearTable<1977, 1988> kCred("aktax cred", {

@@ -12,9 +12,9 @@ namespace vorpel {
 namespace {
 
 // 1977 to 1981.
-constexpr Row kTab[] = {{1000, 1.5}, {3000, 3}, {5000, 4.5}, {kOpenTop, 5}};
+constexpr Brackets kTab{{{1000, 1.5}, {3000, 3}, {5000, 4.5}, {kOpenTop, 5}}};
 // From 1982.
-constexpr Row kTab82[] = {{500, 2}, {3000, 4}, {kOpenTop, 5}};
+constexpr Brackets kTab82{{{500, 2}, {3000, 4}, {kOpenTop, 5}}};
 
 struct Alabama {
   int mst = 0;

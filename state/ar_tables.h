@@ -45,22 +45,22 @@ inline constexpr YearTable<1998, 2021> kStd("std", {
 // ------------------------------------------------------------ rate tables
 
 // The rate table every year starts from (top, rate in percent).
-inline constexpr std::array<Row, 6> kTbase = {{
+inline constexpr Brackets<6> kTbase{{
     {3000, 1}, {6000, 2.5}, {9000, 3.5}, {15000, 4.5}, {25000, 6}, {kOpenTop, 7},
 }};
 
 // Up to 1997, tables that include the standard deduction, taxed on adjusted
 // gross income: all returns but separate ones.
-inline constexpr Row kTabst1[] = {
+inline constexpr Brackets kTabst1{{
     {3000, 0.9},  {4000, 1.7},  {5000, 2.2},  {6000, 2.3}, {7000, 2.5},
     {10000, 3.15}, {16000, 4.5}, {17000, 5.9}, {25000, 6}, {kOpenTop, 7},
-};
+}};
 
 // The same for separate returns.
-inline constexpr Row kTabst2[] = {
+inline constexpr Brackets kTabst2{{
     {3000, 0.9},  {4000, 1.7},  {5000, 2.2},  {6000, 2.5},  {7000, 3},   {9000, 3.5},
     {10000, 3.9}, {15000, 4.5}, {16000, 5.2}, {24000, 6},   {25000, 6.5}, {kOpenTop, 7},
-};
+}};
 
 // Tops of rows 1 to 5 of the base table, 1999 to 2015 (1998 keeps the base
 // tops).
@@ -84,10 +84,10 @@ inline constexpr YearTable<1999, 2015, std::array<double, 5>> kTops("tab99-tab15
 });
 
 // 2016: the top rate, 6.9 percent, from 75000.
-inline constexpr Row kTab16[] = {
+inline constexpr Brackets kTab16{{
     {4300, 0.9}, {8500, 2.4}, {12700, 3.4}, {21200, 4.4},
     {35100, 5},  {75000, 6},  {80000, 6.9}, {kOpenTop, 6.9},
-};
+}};
 
 // From 2017 the tax is income times the rate of its row less the row's
 // amount.

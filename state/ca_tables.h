@@ -64,69 +64,69 @@ inline constexpr YearTable<1991, 2021> aifded("aifded", {
 // indexed by the year factor at every call.
 
 // 1977-1981: tops indexed and rounded to tens.
-inline constexpr Row tab77s[] = {
+inline constexpr Brackets tab77s{{
     {2000, 1},  {3500, 2},  {5000, 3},  {6500, 4},  {8000, 5},  {9500, 6},
     {11000, 7}, {12500, 8}, {14000, 9}, {15500, 10}, {kOpenTop, 11},
-};
-inline constexpr Row tab77h[] = {
+}};
+inline constexpr Brackets tab77h{{
     {4000, 1},  {6000, 2},  {7500, 3},  {9000, 4},  {10500, 5}, {12000, 6},
     {13500, 7}, {15000, 8}, {16500, 9}, {18000, 10}, {kOpenTop, 11},
-};
+}};
 
 // 1982-1986: the first bracket bears no tax; it replaces the standard
 // deduction.
-inline constexpr Row tab82s[] = {
+inline constexpr Brackets tab82s{{
     {1580, 0},  {4680, 1},  {7080, 2},  {9380, 3},  {11680, 4}, {14080, 5},
     {16480, 6}, {18680, 7}, {21180, 8}, {23380, 9}, {25780, 10}, {kOpenTop, 11},
-};
-inline constexpr Row tab82h[] = {
+}};
+inline constexpr Brackets tab82h{{
     {3070, 0},  {9270, 1},  {12270, 2}, {14670, 3}, {16970, 4}, {19270, 5},
     {21570, 6}, {23970, 7}, {26170, 8}, {28570, 9}, {30870, 10}, {kOpenTop, 11},
-};
+}};
 
 // 1987-1990.
-inline constexpr Row tab87s[] = {
+inline constexpr Brackets tab87s{{
     {3650, 1}, {8650, 2}, {13650, 4}, {18950, 6}, {24050, 8}, {kOpenTop, 9.3},
-};
-inline constexpr Row tab87h[] = {
+}};
+inline constexpr Brackets tab87h{{
     {7300, 1}, {17300, 2}, {22300, 4}, {27600, 6}, {32599, 8}, {kOpenTop, 9.3},
-};
+}};
 
 // 1991-1995.
-inline constexpr Row tab91s[] = {
+inline constexpr Brackets tab91s{{
     {4394, 1}, {10414, 2}, {16435, 4}, {22816, 6}, {28835, 8}, {100000, 9.3}, {200000, 10},
     {kOpenTop, 11},
-};
-inline constexpr Row tab91h[] = {
+}};
+inline constexpr Brackets tab91h{{
     {8789, 1}, {20829, 2}, {26848, 4}, {33229, 6}, {39249, 8}, {136115, 9.3}, {272230, 10},
     {kOpenTop, 11},
-};
+}};
 
 // 1996-2008 and 2011.
-inline constexpr Row tab96s[] = {
+inline constexpr Brackets tab96s{{
     {4908, 1}, {11632, 2}, {18357, 4}, {25484, 6}, {32207, 8}, {kOpenTop, 9.3},
-};
-inline constexpr Row tab96h[] = {
+}};
+inline constexpr Brackets tab96h{{
     {9817, 1}, {23264, 2}, {29988, 4}, {37114, 6}, {43839, 8}, {kOpenTop, 9.3},
-};
+}};
 
 // 2009-2010: the tops of 1996 with every rate a quarter point higher.
-inline constexpr Row tab9s[] = {
+inline constexpr Brackets tab9s{{
     {4908, 1.25}, {11632, 2.25}, {18357, 4.25}, {25484, 6.25}, {32207, 8.25}, {kOpenTop, 9.55},
-};
-inline constexpr Row tab9h[] = {
+}};
+inline constexpr Brackets tab9h{{
     {9817, 1.25}, {23264, 2.25}, {29988, 4.25}, {37114, 6.25}, {43839, 8.25}, {kOpenTop, 9.55},
-};
+}};
 
 // 2012-2021.
-inline constexpr Row ts12[] = {
+inline constexpr Brackets ts12{{
     {7455, 1},    {17676, 2},   {27897, 4},   {38726, 6},   {48942, 8},
     {250000, 9.3}, {300000, 10.3}, {500000, 11.3}, {kOpenTop, 12.3},
-};
-inline constexpr Row th12[] = {
+}};
+inline constexpr Brackets th12{{
     {14920, 1},   {35351, 2},   {45571, 4},   {56400, 6},   {66618, 8},
     {340000, 9.3}, {408000, 10.3}, {680000, 11.3}, {kOpenTop, 12.3},
-};
+}};
 
 // The base tables of a law year and how their tops are indexed.
 struct RateEra {
@@ -252,14 +252,14 @@ static_assert(thresholds_rise(lowtab) && low_factors_positive());
 // ----------------------------------------------------------- minimum taxes
 
 // Preference tax 1979-1986: (preference income, rate in percent).
-inline constexpr Row amtaxs[] = {
+inline constexpr Brackets amtaxs{{
     {4000, 0},    {5500, 0.5},  {7000, 1},    {8500, 1.5},  {10000, 2},   {11500, 2.5},
     {13000, 3},   {14500, 3.5}, {16000, 4},   {17500, 4.5}, {19000, 5},   {kOpenTop, 5.5},
-};
-inline constexpr Row amtaxh[] = {
+}};
+inline constexpr Brackets amtaxh{{
     {8000, 0},    {10000, 0.5}, {11500, 1},   {13000, 1.5}, {14500, 2},   {16000, 2.5},
     {17500, 3},   {19000, 3.5}, {20500, 4},   {22000, 4.5}, {23500, 5},   {kOpenTop, 5.5},
-};
+}};
 static_assert(tops_rise(amtaxs) && tops_rise(amtaxh));
 
 // Alternative minimum tax rate from 1987.

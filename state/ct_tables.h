@@ -103,24 +103,24 @@ inline constexpr double kJointExemption = 24000;     // codes 2, 5 and any other
 
 // ------------------------------------------ brackets (top, rate in percent)
 
-inline constexpr Row tab96s[] = {{2250, 3}, {kOpenTop, 4.5}};
-inline constexpr Row tab96h[] = {{3500, 3}, {kOpenTop, 4.5}};
-inline constexpr Row tab96m[] = {{4500, 3}, {kOpenTop, 4.5}};
-inline constexpr Row tab97s[] = {{6250, 3}, {kOpenTop, 4.5}};
-inline constexpr Row tab97h[] = {{10000, 3}, {kOpenTop, 4.5}};
-inline constexpr Row tab97m[] = {{12500, 3}, {kOpenTop, 4.5}};
-inline constexpr Row tab98s[] = {{7500, 3}, {kOpenTop, 4.5}};
-inline constexpr Row tab98h[] = {{12000, 3}, {kOpenTop, 4.5}};
-inline constexpr Row tab98m[] = {{15000, 3}, {kOpenTop, 4.5}};
-inline constexpr Row tab99s[] = {{10000, 3}, {kOpenTop, 4.5}};
-inline constexpr Row tab99h[] = {{16000, 3}, {kOpenTop, 4.5}};
-inline constexpr Row tab99m[] = {{20000, 3}, {kOpenTop, 4.5}};
-inline constexpr Row tab03s[] = {{10000, 3}, {kOpenTop, 5}};
-inline constexpr Row tab03h[] = {{16000, 3}, {kOpenTop, 5}};
-inline constexpr Row tab03m[] = {{20000, 3}, {kOpenTop, 5}};
-inline constexpr Row tab09s[] = {{10000, 3}, {500000, 5}, {kOpenTop, 6.5}};
-inline constexpr Row tab09h[] = {{16000, 3}, {800000, 5}, {kOpenTop, 6.5}};
-inline constexpr Row tab09m[] = {{20000, 3}, {1000000, 5}, {kOpenTop, 6.5}};
+inline constexpr Brackets tab96s{{{2250, 3}, {kOpenTop, 4.5}}};
+inline constexpr Brackets tab96h{{{3500, 3}, {kOpenTop, 4.5}}};
+inline constexpr Brackets tab96m{{{4500, 3}, {kOpenTop, 4.5}}};
+inline constexpr Brackets tab97s{{{6250, 3}, {kOpenTop, 4.5}}};
+inline constexpr Brackets tab97h{{{10000, 3}, {kOpenTop, 4.5}}};
+inline constexpr Brackets tab97m{{{12500, 3}, {kOpenTop, 4.5}}};
+inline constexpr Brackets tab98s{{{7500, 3}, {kOpenTop, 4.5}}};
+inline constexpr Brackets tab98h{{{12000, 3}, {kOpenTop, 4.5}}};
+inline constexpr Brackets tab98m{{{15000, 3}, {kOpenTop, 4.5}}};
+inline constexpr Brackets tab99s{{{10000, 3}, {kOpenTop, 4.5}}};
+inline constexpr Brackets tab99h{{{16000, 3}, {kOpenTop, 4.5}}};
+inline constexpr Brackets tab99m{{{20000, 3}, {kOpenTop, 4.5}}};
+inline constexpr Brackets tab03s{{{10000, 3}, {kOpenTop, 5}}};
+inline constexpr Brackets tab03h{{{16000, 3}, {kOpenTop, 5}}};
+inline constexpr Brackets tab03m{{{20000, 3}, {kOpenTop, 5}}};
+inline constexpr Brackets tab09s{{{10000, 3}, {500000, 5}, {kOpenTop, 6.5}}};
+inline constexpr Brackets tab09h{{{16000, 3}, {800000, 5}, {kOpenTop, 6.5}}};
+inline constexpr Brackets tab09m{{{20000, 3}, {1000000, 5}, {kOpenTop, 6.5}}};
 
 // 2011 to 2014: the single rates apply to every status, on its own tops.
 inline constexpr std::array<double, 6> rates11 = {3, 5, 5.5, 6, 6.5, 6.7};
@@ -130,9 +130,9 @@ constexpr std::array<Row, 6> brackets11(const std::array<double, 5>& tops) {
   t[5] = {kOpenTop, rates11[5]};
   return t;
 }
-inline constexpr auto tab11s = brackets11({10000, 50000, 100000, 200000, 250000});
-inline constexpr auto tab11h = brackets11({16000, 80000, 160000, 320000, 400000});
-inline constexpr auto tab11m = brackets11({20000, 100000, 200000, 400000, 500000});
+inline constexpr Brackets tab11s{brackets11({10000, 50000, 100000, 200000, 250000})};
+inline constexpr Brackets tab11h{brackets11({16000, 80000, 160000, 320000, 400000})};
+inline constexpr Brackets tab11m{brackets11({20000, 100000, 200000, 400000, 500000})};
 
 // 2015 to 2021: the 2011 table with the 6.7% bracket ending at top6 (6.9%
 // from there) and 6.99% above.
@@ -143,9 +143,9 @@ constexpr std::array<Row, 7> brackets15(const std::array<Row, 6>& t11, double to
   t[6] = {kOpenTop, 6.99};
   return t;
 }
-inline constexpr auto tab15s = brackets15(tab11s, 500000);
-inline constexpr auto tab15h = brackets15(tab11h, 800000);
-inline constexpr auto tab15m = brackets15(tab11m, 1000000);
+inline constexpr Brackets tab15s{brackets15(tab11s, 500000)};
+inline constexpr Brackets tab15h{brackets15(tab11h, 800000)};
+inline constexpr Brackets tab15m{brackets15(tab11m, 1000000)};
 
 // The bracket tables of one law year: single and separate (1, 3, 6), head of
 // household (4, 7), joint (2, 5).

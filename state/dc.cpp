@@ -25,25 +25,25 @@ namespace {
 // ------------------------------------------------------------ tables
 
 // Bracket tables (top, rate in percent).
-constexpr Row tab77[] = {{1000, 2},  {2000, 3},  {3000, 4},  {4000, 5},  {5000, 6},
-                         {10000, 7}, {13000, 8}, {17000, 9}, {25000, 10}, {kOpenTop, 11}};
-constexpr Row tab87[] = {{10000, 6}, {20000, 8}, {kOpenTop, 10}};
-constexpr Row tab88[] = {{10000, 6}, {20000, 8}, {kOpenTop, 9.5}};
-constexpr Row tab00[] = {{10000, 5}, {20000, 7.5}, {kOpenTop, 9.5}};
-constexpr Row tab01[] = {{10000, 5}, {30000, 7.5}, {kOpenTop, 9.3}};
-constexpr Row tab05[] = {{10000, 5}, {30000, 7.5}, {kOpenTop, 9}};
-constexpr Row tab06[] = {{10000, 4.5}, {40000, 7}, {kOpenTop, 8.7}};
-constexpr Row tab07[] = {{10000, 4}, {40000, 6}, {kOpenTop, 8.5}};
-constexpr Row tab12[] = {{10000, 4}, {40000, 6}, {350000, 8.5}, {kOpenTop, 8.95}};
-constexpr Row tab15[] = {{10000, 4}, {40000, 6}, {60000, 7}, {350000, 8.5}, {kOpenTop, 8.95}};
-constexpr Row tab16[] = {{10000, 4},    {40000, 6},     {60000, 6.5},
-                         {350000, 8.5}, {1000000, 8.75}, {kOpenTop, 8.95}};
+constexpr Brackets tab77{{{1000, 2},  {2000, 3},  {3000, 4},  {4000, 5},  {5000, 6},
+                         {10000, 7}, {13000, 8}, {17000, 9}, {25000, 10}, {kOpenTop, 11}}};
+constexpr Brackets tab87{{{10000, 6}, {20000, 8}, {kOpenTop, 10}}};
+constexpr Brackets tab88{{{10000, 6}, {20000, 8}, {kOpenTop, 9.5}}};
+constexpr Brackets tab00{{{10000, 5}, {20000, 7.5}, {kOpenTop, 9.5}}};
+constexpr Brackets tab01{{{10000, 5}, {30000, 7.5}, {kOpenTop, 9.3}}};
+constexpr Brackets tab05{{{10000, 5}, {30000, 7.5}, {kOpenTop, 9}}};
+constexpr Brackets tab06{{{10000, 4.5}, {40000, 7}, {kOpenTop, 8.7}}};
+constexpr Brackets tab07{{{10000, 4}, {40000, 6}, {kOpenTop, 8.5}}};
+constexpr Brackets tab12{{{10000, 4}, {40000, 6}, {350000, 8.5}, {kOpenTop, 8.95}}};
+constexpr Brackets tab15{{{10000, 4}, {40000, 6}, {60000, 7}, {350000, 8.5}, {kOpenTop, 8.95}}};
+constexpr Brackets tab16{{{10000, 4},    {40000, 6},     {60000, 6.5},
+                         {350000, 8.5}, {1000000, 8.75}, {kOpenTop, 8.95}}};
 
 // The separate-spouse tax keeps its own tables for 2007 and 2008-2011: in
 // 2007 its rates differ from those of the couple's tax.
 namespace spouse {
-constexpr Row tab07[] = {{10000, 4.5}, {40000, 7}, {kOpenTop, 8.5}};
-constexpr Row tab08[] = {{10000, 4}, {40000, 6}, {kOpenTop, 8.5}};
+constexpr Brackets tab07{{{10000, 4.5}, {40000, 7}, {kOpenTop, 8.5}}};
+constexpr Brackets tab08{{{10000, 4}, {40000, 6}, {kOpenTop, 8.5}}};
 }  // namespace spouse
 
 static_assert(tops_rise(tab77) && tops_rise(tab87) && tops_rise(tab88) && tops_rise(tab00));

@@ -56,12 +56,12 @@ constexpr YearTable<1977, 1996, const RateList*> rate_list("tab77-tab96", {
 });
 
 // From 1997: (top, rate in percent).
-constexpr Row tab98[] = {{3000, 3.1},  {8000, 4.86},  {18000, 5.8},
-                         {23000, 6.2}, {28000, 6.44}, {kOpenTop, 6.9}};
-constexpr Row tab99[] = {{1000, 2.5},  {3000, 2.6},  {8000, 4.3},     {18000, 5.2},
-                         {23000, 5.6}, {58000, 5.95}, {kOpenTop, 6.4}};
-constexpr Row tab00[] = {{2000, 0},    {5000, 2.2},   {10000, 3.9},    {20000, 4.8},
-                         {25000, 5.2}, {60000, 5.55}, {kOpenTop, 5.95}};
+constexpr Brackets tab98{{{3000, 3.1},  {8000, 4.86},  {18000, 5.8},
+                         {23000, 6.2}, {28000, 6.44}, {kOpenTop, 6.9}}};
+constexpr Brackets tab99{{{1000, 2.5},  {3000, 2.6},  {8000, 4.3},     {18000, 5.2},
+                         {23000, 5.6}, {58000, 5.95}, {kOpenTop, 6.4}}};
+constexpr Brackets tab00{{{2000, 0},    {5000, 2.2},   {10000, 3.9},    {20000, 4.8},
+                         {25000, 5.2}, {60000, 5.55}, {kOpenTop, 5.95}}};
 
 // The 2000 table with another top rate.
 constexpr std::array<Row, 7> with_top_rate(double rate) {
@@ -70,9 +70,9 @@ constexpr std::array<Row, 7> with_top_rate(double rate) {
   t[6].value = rate;
   return t;
 }
-constexpr auto tab10 = with_top_rate(6.95);
-constexpr auto tab12 = with_top_rate(6.75);
-constexpr auto tab14 = with_top_rate(6.6);
+constexpr Brackets tab10{with_top_rate(6.95)};
+constexpr Brackets tab12{with_top_rate(6.75)};
+constexpr Brackets tab14{with_top_rate(6.6)};
 
 constexpr YearTable<1997, 2021, Table> brackets("tab98-tab14", {
     {1997, 1998, tab98},

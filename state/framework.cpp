@@ -40,46 +40,34 @@ std::size_t find_class(Table table, double y, Warn warn) {
   return num;
 }
 
+// The integer part of data2 is 2 or 5: the couple is taxed on half its income.
+bool splits(double data2) { return (data2 >= 2 && data2 < 3) || (data2 >= 5 && data2 < 6); }
+
 }  // namespace
 
 double look2(Run& run, Table table, double y, double aif, double data2, double& rt,
              const TaxUnit& data) {
-  const double code = std::trunc(data2);
-  const double ajnt = code == 2 || code == 5 ? 2 : 1;
+  const double ajnt = splits(data2) ? 2 : 1;
   // y / aif / ajnt: a division by 1 gives y itself, and one by 2 the same as
   // a product by 0.5 (both are the exact half, rounded once).
   double y1 = aif == 1 ? y : y / aif;
   if (ajnt == 2) y1 = y1 * 0.5;
   if (!(y1 >= 0)) y1 = 0;  // negative, or not a number
-  double tax = 0;
-  rt = 0;
-  double yleft = y1;
-  double rate = table[0].value / 100;
-  if (!(table[0].bound > y1)) {
-    tax = table[0].bound * table[0].value / 100;
-    std::size_t i = 1;
-    for (; i < table.size(); ++i) {
-      const Row& row = table[i];
-      const Row& prev = table[i - 1];
-      if ((prev.bound > row.bound || row.value < S(0.1f)) && row.value > 0) {
-        look2_warning(run, row, prev, data);
-      }
-      yleft = y1 - prev.bound;
-      rate = row.value / 100;
-      if (row.bound > y1) break;
-      tax = tax + (row.bound - prev.bound) * rate;
-    }
-    if (i == table.size()) yleft = y1 - table.back().bound;
-  }
-  tax = aif * ajnt * (tax + yleft * rate);
-  rt = rate;
-  return tax;
+  const bracket_detail::Reach r =
+      table.sums() != nullptr
+          ? bracket_detail::reach(table, y1)
+          : bracket_detail::walk(table, y1, [&](std::size_t i) {
+              look2_warning(run, table[i], table[i - 1], data);
+            });
+  rt = r.rate;
+  return aif * ajnt * (r.tax + r.left * r.rate);
 }
 
 double look(Run& run, Table table, double y, double aif, double data2, double& rt,
             const TaxUnit& data) {
   double tax = look2(run, table, y, aif, std::fabs(data2), rt, data);
-  if (std::trunc(data2) == -2) {
+  // The integer part of data2 is -2: the spouses taxed separately too.
+  if (data2 <= -2 && data2 > -3) {
     const double yh = std::max(data[U::pwages], data[U::swages]) + (y - data[U::wages]) / 2;
     const double yw = y - yh;
     const double taxw = look2(run, table, yw, aif, 1, rt, data);

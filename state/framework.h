@@ -1,6 +1,10 @@
 #pragma once
 // What every state routine shares: its signature, the bracket-table tax, the
 // threshold-table lookups and the small selectors.
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "core/arith.h"
@@ -27,7 +31,43 @@ struct Row {
   double bound;
   double value;
 };
-using Table = std::span<const Row>;
+
+// The rows of a bracket or threshold table, read like a span of rows. A table
+// made from Brackets (below) also carries what the bracket tax needs ahead:
+// the rate of each row as a fraction and the tax at the bottom of each
+// bracket.
+class Table {
+ public:
+  constexpr Table() = default;
+  constexpr Table(std::span<const Row> rows) : rows_(rows) {}
+  template <std::size_t N>
+  constexpr Table(const Row (&rows)[N]) : rows_(rows) {}
+  template <std::size_t N>
+  constexpr Table(const std::array<Row, N>& rows) : rows_(rows) {}
+  constexpr Table(const Row* rows, std::size_t n) : rows_(rows, n) {}
+  constexpr Table(std::span<const Row> rows, const double* rates, const double* sums)
+      : rows_(rows), rates_(rates), sums_(sums) {}
+
+  constexpr std::size_t size() const { return rows_.size(); }
+  constexpr bool empty() const { return rows_.empty(); }
+  constexpr const Row& operator[](std::size_t i) const { return rows_[i]; }
+  constexpr const Row& back() const { return rows_.back(); }
+  constexpr auto begin() const { return rows_.begin(); }
+  constexpr auto end() const { return rows_.end(); }
+  // The first n rows: their sums are the first of the table's.
+  constexpr Table first(std::size_t n) const { return Table(rows_.first(n), rates_, sums_); }
+
+  // Of a Brackets table, else null: rates()[i] is the rate of row i as a
+  // fraction, sums()[i] the tax at the bottom of bracket i (i from 1) and
+  // sums()[size()] the tax at the last top.
+  constexpr const double* rates() const { return rates_; }
+  constexpr const double* sums() const { return sums_; }
+
+ private:
+  std::span<const Row> rows_;
+  const double* rates_ = nullptr;
+  const double* sums_ = nullptr;
+};
 
 // The open top of the state tables: the single-precision 1e20.
 inline constexpr double kOpenTop = S(1e20f);
@@ -48,6 +88,123 @@ constexpr bool thresholds_rise(Table t) {
   }
   return true;
 }
+
+namespace bracket_detail {
+
+// A row that look2 reports when it passes it: a top below the one before, or
+// a rate that looks like a fraction (row 0 is never checked).
+constexpr bool suspect(Table t, std::size_t i) {
+  return (t[i - 1].bound > t[i].bound || t[i].value < S(0.1f)) && t[i].value > 0;
+}
+
+// Where an income y1 (0 or more, the scale and the split already applied)
+// falls in a bracket table: the tax of the full brackets below it, the income
+// above their top, and the rate of its bracket (an income at a top is in the
+// next bracket; above the last top the last row's rate). The bracket sum is
+// tax + left * rate.
+struct Reach {
+  double tax, left, rate;
+};
+
+// Row by row, as the law computes it: each full bracket adds its width times
+// its rate. warn(i) for each suspect row passed on the way.
+template <class Warn>
+constexpr Reach walk(Table t, double y1, Warn warn) {
+  double rate = t[0].value / 100;
+  if (t[0].bound > y1) return {0, y1, rate};
+  double tax = t[0].bound * t[0].value / 100;
+  for (std::size_t i = 1; i < t.size(); ++i) {
+    if (suspect(t, i)) warn(i);
+    const double left = y1 - t[i - 1].bound;
+    rate = t[i].value / 100;
+    if (t[i].bound > y1) return {tax, left, rate};
+    tax = tax + (t[i].bound - t[i - 1].bound) * rate;
+  }
+  return {tax, y1 - t.back().bound, rate};
+}
+
+// The same from the rates and sums of a Brackets table: only the search is
+// left.
+constexpr Reach reach(Table t, double y1) {
+  const std::size_t n = t.size();
+  std::size_t i = 0;
+  while (i < n && !(t[i].bound > y1)) ++i;
+  if (i == 0) return {0, y1, t.rates()[0]};
+  if (i == n) return {t.sums()[n], y1 - t[n - 1].bound, t.rates()[n - 1]};
+  return {t.sums()[i], y1 - t[i - 1].bound, t.rates()[i]};
+}
+
+constexpr bool same_bits(const Reach& a, const Reach& b) {
+  return std::bit_cast<std::uint64_t>(a.tax) == std::bit_cast<std::uint64_t>(b.tax) &&
+         std::bit_cast<std::uint64_t>(a.left) == std::bit_cast<std::uint64_t>(b.left) &&
+         std::bit_cast<std::uint64_t>(a.rate) == std::bit_cast<std::uint64_t>(b.rate);
+}
+
+}  // namespace bracket_detail
+
+// A constant bracket table whose rates as fractions and running sums (the tax
+// at the bottom of each bracket) are computed when the program is compiled,
+// in the order of operations of the row-by-row sum, so that the bracket tax
+// from them is the same to the bit; the compiler also checks that at, just
+// below and just above every top and between the tops. A table that look2
+// would report (a falling top, a rate that looks like a fraction) does not
+// compile as Brackets: such a table stays plain rows. Use it as a Table.
+template <std::size_t N>
+class Brackets {
+  static_assert(N >= 1);
+
+ public:
+  constexpr Brackets(const Row (&rows)[N]) {
+    for (std::size_t i = 0; i < N; ++i) rows_[i] = rows[i];
+    prepare();
+  }
+  constexpr Brackets(const std::array<Row, N>& rows) : rows_(rows) { prepare(); }
+
+  constexpr operator Table() const { return Table(rows_, rates_.data(), sums_.data()); }
+  // The rows, as the plain table they were made from.
+  constexpr const std::array<Row, N>& rows() const { return rows_; }
+  constexpr operator const std::array<Row, N>&() const { return rows_; }
+  constexpr std::size_t size() const { return N; }
+  constexpr const Row& operator[](std::size_t i) const { return rows_[i]; }
+  constexpr const Row& back() const { return rows_.back(); }
+  constexpr auto begin() const { return rows_.begin(); }
+  constexpr auto end() const { return rows_.end(); }
+
+ private:
+  constexpr void prepare() {
+    const Table plain(rows_);
+    for (std::size_t i = 0; i < N; ++i) {
+      if (i > 0 && bracket_detail::suspect(plain, i))
+        throw "a top below the one before or a rate below 0.1 percent: keep the table as rows";
+      rates_[i] = rows_[i].value / 100;
+    }
+    sums_[1] = rows_[0].bound * rows_[0].value / 100;
+    for (std::size_t i = 1; i < N; ++i) {
+      sums_[i + 1] = sums_[i] + (rows_[i].bound - rows_[i - 1].bound) * rates_[i];
+    }
+    const auto agree = [&](double y1) {
+      const auto no_warning = [](std::size_t) {};
+      return bracket_detail::same_bits(bracket_detail::walk(plain, y1, no_warning),
+                                       bracket_detail::reach(*this, y1));
+    };
+    bool ok = agree(0);
+    for (std::size_t i = 0; i < N; ++i) {
+      const double top = rows_[i].bound;
+      const double below = i == 0 ? 0 : rows_[i - 1].bound;
+      ok = ok && agree(top) && agree(top + 0.01) && agree((below + top) / 2);
+      if (top >= 0.01) ok = ok && agree(top - 0.01);
+    }
+    if (!ok) throw "the running sums differ from the row-by-row sum";
+  }
+
+  std::array<Row, N> rows_{};
+  std::array<double, N> rates_{};
+  std::array<double, N + 1> sums_{};
+};
+template <std::size_t N>
+Brackets(const Row (&)[N]) -> Brackets<N>;
+template <std::size_t N>
+Brackets(const std::array<Row, N>&) -> Brackets<N>;
 
 // Tax of income y by the bracket table (every top times the bracket scale
 // factor aif, > 0). The integer part of data2 selects income splitting: 2 or
@@ -99,14 +256,26 @@ constexpr double renter(const TaxUnit& data) {
 // record) before that.
 class KeepFederal {
  public:
+  // The federal calculators read the pass's federal result from the run's
+  // record: one kept apart is put there for the time.
   explicit KeepFederal(Run& run)
-      : run_(run), comnew_(run.comnew), xndx_(run.psubr.xndx), almsp_(run.alm.almsp) {}
+      : run_(run),
+        comnew_(pass_federal(run)),
+        xndx_(run.psubr.xndx),
+        almsp_(run.alm.almsp),
+        federal_pass_(run.federal_pass) {
+    if (federal_pass_ != nullptr) {
+      run.comnew = comnew_;
+      run.federal_pass = nullptr;
+    }
+  }
   KeepFederal(const KeepFederal&) = delete;
   KeepFederal& operator=(const KeepFederal&) = delete;
   ~KeepFederal() {
     run_.comnew = comnew_;
     run_.psubr.xndx = xndx_;
     run_.alm.almsp = almsp_;
+    run_.federal_pass = federal_pass_;
   }
 
  private:
@@ -114,6 +283,7 @@ class KeepFederal {
   FedResult comnew_;
   double xndx_;
   double almsp_;
+  const FedResult* federal_pass_;
 };
 
 // The federal result record the federal calculator gives for data under law

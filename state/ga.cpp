@@ -74,17 +74,17 @@ constexpr YearTable<2006, 2021> perch("perch", {
 
 // Bracket tables (top, rate in percent): single, and married (also heads of
 // household and separate filers); from 2019 the top rate is 5.75.
-constexpr Row tabs[] = {{750, 1}, {2250, 2}, {3750, 3}, {5250, 4}, {7000, 5}, {kOpenTop, 6}};
-constexpr Row tabm[] = {{1000, 1}, {3000, 2}, {5000, 3}, {7000, 4}, {10000, 5}, {kOpenTop, 6}};
+constexpr Brackets tabs{{{750, 1}, {2250, 2}, {3750, 3}, {5250, 4}, {7000, 5}, {kOpenTop, 6}}};
+constexpr Brackets tabm{{{1000, 1}, {3000, 2}, {5000, 3}, {7000, 4}, {10000, 5}, {kOpenTop, 6}}};
 
-constexpr std::array<Row, 6> with_top_rate(const Row (&table)[6], double rate) {
+constexpr std::array<Row, 6> with_top_rate(const Brackets<6>& table, double rate) {
   std::array<Row, 6> rows{};
   for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = table[i];
   rows.back().value = rate;
   return rows;
 }
-constexpr std::array<Row, 6> tabs19 = with_top_rate(tabs, 5.75);
-constexpr std::array<Row, 6> tabm19 = with_top_rate(tabm, 5.75);
+constexpr Brackets tabs19{with_top_rate(tabs, 5.75)};
+constexpr Brackets tabm19{with_top_rate(tabm, 5.75)};
 
 constexpr YearTable<1977, 2021, Table> single_table("tabs/tabs19", {
     {1977, 2018, tabs},

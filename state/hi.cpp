@@ -91,43 +91,45 @@ double std_ded(int law, int mst, std::source_location w = std::source_location::
 
 // Bracket tables (top, rate in percent): heads of household (htab) and
 // everybody else (stab).
-constexpr Rows<12> htab77 = {{{500, 2.25}, {1000, 2.75}, {1500, 3.9}, {2000, 4.1}, {3000, 5.5},
+constexpr Brackets<12> htab77{{{500, 2.25}, {1000, 2.75}, {1500, 3.9}, {2000, 4.1}, {3000, 5.5},
     {5000, 6.6}, {10000, 7.9}, {20000, 9.15}, {30000, 10.05}, {40000, 10.5}, {60000, 10.75},
     {kOpenTop, 11}}};
-constexpr Rows<12> stab77 = {{{500, 2.25}, {1000, 3.25}, {1500, 4.5}, {2000, 5}, {3000, 6.5},
+constexpr Brackets<12> stab77{{{500, 2.25}, {1000, 3.25}, {1500, 4.5}, {2000, 5}, {3000, 6.5},
     {5000, 7.5}, {10000, 8.5}, {14000, 9.5}, {20000, 10}, {30000, 10.5}, {100000, 11},
     {kOpenTop, 11}}};
-constexpr Rows<8> htab87 = {{{1000, 2.25}, {2000, 3.25}, {3000, 5.25}, {5000, 6.25},
+constexpr Brackets<8> htab87{{{1000, 2.25}, {2000, 3.25}, {3000, 5.25}, {5000, 6.25},
     {10000, 7.25}, {20000, 8.9}, {40000, 9.8}, {kOpenTop, 10}}};
-constexpr Rows<8> stab87 = {{{1000, 2.23}, {2000, 4.25}, {3000, 6.25}, {5000, 7.25},
+constexpr Brackets<8> stab87{{{1000, 2.23}, {2000, 4.25}, {3000, 6.25}, {5000, 7.25},
     {10000, 8.25}, {14000, 9.25}, {20000, 9.75}, {kOpenTop, 10}}};
-constexpr Rows<8> htab88 = {{{1200, 2.25}, {2200, 3.25}, {3200, 5.25}, {5200, 6.25},
+constexpr Brackets<8> htab88{{{1200, 2.25}, {2200, 3.25}, {3200, 5.25}, {5200, 6.25},
     {10400, 7.25}, {20400, 8.9}, {40400, 9.8}, {kOpenTop, 10}}};
-constexpr Rows<8> stab88 = {{{1200, 2.25}, {2200, 4.25}, {3200, 6.25}, {5200, 7.25},
+constexpr Brackets<8> stab88{{{1200, 2.25}, {2200, 4.25}, {3200, 6.25}, {5200, 7.25},
     {10200, 8.25}, {14200, 9.25}, {20200, 9.75}, {kOpenTop, 10}}};
-constexpr Rows<8> htab89 = {{{1500, 2}, {2500, 3}, {3500, 4.5}, {5500, 5.9}, {11000, 7.25},
+constexpr Brackets<8> htab89{{{1500, 2}, {2500, 3}, {3500, 4.5}, {5500, 5.9}, {11000, 7.25},
     {21000, 8.6}, {41000, 9.6}, {kOpenTop, 10}}};
-constexpr Rows<8> stab89 = {{{1500, 2}, {2500, 4}, {3500, 6}, {5500, 7.25}, {10500, 8},
+constexpr Brackets<8> stab89{{{1500, 2}, {2500, 4}, {3500, 6}, {5500, 7.25}, {10500, 8},
     {15500, 8.75}, {20500, 9.5}, {kOpenTop, 10}}};
-constexpr Rows<9> htab99 = {{{3000, 1.6}, {6000, 3.9}, {12000, 6.8}, {18000, 7.2}, {24000, 7.5},
+constexpr Brackets<9> htab99{{{3000, 1.6}, {6000, 3.9}, {12000, 6.8}, {18000, 7.2}, {24000, 7.5},
     {30000, 7.8}, {45000, 8.2}, {60000, 8.5}, {kOpenTop, 8.75}}};
-constexpr Rows<9> stab99 = {{{2000, 1.6}, {4000, 3.9}, {8000, 6.8}, {12000, 7.2}, {16000, 7.5},
+constexpr Brackets<9> stab99{{{2000, 1.6}, {4000, 3.9}, {8000, 6.8}, {12000, 7.2}, {16000, 7.5},
     {20000, 7.8}, {30000, 8.2}, {40000, 8.5}, {kOpenTop, 8.75}}};
 // 2001 and 2002: the tops of 1999 with new rates.
-constexpr Rows<9> htab01 = tops_of(htab99, {1.5, 3.7, 6.4, 6.9, 7.3, 7.6, 7.9, 8.2, 8.5});
-constexpr Rows<9> stab01 = tops_of(stab99, {1.5, 3.7, 6.4, 6.9, 7.3, 7.6, 7.9, 8.2, 8.5});
-constexpr Rows<9> htab02 = tops_of(htab99, {1.4, 3.2, 5.5, 6.4, 6.8, 7.2, 7.6, 7.9, 8.25});
-constexpr Rows<9> stab02 = tops_of(stab99, {1.4, 3.2, 5.5, 6.4, 6.8, 7.2, 7.6, 7.9, 8.25});
+constexpr Brackets<9> htab01{tops_of(htab99.rows(), {1.5, 3.7, 6.4, 6.9, 7.3, 7.6, 7.9, 8.2, 8.5})};
+constexpr Brackets<9> stab01{tops_of(stab99.rows(), {1.5, 3.7, 6.4, 6.9, 7.3, 7.6, 7.9, 8.2, 8.5})};
+constexpr Brackets<9> htab02{
+    tops_of(htab99.rows(), {1.4, 3.2, 5.5, 6.4, 6.8, 7.2, 7.6, 7.9, 8.25})};
+constexpr Brackets<9> stab02{
+    tops_of(stab99.rows(), {1.4, 3.2, 5.5, 6.4, 6.8, 7.2, 7.6, 7.9, 8.25})};
 // 2007: the rates of 2002 under new tops.
-constexpr Rows<9> htab07 = rates_of({3600, 7200, 14400, 21600, 28800, 36000, 54000, 72000,
-    kOpenTop}, htab02);
-constexpr Rows<9> stab07 = rates_of({2400, 4800, 9600, 14400, 19200, 24000, 36000, 48000,
-    kOpenTop}, stab02);
+constexpr Brackets<9> htab07{rates_of({3600, 7200, 14400, 21600, 28800, 36000, 54000, 72000,
+    kOpenTop}, htab02.rows())};
+constexpr Brackets<9> stab07{rates_of({2400, 4800, 9600, 14400, 19200, 24000, 36000, 48000,
+    kOpenTop}, stab02.rows())};
 // 2009: the table of 2007 continued by three brackets above it.
-constexpr Rows<12> htab09 = continued(htab07, Rows<4>{{{225000, 8.25}, {262500, 9},
-    {300000, 10}, {kOpenTop, 11}}});
-constexpr Rows<12> stab09 = continued(stab07, Rows<4>{{{150000, 8.25}, {175000, 9},
-    {200000, 10}, {kOpenTop, 11}}});
+constexpr Brackets<12> htab09{continued(htab07.rows(), Rows<4>{{{225000, 8.25}, {262500, 9},
+    {300000, 10}, {kOpenTop, 11}}})};
+constexpr Brackets<12> stab09{continued(stab07.rows(), Rows<4>{{{150000, 8.25}, {175000, 9},
+    {200000, 10}, {kOpenTop, 11}}})};
 
 static_assert(tops_rise(htab77) && tops_rise(stab77) && tops_rise(htab87) && tops_rise(stab87));
 static_assert(tops_rise(htab88) && tops_rise(stab88) && tops_rise(htab89) && tops_rise(stab89));

@@ -140,21 +140,21 @@ constexpr YearTable<1998, 2021> eicr("eicr", {
 });
 
 // Bracket tables (top, rate in percent).
-constexpr Row tab[] = {{2000, 2},  {3000, 3.5},  {5000, 4},  {7000, 5},
-                       {10000, 6.5}, {20000, 7.5}, {25000, 8.5}, {kOpenTop, 9}};
-constexpr Row tabj88[] = {{35000, 4.05}, {kOpenTop, 5.3}};
-constexpr Row tabs88[] = {{27500, 4.8}, {kOpenTop, 6.1}};
-constexpr Row tabj90[] = {{35000, 3.65}, {kOpenTop, 5.15}};
-constexpr Row tabs90[] = {{27500, 4.5}, {kOpenTop, 5.95}};
-constexpr Row tabj92[] = {{30000, 3.5}, {60000, 6.25}, {kOpenTop, 6.45}};
-constexpr Row tabs92[] = {{20000, 4.4}, {30000, 7.5}, {kOpenTop, 7.75}};
-constexpr Row tabs97[] = {{20000, 4.1}, {30000, 7.5}, {kOpenTop, 7.75}};
-constexpr Row tabs98[] = {{15000, 3.5}, {30000, 6.25}, {kOpenTop, 6.45}};
-constexpr Row tab13[] = {{15000, 3}, {kOpenTop, 4.9}};
-constexpr Row tab14[] = {{15000, 2.7}, {kOpenTop, 4.8}};
-constexpr Row tab15[] = {{15000, 2.7}, {kOpenTop, 4.6}};
-constexpr Row tab17[] = {{15000, 2.9}, {30000, 4.9}, {kOpenTop, 5.2}};
-constexpr Row tab18[] = {{15000, 3.1}, {30000, 5.25}, {kOpenTop, 5.7}};
+constexpr Brackets tab{{{2000, 2},  {3000, 3.5},  {5000, 4},  {7000, 5},
+                       {10000, 6.5}, {20000, 7.5}, {25000, 8.5}, {kOpenTop, 9}}};
+constexpr Brackets tabj88{{{35000, 4.05}, {kOpenTop, 5.3}}};
+constexpr Brackets tabs88{{{27500, 4.8}, {kOpenTop, 6.1}}};
+constexpr Brackets tabj90{{{35000, 3.65}, {kOpenTop, 5.15}}};
+constexpr Brackets tabs90{{{27500, 4.5}, {kOpenTop, 5.95}}};
+constexpr Brackets tabj92{{{30000, 3.5}, {60000, 6.25}, {kOpenTop, 6.45}}};
+constexpr Brackets tabs92{{{20000, 4.4}, {30000, 7.5}, {kOpenTop, 7.75}}};
+constexpr Brackets tabs97{{{20000, 4.1}, {30000, 7.5}, {kOpenTop, 7.75}}};
+constexpr Brackets tabs98{{{15000, 3.5}, {30000, 6.25}, {kOpenTop, 6.45}}};
+constexpr Brackets tab13{{{15000, 3}, {kOpenTop, 4.9}}};
+constexpr Brackets tab14{{{15000, 2.7}, {kOpenTop, 4.8}}};
+constexpr Brackets tab15{{{15000, 2.7}, {kOpenTop, 4.6}}};
+constexpr Brackets tab17{{{15000, 2.9}, {30000, 4.9}, {kOpenTop, 5.2}}};
+constexpr Brackets tab18{{{15000, 3.1}, {30000, 5.25}, {kOpenTop, 5.7}}};
 
 // The schedules of a law year: that of a joint return (code 2), that of
 // every other code, and whether the income is split (twice the tax on half

@@ -44,17 +44,17 @@ constexpr YearTable<2008, 2021> eicr("eicr", {
 // Bracket schedules (top, rate in percent): to 1982 one schedule for all;
 // from 1983 single (codes 1, 3, 6), married (codes 2, 5) and head of
 // household (every other code).
-constexpr Row tab77[] = {{7500, 2}, {50000, 4}, {kOpenTop, 6}};
-constexpr Row tab80[] = {{10000, 2}, {50000, 4}, {kOpenTop, 6}};
-constexpr Row tab83s[] = {{5000, 2}, {6000, 3.3}, {45000, 4}, {46000, 5.3}, {kOpenTop, 6}};
-constexpr Row tab03s[] = {{8000, 2}, {20000, 4}, {kOpenTop, 6}};
-constexpr Row tab09s[] = {{8000, 2}, {45500, 4}, {kOpenTop, 6}};
-constexpr Row tab83m[] = {{10500, 2}, {11500, 3.3}, {90500, 4}, {91500, 5.3}, {kOpenTop, 6}};
-constexpr Row tab03m[] = {{16000, 2}, {41000, 4}, {kOpenTop, 6}};
-constexpr Row tab09m[] = {{16000, 2}, {91000, 4}, {kOpenTop, 6}};
-constexpr Row tab02h[] = {{2000, 2.75}, {41000, 4}, {kOpenTop, 6}};
-constexpr Row tab03h[] = {{3750, 2}, {17000, 4}, {kOpenTop, 6}};
-constexpr Row tab09h[] = {{3500, 2}, {41000, 4}, {kOpenTop, 6}};
+constexpr Brackets tab77{{{7500, 2}, {50000, 4}, {kOpenTop, 6}}};
+constexpr Brackets tab80{{{10000, 2}, {50000, 4}, {kOpenTop, 6}}};
+constexpr Brackets tab83s{{{5000, 2}, {6000, 3.3}, {45000, 4}, {46000, 5.3}, {kOpenTop, 6}}};
+constexpr Brackets tab03s{{{8000, 2}, {20000, 4}, {kOpenTop, 6}}};
+constexpr Brackets tab09s{{{8000, 2}, {45500, 4}, {kOpenTop, 6}}};
+constexpr Brackets tab83m{{{10500, 2}, {11500, 3.3}, {90500, 4}, {91500, 5.3}, {kOpenTop, 6}}};
+constexpr Brackets tab03m{{{16000, 2}, {41000, 4}, {kOpenTop, 6}}};
+constexpr Brackets tab09m{{{16000, 2}, {91000, 4}, {kOpenTop, 6}}};
+constexpr Brackets tab02h{{{2000, 2.75}, {41000, 4}, {kOpenTop, 6}}};
+constexpr Brackets tab03h{{{3750, 2}, {17000, 4}, {kOpenTop, 6}}};
+constexpr Brackets tab09h{{{3500, 2}, {41000, 4}, {kOpenTop, 6}}};
 
 static_assert(tops_rise(tab77));
 static_assert(tops_rise(tab80));

@@ -123,12 +123,12 @@ constexpr ExemptionBand exemption_bands[] = {
 
 // Bracket tables (top, rate in percent). The schedule of 1977-1991 is also
 // that of 1995-2007, whose top rate changes by year.
-constexpr std::array<Row, 4> tab = {{{1000, 2}, {2000, 3}, {3000, 4}, {kOpenTop, 5}}};
+constexpr Brackets<4> tab{{{1000, 2}, {2000, 3}, {3000, 4}, {kOpenTop, 5}}};
 // 1992-1994: single and separate returns, all others.
-constexpr Row tb92s[] = {{1000, 2}, {2000, 3}, {3000, 4}, {100000, 5}, {kOpenTop, 6}};
-constexpr Row tb92m[] = {{1000, 2}, {2000, 3}, {3000, 4}, {150000, 5}, {kOpenTop, 6}};
+constexpr Brackets tb92s{{{1000, 2}, {2000, 3}, {3000, 4}, {100000, 5}, {kOpenTop, 6}}};
+constexpr Brackets tb92m{{{1000, 2}, {2000, 3}, {3000, 4}, {150000, 5}, {kOpenTop, 6}}};
 // 2008-2011: single and separate returns and dependent filers, all others.
-constexpr std::array<Row, 8> tbase8s = {{{1000, 2},
+constexpr Brackets<8> tbase8s{{{1000, 2},
                                          {2000, 3},
                                          {3000, 4},
                                          {150000, 4.75},
@@ -136,7 +136,7 @@ constexpr std::array<Row, 8> tbase8s = {{{1000, 2},
                                          {500000, 5.25},
                                          {1000000, 5.5},
                                          {kOpenTop, 6.25}}};
-constexpr std::array<Row, 8> tbase8m = {{{1000, 2},
+constexpr Brackets<8> tbase8m{{{1000, 2},
                                          {2000, 3},
                                          {3000, 4},
                                          {200000, 4.75},
@@ -145,10 +145,10 @@ constexpr std::array<Row, 8> tbase8m = {{{1000, 2},
                                          {1000000, 5.5},
                                          {kOpenTop, 6.25}}};
 // 2012-2021: single and separate returns and dependent filers, all others.
-constexpr Row tbas12s[] = {{1000, 2},      {2000, 3},    {3000, 4},      {100000, 4.75},
-                           {125000, 5},    {150000, 5.25}, {250000, 5.5}, {kOpenTop, 5.75}};
-constexpr Row tbas12m[] = {{1000, 2},      {2000, 3},    {3000, 4},      {150000, 4.75},
-                           {175000, 5},    {225000, 5.25}, {300000, 5.5}, {kOpenTop, 5.75}};
+constexpr Brackets tbas12s{{{1000, 2},      {2000, 3},    {3000, 4},      {100000, 4.75},
+                           {125000, 5},    {150000, 5.25}, {250000, 5.5}, {kOpenTop, 5.75}}};
+constexpr Brackets tbas12m{{{1000, 2},      {2000, 3},    {3000, 4},      {150000, 4.75},
+                           {175000, 5},    {225000, 5.25}, {300000, 5.5}, {kOpenTop, 5.75}}};
 
 // Top rate of the schedule of 1995-2007.
 constexpr YearTable<1995, 2007> top95("top rate 1995-2007", {

@@ -130,42 +130,42 @@ inline constexpr YearTable<1977, 1984, Pair> tb77top("tb77 rows 12-13", {
 
 // 1985-1986: computation A on taxable income, B on taxable income less the
 // federal tax deduction; s single, separate and head of household, m joint.
-inline constexpr Row tb85as[] = {
+inline constexpr Brackets tb85as{{
     {300, 1}, {600, 1.6}, {900, 1.6}, {1300, 2.1}, {2000, 2.7}, {2800, 3.7}, {4300, 4.5},
-    {6400, 6.1}, {9400, 7.5}, {16200, 9.3}, {kOpenTop, 9.9}};
-inline constexpr Row tb85bs[] = {
+    {6400, 6.1}, {9400, 7.5}, {16200, 9.3}, {kOpenTop, 9.9}}};
+inline constexpr Brackets tb85bs{{
     {700, 1.3}, {1400, 1.9}, {2800, 3.2}, {4300, 5.4}, {5700, 6.9}, {7100, 8.4}, {9900, 9.8},
-    {12800, 11.1}, {15400, 12.4}, {19400, 13.6}, {kOpenTop, 14}};
-inline constexpr Row tb85am[] = {
+    {12800, 11.1}, {15400, 12.4}, {19400, 13.6}, {kOpenTop, 14}}};
+inline constexpr Brackets tb85am{{
     {1200, 1.7}, {1700, 2.1}, {2700, 2.3}, {5600, 3.3}, {9100, 5.3}, {12600, 6.8},
-    {17800, 8.5}, {30800, 9.3}, {kOpenTop, 9.9}};
-inline constexpr Row tb85bm[] = {
+    {17800, 8.5}, {30800, 9.3}, {kOpenTop, 9.9}}};
+inline constexpr Brackets tb85bm{{
     {875, 1.5}, {1750, 2}, {3500, 2.9}, {5375, 4.8}, {7000, 5.9}, {7125, 6.1}, {8875, 7.2},
     {12375, 8.3}, {14000, 9.3}, {16000, 10}, {21500, 11}, {22125, 11.3}, {25500, 12.3},
-    {28500, 12.6}, {31750, 13.7}, {kOpenTop, 14}};
+    {28500, 12.6}, {31750, 13.7}, {kOpenTop, 14}}};
 
 // From 1987: s single, j joint, h head of household.
-inline constexpr Row tab87s[] = {{3000, 4}, {7500, 6}, {16000, 8}, {kOpenTop, 9}};
-inline constexpr Row tab87j[] = {{4000, 4}, {11000, 6}, {21000, 8}, {kOpenTop, 9}};
-inline constexpr Row tab87h[] = {{3500, 4}, {9250, 6}, {18500, 8}, {kOpenTop, 9}};
-inline constexpr Row tab88s[] = {{13000, 6}, {42800, 8}, {93000, 8.5}, {kOpenTop, 9}};
-inline constexpr Row tab88j[] = {{19000, 6}, {75500, 8}, {165000, 8.5}, {kOpenTop, 9}};
-inline constexpr Row tab88h[] = {{16000, 6}, {64300, 8}, {135000, 8.5}, {kOpenTop, 9}};
-inline constexpr Row tb91s[] = {{13700, 6}, {45000, 8}, {kOpenTop, 8.5}};
-inline constexpr Row tb91j[] = {{20000, 6}, {79120, 8}, {kOpenTop, 8.5}};
-inline constexpr Row tb91h[] = {{16800, 6}, {67390, 8}, {kOpenTop, 8.5}};
-inline constexpr Row tab99s[] = {{17250, 5.5}, {56680, 7.25}, {kOpenTop, 8}};
-inline constexpr Row tab99j[] = {{25220, 5.5}, {100200, 7.25}, {kOpenTop, 8}};
-inline constexpr Row tab99h[] = {{21240, 5.5}, {85350, 7.25}, {kOpenTop, 8}};
-inline constexpr Row tab00s[] = {{17570, 5.35}, {57710, 7.05}, {kOpenTop, 7.85}};
-inline constexpr Row tab00j[] = {{25680, 5.35}, {102030, 7.05}, {kOpenTop, 7.85}};
-inline constexpr Row tab00h[] = {{21630, 5.35}, {86910, 7.05}, {kOpenTop, 7.85}};
-inline constexpr Row tab13s[] = {{24270, 5.35}, {79730, 7.05}, {150000, 7.85}, {kOpenTop, 9.85}};
-inline constexpr Row tab13j[] = {{35480, 5.35}, {140960, 7.05}, {250000, 7.85}, {kOpenTop, 9.85}};
-inline constexpr Row tab13h[] = {{29880, 5.35}, {120070, 7.05}, {200000, 7.85}, {kOpenTop, 9.85}};
-inline constexpr Row tab19s[] = {{26520, 5.35}, {87110, 6.8}, {161720, 7.85}, {kOpenTop, 9.85}};
-inline constexpr Row tab19j[] = {{38770, 5.35}, {154020, 6.8}, {269010, 7.85}, {kOpenTop, 9.85}};
-inline constexpr Row tab19h[] = {{32650, 5.35}, {131190, 6.8}, {214980, 7.85}, {kOpenTop, 9.85}};
+inline constexpr Brackets tab87s{{{3000, 4}, {7500, 6}, {16000, 8}, {kOpenTop, 9}}};
+inline constexpr Brackets tab87j{{{4000, 4}, {11000, 6}, {21000, 8}, {kOpenTop, 9}}};
+inline constexpr Brackets tab87h{{{3500, 4}, {9250, 6}, {18500, 8}, {kOpenTop, 9}}};
+inline constexpr Brackets tab88s{{{13000, 6}, {42800, 8}, {93000, 8.5}, {kOpenTop, 9}}};
+inline constexpr Brackets tab88j{{{19000, 6}, {75500, 8}, {165000, 8.5}, {kOpenTop, 9}}};
+inline constexpr Brackets tab88h{{{16000, 6}, {64300, 8}, {135000, 8.5}, {kOpenTop, 9}}};
+inline constexpr Brackets tb91s{{{13700, 6}, {45000, 8}, {kOpenTop, 8.5}}};
+inline constexpr Brackets tb91j{{{20000, 6}, {79120, 8}, {kOpenTop, 8.5}}};
+inline constexpr Brackets tb91h{{{16800, 6}, {67390, 8}, {kOpenTop, 8.5}}};
+inline constexpr Brackets tab99s{{{17250, 5.5}, {56680, 7.25}, {kOpenTop, 8}}};
+inline constexpr Brackets tab99j{{{25220, 5.5}, {100200, 7.25}, {kOpenTop, 8}}};
+inline constexpr Brackets tab99h{{{21240, 5.5}, {85350, 7.25}, {kOpenTop, 8}}};
+inline constexpr Brackets tab00s{{{17570, 5.35}, {57710, 7.05}, {kOpenTop, 7.85}}};
+inline constexpr Brackets tab00j{{{25680, 5.35}, {102030, 7.05}, {kOpenTop, 7.85}}};
+inline constexpr Brackets tab00h{{{21630, 5.35}, {86910, 7.05}, {kOpenTop, 7.85}}};
+inline constexpr Brackets tab13s{{{24270, 5.35}, {79730, 7.05}, {150000, 7.85}, {kOpenTop, 9.85}}};
+inline constexpr Brackets tab13j{{{35480, 5.35}, {140960, 7.05}, {250000, 7.85}, {kOpenTop, 9.85}}};
+inline constexpr Brackets tab13h{{{29880, 5.35}, {120070, 7.05}, {200000, 7.85}, {kOpenTop, 9.85}}};
+inline constexpr Brackets tab19s{{{26520, 5.35}, {87110, 6.8}, {161720, 7.85}, {kOpenTop, 9.85}}};
+inline constexpr Brackets tab19j{{{38770, 5.35}, {154020, 6.8}, {269010, 7.85}, {kOpenTop, 9.85}}};
+inline constexpr Brackets tab19h{{{32650, 5.35}, {131190, 6.8}, {214980, 7.85}, {kOpenTop, 9.85}}};
 
 static_assert(tops_rise(tb77));
 static_assert(tops_rise(tb85as));

@@ -48,12 +48,12 @@ constexpr YearTable<1977, 2021, Exemptions> xmp("mstax xmp/dep/old", {
 });
 
 // Rate schedules (top, rate in percent).
-constexpr Row tab77[] = {{5000, 3}, {kOpenTop, 4}};
-constexpr Row tab83[] = {{5000, 3}, {10000, 4}, {kOpenTop, 5}};
-constexpr Row tab18[] = {{1000, 0}, {5000, 3}, {10000, 4}, {kOpenTop, 5}};
-constexpr Row tab19[] = {{2000, 0}, {5000, 3}, {10000, 4}, {kOpenTop, 5}};
-constexpr Row tab20[] = {{3000, 0}, {5000, 3}, {10000, 4}, {kOpenTop, 5}};
-constexpr Row tab21[] = {{4000, 0}, {5000, 3}, {10000, 4}, {kOpenTop, 5}};
+constexpr Brackets tab77{{{5000, 3}, {kOpenTop, 4}}};
+constexpr Brackets tab83{{{5000, 3}, {10000, 4}, {kOpenTop, 5}}};
+constexpr Brackets tab18{{{1000, 0}, {5000, 3}, {10000, 4}, {kOpenTop, 5}}};
+constexpr Brackets tab19{{{2000, 0}, {5000, 3}, {10000, 4}, {kOpenTop, 5}}};
+constexpr Brackets tab20{{{3000, 0}, {5000, 3}, {10000, 4}, {kOpenTop, 5}}};
+constexpr Brackets tab21{{{4000, 0}, {5000, 3}, {10000, 4}, {kOpenTop, 5}}};
 static_assert(tops_rise(tab77));
 static_assert(tops_rise(tab83));
 static_assert(tops_rise(tab18));

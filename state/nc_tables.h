@@ -12,26 +12,26 @@ namespace vorpel::nc {
 // ------------------------------------------------------------ brackets
 
 // 1977-1988, every return (each spouse alone on a joint return).
-inline constexpr Row tab77[] = {{2000, 3}, {4000, 4}, {6000, 5}, {10000, 6}, {kOpenTop, 7}};
+inline constexpr Brackets tab77{{{2000, 3}, {4000, 4}, {6000, 5}, {10000, 6}, {kOpenTop, 7}}};
 
 // 1989-1990: single, head of household, married.
-inline constexpr Row tabs89[] = {{12750, 6}, {kOpenTop, 7}};
-inline constexpr Row tabh89[] = {{17000, 6}, {kOpenTop, 7}};
-inline constexpr Row tabm89[] = {{21750, 6}, {kOpenTop, 7}};
+inline constexpr Brackets tabs89{{{12750, 6}, {kOpenTop, 7}}};
+inline constexpr Brackets tabh89{{{17000, 6}, {kOpenTop, 7}}};
+inline constexpr Brackets tabm89{{{21750, 6}, {kOpenTop, 7}}};
 
 // 1991-2000, and again 2008-2013.
-inline constexpr Row tabs91[] = {{12750, 6}, {60000, 7}, {kOpenTop, 7.75}};
-inline constexpr Row tabh91[] = {{17000, 6}, {80000, 7}, {kOpenTop, 7.75}};
-inline constexpr Row tabm91[] = {{21250, 6}, {100000, 7}, {kOpenTop, 7.75}};
+inline constexpr Brackets tabs91{{{12750, 6}, {60000, 7}, {kOpenTop, 7.75}}};
+inline constexpr Brackets tabh91{{{17000, 6}, {80000, 7}, {kOpenTop, 7.75}}};
+inline constexpr Brackets tabm91{{{21250, 6}, {100000, 7}, {kOpenTop, 7.75}}};
 
 // 2001-2006.
-inline constexpr Row tabs01[] = {{12750, 6}, {60000, 7}, {120000, 7.75}, {kOpenTop, 8.25}};
-inline constexpr Row tabh01[] = {{17000, 6}, {80000, 7}, {160000, 7.75}, {kOpenTop, 8.25}};
-inline constexpr Row tabm01[] = {{21250, 6}, {100000, 7}, {200000, 7.75}, {kOpenTop, 8.25}};
+inline constexpr Brackets tabs01{{{12750, 6}, {60000, 7}, {120000, 7.75}, {kOpenTop, 8.25}}};
+inline constexpr Brackets tabh01{{{17000, 6}, {80000, 7}, {160000, 7.75}, {kOpenTop, 8.25}}};
+inline constexpr Brackets tabm01{{{21250, 6}, {100000, 7}, {200000, 7.75}, {kOpenTop, 8.25}}};
 
 // A schedule with its top rate replaced.
 template <std::size_t N>
-constexpr std::array<Row, N> with_top_rate(const Row (&t)[N], double rate) {
+constexpr std::array<Row, N> with_top_rate(const Brackets<N>& t, double rate) {
   std::array<Row, N> r{};
   for (std::size_t i = 0; i < N; ++i) r[i] = t[i];
   r[N - 1].value = rate;
@@ -39,9 +39,9 @@ constexpr std::array<Row, N> with_top_rate(const Row (&t)[N], double rate) {
 }
 
 // 2007: the schedules of 2001 with a top rate of 8.
-inline constexpr auto tabs07 = with_top_rate(tabs01, 8);
-inline constexpr auto tabh07 = with_top_rate(tabh01, 8);
-inline constexpr auto tabm07 = with_top_rate(tabm01, 8);
+inline constexpr Brackets tabs07{with_top_rate(tabs01, 8)};
+inline constexpr Brackets tabh07{with_top_rate(tabh01, 8)};
+inline constexpr Brackets tabm07{with_top_rate(tabm01, 8)};
 
 // The schedules of a year: code 1, codes 4 and 7, every other code.
 struct Schedules {

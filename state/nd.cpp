@@ -24,24 +24,24 @@ using std::min;
 // clang-format off
 
 // Bracket tables (top, rate in percent).
-constexpr Row tab77[] = {
-    {1000, 1}, {3000, 2}, {5000, 3}, {6000, 3}, {7000, 5}, {8000, 7.5}, {kOpenTop, 10}};
-constexpr Row tab79[] = {
-    {3000, 1}, {5000, 2}, {8000, 3}, {12000, 4}, {30000, 5}, {kOpenTop, 7.5}};
-constexpr Row tab83[] = {
+constexpr Brackets tab77{{
+    {1000, 1}, {3000, 2}, {5000, 3}, {6000, 3}, {7000, 5}, {8000, 7.5}, {kOpenTop, 10}}};
+constexpr Brackets tab79{{
+    {3000, 1}, {5000, 2}, {8000, 3}, {12000, 4}, {30000, 5}, {kOpenTop, 7.5}}};
+constexpr Brackets tab83{{
     {3000, 2}, {5000, 3}, {8000, 4}, {15000, 5}, {25000, 6}, {35000, 7}, {50000, 8},
-    {kOpenTop, 9}};
-constexpr Row tab87[] = {
+    {kOpenTop, 9}}};
+constexpr Brackets tab87{{
     {3000, 2.67}, {5000, 4}, {8000, 5.33}, {15000, 6.67}, {25000, 8}, {35000, 9.33},
-    {50000, 10.67}, {kOpenTop, 12}};
+    {50000, 10.67}, {kOpenTop, 12}}};
 
 // 2001-2008, every top scaled by aif: single, head of household, married.
-constexpr Row tab01s[] = {
-    {27050, 2.1}, {65550, 3.92}, {136750, 4.34}, {297350, 5.04}, {kOpenTop, 5.54}};
-constexpr Row tab01h[] = {
-    {35250, 2.1}, {93650, 3.92}, {151650, 4.34}, {297350, 5.04}, {kOpenTop, 5.54}};
-constexpr Row tab01m[] = {
-    {45200, 2.1}, {109250, 3.92}, {166500, 4.34}, {297350, 5.04}, {kOpenTop, 5.54}};
+constexpr Brackets tab01s{{
+    {27050, 2.1}, {65550, 3.92}, {136750, 4.34}, {297350, 5.04}, {kOpenTop, 5.54}}};
+constexpr Brackets tab01h{{
+    {35250, 2.1}, {93650, 3.92}, {151650, 4.34}, {297350, 5.04}, {kOpenTop, 5.54}}};
+constexpr Brackets tab01m{{
+    {45200, 2.1}, {109250, 3.92}, {166500, 4.34}, {297350, 5.04}, {kOpenTop, 5.54}}};
 
 constexpr YearTable<2001, 2008> aif("aif", {
     {2001, 2001, 1}, {2002, 2002, 1.033}, {2003, 2003, 1.05}, {2004, 2004, 1.073},

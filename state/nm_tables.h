@@ -18,7 +18,7 @@ using Rows = std::array<Row, N>;
 
 // The rows of a table with another top rate.
 template <std::size_t N>
-constexpr Rows<N> with_top_rate(const Rows<N>& table, double rate) {
+constexpr Rows<N> with_top_rate(const Brackets<N>& table, double rate) {
   Rows<N> t = table;
   t.back().value = rate;
   return t;
@@ -54,40 +54,40 @@ inline constexpr YearTable<1977, 1986> adf("adf", {
 
 // ---------------------------------------------------------- schedules 1987-2021
 
-inline constexpr Rows<7> tab87s = {{
+inline constexpr Brackets<7> tab87s{{
     {5200, 1.8}, {10400, 3}, {15600, 4.5}, {23400, 5.8}, {31200, 6.9}, {41600, 7.7},
     {kOpenTop, 8.5}}};
-inline constexpr Rows<7> tab87h = {{
+inline constexpr Brackets<7> tab87h{{
     {5200, 1.8}, {10400, 3}, {18000, 4.5}, {28000, 5.8}, {40000, 6.9}, {52000, 7.7},
     {kOpenTop, 8.5}}};
-inline constexpr Rows<7> tab87m = {{
+inline constexpr Brackets<7> tab87m{{
     {8000, 2.4}, {16000, 3.8}, {24000, 4.8}, {36000, 5.9}, {48000, 6.9}, {64000, 7.7},
     {kOpenTop, 8.5}}};
 
-inline constexpr Rows<8> tab94s = {{
+inline constexpr Brackets<8> tab94s{{
     {5500, 1.7}, {6000, 2.8}, {11000, 3}, {16000, 4.7}, {27000, 6}, {31200, 7.1},
     {41600, 7.9}, {kOpenTop, 8.5}}};
-inline constexpr Rows<7> tab94h = {{
+inline constexpr Brackets<7> tab94h{{
     {7000, 1.7}, {14000, 3.2}, {20000, 4.7}, {33000, 6}, {48100, 7.1}, {64000, 7.9},
     {kOpenTop, 8.5}}};
-inline constexpr Rows<7> tab94m = {{
+inline constexpr Brackets<7> tab94m{{
     {8000, 2.2}, {16100, 3.2}, {24000, 4.7}, {36000, 6}, {48100, 7.1}, {64000, 7.9},
     {kOpenTop, 8.5}}};
 
-inline constexpr Rows<10> tab95s = {{
+inline constexpr Brackets<10> tab95s{{
     {5000, 1.7}, {6000, 2.5}, {10000, 3.2}, {11000, 3.3}, {15000, 4.7}, {16000, 4.8},
     {26000, 6}, {42000, 7.1}, {65000, 7.9}, {kOpenTop, 8.5}}};
-inline constexpr Rows<8> tab95h = {{
+inline constexpr Brackets<8> tab95h{{
     {7000, 1.7}, {8000, 3.1}, {14000, 3.2}, {20000, 4.7}, {33000, 6}, {56000, 7.1},
     {83000, 7.9}, {kOpenTop, 8.5}}};
-inline constexpr Rows<9> tab95m = {{
+inline constexpr Brackets<9> tab95m{{
     {7000, 2}, {8000, 2.3}, {16000, 3.2}, {23000, 4.7}, {24000, 4.8}, {40000, 6},
     {56000, 7.1}, {88000, 7.9}, {kOpenTop, 8.5}}};
 // 1995, married filing separately (on the unhalved taxable income).
-inline constexpr Rows<8> tab95e = {{
+inline constexpr Brackets<8> tab95e{{
     {3000, 2.2}, {4000, 2.3}, {8000, 3.2}, {12000, 4.7}, {20000, 6}, {32000, 7.1},
     {50000, 7.9}, {kOpenTop, 8.5}}};
-inline constexpr Rows<8> tab96m = {{
+inline constexpr Brackets<8> tab96m{{
     {7000, 1.7}, {8000, 1.8}, {16000, 3.2}, {24000, 4.7}, {40000, 6}, {64000, 7.1},
     {100000, 7.9}, {kOpenTop, 8.5}}};
 
@@ -96,25 +96,25 @@ inline constexpr Rows<10> tab98s = with_top_rate(tab95s, 8.2);
 inline constexpr Rows<8> tab98h = with_top_rate(tab95h, 8.2);
 inline constexpr Rows<8> tab98m = with_top_rate(tab96m, 8.2);
 
-inline constexpr Rows<10> tab03s = {{
+inline constexpr Brackets<10> tab03s{{
     {1000, 1.6}, {5000, 1.7}, {6000, 2.4}, {11000, 3.2}, {12000, 4.6}, {16000, 4.7},
     {26000, 6}, {27000, 7}, {42000, 7.1}, {kOpenTop, 7.7}}};
-inline constexpr Rows<6> tab03h = {{
+inline constexpr Brackets<6> tab03h{{
     {7000, 1.7}, {14000, 3.2}, {20000, 4.7}, {33000, 6}, {53000, 7.1}, {kOpenTop, 7.7}}};
-inline constexpr Rows<7> tab03m = {{
+inline constexpr Brackets<7> tab03m{{
     {7000, 1.7}, {8000, 3.1}, {16000, 3.2}, {23000, 4.7}, {40000, 6}, {63000, 7.1},
     {kOpenTop, 7.7}}};
 
-inline constexpr Rows<6> tab04s = {{
+inline constexpr Brackets<6> tab04s{{
     {5000, 1.7}, {6000, 2.4}, {11000, 3.2}, {16000, 4.7}, {26000, 6}, {kOpenTop, 6.8}}};
-inline constexpr Rows<5> tab04h = {{
+inline constexpr Brackets<5> tab04h{{
     {7000, 1.7}, {14000, 3.2}, {20000, 4.7}, {33000, 6}, {kOpenTop, 6.8}}};
-inline constexpr Rows<5> tab04m = {{
+inline constexpr Brackets<5> tab04m{{
     {8000, 1.7}, {16000, 3.2}, {24000, 4.7}, {40000, 6}, {kOpenTop, 6.8}}};
 
-inline constexpr Rows<4> tab05s = {{{5500, 1.7}, {11000, 3.2}, {16000, 4.7}, {kOpenTop, 5.7}}};
-inline constexpr Rows<4> tab05h = {{{7000, 1.7}, {14000, 3.2}, {20000, 4.7}, {kOpenTop, 5.7}}};
-inline constexpr Rows<4> tab05m = {{{8000, 1.7}, {16000, 3.2}, {24000, 4.7}, {kOpenTop, 5.7}}};
+inline constexpr Brackets<4> tab05s{{{5500, 1.7}, {11000, 3.2}, {16000, 4.7}, {kOpenTop, 5.7}}};
+inline constexpr Brackets<4> tab05h{{{7000, 1.7}, {14000, 3.2}, {20000, 4.7}, {kOpenTop, 5.7}}};
+inline constexpr Brackets<4> tab05m{{{8000, 1.7}, {16000, 3.2}, {24000, 4.7}, {kOpenTop, 5.7}}};
 
 // 2006-2007 and 2008-2020: the 2005 single and joint bounds with a top rate
 // of 5.3 and of 4.9.
@@ -123,9 +123,9 @@ inline constexpr Rows<4> tab06m = with_top_rate(tab05m, 5.3);
 inline constexpr Rows<4> tab08s = with_top_rate(tab05s, 4.9);
 inline constexpr Rows<4> tab08m = with_top_rate(tab05m, 4.9);
 
-inline constexpr Rows<5> tab21s = {{
+inline constexpr Brackets<5> tab21s{{
     {5500, 1.7}, {11000, 3.2}, {16000, 4.7}, {210000, 4.9}, {kOpenTop, 5.9}}};
-inline constexpr Rows<5> tab21m = {{
+inline constexpr Brackets<5> tab21m{{
     {8000, 1.7}, {16000, 3.2}, {24000, 4.7}, {315000, 4.9}, {kOpenTop, 5.9}}};
 
 // The schedules by schedule group: single, head of household, joint (from

@@ -121,15 +121,15 @@ constexpr std::array<Row, N> with_rate(std::array<Row, N> t, std::size_t k, doub
 
 // The bounds of t with other rates.
 template <std::size_t N>
-constexpr std::array<Row, N> with_rates(const Row (&t)[N], const std::array<double, N>& rates) {
-  std::array<Row, N> r = copy(t);
+constexpr std::array<Row, N> with_rates(const Brackets<N>& t, const std::array<double, N>& rates) {
+  std::array<Row, N> r = t.rows();
   for (std::size_t i = 0; i < N; ++i) r[i].value = rates[i];
   return r;
 }
 
 // The first four rows of a 1997 table, then the rows of tail.
 template <std::size_t K>
-constexpr std::array<Row, 4 + K> first_four_then(const Row (&t97)[5], const Row (&tail)[K]) {
+constexpr std::array<Row, 4 + K> first_four_then(const Brackets<5>& t97, const Row (&tail)[K]) {
   std::array<Row, 4 + K> r{};
   for (std::size_t i = 0; i < 4; ++i) r[i] = t97[i];
   for (std::size_t i = 0; i < K; ++i) r[4 + i] = tail[i];
@@ -138,7 +138,7 @@ constexpr std::array<Row, 4 + K> first_four_then(const Row (&t97)[5], const Row 
 
 // 2021: the first seven bounds of a 2018 table at the 2021 rates, then three
 // brackets on top.
-constexpr std::array<Row, 10> from_2018(const Row (&t18)[8]) {
+constexpr std::array<Row, 10> from_2018(const Brackets<8>& t18) {
   constexpr double rates[] = {4, 4.5, 5.25, 5.9, 5.97, 6.33, 6.85};
   std::array<Row, 10> r{};
   for (std::size_t i = 0; i < 7; ++i) r[i] = {t18[i].bound, rates[i]};
@@ -156,112 +156,112 @@ inline constexpr Row tb[] = {
     {11000, 7},  {13000, 8},  {15000, 9},  {17000, 10}, {19000, 11},
     {21000, 12}, {23000, 13}, {25000, 0},  {30000, 0},  {kOpenTop, 0},
 };
-inline constexpr auto tab77 = detail::with_rate(
-    detail::with_rate(detail::with_rate(detail::copy(tb), 13, 14), 14, 15), 15, 15);
-inline constexpr auto tab78 = detail::with_rate(
-    detail::with_rate(detail::with_rate(detail::copy(tb), 13, 14), 14, 14), 15, 15);
-inline constexpr auto tab79 = detail::with_rate(
-    detail::with_rate(detail::with_rate(detail::copy(tb), 13, 14), 14, 14), 15, 14);
-inline constexpr auto tab85 = detail::with_rate(
-    detail::with_rate(detail::with_rate(detail::copy(tb), 13, 13.75), 14, 13.75), 15, 13.75);
+inline constexpr Brackets tab77{detail::with_rate(
+    detail::with_rate(detail::with_rate(detail::copy(tb), 13, 14), 14, 15), 15, 15)};
+inline constexpr Brackets tab78{detail::with_rate(
+    detail::with_rate(detail::with_rate(detail::copy(tb), 13, 14), 14, 14), 15, 15)};
+inline constexpr Brackets tab79{detail::with_rate(
+    detail::with_rate(detail::with_rate(detail::copy(tb), 13, 14), 14, 14), 15, 14)};
+inline constexpr Brackets tab85{detail::with_rate(
+    detail::with_rate(detail::with_rate(detail::copy(tb), 13, 13.75), 14, 13.75), 15, 13.75)};
 
 // 1986, every filing status.
-inline constexpr Row tab86[] = {
+inline constexpr Brackets tab86{{
     {1000, 2},   {3000, 3},   {5000, 4},   {7000, 5},   {9000, 6},   {11000, 7},
     {13500, 8},  {16000, 9},  {18500, 10}, {21000, 11}, {23500, 12}, {26000, 13},
     {kOpenTop, 13.5},
-};
+}};
 
-inline constexpr Row tab87s[] = {{1000, 2},  {3000, 3},  {5000, 4},  {7000, 5},
-                                 {9000, 6},  {11000, 7}, {14000, 8}, {kOpenTop, 8.5}};
-inline constexpr Row tab87h[] = {{1300, 2},  {3400, 3},  {5600, 4},  {7800, 5},
-                                 {10100, 6}, {12400, 7}, {15400, 8}, {kOpenTop, 8.5}};
-inline constexpr Row tab87m[] = {{1700, 2},  {5000, 3},  {8300, 4},  {11700, 5},
-                                 {15000, 6}, {18300, 7}, {23300, 8}, {kOpenTop, 8.5}};
+inline constexpr Brackets tab87s{{{1000, 2},  {3000, 3},  {5000, 4},  {7000, 5},
+                                 {9000, 6},  {11000, 7}, {14000, 8}, {kOpenTop, 8.5}}};
+inline constexpr Brackets tab87h{{{1300, 2},  {3400, 3},  {5600, 4},  {7800, 5},
+                                 {10100, 6}, {12400, 7}, {15400, 8}, {kOpenTop, 8.5}}};
+inline constexpr Brackets tab87m{{{1700, 2},  {5000, 3},  {8300, 4},  {11700, 5},
+                                 {15000, 6}, {18300, 7}, {23300, 8}, {kOpenTop, 8.5}}};
 
-inline constexpr Row tab88s[] = {{3000, 3},  {5100, 4},  {7300, 5},       {9400, 6},
-                                 {12400, 7}, {17000, 8}, {kOpenTop, 8.375}};
-inline constexpr Row tab88h[] = {{3800, 3},  {6000, 4},  {8300, 5},       {10500, 6},
-                                 {13600, 7}, {18300, 8}, {kOpenTop, 8.375}};
-inline constexpr Row tab88m[] = {{6000, 3},  {10200, 4}, {14600, 5},      {18800, 6},
-                                 {24800, 7}, {34000, 8}, {kOpenTop, 8.375}};
+inline constexpr Brackets tab88s{{{3000, 3},  {5100, 4},  {7300, 5},       {9400, 6},
+                                 {12400, 7}, {17000, 8}, {kOpenTop, 8.375}}};
+inline constexpr Brackets tab88h{{{3800, 3},  {6000, 4},  {8300, 5},       {10500, 6},
+                                 {13600, 7}, {18300, 8}, {kOpenTop, 8.375}}};
+inline constexpr Brackets tab88m{{{6000, 3},  {10200, 4}, {14600, 5},      {18800, 6},
+                                 {24800, 7}, {34000, 8}, {kOpenTop, 8.375}}};
 
-inline constexpr Row tab89s[] = {{5500, 4}, {8000, 5}, {11000, 6}, {13000, 7}, {kOpenTop, 7.875}};
-inline constexpr Row tab89h[] = {{7500, 4}, {11000, 5}, {15000, 6}, {17000, 7}, {kOpenTop, 7.875}};
-inline constexpr Row tab89m[] = {{11000, 4}, {16000, 5}, {22000, 6}, {26000, 7}, {kOpenTop, 7.875}};
+inline constexpr Brackets tab89s{{{5500, 4}, {8000, 5}, {11000, 6}, {13000, 7}, {kOpenTop, 7.875}}};
+inline constexpr Brackets tab89h{{{7500, 4}, {11000, 5}, {15000, 6}, {17000, 7}, {kOpenTop, 7.875}}};
+inline constexpr Brackets tab89m{{{11000, 4}, {16000, 5}, {22000, 6}, {26000, 7}, {kOpenTop, 7.875}}};
 
-inline constexpr Row tab95s[] = {{6000, 4.6},  {7000, 5.1},  {9000, 5.5},        {10000, 6},
-                                 {12000, 6.5}, {13000, 7.2}, {kOpenTop, 7.59375}};
-inline constexpr Row tab95h[] = {{10000, 4.6}, {14000, 5.6}, {19000, 6.6}, {kOpenTop, 7.59375}};
-inline constexpr Row tab95m[] = {{13000, 4.6}, {19000, 5.6}, {25000, 6.6}, {kOpenTop, 7.59375}};
+inline constexpr Brackets tab95s{{{6000, 4.6},  {7000, 5.1},  {9000, 5.5},        {10000, 6},
+                                 {12000, 6.5}, {13000, 7.2}, {kOpenTop, 7.59375}}};
+inline constexpr Brackets tab95h{{{10000, 4.6}, {14000, 5.6}, {19000, 6.6}, {kOpenTop, 7.59375}}};
+inline constexpr Brackets tab95m{{{13000, 4.6}, {19000, 5.6}, {25000, 6.6}, {kOpenTop, 7.59375}}};
 
 // 1996: the bounds of 1989.
 inline constexpr std::array<double, 5> rates96{4, 5, 6, 7, 7.125};
-inline constexpr auto tab96s = detail::with_rates(tab89s, rates96);
-inline constexpr auto tab96h = detail::with_rates(tab89h, rates96);
-inline constexpr auto tab96m = detail::with_rates(tab89m, rates96);
+inline constexpr Brackets tab96s{detail::with_rates(tab89s, rates96)};
+inline constexpr Brackets tab96h{detail::with_rates(tab89h, rates96)};
+inline constexpr Brackets tab96m{detail::with_rates(tab89m, rates96)};
 
 // 1997 to 2002, and again 2006 to 2008.
-inline constexpr Row tab97s[] = {{8000, 4}, {11000, 4.5}, {13000, 5.25}, {20000, 5.9}, {kOpenTop, 6.85}};
-inline constexpr Row tab97h[] = {{11000, 4}, {15000, 4.5}, {17000, 5.25}, {30000, 5.9}, {kOpenTop, 6.85}};
-inline constexpr Row tab97m[] = {{16000, 4}, {22000, 4.5}, {26000, 5.25}, {40000, 5.9}, {kOpenTop, 6.85}};
+inline constexpr Brackets tab97s{{{8000, 4}, {11000, 4.5}, {13000, 5.25}, {20000, 5.9}, {kOpenTop, 6.85}}};
+inline constexpr Brackets tab97h{{{11000, 4}, {15000, 4.5}, {17000, 5.25}, {30000, 5.9}, {kOpenTop, 6.85}}};
+inline constexpr Brackets tab97m{{{16000, 4}, {22000, 4.5}, {26000, 5.25}, {40000, 5.9}, {kOpenTop, 6.85}}};
 
 // 2003: the first four rows of 1997, then two more.
 inline constexpr Row top03s[] = {{100000, 6.85}, {kOpenTop, 7.5}};
 inline constexpr Row top03h[] = {{125000, 6.85}, {kOpenTop, 7.5}};
 inline constexpr Row top03m[] = {{150000, 6.85}, {kOpenTop, 7.5}};
-inline constexpr auto tab03s = detail::first_four_then(tab97s, top03s);
-inline constexpr auto tab03h = detail::first_four_then(tab97h, top03h);
-inline constexpr auto tab03m = detail::first_four_then(tab97m, top03m);
+inline constexpr Brackets tab03s{detail::first_four_then(tab97s, top03s)};
+inline constexpr Brackets tab03h{detail::first_four_then(tab97h, top03h)};
+inline constexpr Brackets tab03m{detail::first_four_then(tab97m, top03m)};
 
 // 2004: the first four rows of 1997, then three more; 2005 taxes row 6 at
 // 7.25.
 inline constexpr Row top04s[] = {{100000, 6.85}, {500000, 7.375}, {kOpenTop, 7.7}};
 inline constexpr Row top04h[] = {{125000, 6.85}, {500000, 7.375}, {kOpenTop, 7.7}};
 inline constexpr Row top04m[] = {{150000, 6.85}, {500000, 7.375}, {kOpenTop, 7.7}};
-inline constexpr auto tb04s = detail::first_four_then(tab97s, top04s);
-inline constexpr auto tb04h = detail::first_four_then(tab97h, top04h);
-inline constexpr auto tb04m = detail::first_four_then(tab97m, top04m);
-inline constexpr auto tab05s = detail::with_rate(tb04s, 6, 7.25);
-inline constexpr auto tab05h = detail::with_rate(tb04h, 6, 7.25);
-inline constexpr auto tab05m = detail::with_rate(tb04m, 6, 7.25);
+inline constexpr Brackets tb04s{detail::first_four_then(tab97s, top04s)};
+inline constexpr Brackets tb04h{detail::first_four_then(tab97h, top04h)};
+inline constexpr Brackets tb04m{detail::first_four_then(tab97m, top04m)};
+inline constexpr Brackets tab05s{detail::with_rate(tb04s.rows(), 6, 7.25)};
+inline constexpr Brackets tab05h{detail::with_rate(tb04h.rows(), 6, 7.25)};
+inline constexpr Brackets tab05m{detail::with_rate(tb04m.rows(), 6, 7.25)};
 
 // 2009 to 2011: the first four rows of 1997, then three more. The sixth rate
 // is 7.86 (the supplemental tax recaptures at 7.85).
 inline constexpr Row top09s[] = {{200000, 6.85}, {500000, 7.86}, {kOpenTop, 8.97}};
 inline constexpr Row top09h[] = {{250000, 6.85}, {500000, 7.86}, {kOpenTop, 8.97}};
 inline constexpr Row top09m[] = {{300000, 6.85}, {500000, 7.86}, {kOpenTop, 8.97}};
-inline constexpr auto tab09s = detail::first_four_then(tab97s, top09s);
-inline constexpr auto tab09h = detail::first_four_then(tab97h, top09h);
-inline constexpr auto tab09m = detail::first_four_then(tab97m, top09m);
+inline constexpr Brackets tab09s{detail::first_four_then(tab97s, top09s)};
+inline constexpr Brackets tab09h{detail::first_four_then(tab97h, top09h)};
+inline constexpr Brackets tab09m{detail::first_four_then(tab97m, top09m)};
 
 // 2012 to 2017, the bounds scaled by aif12.
-inline constexpr Row tab12s[] = {{8000, 4},     {11000, 4.5},  {13000, 5.25},   {20000, 5.9},
-                                 {75000, 6.45}, {200000, 6.65}, {1000000, 6.85}, {kOpenTop, 8.82}};
-inline constexpr Row tab12h[] = {{12000, 4},     {16500, 4.5},   {19500, 5.25},   {30000, 5.9},
-                                 {100000, 6.45}, {250000, 6.65}, {1500000, 6.85}, {kOpenTop, 8.82}};
-inline constexpr Row tab12m[] = {{16000, 4},     {22000, 4.5},   {26000, 5.25},   {40000, 5.9},
-                                 {150000, 6.45}, {300000, 6.65}, {2000000, 6.85}, {kOpenTop, 8.82}};
+inline constexpr Brackets tab12s{{{8000, 4},     {11000, 4.5},  {13000, 5.25},   {20000, 5.9},
+                                 {75000, 6.45}, {200000, 6.65}, {1000000, 6.85}, {kOpenTop, 8.82}}};
+inline constexpr Brackets tab12h{{{12000, 4},     {16500, 4.5},   {19500, 5.25},   {30000, 5.9},
+                                 {100000, 6.45}, {250000, 6.65}, {1500000, 6.85}, {kOpenTop, 8.82}}};
+inline constexpr Brackets tab12m{{{16000, 4},     {22000, 4.5},   {26000, 5.25},   {40000, 5.9},
+                                 {150000, 6.45}, {300000, 6.65}, {2000000, 6.85}, {kOpenTop, 8.82}}};
 
 // 2018; 2019 and 2020 tax rows 5 and 6 at their own rates. The joint fifth
 // bound is 161550 (the tax at the bounds above is built on it).
-inline constexpr Row tab18s[] = {{8500, 4},     {11700, 4.5},   {13900, 5.25},   {21400, 5.9},
-                                 {80650, 6.33}, {215400, 6.57}, {1077550, 6.85}, {kOpenTop, 8.82}};
-inline constexpr Row tab18h[] = {{12800, 4},     {17650, 4.5},   {20900, 5.25},   {32200, 5.9},
-                                 {107650, 6.33}, {269300, 6.57}, {1616450, 6.85}, {kOpenTop, 8.82}};
-inline constexpr Row tab18m[] = {{17150, 4},     {23600, 4.5},   {27900, 5.25},   {43000, 5.9},
-                                 {161550, 6.33}, {323200, 6.57}, {2155350, 6.85}, {kOpenTop, 8.82}};
-inline constexpr auto tab19s = detail::with_rate(detail::with_rate(detail::copy(tab18s), 5, 6.21), 6, 6.49);
-inline constexpr auto tab19h = detail::with_rate(detail::with_rate(detail::copy(tab18h), 5, 6.21), 6, 6.49);
-inline constexpr auto tab19m = detail::with_rate(detail::with_rate(detail::copy(tab18m), 5, 6.21), 6, 6.49);
-inline constexpr auto tab20s = detail::with_rate(detail::with_rate(detail::copy(tab18s), 5, 6.09), 6, 6.41);
-inline constexpr auto tab20h = detail::with_rate(detail::with_rate(detail::copy(tab18h), 5, 6.09), 6, 6.41);
-inline constexpr auto tab20m = detail::with_rate(detail::with_rate(detail::copy(tab18m), 5, 6.09), 6, 6.41);
+inline constexpr Brackets tab18s{{{8500, 4},     {11700, 4.5},   {13900, 5.25},   {21400, 5.9},
+                                 {80650, 6.33}, {215400, 6.57}, {1077550, 6.85}, {kOpenTop, 8.82}}};
+inline constexpr Brackets tab18h{{{12800, 4},     {17650, 4.5},   {20900, 5.25},   {32200, 5.9},
+                                 {107650, 6.33}, {269300, 6.57}, {1616450, 6.85}, {kOpenTop, 8.82}}};
+inline constexpr Brackets tab18m{{{17150, 4},     {23600, 4.5},   {27900, 5.25},   {43000, 5.9},
+                                 {161550, 6.33}, {323200, 6.57}, {2155350, 6.85}, {kOpenTop, 8.82}}};
+inline constexpr Brackets tab19s{detail::with_rate(detail::with_rate(tab18s.rows(), 5, 6.21), 6, 6.49)};
+inline constexpr Brackets tab19h{detail::with_rate(detail::with_rate(tab18h.rows(), 5, 6.21), 6, 6.49)};
+inline constexpr Brackets tab19m{detail::with_rate(detail::with_rate(tab18m.rows(), 5, 6.21), 6, 6.49)};
+inline constexpr Brackets tab20s{detail::with_rate(detail::with_rate(tab18s.rows(), 5, 6.09), 6, 6.41)};
+inline constexpr Brackets tab20h{detail::with_rate(detail::with_rate(tab18h.rows(), 5, 6.09), 6, 6.41)};
+inline constexpr Brackets tab20m{detail::with_rate(detail::with_rate(tab18m.rows(), 5, 6.09), 6, 6.41)};
 
 // 2021: from the 2018 bounds.
-inline constexpr auto tab21s = detail::from_2018(tab18s);
-inline constexpr auto tab21h = detail::from_2018(tab18h);
-inline constexpr auto tab21m = detail::from_2018(tab18m);
+inline constexpr Brackets tab21s{detail::from_2018(tab18s)};
+inline constexpr Brackets tab21h{detail::from_2018(tab18h)};
+inline constexpr Brackets tab21m{detail::from_2018(tab18m)};
 
 // The schedules of a law year: single (also married filing separately), head
 // of household, joint.
@@ -330,17 +330,17 @@ inline constexpr YearTable<2012, 2021, std::array<double, 7>> add12("add12", {
 });
 
 // Tax on the family adjustment 1985 and 1986.
-inline constexpr Row famtab[] = {{1000, 2}, {3000, 3}, {4000, 4}, {kOpenTop, 9999}};
+inline constexpr Brackets famtab{{{1000, 2}, {3000, 3}, {4000, 4}, {kOpenTop, 9999}}};
 
 // Maximum tax on personal service income: the saving by bracket of personal
 // service taxable income (top, saving rate in percent).
-inline constexpr Row max78[] = {{21000, 0}, {23000, 1}, {kOpenTop, 2}};
-inline constexpr Row max80[] = {{19000, 0}, {21000, 1}, {23000, 2}, {kOpenTop, 3}};
-inline constexpr Row max81[] = {{17000, 0}, {19000, 1}, {21000, 2}, {23000, 3}, {kOpenTop, 4}};
-inline constexpr Row max85[] = {{15000, 0},   {17000, 0.5}, {19000, 1.5},
-                                {21000, 2.5}, {23000, 3.5}, {kOpenTop, 4.25}};
-inline constexpr Row max86[] = {{16000, 0},   {18500, 0.5}, {21000, 1.5},
-                                {23500, 2.5}, {26000, 3.5}, {kOpenTop, 4}};
+inline constexpr Brackets max78{{{21000, 0}, {23000, 1}, {kOpenTop, 2}}};
+inline constexpr Brackets max80{{{19000, 0}, {21000, 1}, {23000, 2}, {kOpenTop, 3}}};
+inline constexpr Brackets max81{{{17000, 0}, {19000, 1}, {21000, 2}, {23000, 3}, {kOpenTop, 4}}};
+inline constexpr Brackets max85{{{15000, 0},   {17000, 0.5}, {19000, 1.5},
+                                {21000, 2.5}, {23000, 3.5}, {kOpenTop, 4.25}}};
+inline constexpr Brackets max86{{{16000, 0},   {18500, 0.5}, {21000, 1.5},
+                                {23500, 2.5}, {26000, 3.5}, {kOpenTop, 4}}};
 inline constexpr YearTable<1978, 1986, Table> maxtab("maximum tax saving", {
     {1978, 1979, max78},
     {1980, 1980, max80},

@@ -37,7 +37,7 @@ constexpr std::array<Row, N + 1> with_top(const Row (&rows)[N], double top) {
 
 // The first K rows of a table, then the open top at the rate top.
 template <std::size_t K, std::size_t N>
-constexpr std::array<Row, K + 1> first_rows_with_top(const Row (&rows)[N], double top) {
+constexpr std::array<Row, K + 1> first_rows_with_top(const std::array<Row, N>& rows, double top) {
   static_assert(K <= N);
   std::array<Row, K + 1> t{};
   for (std::size_t i = 0; i < K; ++i) t[i] = rows[i];
@@ -47,60 +47,60 @@ constexpr std::array<Row, K + 1> first_rows_with_top(const Row (&rows)[N], doubl
 
 // Schedules without the federal tax deduction (to 1989, and in 1977 and 1978
 // the only schedules).
-constexpr Row tabs77[] = {{1000, 0.5}, {2500, 1}, {3750, 2}, {5000, 3},
-                          {6250, 4},   {7500, 5}, {kOpenTop, 6}};
-constexpr Row tabm77[] = {{2000, 0.5}, {5000, 1},  {7500, 2}, {10000, 3},
-                          {12500, 4},  {15000, 5}, {kOpenTop, 6}};
-constexpr Row tabh77[] = {{1500, 0.5}, {3750, 1},  {5625, 2}, {7500, 3},
-                          {9375, 4},   {11250, 5}, {kOpenTop, 6}};
+constexpr Brackets tabs77{{{1000, 0.5}, {2500, 1}, {3750, 2}, {5000, 3},
+                          {6250, 4},   {7500, 5}, {kOpenTop, 6}}};
+constexpr Brackets tabm77{{{2000, 0.5}, {5000, 1},  {7500, 2}, {10000, 3},
+                          {12500, 4},  {15000, 5}, {kOpenTop, 6}}};
+constexpr Brackets tabh77{{{1500, 0.5}, {3750, 1},  {5625, 2}, {7500, 3},
+                          {9375, 4},   {11250, 5}, {kOpenTop, 6}}};
 
 // From 1990: the same brackets with the top rate of the year.
 constexpr Row single90[] = {{1000, 0.5}, {2500, 1}, {3750, 2}, {4900, 3},
                             {6200, 4},   {7700, 5}, {10000, 6}};
 constexpr Row married90[] = {{2000, 0.5}, {5000, 1},  {7500, 2},  {9800, 3},
                              {12200, 4},  {15000, 5}, {21000, 6}};
-constexpr auto tss90 = with_top(single90, 7);
-constexpr auto tss99 = with_top(single90, 6.75);
-constexpr auto tss04 = with_top(single90, 7);
-constexpr auto tss56 = with_top(single90, 6.65);
-constexpr auto tmm90 = with_top(married90, 7);
-constexpr auto tmm99 = with_top(married90, 6.75);
-constexpr auto tmm04 = with_top(married90, 7);
-constexpr auto tmm56 = with_top(married90, 6.65);
+constexpr Brackets tss90{with_top(single90, 7)};
+constexpr Brackets tss99{with_top(single90, 6.75)};
+constexpr Brackets tss04{with_top(single90, 7)};
+constexpr Brackets tss56{with_top(single90, 6.65)};
+constexpr Brackets tmm90{with_top(married90, 7)};
+constexpr Brackets tmm99{with_top(married90, 6.75)};
+constexpr Brackets tmm04{with_top(married90, 7)};
+constexpr Brackets tmm56{with_top(married90, 6.65)};
 
 // Schedules with the federal tax deduction.
-constexpr Row tabs79[] = {{1000, 0.5}, {2500, 1},   {3750, 2},   {5000, 3},   {6250, 4},
+constexpr Brackets tabs79{{{1000, 0.5}, {2500, 1},   {3750, 2},   {5000, 3},   {6250, 4},
                           {7500, 5},   {9250, 6},   {11250, 7},  {13250, 8},  {15250, 9},
                           {17500, 10}, {21000, 11}, {27000, 12}, {33000, 13}, {39000, 14},
-                          {43000, 15}, {49000, 16}, {kOpenTop, 17}};
-constexpr Row tabm79[] = {{2000, 0.5}, {5000, 1},   {7500, 2},   {9000, 3},   {10500, 4},
+                          {43000, 15}, {49000, 16}, {kOpenTop, 17}}};
+constexpr Brackets tabm79{{{2000, 0.5}, {5000, 1},   {7500, 2},   {9000, 3},   {10500, 4},
                           {12000, 5},  {13500, 6},  {15000, 7},  {17000, 8},  {23000, 9},
                           {29000, 10}, {38000, 11}, {48000, 12}, {58000, 13}, {69000, 14},
-                          {81000, 15}, {94000, 16}, {kOpenTop, 17}};
-constexpr auto tabs88 = first_rows_with_top<10>(tabs79, 10);
-constexpr auto tabm88 = first_rows_with_top<10>(tabm79, 10);
-constexpr Row tabs90[] = {{1000, 0.5}, {2500, 1}, {3750, 2},  {4900, 3},  {6100, 4},  {7500, 5},
-                          {9000, 6},   {10500, 7}, {12500, 8}, {16000, 9}, {kOpenTop, 10}};
-constexpr Row tabm90[] = {{2000, 0.5}, {5000, 1},  {7500, 2},  {8900, 3},  {10400, 4},
+                          {81000, 15}, {94000, 16}, {kOpenTop, 17}}};
+constexpr Brackets tabs88{first_rows_with_top<10>(tabs79.rows(), 10)};
+constexpr Brackets tabm88{first_rows_with_top<10>(tabm79.rows(), 10)};
+constexpr Brackets tabs90{{{1000, 0.5}, {2500, 1}, {3750, 2},  {4900, 3},  {6100, 4},  {7500, 5},
+                          {9000, 6},   {10500, 7}, {12500, 8}, {16000, 9}, {kOpenTop, 10}}};
+constexpr Brackets tabm90{{{2000, 0.5}, {5000, 1},  {7500, 2},  {8900, 3},  {10400, 4},
                           {12000, 5},  {13250, 6}, {15000, 7}, {18000, 8}, {24000, 9},
-                          {kOpenTop, 10}};
+                          {kOpenTop, 10}}};
 
 // From 2007: the same brackets with the top rate of the year; from 2016 the
 // top bracket is gone.
 constexpr Row single07[] = {{1000, 0.5}, {2500, 1}, {3750, 2}, {4900, 3}, {7200, 4}, {8700, 5}};
 constexpr Row married07[] = {{2000, 0.5}, {5000, 1},  {7500, 2},
                              {9800, 3},   {12200, 4}, {15000, 5}};
-constexpr auto tss07 = with_top(single07, 6.25);
-constexpr auto tss08 = with_top(single07, 5.65);
-constexpr auto tss09 = with_top(single07, 5.5);
-constexpr auto tss12 = with_top(single07, 5.25);
-constexpr auto tmm07 = with_top(married07, 6.25);
-constexpr auto tmm08 = with_top(married07, 5.65);
-constexpr auto tmm09 = with_top(married07, 5.5);
-constexpr auto tmm12 = with_top(married07, 5.25);
-constexpr Row tss16[] = {{1000, 0.5}, {2500, 1}, {3750, 2}, {4900, 3}, {7200, 4}, {kOpenTop, 5}};
-constexpr Row tmm16[] = {{2000, 0.5}, {5000, 1},  {7500, 2},
-                         {9800, 3},   {12200, 4}, {kOpenTop, 5}};
+constexpr Brackets tss07{with_top(single07, 6.25)};
+constexpr Brackets tss08{with_top(single07, 5.65)};
+constexpr Brackets tss09{with_top(single07, 5.5)};
+constexpr Brackets tss12{with_top(single07, 5.25)};
+constexpr Brackets tmm07{with_top(married07, 6.25)};
+constexpr Brackets tmm08{with_top(married07, 5.65)};
+constexpr Brackets tmm09{with_top(married07, 5.5)};
+constexpr Brackets tmm12{with_top(married07, 5.25)};
+constexpr Brackets tss16{{{1000, 0.5}, {2500, 1}, {3750, 2}, {4900, 3}, {7200, 4}, {kOpenTop, 5}}};
+constexpr Brackets tmm16{{{2000, 0.5}, {5000, 1},  {7500, 2},
+                         {9800, 3},   {12200, 4}, {kOpenTop, 5}}};
 
 static_assert(tops_rise(tabs77) && tops_rise(tabm77) && tops_rise(tabh77));
 static_assert(tops_rise(tss90) && tops_rise(tss99) && tops_rise(tss04) && tops_rise(tss56));

@@ -71,27 +71,27 @@ constexpr YearTable<1977, 1982> kXmp("ortax xmp", {{1977, 1978, 750}, {1979, 198
 
 // ------------------------------------------------------------- schedules
 
-constexpr Row kTabs77[] = {{500, 4},  {1000, 5}, {2000, 6},  {3000, 7},
-                           {4000, 8}, {5000, 9}, {kOpenTop, 10}};
-constexpr Row kTabm77[] = {{1000, 4}, {2000, 5},  {4000, 6},     {6000, 7},
-                           {8000, 8}, {10000, 9}, {kOpenTop, 10}};
-constexpr Row kTabs82[] = {{500, 4.2},  {1000, 5.3}, {2000, 6.5},     {3000, 7.6},
-                           {4000, 8.7}, {5000, 9.8}, {kOpenTop, 10.8}};
-constexpr Row kTabm82[] = {{1000, 4.2}, {2000, 5.3},  {4000, 6.5},     {6000, 7.6},
-                           {8000, 8.7}, {10000, 9.8}, {kOpenTop, 10.8}};
-constexpr Row kTabs87[] = {{2000, 5}, {5000, 7}, {kOpenTop, 9}};
-constexpr Row kTabm87[] = {{4200, 5}, {10300, 7}, {kOpenTop, 9}};
+constexpr Brackets kTabs77{{{500, 4},  {1000, 5}, {2000, 6},  {3000, 7},
+                           {4000, 8}, {5000, 9}, {kOpenTop, 10}}};
+constexpr Brackets kTabm77{{{1000, 4}, {2000, 5},  {4000, 6},     {6000, 7},
+                           {8000, 8}, {10000, 9}, {kOpenTop, 10}}};
+constexpr Brackets kTabs82{{{500, 4.2},  {1000, 5.3}, {2000, 6.5},     {3000, 7.6},
+                           {4000, 8.7}, {5000, 9.8}, {kOpenTop, 10.8}}};
+constexpr Brackets kTabm82{{{1000, 4.2}, {2000, 5.3},  {4000, 6.5},     {6000, 7.6},
+                           {8000, 8.7}, {10000, 9.8}, {kOpenTop, 10.8}}};
+constexpr Brackets kTabs87{{{2000, 5}, {5000, 7}, {kOpenTop, 9}}};
+constexpr Brackets kTabm87{{{4200, 5}, {10300, 7}, {kOpenTop, 9}}};
 
 // Tables whose first tops change by year (0 here: set at each use).
 constexpr Row kTab05[] = {{0, 5}, {0, 7}, {kOpenTop, 9}};
 constexpr Row kTab09[] = {{0, 5}, {0, 7}, {125000, 9}, {250000, 10.8}, {kOpenTop, 11}};
 constexpr Row kTbase[] = {{0, 5}, {0, 7}, {125000, 9}, {kOpenTop, 9.9}};
 
-constexpr Row kTab20[] = {{3600, 4.75}, {9050, 6.75}, {125000, 8.75}, {kOpenTop, 9.9}};
-constexpr Row kTab21[] = {{3650, 4.75}, {9200, 6.75}, {125000, 8.75}, {kOpenTop, 9.9}};
+constexpr Brackets kTab20{{{3600, 4.75}, {9050, 6.75}, {125000, 8.75}, {kOpenTop, 9.9}}};
+constexpr Brackets kTab21{{{3650, 4.75}, {9200, 6.75}, {125000, 8.75}, {kOpenTop, 9.9}}};
 
 // Minimum tax on preferences 1977-1986.
-constexpr Row kTabmin[] = {{5000, 1}, {7000, 1.5}, {9000, 2}, {12000, 2.5}, {kOpenTop, 3}};
+constexpr Brackets kTabmin{{{5000, 1}, {7000, 1.5}, {9000, 2}, {12000, 2.5}, {kOpenTop, 3}}};
 
 static_assert(tops_rise(kTabs77) && tops_rise(kTabm77) && tops_rise(kTabs82) && tops_rise(kTabm82));
 static_assert(tops_rise(kTabs87) && tops_rise(kTabm87) && tops_rise(kTab20) && tops_rise(kTab21));
@@ -134,20 +134,22 @@ constexpr YearTable<2013, 2019, Tops3> kTm13("ortax tm13", {
 
 // A copy of a schedule with its first tops replaced.
 template <std::size_t N>
-constexpr std::array<Row, N> with_tops(const Row (&base)[N], std::initializer_list<double> tops) {
-  std::array<Row, N> t{};
-  std::copy(std::begin(base), std::end(base), t.begin());
+constexpr std::array<Row, N> with_tops(std::array<Row, N> t, std::initializer_list<double> tops) {
   std::size_t i = 0;
   for (double top : tops) t[i++].bound = top;
   return t;
+}
+template <std::size_t N>
+constexpr std::array<Row, N> with_tops(const Row (&base)[N], std::initializer_list<double> tops) {
+  return with_tops(std::to_array(base), tops);
 }
 
 // The schedules with the tops of each year in place keep them in order.
 constexpr bool year_tops_rise() {
   for (int y = 1994; y <= 2003; ++y) {
     const Tops94& t = kTops94(y);
-    if (!tops_rise(with_tops(kTabs87, {t.single.top1, t.single.top2})) ||
-        !tops_rise(with_tops(kTabm87, {t.married.top1, t.married.top2}))) {
+    if (!tops_rise(with_tops(kTabs87.rows(), {t.single.top1, t.single.top2})) ||
+        !tops_rise(with_tops(kTabm87.rows(), {t.married.top1, t.married.top2}))) {
       return false;
     }
   }
@@ -450,8 +452,8 @@ double schedule_tax(Run& run, const Oregon& w, const TaxUnit& data, int law, Sta
   }
   if (law <= 2003) {
     const Tops94& t = kTops94(law);
-    const auto tabs = with_tops(kTabs87, {t.single.top1, t.single.top2});
-    const auto tabm = with_tops(kTabm87, {t.married.top1, t.married.top2});
+    const auto tabs = with_tops(kTabs87.rows(), {t.single.top1, t.single.top2});
+    const auto tabm = with_tops(kTabm87.rows(), {t.married.top1, t.married.top2});
     return look(run, single ? Table(tabs) : Table(tabm), y, 1, 0, calc.rt, data);
   }
   // Income splitting: num times the tax of the income divided by num.

@@ -111,15 +111,15 @@ constexpr std::array<Row, N> schedule(const std::array<double, N>& tops,
   return t;
 }
 constexpr std::array<double, 5> rates01 = {3.825, 7.14, 7.905, 9.18, 10.098};
-constexpr auto tab01s = schedule<5>({27050, 65550, 136750, 297350, kOpenTop}, rates01);
-constexpr auto tab01h = schedule<5>({36250, 93650, 151650, 297350, kOpenTop}, rates01);
-constexpr auto tab01m = schedule<5>({45200, 109250, 166500, 297350, kOpenTop}, rates01);
+constexpr Brackets tab01s{schedule<5>({27050, 65550, 136750, 297350, kOpenTop}, rates01)};
+constexpr Brackets tab01h{schedule<5>({36250, 93650, 151650, 297350, kOpenTop}, rates01)};
+constexpr Brackets tab01m{schedule<5>({45200, 109250, 166500, 297350, kOpenTop}, rates01)};
 constexpr std::array<double, 5> rates02 = {3.75, 7, 7.75, 9, 9.9};
-constexpr auto tab02s = schedule<5>({27950, 67700, 141250, 307050, kOpenTop}, rates02);
-constexpr auto tab02h = schedule<5>({37450, 96700, 156600, 307050, kOpenTop}, rates02);
-constexpr auto tab02m = schedule<5>({46700, 112850, 171950, 307050, kOpenTop}, rates02);
+constexpr Brackets tab02s{schedule<5>({27950, 67700, 141250, 307050, kOpenTop}, rates02)};
+constexpr Brackets tab02h{schedule<5>({37450, 96700, 156600, 307050, kOpenTop}, rates02)};
+constexpr Brackets tab02m{schedule<5>({46700, 112850, 171950, 307050, kOpenTop}, rates02)};
 // From 2011, one schedule for every filing status.
-constexpr Row tab11[] = {{55000, 3.75}, {125000, 4.75}, {kOpenTop, 5.99}};
+constexpr Brackets tab11{{{55000, 3.75}, {125000, 4.75}, {kOpenTop, 5.99}}};
 
 static_assert(tops_rise(tab01s) && tops_rise(tab01h) && tops_rise(tab01m));
 static_assert(tops_rise(tab02s) && tops_rise(tab02h) && tops_rise(tab02m));

@@ -24,7 +24,8 @@ double saletx(Run& run, const TaxUnit& data, int lawyr) {
   const SalesCoef& x = salestax_coef(is, iy);
   // No general sales tax in the state: nothing to estimate.
   if (x.a == 0 && x.b == 0 && x.c == 0) return 0;
-  const double hy = run.comnew[F::agi] + data[U::gssi] - run.comnew[F::ssagi] + data[U::transfers];
+  const FedResult& comnew = pass_federal(run);
+  const double hy = comnew[F::agi] + data[U::gssi] - comnew[F::ssagi] + data[U::transfers];
   const double persons = data[U::txp] + data[U::depx];
   // The estimate is a function of the state, the law year, the income and
   // the family size: one computed before for the same four is taken again.

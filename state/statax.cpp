@@ -1,5 +1,6 @@
 #include "state/statax.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -66,15 +67,21 @@ constexpr auto slot_runs(Pred money) {
 constexpr auto kDataMoney = slot_runs(money_of_data);
 constexpr auto kComnewMoney = slot_runs(money_of_comnew);
 
-// Divides the money slots of a record by flate.
+// Makes `to` the deflated copy of `from`: the money slots divided by flate,
+// every other slot as it is, in one pass over the record.
 template <class Record>
-void deflate(Record& r, const std::pair<std::array<SlotRun, 128>, int>& money, double flate) {
+void deflate(Record& to, const Record& from,
+             const std::pair<std::array<SlotRun, 128>, int>& money, double flate) {
+  const double* src = from.raw();  // element n is slot n
+  double* dst = &to.slot(0);
+  int next = 1;  // the first slot not written yet
   for (int k = 0; k < money.second; ++k) {
     const SlotRun run = money.first[static_cast<std::size_t>(k)];
-    double* v = &r.slot(run.first);
-    const int n = run.last - run.first + 1;
-    for (int i = 0; i < n; ++i) v[i] /= flate;
+    std::copy(src + next, src + run.first, dst + next);
+    for (int s = run.first; s <= run.last; ++s) dst[s] = src[s] / flate;
+    next = run.last + 1;
   }
+  std::copy(src + next, src + Record::kSlots + 1, dst + next);
 }
 
 void no_state_law(Run& run) {
@@ -123,10 +130,10 @@ void statax(Run& run, const TaxUnit& data, int& lawyr, FedResult& comnew,
     // a routine that needs a changed item makes its own copy.
     if (routine != nullptr) stax = routine(run, data, comnew, law, calc);
   } else {
-    TaxUnit ds = data;
-    FedResult coms = comnew;
-    deflate(ds, kDataMoney, flate);
-    deflate(coms, kComnewMoney, flate);
+    TaxUnit& ds = run.deflated.data;
+    FedResult& coms = run.deflated.comnew;
+    deflate(ds, data, kDataMoney, flate);
+    deflate(coms, comnew, kComnewMoney, flate);
     calc.hy = ds[U::hy];
     calc.rent = ds[U::rentpaid];
     if (routine != nullptr) stax = routine(run, ds, coms, law, calc);

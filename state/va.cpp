@@ -55,7 +55,7 @@ constexpr YearTable<1977, 2021> most("vatax most", {
 });
 
 // The schedule (top, rate in percent); the third top is the year's most.
-constexpr Row tab[] = {{3000, 2}, {5000, 3}, {12000, 5}, {kOpenTop, 5.75}};
+constexpr Brackets tab{{{3000, 2}, {5000, 3}, {12000, 5}, {kOpenTop, 5.75}}};
 
 // No tax at or below the income line: to 2004 single filers and heads of
 // household (vagis), others per taxpayer (vagim); from 2005 every unit per

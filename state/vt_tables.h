@@ -24,39 +24,39 @@ inline constexpr YearTable<1977, 2000> rate("vttax rate", {
 });
 
 // 1991-1993: rates rising by brackets of the federal tax (federal tax, percent).
-inline constexpr Row tab91[] = {{3400, 28}, {13100, 31}, {kOpenTop, 34}};
+inline constexpr Brackets tab91{{{3400, 28}, {13100, 31}, {kOpenTop, 34}}};
 
 // ------------------------------------------------------------ from 2001
 
 // Schedules (top, rate in percent): s single, h head of household, m married
 // (joint, and separate on twice the income).
-inline constexpr Row tab01s[] = {
-    {27050, 3.6}, {65550, 6.72}, {136750, 7.44}, {297350, 8.64}, {kOpenTop, 9.5}};
-inline constexpr Row tab01h[] = {
-    {36250, 3.6}, {93650, 6.72}, {151650, 7.44}, {297350, 8.64}, {kOpenTop, 9.5}};
-inline constexpr Row tab01m[] = {
-    {45200, 3.6}, {109250, 6.72}, {166500, 7.44}, {297350, 8.64}, {kOpenTop, 9.5}};
-inline constexpr Row tab02s[] = {
-    {27950, 3.6}, {67700, 7.2}, {141250, 8.5}, {307050, 9}, {kOpenTop, 9.5}};
-inline constexpr Row tab02h[] = {
-    {37450, 3.6}, {96700, 7.2}, {156600, 8.5}, {307050, 9}, {kOpenTop, 9.5}};
-inline constexpr Row tab02m[] = {
-    {46700, 3.6}, {112850, 7.2}, {171950, 8.5}, {307050, 9}, {kOpenTop, 9.5}};
-inline constexpr Row tab09s[] = {
-    {33950, 3.55}, {82250, 7}, {171550, 8.25}, {372950, 8.9}, {kOpenTop, 9.4}};
-inline constexpr Row tab09h[] = {
-    {45500, 3.55}, {117450, 7}, {190200, 8.25}, {372950, 8.9}, {kOpenTop, 9.4}};
-inline constexpr Row tab09m[] = {
-    {56700, 3.55}, {137050, 7}, {208850, 8.25}, {372950, 8.9}, {kOpenTop, 9.4}};
-inline constexpr Row tab10s[] = {
-    {34000, 3.55}, {82400, 6.8}, {171850, 7.8}, {373650, 8.8}, {kOpenTop, 8.95}};
-inline constexpr Row tab10h[] = {
-    {45550, 3.55}, {117650, 6.8}, {190550, 7.8}, {373650, 8.8}, {kOpenTop, 8.95}};
-inline constexpr Row tab10m[] = {
-    {56800, 3.55}, {137300, 6.8}, {209250, 7.8}, {373650, 8.8}, {kOpenTop, 8.95}};
-inline constexpr Row tab18s[] = {{38700, 3.35}, {93700, 6.6}, {195450, 7.6}, {kOpenTop, 8.75}};
-inline constexpr Row tab18h[] = {{51850, 3.35}, {133850, 6.6}, {216700, 7.6}, {kOpenTop, 8.75}};
-inline constexpr Row tab18m[] = {{64600, 3.35}, {156150, 6.6}, {237950, 7.6}, {kOpenTop, 8.75}};
+inline constexpr Brackets tab01s{{
+    {27050, 3.6}, {65550, 6.72}, {136750, 7.44}, {297350, 8.64}, {kOpenTop, 9.5}}};
+inline constexpr Brackets tab01h{{
+    {36250, 3.6}, {93650, 6.72}, {151650, 7.44}, {297350, 8.64}, {kOpenTop, 9.5}}};
+inline constexpr Brackets tab01m{{
+    {45200, 3.6}, {109250, 6.72}, {166500, 7.44}, {297350, 8.64}, {kOpenTop, 9.5}}};
+inline constexpr Brackets tab02s{{
+    {27950, 3.6}, {67700, 7.2}, {141250, 8.5}, {307050, 9}, {kOpenTop, 9.5}}};
+inline constexpr Brackets tab02h{{
+    {37450, 3.6}, {96700, 7.2}, {156600, 8.5}, {307050, 9}, {kOpenTop, 9.5}}};
+inline constexpr Brackets tab02m{{
+    {46700, 3.6}, {112850, 7.2}, {171950, 8.5}, {307050, 9}, {kOpenTop, 9.5}}};
+inline constexpr Brackets tab09s{{
+    {33950, 3.55}, {82250, 7}, {171550, 8.25}, {372950, 8.9}, {kOpenTop, 9.4}}};
+inline constexpr Brackets tab09h{{
+    {45500, 3.55}, {117450, 7}, {190200, 8.25}, {372950, 8.9}, {kOpenTop, 9.4}}};
+inline constexpr Brackets tab09m{{
+    {56700, 3.55}, {137050, 7}, {208850, 8.25}, {372950, 8.9}, {kOpenTop, 9.4}}};
+inline constexpr Brackets tab10s{{
+    {34000, 3.55}, {82400, 6.8}, {171850, 7.8}, {373650, 8.8}, {kOpenTop, 8.95}}};
+inline constexpr Brackets tab10h{{
+    {45550, 3.55}, {117650, 6.8}, {190550, 7.8}, {373650, 8.8}, {kOpenTop, 8.95}}};
+inline constexpr Brackets tab10m{{
+    {56800, 3.55}, {137300, 6.8}, {209250, 7.8}, {373650, 8.8}, {kOpenTop, 8.95}}};
+inline constexpr Brackets tab18s{{{38700, 3.35}, {93700, 6.6}, {195450, 7.6}, {kOpenTop, 8.75}}};
+inline constexpr Brackets tab18h{{{51850, 3.35}, {133850, 6.6}, {216700, 7.6}, {kOpenTop, 8.75}}};
+inline constexpr Brackets tab18m{{{64600, 3.35}, {156150, 6.6}, {237950, 7.6}, {kOpenTop, 8.75}}};
 
 struct Schedules {
   Table s;

@@ -158,65 +158,65 @@ static_assert(thresholds_rise(kDept77) && thresholds_rise(kDept79));
 
 // ---------------------------------------------------------- rate schedules
 
-inline constexpr Row kTab77[] = {
+inline constexpr Brackets kTab77{{
     {1000, 3.1},  {2000, 3.4},  {3000, 3.6},  {4000, 4.8},   {5000, 5.4},
     {6000, 5.9},  {7000, 6.5},  {8000, 7.6},  {9000, 8.2},   {10000, 8.8},
     {11000, 9.3}, {12000, 9.9}, {13000, 10.5}, {14000, 11.1}, {kOpen, 11.4},
-};
+}};
 
 // 1979-1985: the tops are indexed by a year factor.
-inline constexpr Row kTab79[] = {{3000, 3.4},  {6000, 5.2},  {9000, 7},   {12000, 8.2},
-                                 {15000, 8.7}, {20000, 9.1}, {40000, 9.5}, {kOpen, 10}};
+inline constexpr Brackets kTab79{{{3000, 3.4},  {6000, 5.2},  {9000, 7},   {12000, 8.2},
+                                 {15000, 8.7}, {20000, 9.1}, {40000, 9.5}, {kOpen, 10}}};
 
 // 1986: joint, married filing separately, every other status.
-inline constexpr Row kTabj86[] = {{10000, 5}, {20000, 6.6}, {40000, 7.5}, {kOpen, 7.9}};
-inline constexpr Row kTabp86[] = {{5000, 5}, {10000, 6.6}, {20000, 7.5}, {kOpen, 7.9}};
-inline constexpr Row kTabs86[] = {{7500, 5}, {15000, 6.6}, {30000, 7.5}, {kOpen, 7.9}};
+inline constexpr Brackets kTabj86{{{10000, 5}, {20000, 6.6}, {40000, 7.5}, {kOpen, 7.9}}};
+inline constexpr Brackets kTabp86{{{5000, 5}, {10000, 6.6}, {20000, 7.5}, {kOpen, 7.9}}};
+inline constexpr Brackets kTabs86{{{7500, 5}, {15000, 6.6}, {30000, 7.5}, {kOpen, 7.9}}};
 
 // 1987-1997.
-inline constexpr Row kTabj87[] = {{10000, 4.9}, {20000, 6.55}, {kOpen, 6.93}};
-inline constexpr Row kTabp87[] = {{5000, 4.9}, {10000, 6.55}, {kOpen, 6.93}};
-inline constexpr Row kTabs87[] = {{7500, 4.9}, {15000, 6.55}, {kOpen, 6.93}};
+inline constexpr Brackets kTabj87{{{10000, 4.9}, {20000, 6.55}, {kOpen, 6.93}}};
+inline constexpr Brackets kTabp87{{{5000, 4.9}, {10000, 6.55}, {kOpen, 6.93}}};
+inline constexpr Brackets kTabs87{{{7500, 4.9}, {15000, 6.55}, {kOpen, 6.93}}};
 
 // 1998-1999.
-inline constexpr Row kTabj98[] = {{10000, 4.77}, {20000, 6.37}, {kOpen, 6.77}};
-inline constexpr Row kTabp98[] = {{5000, 4.77}, {10000, 6.37}, {kOpen, 6.77}};
-inline constexpr Row kTabs98[] = {{7500, 4.77}, {15000, 6.37}, {kOpen, 6.77}};
+inline constexpr Brackets kTabj98{{{10000, 4.77}, {20000, 6.37}, {kOpen, 6.77}}};
+inline constexpr Brackets kTabp98{{{5000, 4.77}, {10000, 6.37}, {kOpen, 6.77}}};
+inline constexpr Brackets kTabs98{{{7500, 4.77}, {15000, 6.37}, {kOpen, 6.77}}};
 
 // 2000: joint, married filing separately, single and head of household.
-inline constexpr Row kTab00j[] = {
-    {5000, 4.73}, {11000, 4.85}, {21000, 6.35}, {155851, 6.55}, {kOpen, 6.75}};
-inline constexpr Row kTab00n[] = {
-    {5000, 4.73}, {6000, 5.9}, {11000, 6.35}, {77925.5, 6.55}, {kOpen, 6.75}};
-inline constexpr Row kTab00s[] = {
-    {5000, 4.73}, {8000, 4.9}, {16000, 6.35}, {116891, 6.55}, {kOpen, 6.75}};
+inline constexpr Brackets kTab00j{{
+    {5000, 4.73}, {11000, 4.85}, {21000, 6.35}, {155851, 6.55}, {kOpen, 6.75}}};
+inline constexpr Brackets kTab00n{{
+    {5000, 4.73}, {6000, 5.9}, {11000, 6.35}, {77925.5, 6.55}, {kOpen, 6.75}}};
+inline constexpr Brackets kTab00s{{
+    {5000, 4.73}, {8000, 4.9}, {16000, 6.35}, {116891, 6.55}, {kOpen, 6.75}}};
 
 // 2001-2004.
-inline constexpr Row kTab01j[] = {
-    {10000, 4.6}, {11000, 5.1}, {22000, 6.2}, {155100, 6.5}, {kOpen, 6.75}};
-inline constexpr Row kTab01n[] = {
-    {5000, 4.6}, {6000, 5.7}, {11000, 6.2}, {77550, 6.5}, {kOpen, 6.75}};
-inline constexpr Row kTab01s[] = {{8000, 4.6}, {16000, 6.2}, {116330, 6.5}, {kOpen, 6.75}};
+inline constexpr Brackets kTab01j{{
+    {10000, 4.6}, {11000, 5.1}, {22000, 6.2}, {155100, 6.5}, {kOpen, 6.75}}};
+inline constexpr Brackets kTab01n{{
+    {5000, 4.6}, {6000, 5.7}, {11000, 6.2}, {77550, 6.5}, {kOpen, 6.75}}};
+inline constexpr Brackets kTab01s{{{8000, 4.6}, {16000, 6.2}, {116330, 6.5}, {kOpen, 6.75}}};
 
 // 2005-2021: single (also head of household) and joint; separate filers pay
 // half the joint tax on twice their income.
-inline constexpr Row kTab05s[] = {{8000, 4.6}, {18000, 6.15}, {132580, 6.5}, {kOpen, 6.75}};
-inline constexpr Row kTab05j[] = {{12000, 4.6}, {24000, 6.15}, {176770, 6.5}, {kOpen, 6.75}};
-inline constexpr Row kTab06s[] = {{9000, 4.6}, {19000, 6.15}, {137410, 6.5}, {kOpen, 6.75}};
-inline constexpr Row kTab06j[] = {{12000, 4.6}, {24000, 6.15}, {183210, 6.5}, {kOpen, 6.75}};
-inline constexpr Row kTab07s[] = {{1000, 4.4},  {9000, 4.6},    {11000, 5.3},
-                                  {19000, 6.15}, {142650, 6.5}, {kOpen, 6.75}};
-inline constexpr Row kTab07j[] = {{1000, 4.4},  {12000, 4.6},   {13000, 5.3},
-                                  {25000, 6.15}, {190210, 6.5}, {kOpen, 6.75}};
-inline constexpr Row kTab08s[] = {
-    {1000, 4.4}, {10000, 4.6}, {19000, 6.15}, {145460, 6.5}, {kOpen, 6.75}};
-inline constexpr Row kTab08j[] = {
-    {1000, 4.4}, {13000, 4.6}, {27000, 6.15}, {193950, 6.5}, {kOpen, 6.75}};
-inline constexpr Row kTab09s[] = {
-    {10220, 4.6}, {20440, 6.15}, {153280, 6.5}, {225000, 6.75}, {kOpen, 7.75}};
+inline constexpr Brackets kTab05s{{{8000, 4.6}, {18000, 6.15}, {132580, 6.5}, {kOpen, 6.75}}};
+inline constexpr Brackets kTab05j{{{12000, 4.6}, {24000, 6.15}, {176770, 6.5}, {kOpen, 6.75}}};
+inline constexpr Brackets kTab06s{{{9000, 4.6}, {19000, 6.15}, {137410, 6.5}, {kOpen, 6.75}}};
+inline constexpr Brackets kTab06j{{{12000, 4.6}, {24000, 6.15}, {183210, 6.5}, {kOpen, 6.75}}};
+inline constexpr Brackets kTab07s{{{1000, 4.4},  {9000, 4.6},    {11000, 5.3},
+                                  {19000, 6.15}, {142650, 6.5}, {kOpen, 6.75}}};
+inline constexpr Brackets kTab07j{{{1000, 4.4},  {12000, 4.6},   {13000, 5.3},
+                                  {25000, 6.15}, {190210, 6.5}, {kOpen, 6.75}}};
+inline constexpr Brackets kTab08s{{
+    {1000, 4.4}, {10000, 4.6}, {19000, 6.15}, {145460, 6.5}, {kOpen, 6.75}}};
+inline constexpr Brackets kTab08j{{
+    {1000, 4.4}, {13000, 4.6}, {27000, 6.15}, {193950, 6.5}, {kOpen, 6.75}}};
+inline constexpr Brackets kTab09s{{
+    {10220, 4.6}, {20440, 6.15}, {153280, 6.5}, {225000, 6.75}, {kOpen, 7.75}}};
 
 // 2009-2012 joint: every top four thirds of the single one.
-constexpr std::array<Row, 5> four_thirds(const Row (&single)[5]) {
+constexpr std::array<Row, 5> four_thirds(const std::array<Row, 5>& single) {
   std::array<Row, 5> joint{};
   for (std::size_t i = 0; i < 5; ++i) {
     const bool open = single[i].bound == kOpen;
@@ -224,19 +224,19 @@ constexpr std::array<Row, 5> four_thirds(const Row (&single)[5]) {
   }
   return joint;
 }
-inline constexpr std::array<Row, 5> kTab09j = four_thirds(kTab09s);
+inline constexpr Brackets kTab09j{four_thirds(kTab09s.rows())};
 
-inline constexpr Row kTab13s[] = {{10750, 4.4}, {21490, 5.84}, {236600, 6.27}, {kOpen, 7.65}};
-inline constexpr Row kTab13j[] = {{14330, 4.4}, {28650, 5.84}, {315460, 6.27}, {kOpen, 7.65}};
+inline constexpr Brackets kTab13s{{{10750, 4.4}, {21490, 5.84}, {236600, 6.27}, {kOpen, 7.65}}};
+inline constexpr Brackets kTab13j{{{14330, 4.4}, {28650, 5.84}, {315460, 6.27}, {kOpen, 7.65}}};
 // 2014-2018: both tables indexed by a year factor.
-inline constexpr Row kTab14s[] = {{10910, 4}, {21820, 5.84}, {240190, 6.27}, {kOpen, 7.65}};
-inline constexpr Row kTab14j[] = {{14540, 4}, {29090, 5.84}, {320250, 6.27}, {kOpen, 7.65}};
-inline constexpr Row kTab19s[] = {{11760, 3.86}, {23520, 5.04}, {258950, 6.27}, {kOpen, 7.65}};
-inline constexpr Row kTab19j[] = {{15680, 3.86}, {31360, 5.04}, {345270, 6.27}, {kOpen, 7.65}};
-inline constexpr Row kTab20s[] = {{11970, 3.54}, {23930, 4.65}, {263480, 6.27}, {kOpen, 7.65}};
-inline constexpr Row kTab20j[] = {{15960, 3.54}, {31910, 4.65}, {351310, 6.27}, {kOpen, 7.65}};
-inline constexpr Row kTab21s[] = {{12120, 3.54}, {24250, 4.65}, {266930, 5.3}, {kOpen, 7.65}};
-inline constexpr Row kTab21j[] = {{16160, 3.54}, {32330, 4.65}, {355910, 5.3}, {kOpen, 7.65}};
+inline constexpr Brackets kTab14s{{{10910, 4}, {21820, 5.84}, {240190, 6.27}, {kOpen, 7.65}}};
+inline constexpr Brackets kTab14j{{{14540, 4}, {29090, 5.84}, {320250, 6.27}, {kOpen, 7.65}}};
+inline constexpr Brackets kTab19s{{{11760, 3.86}, {23520, 5.04}, {258950, 6.27}, {kOpen, 7.65}}};
+inline constexpr Brackets kTab19j{{{15680, 3.86}, {31360, 5.04}, {345270, 6.27}, {kOpen, 7.65}}};
+inline constexpr Brackets kTab20s{{{11970, 3.54}, {23930, 4.65}, {263480, 6.27}, {kOpen, 7.65}}};
+inline constexpr Brackets kTab20j{{{15960, 3.54}, {31910, 4.65}, {351310, 6.27}, {kOpen, 7.65}}};
+inline constexpr Brackets kTab21s{{{12120, 3.54}, {24250, 4.65}, {266930, 5.3}, {kOpen, 7.65}}};
+inline constexpr Brackets kTab21j{{{16160, 3.54}, {32330, 4.65}, {355910, 5.3}, {kOpen, 7.65}}};
 
 static_assert(tops_rise(kTab77) && tops_rise(kTab79));
 static_assert(tops_rise(kTabj86) && tops_rise(kTabp86) && tops_rise(kTabs86));

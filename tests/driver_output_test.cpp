@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "driver/calc.h"
+#include "driver/format.h"
 #include "driver/output.h"
 #include "driver/state_loop.h"
 #include "driver_testutil.h"
@@ -56,6 +57,29 @@ TEST(OutputColumns, EachColumnFromItsSlot) {
   EXPECT_EQ(run.t.rt, 0);
   EXPECT_EQ(run.calc.rt, 0);
   EXPECT_NE(run.out.text().find(" 40.00 .00 \n"), std::string::npos);
+}
+
+TEST(OutputColumns, TheLongestTextsOfEveryColumn) {
+  // A record is put together before it is written; amounts of 300 digits in
+  // all 42 columns of level 2 overflow the room of one part, and the record
+  // must still read as each column written on its own.
+  vorpel::Run run;
+  run.data[U::year] = 2021;
+  run.data[U::state] = 6;
+  for (int s = 1; s <= 255; ++s) run.d.at(s) = -1e300;
+  run.t = StateBlock{1e300, 1e300, 1e300, 1e300, 1e300, 1e300,
+                     1e300, 1e300, 1e300, 1e300, 1e300, 1e300};  // rt shown times 100
+  std::array<double, 38> x{17};
+  out(run, 85, 2, x, 1e300, 1e300, 1e300, 1e300, 1e300, 1e300, run.data);
+  Out each;
+  each.write("17." + std::string(27, ' ') + ",2021,6,");
+  for (int c = 4; c <= 45; ++c) {
+    write_dec2(each, c == 41 ? run.t.rt : c <= 9 || (c >= 30 && c <= 40) ? 1e300 : -1e300);
+    each.put(',');
+  }
+  each.put('\n');
+  EXPECT_GT(each.text().size(), 42u * 300);
+  EXPECT_EQ(run.out.text(), each.text());
 }
 
 TEST(OutputColumns, TracesOfNegativeIdentifiers) {

@@ -50,6 +50,28 @@ TEST(DriverReuse, AllStatesEqualEachStateAlone) {
   EXPECT_EQ(e.err, f.err);
 }
 
+// The state calculation of a pass whose federal result is a first pass kept
+// from another state reads that result where it is kept: the sales-tax
+// estimate of Maryland here (its income is that of the first pass, without
+// the raised spouse's wages of the run before), which moves the state rate
+// by a cent when read from the run's last record instead.
+TEST(DriverReuse, StateCalculationReadsTheKeptFirstPass) {
+  const std::string header =
+      "vorpelid year state mstat page depx dividends intrec ltcg gssi transfers rentpaid "
+      "proptax otheritem childcare pbusinc mtr\n";
+  const auto run = [&](int state) {
+    const auto r = testing::run_text(header + "617 2020 " + std::to_string(state) +
+                                     " 8 63 2 27431 3061 27638 127134 1836 3141 58892 57279 "
+                                     "257865 -14347 86\n");
+    EXPECT_EQ(r.stop, 0) << r.err;
+    return r.out;
+  };
+  const std::string all = run(-1);
+  const std::string alone = run(21);
+  const std::size_t line = alone.find('\n') + 1;  // after the column header
+  ASSERT_NE(all.find(alone.substr(line)), std::string::npos) << alone.substr(line);
+}
+
 // The federal calculation reads the state code for the poverty lines of the
 // premium tax credit figure (Alaska and Hawaii have their own): a couple at
 // about 240 percent of the line gets another marginal-rate piece there, so a

@@ -2,7 +2,9 @@
 
 #include <fenv.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,20 @@ TEST(StateLook, BracketTax) {
       // A positive code with the alternative's sign removed only splits.
       {"no alternative for code 2", kAl, 4000, 1, 2, 4000, 0, 140, 0.04},
   };
+  // The same cases from the running sums of the tables.
+  constexpr Brackets al{kAl};
+  constexpr Row flat_row[] = {{kOpenTop, 5}};
+  constexpr Brackets flat_sums{flat_row};
+  for (const auto& plain : cases) {
+    LookCase c = plain;
+    c.table = c.table.size() == 1 ? Table(flat_sums) : Table(al);
+    ASSERT_NE(c.table.sums(), nullptr);
+    vorpel::Run run;
+    TaxUnit d = unit_with(c.pwages, c.swages);
+    double rt = -1;
+    EXPECT_DOUBLE_EQ(look(run, c.table, c.y, c.aif, c.data2, rt, d), c.tax) << c.name;
+    EXPECT_DOUBLE_EQ(rt, c.rt) << c.name;
+  }
   for (const auto& c : cases) {
     vorpel::Run run;
     TaxUnit d = unit_with(c.pwages, c.swages);
@@ -77,6 +93,46 @@ TEST(StateLook, BracketTax) {
     EXPECT_DOUBLE_EQ(rt, c.rt) << c.name;
     EXPECT_EQ(run.err.text(), "") << c.name;
   }
+}
+
+// The sums are made when the program is compiled; the tax from them must be
+// the row-by-row tax of the same rows to the bit, at and around every top,
+// scaled and split, and for the first rows of a table alone.
+TEST(StateLook, RunningSumsGiveTheRowByRowTaxToTheBit) {
+  // Iowa 1987: rates with fractions of a percent, nine rows.
+  constexpr Row ia87[] = {{1000, 0.4},   {2000, 0.8},   {4000, 2.7},   {9000, 5},
+                          {15000, 6.8},  {20000, 7.2},  {30000, 7.55}, {45000, 8.8},
+                          {kOpenTop, 9.98}};
+  constexpr Brackets ia87_sums{ia87};
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  for (std::size_t rows : {std::size_t{9}, std::size_t{4}, std::size_t{1}}) {
+    const Table plain = Table(ia87).first(rows);
+    const Table summed = Table(ia87_sums).first(rows);
+    ASSERT_NE(summed.sums(), nullptr);
+    std::vector<double> incomes = {-5, 0, 0.01, 1e9, 1e21};
+    for (const Row& r : plain) {
+      for (double dy : {-0.01, 0.0, 0.01, 333.33}) incomes.push_back(r.bound + dy);
+    }
+    for (double y : incomes) {
+      for (double aif : {1.0, 1.023}) {
+        for (double data2 : {1.0, 2.0, -2.0}) {
+          vorpel::Run run;
+          const TaxUnit d = unit_with(0.6 * y, 0.4 * y);
+          double rt_plain = -1, rt_summed = -2;
+          const double want = look(run, plain, y, aif, data2, rt_plain, d);
+          const double got = look(run, summed, y, aif, data2, rt_summed, d);
+          EXPECT_EQ(bits(got), bits(want)) << rows << " rows, y " << y << " aif " << aif;
+          EXPECT_EQ(bits(rt_summed), bits(rt_plain)) << rows << " rows, y " << y;
+        }
+      }
+    }
+  }
+  // By hand, all nine rows at 10000: 1000 x 0.4% + 1000 x 0.8% + 2000 x 2.7%
+  // + 5000 x 5% = 4 + 8 + 54 + 250 = 316, plus 1000 x 6.8% = 68: 384.
+  vorpel::Run run;
+  double rt = 0;
+  EXPECT_NEAR(look2(run, ia87_sums, 10000, 1, 1, rt, TaxUnit{}), 384, 1e-9);
+  EXPECT_DOUBLE_EQ(rt, 6.8 / 100);
 }
 
 TEST(StateLook, RateAsFractionIsReportedAndUsedAsPercent) {
@@ -649,6 +705,24 @@ TEST(StateFederalRecalc, LeavesTheRunsFederalRecordsAlone) {
   EXPECT_EQ(run.comnew, before);
   EXPECT_EQ(run.psubr.xndx, 1.5);
   EXPECT_EQ(run.alm.almsp, 12345);
+}
+
+// A pass whose federal result is kept apart: the recalculation reads it in the
+// run's record as the federal calculators do, and it is kept apart again after.
+TEST(StateFederalRecalc, KeptApartPassIsTheRunsRecordMeanwhile) {
+  vorpel::Run run;
+  run.comnew[F::agi] = 111;  // an earlier result
+  FedResult kept;
+  kept[F::agi] = 333;
+  run.federal_pass = &kept;
+  {
+    const KeepFederal keep(run);
+    EXPECT_EQ(run.comnew, kept);
+    EXPECT_EQ(pass_federal(run)[F::agi], 333);
+    run.comnew[F::agi] = 444;  // a recalculation
+  }
+  EXPECT_EQ(run.federal_pass, &kept);
+  EXPECT_EQ(pass_federal(run)[F::agi], 333);
 }
 
 TEST(StateRegistry, RoutinesByCode) {
