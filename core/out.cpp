@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 namespace vorpel {
 
@@ -22,6 +23,37 @@ void Out::after_write() {
   } else if (fd_ != kCapture && buf_.size() >= kFlushAt) {
     flush();
   }
+}
+
+namespace {
+
+bool separator(char c) { return c == ',' || c == ' ' || c == '\n'; }
+
+}  // namespace
+
+void Out::write_line(std::string_view s) {
+  if (tape_ != nullptr) {
+    written_ += s.size();
+    tape_->add(unit_, s, true);
+    return;
+  }
+  for (;;) {
+    // A write of its own that leaves the buffer at `limit` characters or more
+    // is followed by a flush or the end of the hold.
+    std::size_t limit = SIZE_MAX;
+    if (held_) {
+      limit = hold_limit_ + 1;
+    } else if (fd_ != kCapture) {
+      limit = kFlushAt;
+    }
+    if (buf_.size() + s.size() < limit || s.empty()) break;
+    // The end of the first number or separator that reaches the limit.
+    std::size_t e = limit > buf_.size() ? limit - buf_.size() : 1;
+    while (e < s.size() && !separator(s[e - 1]) && !separator(s[e])) ++e;
+    write(s.substr(0, e));
+    s.remove_prefix(e);
+  }
+  if (!s.empty()) write(s);
 }
 
 void Out::hold(std::size_t limit) {
@@ -64,15 +96,20 @@ void Tape::play(Out& out, Out& err, Pos from, Pos to) const {
     const int u = unit_bit != 0;
     Out& o = *units[u];
     const std::string& t = text_[u];
-    const std::size_t end = static_cast<std::size_t>(marks_[j - 1] & ~kErrBit);
+    const std::size_t end = static_cast<std::size_t>(marks_[j - 1] & kEndMask);
     if (o.capturing() || o.buffered() + (end - at[u]) < Out::kFlushAt) {
       // No write of the run fills the buffer: one write does the same.
       o.write(std::string_view(t).substr(at[u], end - at[u]));
       at[u] = end;
     } else {
       for (std::size_t k = i; k < j; ++k) {
-        const std::size_t e = static_cast<std::size_t>(marks_[k] & ~kErrBit);
-        o.write(std::string_view(t).substr(at[u], e - at[u]));
+        const std::size_t e = static_cast<std::size_t>(marks_[k] & kEndMask);
+        const std::string_view w = std::string_view(t).substr(at[u], e - at[u]);
+        if ((marks_[k] & kLineBit) != 0) {
+          o.write_line(w);
+        } else {
+          o.write(w);
+        }
         at[u] = e;
       }
     }

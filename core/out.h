@@ -26,6 +26,12 @@ class Out {
 
   void write(std::string_view s);
   void put(char c);
+  // A line (or part of a line) of an output record: numbers, each followed
+  // or preceded by a separator (',', ' ' or '\n'). Written at once, but the
+  // unit flushes (and a hold ends) at the very character where it would if
+  // each number and each separator were written on its own, so that standard
+  // output and standard error sharing one file interleave the same way.
+  void write_line(std::string_view s);
   void flush();
 
   // From now on every write goes to tape, as its unit `unit` (0 standard
@@ -83,10 +89,12 @@ class Tape {
     std::size_t writes = 0, out = 0, err = 0;
   };
 
-  void add(int unit, std::string_view s) {
+  // line: the write was an Out::write_line.
+  void add(int unit, std::string_view s, bool line = false) {
     std::string& t = text_[unit != 0];
     t.append(s);
-    marks_.push_back(static_cast<std::uint64_t>(t.size()) | (unit != 0 ? kErrBit : 0));
+    marks_.push_back(static_cast<std::uint64_t>(t.size()) | (unit != 0 ? kErrBit : 0) |
+                     (line ? kLineBit : 0));
   }
   Pos pos() const { return {marks_.size(), text_[0].size(), text_[1].size()}; }
   void clear() {
@@ -100,8 +108,12 @@ class Tape {
 
  private:
   static constexpr std::uint64_t kErrBit = std::uint64_t{1} << 63;
+  static constexpr std::uint64_t kLineBit = std::uint64_t{1} << 62;
+  static constexpr std::uint64_t kEndMask = kLineBit - 1;
   std::string text_[2];
-  std::vector<std::uint64_t> marks_;  // end of each write in its unit's text, kErrBit for unit 1
+  // End of each write in its unit's text, kErrBit for unit 1, kLineBit for a
+  // line.
+  std::vector<std::uint64_t> marks_;
 };
 
 inline void Out::write(std::string_view s) {

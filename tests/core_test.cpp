@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/arith.h"
 #include "core/list_line.h"
@@ -116,6 +119,77 @@ TEST(OutTest, HoldEndsWhenItsLimitIsPassed) {
   o.flush();
   EXPECT_EQ(delivered(f), "0123456789xy");
   std::fclose(f);
+}
+
+// The characters that have reached a file.
+long long file_size(std::FILE* f) {
+  struct stat st {};
+  fstat(fileno(f), &st);
+  return static_cast<long long>(st.st_size);
+}
+
+// A line of an output record and its numbers and separators one by one.
+struct RecordLine {
+  std::string text;
+  std::vector<std::string> pieces;
+};
+
+RecordLine record_line(int n) {
+  RecordLine r;
+  auto piece = [&r](const std::string& p) {
+    r.text += p;
+    r.pieces.push_back(p);
+  };
+  piece(std::to_string(n) + ".");
+  for (int i = 0; i < n % 5; ++i) piece(" ");
+  for (int k = 0; k < 7 + n % 3; ++k) {
+    piece(",");
+    piece(std::to_string(n * 7919 % 100000 + k) + ".25");
+  }
+  piece(",");
+  piece("\n");
+  return r;
+}
+
+TEST(OutTest, ALineFlushesWhereItsPiecesWrittenOneByOneWould) {
+  // Lines written at once, directly or through a tape, deliver the same
+  // characters at every step as their pieces written one by one, whether
+  // the unit flushes or a hold ends; a line that reaches the limit is cut
+  // at the end of the number or separator that reaches it.
+  for (const std::size_t hold : {std::size_t{0}, std::size_t{70000}}) {
+    std::FILE* fp = std::tmpfile();
+    std::FILE* fl = std::tmpfile();
+    std::FILE* ft = std::tmpfile();
+    std::FILE* fe = std::tmpfile();
+    Out pieces(fileno(fp)), lines(fileno(fl)), played(fileno(ft)), err(fileno(fe));
+    if (hold != 0) {
+      pieces.hold(hold);
+      lines.hold(hold);
+      played.hold(hold);
+    }
+    Tape tape;
+    Out worker;
+    worker.set_tape(&tape, 0);
+    int flushes = 0;
+    for (int n = 1; n <= 6000; ++n) {
+      const RecordLine r = record_line(n);
+      for (const std::string& p : r.pieces) pieces.write(p);
+      lines.write_line(r.text);
+      const Tape::Pos from = tape.pos();
+      worker.write_line(r.text);
+      tape.play(played, err, from, tape.pos());
+      ASSERT_EQ(file_size(fl), file_size(fp)) << "line " << n;
+      ASSERT_EQ(file_size(ft), file_size(fp)) << "line " << n;
+      flushes += pieces.buffered() < r.text.size();
+    }
+    EXPECT_GE(flushes, 5);  // several flushes, each within a line
+    pieces.flush();
+    lines.flush();
+    played.flush();
+    EXPECT_EQ(delivered(fl), delivered(fp));
+    EXPECT_EQ(delivered(ft), delivered(fp));
+    for (std::FILE* f : {fp, fl, ft, fe}) std::fclose(f);
+  }
 }
 
 }  // namespace
