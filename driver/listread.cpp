@@ -107,9 +107,28 @@ NumberScanner::Item NumberScanner::next(double& v) {
     return Item::empty;
   }
   const std::size_t b = p_;
+  need_sep_ = true;
+  {
+    // The common item, an integer of at most 15 digits with an optional minus
+    // sign, read as it is scanned (as parse_number reads it).
+    std::size_t i = b + (t_[b] == '-' ? 1 : 0);
+    const std::size_t first = i;
+    std::uint64_t m = 0;
+    for (; i < n && i - first < 16; ++i) {
+      const unsigned d = static_cast<unsigned char>(t_[i]) - static_cast<unsigned>('0');
+      if (d > 9) break;
+      m = m * 10 + d;
+    }
+    const std::size_t digits = i - first;
+    if (digits >= 1 && digits <= 15 && (i == n || ends_item(t_[i]))) {
+      p_ = i;
+      const double r = static_cast<double>(m);
+      v = b != first ? -r : r;
+      return Item::value;
+    }
+  }
   while (p_ < n && !ends_item(t_[p_])) ++p_;
   std::string_view tok = t_.substr(b, p_ - b);
-  need_sep_ = true;
 
   const std::size_t star = tok.find('*');
   if (star == std::string_view::npos) {

@@ -177,6 +177,14 @@ TEST(ListItems, SeparatorsEmptyItemsRepeatsAndSlash) {
       {"3*x", "!"},
       {"*5", "!"},
       {"", "."},
+      // Items that begin as an integer but are read in full: an integer is
+      // what ends at a separator.
+      {"-7,007 -0", "-7 7 -0 ."},
+      {"12e2 12.5 3*2", "1200 12.5 2 2 2 ."},
+      {"1234567890123456 -999999999999999", "1.23457e+15 -1e+15 ."},
+      {"12a", "!"},
+      {"- 1", "!"},
+      {"1-2", "!"},
   };
   for (const auto& c : cases) {
     NumberScanner s;
