@@ -13,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool get = !text.empty() && text[0] == '?';
   Input in = Input::from_text(get ? std::string() : text);
   const WebRequest web{get ? "GET" : "POST", get ? std::string_view(text).substr(1) : std::string_view()};
-  fuzz::guarded([&] { run_vorpel(run, in, args, web); });
+  fuzz::guarded([&] { run_vorpel(run, in, args, 1, web); });
   return 0;
 }
