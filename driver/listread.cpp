@@ -12,29 +12,37 @@ namespace {
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool ends_item(char c) { return is_blank(c) || c == ',' || c == '/'; }
 
+// The length of the integer of at most 15 digits, with an optional minus
+// sign, that s begins with (0 when it begins with none: more digits, no
+// digit), its value in v. Below 10^15 every integer is a double exactly, so
+// the value is the one the general reading gives ("-0" included). Whether the
+// item ends there is the caller's to judge.
+std::size_t short_integer(std::string_view s, double& v) {
+  const std::size_t first = !s.empty() && s[0] == '-' ? 1 : 0;
+  std::size_t i = first;
+  std::uint64_t m = 0;
+  for (; i < s.size() && i - first < 16; ++i) {
+    const unsigned d = static_cast<unsigned char>(s[i]) - static_cast<unsigned>('0');
+    if (d > 9) break;
+    m = m * 10 + d;
+  }
+  const std::size_t digits = i - first;
+  if (digits < 1 || digits > 15) return 0;
+  const double r = static_cast<double>(m);
+  v = first != 0 ? -r : r;
+  return i;
+}
+
 }  // namespace
 
 bool parse_number(std::string_view tok, double& v, std::string& scratch) {
   if (tok.empty()) return false;
-  // The common form, an integer of at most 15 digits with an optional minus
-  // sign, is read directly: below 10^15 every integer is a double exactly, so
-  // the value is the one the general reading gives ("-0" included).
+  // The common form, read directly.
   {
-    const bool neg = tok[0] == '-';
-    const std::size_t digits = tok.size() - (neg ? 1 : 0);
-    if (digits >= 1 && digits <= 15) {
-      std::uint64_t n = 0;
-      std::size_t i = neg ? 1 : 0;
-      for (; i < tok.size(); ++i) {
-        const unsigned d = static_cast<unsigned char>(tok[i]) - static_cast<unsigned>('0');
-        if (d > 9) break;
-        n = n * 10 + d;
-      }
-      if (i == tok.size()) {
-        const double r = static_cast<double>(n);
-        v = neg ? -r : r;
-        return true;
-      }
+    double w = 0;
+    if (short_integer(tok, w) == tok.size()) {
+      v = w;
+      return true;
     }
   }
   // from_chars takes neither a plus sign nor a D exponent: rewrite those forms.
@@ -109,21 +117,12 @@ NumberScanner::Item NumberScanner::next(double& v) {
   const std::size_t b = p_;
   need_sep_ = true;
   {
-    // The common item, an integer of at most 15 digits with an optional minus
-    // sign, read as it is scanned (as parse_number reads it).
-    std::size_t i = b + (t_[b] == '-' ? 1 : 0);
-    const std::size_t first = i;
-    std::uint64_t m = 0;
-    for (; i < n && i - first < 16; ++i) {
-      const unsigned d = static_cast<unsigned char>(t_[i]) - static_cast<unsigned>('0');
-      if (d > 9) break;
-      m = m * 10 + d;
-    }
-    const std::size_t digits = i - first;
-    if (digits >= 1 && digits <= 15 && (i == n || ends_item(t_[i]))) {
-      p_ = i;
-      const double r = static_cast<double>(m);
-      v = b != first ? -r : r;
+    // The common item, read as it is scanned.
+    double w = 0;
+    const std::size_t len = short_integer(t_.substr(b), w);
+    if (len > 0 && (b + len == n || ends_item(t_[b + len]))) {
+      p_ = b + len;
+      v = w;
       return Item::value;
     }
   }
