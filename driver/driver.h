@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -86,9 +87,10 @@ struct Driver {
 
 // The input mode selected by the invocation name: the last of the fragments
 // "qvd", "vorpel32.exe", "vorpel32", "vorpel", "qimbal" (plain), "page"
-// (query), "webfile" (upload), "stream" (stream) that it contains; plain when
-// it contains none (and then messages go to standard error).
-Mode select_mode(std::string_view name);
+// (query), "webfile" (upload), "stream" (stream) that it contains; none when
+// it contains none (the run reads the plain mode, and messages go to
+// standard error).
+std::optional<Mode> named_mode(std::string_view name);
 
 // The web modes hold their response (at most this much; a longer response is
 // delivered as it grows and keeps the status of success) until the end of the

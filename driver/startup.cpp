@@ -22,17 +22,14 @@ constexpr Fragment kFragments[] = {
     {"webfile", Mode::upload}, {"stream", Mode::stream},
 };
 
-// The mode of the last fragment the name contains; none when it contains none.
+}  // namespace
+
 std::optional<Mode> named_mode(std::string_view name) {
   std::optional<Mode> m;
   for (const auto& f : kFragments)
     if (name.find(f.text) != std::string_view::npos) m = f.mode;
   return m;
 }
-
-}  // namespace
-
-Mode select_mode(std::string_view name) { return named_mode(name).value_or(Mode::plain); }
 
 std::string_view web_status_line(int stop_code) {
   switch (stop_code) {

@@ -15,7 +15,7 @@ using testing::I;
 TEST(Start, ModeByInvocationName) {
   struct Case {
     const char* name;
-    Mode mode;
+    std::optional<Mode> mode;
   } cases[] = {
       {"vorpel32", Mode::plain},
       {"/usr/bin/vorpel32.exe", Mode::plain},
@@ -28,11 +28,11 @@ TEST(Start, ModeByInvocationName) {
       {"pagewebfile", Mode::upload},     // a later fragment replaces an earlier one
       {"webfile-stream", Mode::stream},
       {"stream", Mode::stream},
-      {"calc", Mode::plain},             // no fragment at all: the plain mode
-      {"", Mode::plain},
-      {"PAGE", Mode::plain},             // case counts
+      {"calc", std::nullopt},            // no fragment at all (the plain mode is read)
+      {"", std::nullopt},
+      {"PAGE", std::nullopt},            // case counts
   };
-  for (const auto& c : cases) EXPECT_EQ(select_mode(c.name), c.mode) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(named_mode(c.name), c.mode) << c.name;
 }
 
 TEST(Start, VersionQueryAnywhereInArgumentOne) {
