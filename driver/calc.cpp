@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstddef>
 #include <cmath>
 
 #include "core/list_line.h"

@@ -15,9 +15,7 @@ int fixed(char* buf, int cap, double v, int d) {
   auto r = std::to_chars(buf, buf + cap, v, std::chars_format::fixed, d);
   return static_cast<int>(r.ptr - buf);
 }
-}  // namespace
 
-namespace {
 // The value rounded to a whole number (an exact tie to the even number) with
 // its sign, written into buf, for magnitudes below 10^15, where the
 // fraction of the stored value is exact; -1 for any other value.
@@ -90,9 +88,8 @@ void write_dec0(Out& o, double v) {
 }
 
 void write_int(Out& o, long long v, int width) {
-  char buf[24];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  const int n = static_cast<int>(r.ptr - buf);
+  char buf[kIntMax];
+  const int n = static_cast<int>(put_int(buf, v) - buf);
   for (int i = n; i < width; ++i) o.put(' ');
   o.write(std::string_view(buf, static_cast<std::size_t>(n)));
 }

@@ -13,6 +13,8 @@ namespace vorpel {
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+// The name that ends the names of the header line (it is no column).
+constexpr std::string_view kEndOfNames = "x42001";
 
 bool contains(std::string_view s, std::string_view what) { return s.find(what) != std::string_view::npos; }
 
@@ -180,7 +182,7 @@ void firstline(Run& run, Driver& drv) {
         // Blank names end the columns only when no named column follows
         // (a trailing separator); a gap among the names would drop the
         // columns after it.
-        for (int j = i + 1; j <= 50 && dnames[static_cast<std::size_t>(j)] != "x42001"; ++j)
+        for (int j = i + 1; j <= 50 && dnames[static_cast<std::size_t>(j)] != kEndOfNames; ++j)
           if (!is_blank_text(dnames[static_cast<std::size_t>(j)]))
             header_error(run, "column " + std::to_string(i) + " of the header has no name, but column " +
                                   std::to_string(j) + " (" + dnames[static_cast<std::size_t>(j)] + ") follows it");
@@ -190,12 +192,11 @@ void firstline(Run& run, Driver& drv) {
       for (int j = 1; j <= nx && k == 0; ++j)
         if (vars[static_cast<std::size_t>(j)].name == name) k = j;
       drv.list[static_cast<std::size_t>(i)] = k;
-      if (name == "x42001") break;  // the end marker is not a column
+      if (name == kEndOfNames) break;
       if (k == 0) {
         std::string padded = name;
         padded.resize(16, ' ');
-        ListLine(run.msg()).t("VORPEL: ERROR ").t(padded).t(" is not a vorpel32 input variable.").end();
-        throw Stop{901};
+        header_error(run, padded + " is not a vorpel32 input variable");
       }
       for (int j = 1; j < i; ++j)
         if (drv.list[static_cast<std::size_t>(j)] == k)

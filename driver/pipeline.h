@@ -86,7 +86,6 @@ class Pipeline {
   Block* take();
   void work();
   void load(const Slot& s, RecordRun& rec);
-  void start_worker();
   void resume();
   Block& at(std::uint64_t seq) { return *ring_[seq % ring_.size()]; }
 
