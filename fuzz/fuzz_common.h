@@ -1,8 +1,9 @@
 #pragma once
 // What the fuzz targets share: a run of the driver on the fuzz input in
 // process, with the floating-point traps of main, where the ends the program
-// defines (a stop code, the version query, a reported fault) are outcomes and
-// anything else (a crash, a trap, a sanitizer report, a leak) is a finding.
+// defines for input (a stop code, the version query) are outcomes and
+// anything else (a reported fault, a crash, a trap, a sanitizer report, a
+// leak) is a finding.
 #include <fenv.h>
 
 #include <cstdint>
