@@ -108,8 +108,7 @@ Pipeline::Pipeline(Run& run, Driver& drv, int workers)
   reader_->psubr = psubr_;
   reader_->data = data_;
   reader_->nrec = run_.nrec;
-  reader_->mtr = run_.mtr;
-  reader_->idtl = run_.idtl;
+  Settled::of(run_).into(*reader_);
   // Blocks are made when the reader first comes to them.
   ring_.resize(static_cast<std::size_t>(8 * workers + 8));
 }
@@ -142,7 +141,7 @@ void Pipeline::read_one(Block& b) {
   }
   s.pre_settle = b.prefix.pos();
   if (s.kind == Kind::calc) {
-    before_ = {r.nrec, r.mtr, r.idtl, r.psubr.extnd[ext::eicliff], drv_.isfirst, drv_.last};
+    before_ = {r.nrec, Settled::of(r), drv_.isfirst, drv_.last};
     switch (guarded(env_, stop_error_, [&] { settle_record(r, drv_, s.rec); })) {
       case Guarded::ok:
         break;
@@ -164,16 +163,14 @@ void Pipeline::read_one(Block& b) {
     barrier_ = true;
     return;
   }
-  s.mtr = r.mtr;
-  s.idtl = r.idtl;
-  s.eicliff = r.psubr.extnd[ext::eicliff];
+  s.settled = Settled::of(r);
   const StateRange states = state_range(s.rec.state);
   b.weight += states.last - states.first + 1;
   // The state loop leaves the last state code in the record (the message of
   // an unreadable line names it).
   r.data[U::state] = states.last;
   // Diagnostics (lines, numbered files) are written from this thread.
-  if (s.rec.x[0] < 0 || s.idtl == 9) {
+  if (s.rec.x[0] < 0 || s.settled.idtl == 9) {
     s.kind = Kind::here;
     barrier_ = true;
   }
@@ -228,9 +225,7 @@ void Pipeline::work() {
     for (int i = 0; i < b->n && !abandon_; ++i) {
       Slot& s = b->slots[static_cast<std::size_t>(i)];
       if (s.kind != Kind::calc) break;
-      run->mtr = s.mtr;
-      run->idtl = s.idtl;
-      run->psubr.extnd[ext::eicliff] = s.eicliff;
+      s.settled.into(*run);
       std::exception_ptr ignored;  // the record is calculated again on the reading thread
       const auto calculate = [&] {
         map_again(*run, drv, s.rec);
@@ -260,9 +255,7 @@ void Pipeline::load(const Slot& s, RecordRun& rec) {
     Driver drv(none);
     map_again(run_, drv, s.rec);
   }
-  run_.mtr = s.mtr;
-  run_.idtl = s.idtl;
-  run_.psubr.extnd[ext::eicliff] = s.eicliff;
+  s.settled.into(run_);
   rec = s.rec;
 }
 
@@ -273,9 +266,7 @@ void Pipeline::resume() {
     Run& r = *reader_;
     r.data = run_.data;
     r.nrec = run_.nrec;
-    r.mtr = run_.mtr;
-    r.idtl = run_.idtl;
-    r.psubr.extnd[ext::eicliff] = run_.psubr.extnd[ext::eicliff];
+    Settled::of(run_).into(r);
     input_ended_ = drv_.last;
   }
   if (s.kind != Kind::calc) barrier_ = false;
@@ -301,9 +292,7 @@ Pipeline::Next Pipeline::next(RecordRun& rec) {
           b.prefix.play(run_.out, run_.err, s.pre_begin, s.pre_settle);
           run_.data = reader_->data;
           run_.nrec = before_.nrec;
-          run_.mtr = before_.mtr;
-          run_.idtl = before_.idtl;
-          run_.psubr.extnd[ext::eicliff] = before_.eicliff;
+          before_.settled.into(run_);
           drv_.isfirst = before_.isfirst;
           drv_.last = before_.last;
           resume_ = true;

@@ -55,11 +55,23 @@ class Pipeline {
     settle,  // settled and calculated on this thread (its settling trapped)
     stop,    // the reader's stop: the run ends here
   };
+  // What settling leaves in the Run besides run.data and the record count,
+  // for the record's calculation: the marginal-rate code in force, the
+  // output level and the earned-income switch.
+  struct Settled {
+    int mtr = 0, idtl = 0;
+    double eicliff = 0;
+    static Settled of(const Run& run) { return {run.mtr, run.idtl, run.psubr.extnd[ext::eicliff]}; }
+    void into(Run& run) const {
+      run.mtr = mtr;
+      run.idtl = idtl;
+      run.psubr.extnd[ext::eicliff] = eicliff;
+    }
+  };
   struct Slot {
     Kind kind = Kind::calc;
     RecordRun rec;  // the input values (mapped again where it is calculated)
-    int mtr = 0, idtl = 0;
-    double eicliff = 0;
+    Settled settled;
     // The reader's writes: reading from pre_begin, settling from pre_settle.
     Tape::Pos pre_begin, pre_settle, pre_end;
     Tape::Pos out_end;  // the end of the worker's writes of this record
@@ -75,8 +87,8 @@ class Pipeline {
   };
   // What settling changes, as it was before the record being settled.
   struct Before {
-    int nrec = 0, mtr = 0, idtl = 0;
-    double eicliff = 0;
+    int nrec = 0;
+    Settled settled;
     bool isfirst = true, last = false;
   };
 
