@@ -16,8 +16,8 @@
 namespace vorpel {
 
 namespace {
-bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+bool same_bits(double a, double b) { return bits(a) == bits(b); }
 
 // The first pass of a calculation, with no state tax fed back yet, is the
 // same for every state of a record: the federal calculation is a function of
