@@ -130,11 +130,11 @@ constexpr Brackets tab07s{{{10000, 2.59}, {25000, 2.88}, {50000, 3.36},
 constexpr Brackets tab19{{{26500, 2.59}, {53000, 3.34}, {159000, 4.17}, {kOpenTop, 4.5}}};
 
 // The bracket tables of the law years to 2018 ("h", "s").
-struct Brackets {
+struct Schedules {
   Table h;
   Table s;
 };
-constexpr YearTable<1977, 2018, Brackets> brackets("Arizona brackets", {
+constexpr YearTable<1977, 2018, Schedules> brackets("Arizona brackets", {
     {1977, 1989, {tab, tab}},
     {1990, 1993, {t9093h, t9093s}},
     {1994, 1994, {tab94h, tab94s}},
@@ -342,7 +342,7 @@ void taxable_income(Arizona& a) {
 void bracket_tax(Arizona& a) {
   const int law = a.law;
   if (law <= 2018) {
-    const Brackets& b = brackets(law);
+    const Schedules& b = brackets(law);
     const Table table = a.joint_schedule() ? b.h : b.s;
     const double scale = law <= 1993 ? brkif(law) : a.aiflk;
     a.statax = look(a.run, table, a.calc.taxinc, scale, 0, a.calc.rt, a.data);
