@@ -20,14 +20,14 @@ constexpr Brackets kAktab1{{
 }};
 
 // Joint filers: the single tops doubled, the same rates.
-constexpr auto kAktab2 = [] {
+constexpr Brackets kAktab2{[] {
   std::array<Row, std::size(kAktab1)> t{};
   for (std::size_t i = 0; i < t.size(); ++i) {
     const bool open = i + 1 == t.size();
     t[i] = {open ? kOpenTop : 2 * kAktab1[i].bound, kAktab1[i].value};
   }
   return t;
-}();
+}()};
 
 // Heads of household.
 constexpr Brackets kAktab3{{

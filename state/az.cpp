@@ -94,47 +94,47 @@ constexpr std::array<double, 5> fag98h = {20000, 20135, 23800, 25200, 26575};
 // Bracket tables. "h": joint returns and heads of household; "s": single and
 // separate returns.
 constexpr Brackets tab{{{1000, 2}, {2000, 3}, {3000, 4}, {4000, 5},
-                       {5000, 6}, {6000, 7}, {kOpenTop, 8}}};
+                        {5000, 6}, {6000, 7}, {kOpenTop, 8}}};
 constexpr Brackets t9093h{{{20000, 3.8}, {50000, 4.4}, {100000, 5.25},
-                          {300000, 6.5}, {kOpenTop, 7}}};
+                           {300000, 6.5}, {kOpenTop, 7}}};
 constexpr Brackets t9093s{{{10000, 3.8}, {25000, 4.4}, {50000, 5.25},
-                          {150000, 6.5}, {kOpenTop, 7}}};
+                           {150000, 6.5}, {kOpenTop, 7}}};
 constexpr Brackets tab94h{{{20000, 3.25}, {50000, 4}, {100000, 5.05},
-                          {300000, 6.4}, {kOpenTop, 6.9}}};
+                           {300000, 6.4}, {kOpenTop, 6.9}}};
 constexpr Brackets tab94s{{{10000, 3.25}, {25000, 4}, {50000, 5.05},
-                          {150000, 6.4}, {kOpenTop, 6.9}}};
+                           {150000, 6.4}, {kOpenTop, 6.9}}};
 constexpr Brackets tab95h{{{20000, 3}, {50000, 3.5}, {100000, 4.2},
-                          {300000, 5.2}, {kOpenTop, 5.6}}};
+                           {300000, 5.2}, {kOpenTop, 5.6}}};
 constexpr Brackets tab95s{{{10000, 3}, {25000, 3.5}, {50000, 4.2},
-                          {150000, 5.2}, {kOpenTop, 5.6}}};
+                           {150000, 5.2}, {kOpenTop, 5.6}}};
 constexpr Brackets tab97h{{{20000, 2.9}, {50000, 3.3}, {100000, 3.9},
-                          {300000, 4.8}, {kOpenTop, 5.17}}};
+                           {300000, 4.8}, {kOpenTop, 5.17}}};
 constexpr Brackets tab97s{{{10000, 2.9}, {25000, 3.3}, {50000, 3.9},
-                          {150000, 4.8}, {kOpenTop, 5.17}}};
+                           {150000, 4.8}, {kOpenTop, 5.17}}};
 constexpr Brackets tab98h{{{20000, 2.88}, {50000, 3.24}, {100000, 3.82},
-                          {300000, 4.74}, {kOpenTop, 5.1}}};
+                           {300000, 4.74}, {kOpenTop, 5.1}}};
 constexpr Brackets tab98s{{{10000, 2.88}, {25000, 3.24}, {50000, 3.82},
-                          {150000, 4.74}, {kOpenTop, 5.1}}};
+                           {150000, 4.74}, {kOpenTop, 5.1}}};
 constexpr Brackets tab99h{{{20000, 2.87}, {50000, 3.2}, {100000, 3.74},
-                          {300000, 4.72}, {kOpenTop, 5.04}}};
+                           {300000, 4.72}, {kOpenTop, 5.04}}};
 constexpr Brackets tab99s{{{10000, 2.87}, {25000, 3.2}, {50000, 3.74},
-                          {150000, 4.72}, {kOpenTop, 5.04}}};
+                           {150000, 4.72}, {kOpenTop, 5.04}}};
 constexpr Brackets tab06h{{{20000, 2.73}, {50000, 3.04}, {100000, 3.55},
-                          {300000, 4.48}, {kOpenTop, 4.79}}};
+                           {300000, 4.48}, {kOpenTop, 4.79}}};
 constexpr Brackets tab06s{{{10000, 2.73}, {25000, 3.04}, {50000, 3.55},
-                          {150000, 4.48}, {kOpenTop, 4.79}}};
+                           {150000, 4.48}, {kOpenTop, 4.79}}};
 constexpr Brackets tab07h{{{20000, 2.59}, {50000, 2.88}, {100000, 3.36},
-                          {300000, 4.24}, {kOpenTop, 4.54}}};
+                           {300000, 4.24}, {kOpenTop, 4.54}}};
 constexpr Brackets tab07s{{{10000, 2.59}, {25000, 2.88}, {50000, 3.36},
-                          {150000, 4.24}, {kOpenTop, 4.54}}};
+                           {150000, 4.24}, {kOpenTop, 4.54}}};
 constexpr Brackets tab19{{{26500, 2.59}, {53000, 3.34}, {159000, 4.17}, {kOpenTop, 4.5}}};
 
 // The bracket tables of the law years to 2018 ("h", "s").
-struct Brackets {
+struct Schedules {
   Table h;
   Table s;
 };
-constexpr YearTable<1977, 2018, Brackets> brackets("Arizona brackets", {
+constexpr YearTable<1977, 2018, Schedules> brackets("Arizona brackets", {
     {1977, 1989, {tab, tab}},
     {1990, 1993, {t9093h, t9093s}},
     {1994, 1994, {tab94h, tab94s}},
@@ -342,7 +342,7 @@ void taxable_income(Arizona& a) {
 void bracket_tax(Arizona& a) {
   const int law = a.law;
   if (law <= 2018) {
-    const Brackets& b = brackets(law);
+    const Schedules& b = brackets(law);
     const Table table = a.joint_schedule() ? b.h : b.s;
     const double scale = law <= 1993 ? brkif(law) : a.aiflk;
     a.statax = look(a.run, table, a.calc.taxinc, scale, 0, a.calc.rt, a.data);

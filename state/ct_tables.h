@@ -134,8 +134,8 @@ inline constexpr Brackets tab11s{brackets11({10000, 50000, 100000, 200000, 25000
 inline constexpr Brackets tab11h{brackets11({16000, 80000, 160000, 320000, 400000})};
 inline constexpr Brackets tab11m{brackets11({20000, 100000, 200000, 400000, 500000})};
 
-// 2015 to 2021: the 2011 table with the 6.7% bracket ending at top6 (6.9%
-// from there) and 6.99% above.
+// 2015 to 2021: the first five rows of the 2011 table, then 6.9% up to top6
+// and 6.99% above (the open 6.7% bracket is gone).
 constexpr std::array<Row, 7> brackets15(const std::array<Row, 6>& t11, double top6) {
   std::array<Row, 7> t{};
   for (std::size_t i = 0; i < 5; ++i) t[i] = t11[i];

@@ -26,7 +26,7 @@ namespace {
 
 // Bracket tables (top, rate in percent).
 constexpr Brackets tab77{{{1000, 2},  {2000, 3},  {3000, 4},  {4000, 5},  {5000, 6},
-                         {10000, 7}, {13000, 8}, {17000, 9}, {25000, 10}, {kOpenTop, 11}}};
+                          {10000, 7}, {13000, 8}, {17000, 9}, {25000, 10}, {kOpenTop, 11}}};
 constexpr Brackets tab87{{{10000, 6}, {20000, 8}, {kOpenTop, 10}}};
 constexpr Brackets tab88{{{10000, 6}, {20000, 8}, {kOpenTop, 9.5}}};
 constexpr Brackets tab00{{{10000, 5}, {20000, 7.5}, {kOpenTop, 9.5}}};
@@ -37,7 +37,7 @@ constexpr Brackets tab07{{{10000, 4}, {40000, 6}, {kOpenTop, 8.5}}};
 constexpr Brackets tab12{{{10000, 4}, {40000, 6}, {350000, 8.5}, {kOpenTop, 8.95}}};
 constexpr Brackets tab15{{{10000, 4}, {40000, 6}, {60000, 7}, {350000, 8.5}, {kOpenTop, 8.95}}};
 constexpr Brackets tab16{{{10000, 4},    {40000, 6},     {60000, 6.5},
-                         {350000, 8.5}, {1000000, 8.75}, {kOpenTop, 8.95}}};
+                          {350000, 8.5}, {1000000, 8.75}, {kOpenTop, 8.95}}};
 
 // The separate-spouse tax keeps its own tables for 2007 and 2008-2011: in
 // 2007 its rates differ from those of the couple's tax.

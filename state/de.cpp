@@ -57,11 +57,11 @@ constexpr YearTable<1977, 1996, const RateList*> rate_list("tab77-tab96", {
 
 // From 1997: (top, rate in percent).
 constexpr Brackets tab98{{{3000, 3.1},  {8000, 4.86},  {18000, 5.8},
-                         {23000, 6.2}, {28000, 6.44}, {kOpenTop, 6.9}}};
+                          {23000, 6.2}, {28000, 6.44}, {kOpenTop, 6.9}}};
 constexpr Brackets tab99{{{1000, 2.5},  {3000, 2.6},  {8000, 4.3},     {18000, 5.2},
-                         {23000, 5.6}, {58000, 5.95}, {kOpenTop, 6.4}}};
+                          {23000, 5.6}, {58000, 5.95}, {kOpenTop, 6.4}}};
 constexpr Brackets tab00{{{2000, 0},    {5000, 2.2},   {10000, 3.9},    {20000, 4.8},
-                         {25000, 5.2}, {60000, 5.55}, {kOpenTop, 5.95}}};
+                          {25000, 5.2}, {60000, 5.55}, {kOpenTop, 5.95}}};
 
 // The 2000 table with another top rate.
 constexpr std::array<Row, 7> with_top_rate(double rate) {

@@ -106,17 +106,17 @@ constexpr YearTable<1993, 2021, std::array<double, 2>> ageded("ageded", {
 
 // Bracket tables; from 2001 their tops are scaled by aif01.
 constexpr Brackets tab77{{{1000, 2},   {2000, 4}, {3000, 4.5}, {4000, 5.5},
-                         {5000, 6.5}, {kOpenTop, 7.5}}};
+                          {5000, 6.5}, {kOpenTop, 7.5}}};
 constexpr Brackets tab87{{{1000, 2},   {2000, 4},   {3000, 4.5},  {4000, 5.5},
-                         {5000, 6.5}, {7500, 7.5}, {20000, 7.8}, {kOpenTop, 8.2}}};
+                          {5000, 6.5}, {7500, 7.5}, {20000, 7.8}, {kOpenTop, 8.2}}};
 constexpr Brackets tab00{{{1000, 1.9}, {2000, 3.9}, {3000, 4.4},  {4000, 5.4},
-                         {5000, 6.4}, {7500, 7.4}, {20000, 7.7}, {kOpenTop, 8.1}}};
+                          {5000, 6.4}, {7500, 7.4}, {20000, 7.7}, {kOpenTop, 8.1}}};
 constexpr Brackets tab01{{{1000, 1.6}, {2000, 3.6}, {3000, 4.1},  {4000, 5.1},
-                         {5000, 6.1}, {7500, 7.1}, {20000, 7.4}, {kOpenTop, 7.8}}};
+                          {5000, 6.1}, {7500, 7.1}, {20000, 7.4}, {kOpenTop, 7.8}}};
 constexpr Brackets tab12{{{1000, 1.6}, {2000, 3.6}, {3000, 4.1}, {4000, 5.1},
-                         {5000, 6.1}, {7500, 7.1}, {kOpenTop, 7.4}}};
+                          {5000, 6.1}, {7500, 7.1}, {kOpenTop, 7.4}}};
 constexpr Brackets tab18{{{1000, 1.125}, {2000, 3.125}, {3000, 3.625}, {4000, 4.625},
-                         {5000, 5.625}, {7500, 6.625}, {kOpenTop, 6.925}}};
+                          {5000, 5.625}, {7500, 6.625}, {kOpenTop, 6.925}}};
 constexpr Brackets tab21{{{1000, 1}, {3000, 3.1}, {4000, 4.5}, {5000, 5.5}, {kOpenTop, 6.5}}};
 
 // The bracket table of a law year and whether aif01 scales it.

@@ -141,7 +141,7 @@ constexpr YearTable<1998, 2021> eicr("eicr", {
 
 // Bracket tables (top, rate in percent).
 constexpr Brackets tab{{{2000, 2},  {3000, 3.5},  {5000, 4},  {7000, 5},
-                       {10000, 6.5}, {20000, 7.5}, {25000, 8.5}, {kOpenTop, 9}}};
+                        {10000, 6.5}, {20000, 7.5}, {25000, 8.5}, {kOpenTop, 9}}};
 constexpr Brackets tabj88{{{35000, 4.05}, {kOpenTop, 5.3}}};
 constexpr Brackets tabs88{{{27500, 4.8}, {kOpenTop, 6.1}}};
 constexpr Brackets tabj90{{{35000, 3.65}, {kOpenTop, 5.15}}};

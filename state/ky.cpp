@@ -69,7 +69,7 @@ constexpr YearTable<1982, 1986, Charity> ch("ch", {
 // Bracket tables (top, rate in percent).
 constexpr Brackets tab{{{3000, 2}, {4000, 3}, {5000, 4}, {8000, 5}, {kOpenTop, 6}}};
 constexpr Brackets tab05{{{3000, 2}, {4000, 3},     {5000, 4},
-                         {8000, 5}, {75000, 5.8}, {kOpenTop, 6}}};
+                          {8000, 5}, {75000, 5.8}, {kOpenTop, 6}}};
 
 // Share of the tax (after the personal credits) taken by the low-income
 // credit, by Kentucky adjusted gross income: (highest income, share).

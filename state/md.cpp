@@ -146,9 +146,9 @@ constexpr Brackets<8> tbase8m{{{1000, 2},
                                          {kOpenTop, 6.25}}};
 // 2012-2021: single and separate returns and dependent filers, all others.
 constexpr Brackets tbas12s{{{1000, 2},      {2000, 3},    {3000, 4},      {100000, 4.75},
-                           {125000, 5},    {150000, 5.25}, {250000, 5.5}, {kOpenTop, 5.75}}};
+                            {125000, 5},    {150000, 5.25}, {250000, 5.5}, {kOpenTop, 5.75}}};
 constexpr Brackets tbas12m{{{1000, 2},      {2000, 3},    {3000, 4},      {150000, 4.75},
-                           {175000, 5},    {225000, 5.25}, {300000, 5.5}, {kOpenTop, 5.75}}};
+                            {175000, 5},    {225000, 5.25}, {300000, 5.5}, {kOpenTop, 5.75}}};
 
 // Top rate of the schedule of 1995-2007.
 constexpr YearTable<1995, 2007> top95("top rate 1995-2007", {

@@ -219,7 +219,7 @@ static_assert(thresholds_rise(mxmp));
 // Bracket schedules (top, rate in percent). 1977-1987 take the tops of tab77
 // with the rates of their year.
 constexpr Brackets tab77{{{2000, 1},  {4000, 2},  {6000, 4},  {8000, 6},
-                         {10000, 7}, {15000, 8}, {25000, 9}, {kOpenTop, 10}}};
+                          {10000, 7}, {15000, 8}, {25000, 9}, {kOpenTop, 10}}};
 constexpr YearTable<1977, 1987, std::array<double, 8>> rates77("rates 1977-1987", {
     {1977, 1977, {1, 2, 4, 6, 7, 8, 9, 10}},
     {1978, 1978, {1, 2, 3.5, 6, 7, 8, S(9.1f), 10}},
@@ -233,7 +233,7 @@ constexpr YearTable<1977, 1987, std::array<double, 8>> rates77("rates 1977-1987"
 constexpr Brackets tab88{{{6000, 2}, {10000, 4}, {16250, 6}, {kOpenTop, 8}}};
 constexpr Brackets tab89{{{4000, 2}, {8000, 4.5}, {16000, 7}, {kOpenTop, 8.5}}};
 constexpr Brackets tab91{{{4150, 2.1}, {8250, 4.725}, {16500, 7.35}, {37500, 8.925},
-                         {kOpenTop, 9.89}}};
+                          {kOpenTop, 9.89}}};
 constexpr Brackets tab93{{{4000, 2}, {8000, 4.5}, {16000, 7}, {kOpenTop, 8.5}}};
 constexpr Brackets tab13{{{5200, 0}, {20900, 6.5}, {kOpenTop, 7.95}}};
 constexpr Brackets tab16{{{21050, 5.8}, {37500, 6.75}, {kOpenTop, 7.15}}};

@@ -82,9 +82,9 @@ constexpr YearTable<1977, 2021> pmax("motax pmax", {
 
 // Rate schedules (top, rate in percent).
 constexpr Brackets motab{{{1000, 1.5}, {2000, 2},   {3000, 2.5}, {4000, 3},   {5000, 3.5},
-                         {6000, 4},   {7000, 4.5}, {8000, 5},   {9000, 5.5}, {kOpenTop, 6}}};
+                          {6000, 4},   {7000, 4.5}, {8000, 5},   {9000, 5.5}, {kOpenTop, 6}}};
 constexpr Brackets motab19{{{1000, 1.5}, {2000, 2},   {3000, 2.5}, {4000, 3},      {5000, 3.5},
-                           {6000, 4},   {7000, 4.5}, {8000, 5},   {kOpenTop, 5.4}}};
+                            {6000, 4},   {7000, 4.5}, {8000, 5},   {kOpenTop, 5.4}}};
 static_assert(tops_rise(motab));
 static_assert(tops_rise(motab19));
 

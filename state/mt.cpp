@@ -97,7 +97,7 @@ constexpr YearTable<1977, 2021> surtax("mttax surtax", {
 // scale; 1990-2004 the same rates with the nine tops of each year; from 2005
 // seven rates with the six tops of each year.
 constexpr Brackets tbase{{{1000, 2},  {2000, 3},  {4000, 4},  {6000, 5},  {8000, 6},
-                         {10000, 7}, {14000, 8}, {20000, 9}, {35000, 10}, {kOpenTop, 11}}};
+                          {10000, 7}, {14000, 8}, {20000, 9}, {35000, 10}, {kOpenTop, 11}}};
 static_assert(tops_rise(tbase));
 
 using Tops9 = std::array<double, 9>;

@@ -52,33 +52,33 @@ constexpr std::array<Row, N> with_last_rate(const Brackets<N>& src, double rate)
 
 // Every filer to 1990; the rate of the last bracket is set by year.
 constexpr Brackets tb{{{20000, 2}, {50000, 2.5}, {kNoLimit, 0}}};
-constexpr auto tab77 = with_last_rate(tb, 2.5);  // to 1982
-constexpr auto tab83 = with_last_rate(tb, 3.5);  // 1983 to 1990
+constexpr Brackets tab77{with_last_rate(tb, 2.5)};  // to 1982
+constexpr Brackets tab83{with_last_rate(tb, 3.5)};  // 1983 to 1990
 
 // Single (tbs91) and married (tbm91) schedules 1991 to 2003; the rates of
 // 1994, 1995 and 1996 to 2003 replace those of 1991 on the same bounds.
 constexpr Brackets tbs91{{{20000, 2}, {35000, 2.5}, {40000, 5}, {75000, 6.5}, {kNoLimit, 7}}};
 constexpr Brackets tbm91{{{20000, 2},  {50000, 2.5},  {70000, 3.5},
-                         {80000, 5}, {150000, 6.5}, {kNoLimit, 7}}};
-constexpr auto tabs94 = with_rates(tbs91, {1.9, 2.375, 4.75, 6.175, 6.65});
-constexpr auto tabm94 = with_rates(tbm91, {1.9, 2.375, 3.325, 4.75, 6.175, 6.65});
-constexpr auto tabs95 = with_rates(tbs91, {1.7, 2.125, 4.25, 6.013, 6.58});
-constexpr auto tabm95 = with_rates(tbm91, {1.7, 2.125, 2.975, 4.25, 6.013, 6.58});
-constexpr auto tabs96 = with_rates(tbs91, {1.4, 1.75, 3.5, 5.525, 6.37});
-constexpr auto tabm96 = with_rates(tbm91, {1.4, 1.75, 2.45, 3.5, 5.525, 6.37});
+                          {80000, 5}, {150000, 6.5}, {kNoLimit, 7}}};
+constexpr Brackets tabs94{with_rates(tbs91, {1.9, 2.375, 4.75, 6.175, 6.65})};
+constexpr Brackets tabm94{with_rates(tbm91, {1.9, 2.375, 3.325, 4.75, 6.175, 6.65})};
+constexpr Brackets tabs95{with_rates(tbs91, {1.7, 2.125, 4.25, 6.013, 6.58})};
+constexpr Brackets tabm95{with_rates(tbm91, {1.7, 2.125, 2.975, 4.25, 6.013, 6.58})};
+constexpr Brackets tabs96{with_rates(tbs91, {1.4, 1.75, 3.5, 5.525, 6.37})};
+constexpr Brackets tabm96{with_rates(tbm91, {1.4, 1.75, 2.45, 3.5, 5.525, 6.37})};
 
 // 2004 to 2008 and 2010 to 2021.
 constexpr Brackets tabs04{{{20000, 1.4},   {35000, 1.75},  {40000, 3.5},
-                          {75000, 5.525}, {500000, 6.37}, {kNoLimit, 8.97}}};
+                           {75000, 5.525}, {500000, 6.37}, {kNoLimit, 8.97}}};
 constexpr Brackets tabm04{{{20000, 1.4},    {50000, 1.75},  {70000, 2.45}, {80000, 3.5},
-                          {150000, 5.525}, {500000, 6.37}, {kNoLimit, 8.97}}};
+                           {150000, 5.525}, {500000, 6.37}, {kNoLimit, 8.97}}};
 // 2009.
 constexpr Brackets tabs09{{{20000, 1.4},    {35000, 1.75}, {40000, 3.5},
-                          {75000, 5.525},  {400000, 6.37}, {500000, 8},
-                          {1000000, 10.25}, {kNoLimit, 10.75}}};
+                           {75000, 5.525},  {400000, 6.37}, {500000, 8},
+                           {1000000, 10.25}, {kNoLimit, 10.75}}};
 constexpr Brackets tabm09{{{20000, 1.4},   {50000, 1.75},   {70000, 2.45},
-                          {80000, 3.5},   {150000, 5.525}, {400000, 6.37},
-                          {500000, 8},    {1000000, 10.25}, {kNoLimit, 10.75}}};
+                           {80000, 3.5},   {150000, 5.525}, {400000, 6.37},
+                           {500000, 8},    {1000000, 10.25}, {kNoLimit, 10.75}}};
 
 static_assert(tops_rise(tb) && tops_rise(tbs91) && tops_rise(tbm91) && tops_rise(tabs04) &&
               tops_rise(tabm04) && tops_rise(tabs09) && tops_rise(tabm09));

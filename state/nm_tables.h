@@ -92,9 +92,9 @@ inline constexpr Brackets<8> tab96m{{
     {100000, 7.9}, {kOpenTop, 8.5}}};
 
 // 1998-2002: the 1995-1996 schedules with a top rate of 8.2.
-inline constexpr Rows<10> tab98s = with_top_rate(tab95s, 8.2);
-inline constexpr Rows<8> tab98h = with_top_rate(tab95h, 8.2);
-inline constexpr Rows<8> tab98m = with_top_rate(tab96m, 8.2);
+inline constexpr Brackets<10> tab98s{with_top_rate(tab95s, 8.2)};
+inline constexpr Brackets<8> tab98h{with_top_rate(tab95h, 8.2)};
+inline constexpr Brackets<8> tab98m{with_top_rate(tab96m, 8.2)};
 
 inline constexpr Brackets<10> tab03s{{
     {1000, 1.6}, {5000, 1.7}, {6000, 2.4}, {11000, 3.2}, {12000, 4.6}, {16000, 4.7},
@@ -118,10 +118,10 @@ inline constexpr Brackets<4> tab05m{{{8000, 1.7}, {16000, 3.2}, {24000, 4.7}, {k
 
 // 2006-2007 and 2008-2020: the 2005 single and joint bounds with a top rate
 // of 5.3 and of 4.9.
-inline constexpr Rows<4> tab06s = with_top_rate(tab05s, 5.3);
-inline constexpr Rows<4> tab06m = with_top_rate(tab05m, 5.3);
-inline constexpr Rows<4> tab08s = with_top_rate(tab05s, 4.9);
-inline constexpr Rows<4> tab08m = with_top_rate(tab05m, 4.9);
+inline constexpr Brackets<4> tab06s{with_top_rate(tab05s, 5.3)};
+inline constexpr Brackets<4> tab06m{with_top_rate(tab05m, 5.3)};
+inline constexpr Brackets<4> tab08s{with_top_rate(tab05s, 4.9)};
+inline constexpr Brackets<4> tab08m{with_top_rate(tab05m, 4.9)};
 
 inline constexpr Brackets<5> tab21s{{
     {5500, 1.7}, {11000, 3.2}, {16000, 4.7}, {210000, 4.9}, {kOpenTop, 5.9}}};

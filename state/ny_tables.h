@@ -173,25 +173,25 @@ inline constexpr Brackets tab86{{
 }};
 
 inline constexpr Brackets tab87s{{{1000, 2},  {3000, 3},  {5000, 4},  {7000, 5},
-                                 {9000, 6},  {11000, 7}, {14000, 8}, {kOpenTop, 8.5}}};
+                                  {9000, 6},  {11000, 7}, {14000, 8}, {kOpenTop, 8.5}}};
 inline constexpr Brackets tab87h{{{1300, 2},  {3400, 3},  {5600, 4},  {7800, 5},
-                                 {10100, 6}, {12400, 7}, {15400, 8}, {kOpenTop, 8.5}}};
+                                  {10100, 6}, {12400, 7}, {15400, 8}, {kOpenTop, 8.5}}};
 inline constexpr Brackets tab87m{{{1700, 2},  {5000, 3},  {8300, 4},  {11700, 5},
-                                 {15000, 6}, {18300, 7}, {23300, 8}, {kOpenTop, 8.5}}};
+                                  {15000, 6}, {18300, 7}, {23300, 8}, {kOpenTop, 8.5}}};
 
 inline constexpr Brackets tab88s{{{3000, 3},  {5100, 4},  {7300, 5},       {9400, 6},
-                                 {12400, 7}, {17000, 8}, {kOpenTop, 8.375}}};
+                                  {12400, 7}, {17000, 8}, {kOpenTop, 8.375}}};
 inline constexpr Brackets tab88h{{{3800, 3},  {6000, 4},  {8300, 5},       {10500, 6},
-                                 {13600, 7}, {18300, 8}, {kOpenTop, 8.375}}};
+                                  {13600, 7}, {18300, 8}, {kOpenTop, 8.375}}};
 inline constexpr Brackets tab88m{{{6000, 3},  {10200, 4}, {14600, 5},      {18800, 6},
-                                 {24800, 7}, {34000, 8}, {kOpenTop, 8.375}}};
+                                  {24800, 7}, {34000, 8}, {kOpenTop, 8.375}}};
 
 inline constexpr Brackets tab89s{{{5500, 4}, {8000, 5}, {11000, 6}, {13000, 7}, {kOpenTop, 7.875}}};
 inline constexpr Brackets tab89h{{{7500, 4}, {11000, 5}, {15000, 6}, {17000, 7}, {kOpenTop, 7.875}}};
 inline constexpr Brackets tab89m{{{11000, 4}, {16000, 5}, {22000, 6}, {26000, 7}, {kOpenTop, 7.875}}};
 
 inline constexpr Brackets tab95s{{{6000, 4.6},  {7000, 5.1},  {9000, 5.5},        {10000, 6},
-                                 {12000, 6.5}, {13000, 7.2}, {kOpenTop, 7.59375}}};
+                                  {12000, 6.5}, {13000, 7.2}, {kOpenTop, 7.59375}}};
 inline constexpr Brackets tab95h{{{10000, 4.6}, {14000, 5.6}, {19000, 6.6}, {kOpenTop, 7.59375}}};
 inline constexpr Brackets tab95m{{{13000, 4.6}, {19000, 5.6}, {25000, 6.6}, {kOpenTop, 7.59375}}};
 
@@ -237,20 +237,20 @@ inline constexpr Brackets tab09m{detail::first_four_then(tab97m, top09m)};
 
 // 2012 to 2017, the bounds scaled by aif12.
 inline constexpr Brackets tab12s{{{8000, 4},     {11000, 4.5},  {13000, 5.25},   {20000, 5.9},
-                                 {75000, 6.45}, {200000, 6.65}, {1000000, 6.85}, {kOpenTop, 8.82}}};
+                                  {75000, 6.45}, {200000, 6.65}, {1000000, 6.85}, {kOpenTop, 8.82}}};
 inline constexpr Brackets tab12h{{{12000, 4},     {16500, 4.5},   {19500, 5.25},   {30000, 5.9},
-                                 {100000, 6.45}, {250000, 6.65}, {1500000, 6.85}, {kOpenTop, 8.82}}};
+                                  {100000, 6.45}, {250000, 6.65}, {1500000, 6.85}, {kOpenTop, 8.82}}};
 inline constexpr Brackets tab12m{{{16000, 4},     {22000, 4.5},   {26000, 5.25},   {40000, 5.9},
-                                 {150000, 6.45}, {300000, 6.65}, {2000000, 6.85}, {kOpenTop, 8.82}}};
+                                  {150000, 6.45}, {300000, 6.65}, {2000000, 6.85}, {kOpenTop, 8.82}}};
 
 // 2018; 2019 and 2020 tax rows 5 and 6 at their own rates. The joint fifth
 // bound is 161550 (the tax at the bounds above is built on it).
 inline constexpr Brackets tab18s{{{8500, 4},     {11700, 4.5},   {13900, 5.25},   {21400, 5.9},
-                                 {80650, 6.33}, {215400, 6.57}, {1077550, 6.85}, {kOpenTop, 8.82}}};
+                                  {80650, 6.33}, {215400, 6.57}, {1077550, 6.85}, {kOpenTop, 8.82}}};
 inline constexpr Brackets tab18h{{{12800, 4},     {17650, 4.5},   {20900, 5.25},   {32200, 5.9},
-                                 {107650, 6.33}, {269300, 6.57}, {1616450, 6.85}, {kOpenTop, 8.82}}};
+                                  {107650, 6.33}, {269300, 6.57}, {1616450, 6.85}, {kOpenTop, 8.82}}};
 inline constexpr Brackets tab18m{{{17150, 4},     {23600, 4.5},   {27900, 5.25},   {43000, 5.9},
-                                 {161550, 6.33}, {323200, 6.57}, {2155350, 6.85}, {kOpenTop, 8.82}}};
+                                  {161550, 6.33}, {323200, 6.57}, {2155350, 6.85}, {kOpenTop, 8.82}}};
 inline constexpr Brackets tab19s{detail::with_rate(detail::with_rate(tab18s.rows(), 5, 6.21), 6, 6.49)};
 inline constexpr Brackets tab19h{detail::with_rate(detail::with_rate(tab18h.rows(), 5, 6.21), 6, 6.49)};
 inline constexpr Brackets tab19m{detail::with_rate(detail::with_rate(tab18m.rows(), 5, 6.21), 6, 6.49)};
@@ -338,9 +338,9 @@ inline constexpr Brackets max78{{{21000, 0}, {23000, 1}, {kOpenTop, 2}}};
 inline constexpr Brackets max80{{{19000, 0}, {21000, 1}, {23000, 2}, {kOpenTop, 3}}};
 inline constexpr Brackets max81{{{17000, 0}, {19000, 1}, {21000, 2}, {23000, 3}, {kOpenTop, 4}}};
 inline constexpr Brackets max85{{{15000, 0},   {17000, 0.5}, {19000, 1.5},
-                                {21000, 2.5}, {23000, 3.5}, {kOpenTop, 4.25}}};
+                                 {21000, 2.5}, {23000, 3.5}, {kOpenTop, 4.25}}};
 inline constexpr Brackets max86{{{16000, 0},   {18500, 0.5}, {21000, 1.5},
-                                {23500, 2.5}, {26000, 3.5}, {kOpenTop, 4}}};
+                                 {23500, 2.5}, {26000, 3.5}, {kOpenTop, 4}}};
 inline constexpr YearTable<1978, 1986, Table> maxtab("maximum tax saving", {
     {1978, 1979, max78},
     {1980, 1980, max80},

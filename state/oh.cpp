@@ -51,7 +51,7 @@ constexpr YearTable<2015, 2021> ph15("ph15", {{2015, 2015, 187500}, {2016, 2021,
 
 // Schedule of the taxable business income.
 constexpr Brackets bus15{{{5200, 0.495},  {10400, 0.99}, {15650, 1.98},
-                         {20900, 2.476}, {41700, 2.969}, {kOpenTop, 3}}};
+                          {20900, 2.476}, {41700, 2.969}, {kOpenTop, 3}}};
 
 // Retirement income credit by retirement income (interpolated).
 constexpr Row sentab[] = {{500, 0},   {1500, 25},  {3000, 50},
@@ -70,7 +70,7 @@ constexpr YearTable<2008, 2012> aif("aif", {
 
 // 1977 to 1981.
 constexpr Brackets tab77{{{5000, 0.5},  {10000, 1},  {15000, 2},
-                         {20000, 2.5}, {40000, 3}, {kOpenTop, 3.5}}};
+                          {20000, 2.5}, {40000, 3}, {kOpenTop, 3.5}}};
 
 // 1982 to 1992: the tops of the eight brackets (the eighth has no limit) and
 // the rates of the years.
@@ -131,16 +131,16 @@ constexpr YearTable<1993, 2016, Schedule9> tab9("tab93 .. tab16", {
 
 // 2017 to 2021.
 constexpr Brackets tab17{{{10650, 0.742}, {16000, 1.98},  {21350, 2.476},  {42650, 2.969},
-                         {85300, 3.465}, {106650, 3.96}, {213350, 4.597}, {kOpenTop, 4.997}}};
+                          {85300, 3.465}, {106650, 3.96}, {213350, 4.597}, {kOpenTop, 4.997}}};
 constexpr Brackets tab18{{{10850, 0.742}, {16300, 1.98},  {21750, 2.476},  {43450, 2.969},
-                         {86900, 3.465}, {108700, 3.96}, {217400, 4.597}, {kOpenTop, 4.997}}};
+                          {86900, 3.465}, {108700, 3.96}, {217400, 4.597}, {kOpenTop, 4.997}}};
 constexpr Brackets tab19{{{21750, 1.427},  {43450, 2.85},  {86900, 3.326},
-                         {108700, 3.802}, {217400, 4.413}, {kOpenTop, 4.797}}};
+                          {108700, 3.802}, {217400, 4.413}, {kOpenTop, 4.797}}};
 constexpr Brackets tab20{{{22150, 1.427},  {44250, 2.85},  {88450, 3.326},
-                         {110650, 3.802}, {221300, 4.413}, {kOpenTop, 4.797}}};
+                          {110650, 3.802}, {221300, 4.413}, {kOpenTop, 4.797}}};
 // Every 2020 rate cut by 3 percent (3.802 x 0.97 = 3.688 above 88450).
 constexpr Brackets tab21{{{25000, 1.385}, {44250, 2.765}, {88450, 3.226},
-                         {110650, 3.688}, {kOpenTop, 3.99}}};
+                          {110650, 3.688}, {kOpenTop, 3.99}}};
 static_assert(tops_rise(tab77) && tops_rise(bus15) && tops_rise(tab17) && tops_rise(tab18) &&
               tops_rise(tab19) && tops_rise(tab20) && tops_rise(tab21));
 

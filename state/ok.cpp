@@ -48,11 +48,11 @@ constexpr std::array<Row, K + 1> first_rows_with_top(const std::array<Row, N>& r
 // Schedules without the federal tax deduction (to 1989, and in 1977 and 1978
 // the only schedules).
 constexpr Brackets tabs77{{{1000, 0.5}, {2500, 1}, {3750, 2}, {5000, 3},
-                          {6250, 4},   {7500, 5}, {kOpenTop, 6}}};
+                           {6250, 4},   {7500, 5}, {kOpenTop, 6}}};
 constexpr Brackets tabm77{{{2000, 0.5}, {5000, 1},  {7500, 2}, {10000, 3},
-                          {12500, 4},  {15000, 5}, {kOpenTop, 6}}};
+                           {12500, 4},  {15000, 5}, {kOpenTop, 6}}};
 constexpr Brackets tabh77{{{1500, 0.5}, {3750, 1},  {5625, 2}, {7500, 3},
-                          {9375, 4},   {11250, 5}, {kOpenTop, 6}}};
+                           {9375, 4},   {11250, 5}, {kOpenTop, 6}}};
 
 // From 1990: the same brackets with the top rate of the year.
 constexpr Row single90[] = {{1000, 0.5}, {2500, 1}, {3750, 2}, {4900, 3},
@@ -70,20 +70,20 @@ constexpr Brackets tmm56{with_top(married90, 6.65)};
 
 // Schedules with the federal tax deduction.
 constexpr Brackets tabs79{{{1000, 0.5}, {2500, 1},   {3750, 2},   {5000, 3},   {6250, 4},
-                          {7500, 5},   {9250, 6},   {11250, 7},  {13250, 8},  {15250, 9},
-                          {17500, 10}, {21000, 11}, {27000, 12}, {33000, 13}, {39000, 14},
-                          {43000, 15}, {49000, 16}, {kOpenTop, 17}}};
+                           {7500, 5},   {9250, 6},   {11250, 7},  {13250, 8},  {15250, 9},
+                           {17500, 10}, {21000, 11}, {27000, 12}, {33000, 13}, {39000, 14},
+                           {43000, 15}, {49000, 16}, {kOpenTop, 17}}};
 constexpr Brackets tabm79{{{2000, 0.5}, {5000, 1},   {7500, 2},   {9000, 3},   {10500, 4},
-                          {12000, 5},  {13500, 6},  {15000, 7},  {17000, 8},  {23000, 9},
-                          {29000, 10}, {38000, 11}, {48000, 12}, {58000, 13}, {69000, 14},
-                          {81000, 15}, {94000, 16}, {kOpenTop, 17}}};
+                           {12000, 5},  {13500, 6},  {15000, 7},  {17000, 8},  {23000, 9},
+                           {29000, 10}, {38000, 11}, {48000, 12}, {58000, 13}, {69000, 14},
+                           {81000, 15}, {94000, 16}, {kOpenTop, 17}}};
 constexpr Brackets tabs88{first_rows_with_top<10>(tabs79.rows(), 10)};
 constexpr Brackets tabm88{first_rows_with_top<10>(tabm79.rows(), 10)};
 constexpr Brackets tabs90{{{1000, 0.5}, {2500, 1}, {3750, 2},  {4900, 3},  {6100, 4},  {7500, 5},
-                          {9000, 6},   {10500, 7}, {12500, 8}, {16000, 9}, {kOpenTop, 10}}};
+                           {9000, 6},   {10500, 7}, {12500, 8}, {16000, 9}, {kOpenTop, 10}}};
 constexpr Brackets tabm90{{{2000, 0.5}, {5000, 1},  {7500, 2},  {8900, 3},  {10400, 4},
-                          {12000, 5},  {13250, 6}, {15000, 7}, {18000, 8}, {24000, 9},
-                          {kOpenTop, 10}}};
+                           {12000, 5},  {13250, 6}, {15000, 7}, {18000, 8}, {24000, 9},
+                           {kOpenTop, 10}}};
 
 // From 2007: the same brackets with the top rate of the year; from 2016 the
 // top bracket is gone.
@@ -100,7 +100,7 @@ constexpr Brackets tmm09{with_top(married07, 5.5)};
 constexpr Brackets tmm12{with_top(married07, 5.25)};
 constexpr Brackets tss16{{{1000, 0.5}, {2500, 1}, {3750, 2}, {4900, 3}, {7200, 4}, {kOpenTop, 5}}};
 constexpr Brackets tmm16{{{2000, 0.5}, {5000, 1},  {7500, 2},
-                         {9800, 3},   {12200, 4}, {kOpenTop, 5}}};
+                          {9800, 3},   {12200, 4}, {kOpenTop, 5}}};
 
 static_assert(tops_rise(tabs77) && tops_rise(tabm77) && tops_rise(tabh77));
 static_assert(tops_rise(tss90) && tops_rise(tss99) && tops_rise(tss04) && tops_rise(tss56));

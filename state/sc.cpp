@@ -34,21 +34,21 @@ using std::min;
 
 // Bracket tables.
 constexpr Brackets tab{{{2000, 2},  {4000, 3},  {6000, 4},
-                       {8000, 5},  {10000, 6}, {kOpenTop, 7}}};
+                        {8000, 5},  {10000, 6}, {kOpenTop, 7}}};
 constexpr Brackets tab85s{{{1600, 2},  {2600, 2.5}, {3600, 3},   {4600, 3.6},
-                          {5600, 4},  {6600, 4.6}, {7600, 5},   {8600, 5.5},
-                          {9600, 6},  {10600, 6.4}, {kOpenTop, 7}}};
+                           {5600, 4},  {6600, 4.6}, {7600, 5},   {8600, 5.5},
+                           {9600, 6},  {10600, 6.4}, {kOpenTop, 7}}};
 constexpr Brackets tab85j{{{2000, 2},  {4000, 3},    {6000, 4},    {8000, 5},
-                          {10000, 6}, {12000, 6.6}, {kOpenTop, 7}}};
+                           {10000, 6}, {12000, 6.6}, {kOpenTop, 7}}};
 constexpr Brackets tab87{{{4000, 3}, {6000, 4}, {8000, 5}, {10000, 6}, {kOpenTop, 7}}};
 constexpr Brackets tab90{{{2030, 2.75}, {4060, 3},   {6090, 4},
-                         {8120, 5},    {10150, 6},  {kOpenTop, 7}}};
+                          {8120, 5},    {10150, 6},  {kOpenTop, 7}}};
 constexpr Brackets tab95{{{2000, 2.5}, {4000, 3},  {6000, 4},
-                         {8000, 5},   {10000, 6}, {kOpenTop, 7}}};
+                          {8000, 5},   {10000, 6}, {kOpenTop, 7}}};
 constexpr Brackets tab01{{{2000, 2.5}, {3000, 2.8}, {4000, 3},    {5000, 3.2},  {6000, 4},
-                         {7000, 4.1}, {9000, 4.8}, {11000, 5.7}, {13000, 6.55}, {kOpenTop, 7}}};
+                          {7000, 4.1}, {9000, 4.8}, {11000, 5.7}, {13000, 6.55}, {kOpenTop, 7}}};
 constexpr Brackets tab03{{{2400, 0},   {4800, 3},  {7200, 4},
-                         {9600, 5},   {12000, 6}, {kOpenTop, 7}}};
+                          {9600, 5},   {12000, 6}, {kOpenTop, 7}}};
 
 static_assert(tops_rise(tab) && tops_rise(tab85s) && tops_rise(tab85j) && tops_rise(tab87));
 static_assert(tops_rise(tab90) && tops_rise(tab95) && tops_rise(tab01) && tops_rise(tab03));

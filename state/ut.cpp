@@ -51,31 +51,31 @@ constexpr YearTable<1977, 2007, Pension> pnsion("uttax pnsion", {
 // Schedules (top, rate in percent): "m" married couples and heads of
 // household, the others for every other filer.
 constexpr Brackets tabm{{{1500, 2.75}, {3000, 3.75}, {4500, 4.75},
-                        {6000, 5.75}, {7500, 6.75}, {kOpenTop, 7.75}}};
+                         {6000, 5.75}, {7500, 6.75}, {kOpenTop, 7.75}}};
 constexpr Brackets tabm88{{{1500, 2.55}, {3000, 3.5},  {4500, 4.4},
-                          {6000, 5.35}, {7500, 6.25}, {kOpenTop, 7.2}}};
+                           {6000, 5.35}, {7500, 6.25}, {kOpenTop, 7.2}}};
 constexpr Brackets tabm96{{{1500, 2.55}, {3000, 3.5}, {4500, 4.4},
-                          {6000, 5.35}, {7500, 6},   {kOpenTop, 7}}};
+                           {6000, 5.35}, {7500, 6},   {kOpenTop, 7}}};
 constexpr Brackets tabm97{{{1500, 2.3}, {3000, 3.3}, {4500, 4.2},
-                          {6000, 5.2}, {7500, 6},   {kOpenTop, 7}}};
+                           {6000, 5.2}, {7500, 6},   {kOpenTop, 7}}};
 constexpr Brackets tabm01{{{1726, 2.3}, {3450, 3.3}, {5176, 4.2},
-                          {6900, 5.2}, {8626, 6},   {kOpenTop, 7}}};
+                           {6900, 5.2}, {8626, 6},   {kOpenTop, 7}}};
 constexpr Brackets tabm06{{{2000, 2.3}, {4000, 3.3},  {6000, 4.2},
-                          {8000, 5.2}, {11000, 6},   {kOpenTop, 6.98}}};
+                           {8000, 5.2}, {11000, 6},   {kOpenTop, 6.98}}};
 constexpr Brackets tabs{{{750, 2.25},  {1500, 3.25}, {2250, 4.25},    {3000, 5.25},
-                        {3750, 6.25}, {4500, 7.25}, {kOpenTop, 7.75}}};
+                         {3750, 6.25}, {4500, 7.25}, {kOpenTop, 7.75}}};
 constexpr Brackets tab82{{{750, 2.75},  {1500, 3.75}, {2250, 4.75},
-                         {3000, 5.75}, {3750, 6.75}, {kOpenTop, 7.75}}};
+                          {3000, 5.75}, {3750, 6.75}, {kOpenTop, 7.75}}};
 constexpr Brackets tab88{{{750, 2.55},  {1500, 3.5},  {2250, 4.4},
-                         {3000, 5.35}, {3750, 6.25}, {kOpenTop, 7.2}}};
+                          {3000, 5.35}, {3750, 6.25}, {kOpenTop, 7.2}}};
 constexpr Brackets tab96{{{750, 2.55},  {1500, 3.5}, {2250, 4.4},
-                         {3000, 5.35}, {3750, 6},   {kOpenTop, 7}}};
+                          {3000, 5.35}, {3750, 6},   {kOpenTop, 7}}};
 constexpr Brackets tab97{{{750, 2.3},  {1500, 3.3}, {2250, 4.2},
-                         {3000, 5.2}, {3750, 6},   {kOpenTop, 7}}};
+                          {3000, 5.2}, {3750, 6},   {kOpenTop, 7}}};
 constexpr Brackets tab01{{{863, 2.3},  {1726, 3.3}, {2588, 4.2},
-                         {3450, 5.2}, {4313, 6},   {kOpenTop, 7}}};
+                          {3450, 5.2}, {4313, 6},   {kOpenTop, 7}}};
 constexpr Brackets tab06{{{1000, 2.3}, {2000, 3.3}, {3000, 4.2},
-                         {4000, 5.2}, {5500, 6},   {kOpenTop, 6.98}}};
+                          {4000, 5.2}, {5500, 6},   {kOpenTop, 6.98}}};
 
 // The schedules of each law year through 2007.
 struct Schedules {

@@ -166,7 +166,7 @@ inline constexpr Brackets kTab77{{
 
 // 1979-1985: the tops are indexed by a year factor.
 inline constexpr Brackets kTab79{{{3000, 3.4},  {6000, 5.2},  {9000, 7},   {12000, 8.2},
-                                 {15000, 8.7}, {20000, 9.1}, {40000, 9.5}, {kOpen, 10}}};
+                                  {15000, 8.7}, {20000, 9.1}, {40000, 9.5}, {kOpen, 10}}};
 
 // 1986: joint, married filing separately, every other status.
 inline constexpr Brackets kTabj86{{{10000, 5}, {20000, 6.6}, {40000, 7.5}, {kOpen, 7.9}}};
@@ -205,9 +205,9 @@ inline constexpr Brackets kTab05j{{{12000, 4.6}, {24000, 6.15}, {176770, 6.5}, {
 inline constexpr Brackets kTab06s{{{9000, 4.6}, {19000, 6.15}, {137410, 6.5}, {kOpen, 6.75}}};
 inline constexpr Brackets kTab06j{{{12000, 4.6}, {24000, 6.15}, {183210, 6.5}, {kOpen, 6.75}}};
 inline constexpr Brackets kTab07s{{{1000, 4.4},  {9000, 4.6},    {11000, 5.3},
-                                  {19000, 6.15}, {142650, 6.5}, {kOpen, 6.75}}};
+                                   {19000, 6.15}, {142650, 6.5}, {kOpen, 6.75}}};
 inline constexpr Brackets kTab07j{{{1000, 4.4},  {12000, 4.6},   {13000, 5.3},
-                                  {25000, 6.15}, {190210, 6.5}, {kOpen, 6.75}}};
+                                   {25000, 6.15}, {190210, 6.5}, {kOpen, 6.75}}};
 inline constexpr Brackets kTab08s{{
     {1000, 4.4}, {10000, 4.6}, {19000, 6.15}, {145460, 6.5}, {kOpen, 6.75}}};
 inline constexpr Brackets kTab08j{{
