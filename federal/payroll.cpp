@@ -1,7 +1,6 @@
 #include "federal/payroll.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <iterator>

@@ -5,6 +5,7 @@
 // derived by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,6 @@
 
 namespace vorpel {
 namespace {
-
-using testing::csv_fields;
 
 struct Rec {
   const char* values;  // the record's values, in the order of the header
@@ -32,24 +31,17 @@ std::vector<std::vector<std::string>> run_records(const std::string& header,
   for (const Rec& r : recs) in += std::string(r.values) + ",2\n";
   const testing::Ended e = testing::run_text(in, args);
   EXPECT_EQ(e.stop, 0) << e.out << e.err;
-  std::vector<std::vector<std::string>> rows;
-  std::size_t a = e.out.find("vorpelid,");
-  a = e.out.find('\n', a) + 1;
-  for (const Rec& r : recs) {
-    const std::size_t b = e.out.find('\n', a);
-    if (b == std::string::npos) {
-      ADD_FAILURE() << "missing output record\n" << e.out;
-      break;
-    }
-    std::vector<std::string> f = csv_fields(e.out.substr(a, b - a + 1));
-    a = b + 1;
-    if (f.size() < 45) {
+  // Lines written before the header (the plan's) are not records.
+  std::vector<std::vector<std::string>> rows =
+      testing::records(e.out.substr(std::min(e.out.find("vorpelid,"), e.out.size())));
+  EXPECT_EQ(rows.size(), recs.size()) << e.out;
+  for (std::size_t i = 0; i < rows.size() && i < recs.size(); ++i) {
+    if (rows[i].size() < 45) {
       ADD_FAILURE() << "short output record\n" << e.out;
-      break;
+      continue;
     }
-    EXPECT_EQ(f[3], r.fiitax) << r.values;
-    EXPECT_EQ(f[4], r.siitax) << r.values;
-    rows.push_back(std::move(f));
+    EXPECT_EQ(rows[i][3], recs[i].fiitax) << recs[i].values;
+    EXPECT_EQ(rows[i][4], recs[i].siitax) << recs[i].values;
   }
   return rows;
 }

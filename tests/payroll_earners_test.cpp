@@ -79,23 +79,36 @@ TEST(Payroll, KeptTaxesServeOnlyTheSameUnit) {
   EXPECT_EQ(run.comnew[F::addmtx], S(0.009f) * 50000);
 
   // Each item the tax reads, changed alone after the unit was computed,
-  // gives what a fresh run gives for the changed unit.
+  // gives what a fresh run gives for the changed unit, and not what the
+  // unit gave (so a key without the item would fail). The unit: 2019 joint,
+  // the taxpayer's wages 140000 above the maximum 132900, the spouse's 10000,
+  // so that every item moves the tax (as a single return, the 7100 above the
+  // maximum are no longer taxed; the spouse's items move the spouse's part).
+  TaxUnit pair;
+  pair[U::mstat] = 2;
+  pair[U::pwages] = 140000;
+  pair[U::swages] = 10000;
+  pair[U::wages] = 150000;
+  vorpel::Run base;
+  sstax(base, pair, 2019);
   struct Change {
     U slot;
     double value;
-  } changes[] = {{U::wages, 50000.01}, {U::pwages, 40000},   {U::swages, 10000},
-                 {U::mstat, 2},        {U::schedc, 8000},    {U::farminc, 3000},
-                 {U::pbusinc, 9000},   {U::pprofinc, 7000},  {U::sbusinc, 6000},
-                 {U::sprofinc, 5000},  {U::sschedc, 4000},   {U::setaxin, 1000}};
+  } changes[] = {{U::wages, 150000.01}, {U::pwages, 40000},  {U::swages, 20000},
+                 {U::mstat, 1},         {U::schedc, 8000},   {U::farminc, 3000},
+                 {U::pbusinc, 9000},    {U::pprofinc, 7000}, {U::sbusinc, 6000},
+                 {U::sprofinc, 5000},   {U::sschedc, 4000},  {U::setaxin, 1000}};
   for (const Change& ch : changes) {
+    SCOPED_TRACE(static_cast<int>(ch.slot));
     vorpel::Run kept;
-    sstax(kept, single, 2019);
-    TaxUnit changed = single;
+    sstax(kept, pair, 2019);
+    TaxUnit changed = pair;
     changed[ch.slot] = ch.value;
     sstax(kept, changed, 2019);
     vorpel::Run fresh;
     sstax(fresh, changed, 2019);
-    EXPECT_EQ(kept.comnew, fresh.comnew) << static_cast<int>(ch.slot);
+    EXPECT_EQ(kept.comnew, fresh.comnew);
+    EXPECT_NE(fresh.comnew, base.comnew);
   }
   vorpel::Run kept;
   sstax(kept, single, 2019);

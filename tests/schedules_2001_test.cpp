@@ -340,6 +340,44 @@ TEST(Schedule01, AnEditStaysInItsCall) {
   EXPECT_EQ(tab22.tmrtab(24), 0.37);
 }
 
+// Each rate switch alone reaches the tax (the schedules of the law year are
+// used as they stand only when no switch edits them). Single, taxable
+// income 1000000; the change of the tax against no switch:
+// 2018 (tops 157500, 200000, 500000 of the 24, 32, 35 and 37% rows):
+//   topadd 0.05 on the 500000 above the top: 25000; secadd 0.02 on the
+//   300000 at 35%: 6000; top3add 0.01 on 42500 + 300000 + 500000: 8425;
+//   ratescl 0.1: a tenth of the tax 335689.50 off: -33568.95; ratesub 0.12:
+//   0.10 off 9525, 0.12 off 29175, 0.12 off everything above: -952.50 -
+//   3501 - 0.12 x 961300 = -119809.50.
+// 2022 (tops 170050, 215950, 539900): ratepct 10: a tenth of the tax 332955
+//   on: 33295.50; r3add 0.01 on the 45900 at 32%: 459; r2add 0.01 on the
+//   323950 at 35%: 3239.50; r1add 0.01 on the 460100 at 37%: 4601; ratecap
+//   0.30: 0.02 x 45900 + 0.05 x 323950 + 0.07 x 460100 = 918 + 16197.50 +
+//   32207 off: -49322.50.
+// 2005 (top 326450): add05 0.05 on the 673550 at 35%: 33677.50.
+TEST(Schedule01, EachSwitchReachesTheTax) {
+  struct Case {
+    int year;
+    int slot;
+    double value, change;
+  };
+  const Case cases[] = {
+      {2018, ext::topadd, 0.05, 25000},      {2018, ext::secadd, 0.02, 6000},
+      {2018, ext::top3add, 0.01, 8425},      {2018, ext::ratescl, 0.1, -33568.95},
+      {2018, ext::ratesub, 0.12, -119809.50}, {2022, ext::ratepct, 10, 33295.50},
+      {2022, ext::r3add, 0.01, 459},         {2022, ext::r2add, 0.01, 3239.50},
+      {2022, ext::r1add, 0.01, 4601},        {2022, ext::ratecap, 0.30, -49322.50},
+      {2005, ext::add05, 0.05, 33677.50},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.year << " switch " << k.slot);
+    vorpel::Run run;
+    const double base = call01(run, k.year, 1000000, 1, 1).regtax;
+    run.psubr.extnd[k.slot] = k.value;
+    EXPECT_NEAR(call01(run, k.year, 1000000, 1, 1).regtax - base, k.change, 1e-6);
+  }
+}
+
 TEST(Tax01Schedule, YearsAndSchedulesOutsideTheRoutine) {
   vorpel::Run run;
   EXPECT_THROW(call01(run, 2000, 1000, 1, 1), Fault);
