@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/arith.h"
@@ -784,6 +785,16 @@ TEST(StateDriver, FloridaRecordAndAllStates) {
 struct Untouched {
   long calls = 0, kept_apart = 0, deflated = 0;
   std::vector<std::string> faults;
+  // Calls on the run's own federal record, to be made again on a pass kept
+  // apart: the routines that recompute a federal tax are not all reached
+  // that way by the all-states run (Alabama comes first and computes its own
+  // first pass).
+  struct Call {
+    TaxUnit data;
+    FedResult comnew;
+    int lawyr;
+  };
+  std::vector<Call> replay;
 };
 Untouched g_untouched;
 
@@ -812,6 +823,16 @@ void watched_statax(Run& run, const TaxUnit& data, int& lawyr, FedResult& comnew
   const double xndx = run.psubr.xndx;
   const double almsp = run.alm.almsp;
   const int law = lawyr;
+  // A sample of every state, and every call of the federal recalculations:
+  // Alabama from 2021, New York's earned income credit from 2020, South
+  // Carolina to 1984.
+  const double code = data[U::state];
+  const bool recalc =
+      (code == 1 && law >= 2021) || (code == 33 && law >= 2020) || (code == 41 && law <= 1984);
+  if (pass == nullptr && g_untouched.replay.size() < 10000 &&
+      (recalc || g_untouched.calls % 64 == 0)) {
+    g_untouched.replay.push_back({data, comnew, lawyr});
+  }
   statax(run, data, lawyr, comnew);
   ++g_untouched.calls;
   g_untouched.kept_apart += pass != nullptr;
@@ -905,8 +926,23 @@ TEST(StateDispatcher, LeavesTheFederalPassRecordsAsTheyWere) {
   read_keywords(run, args);
   record_loop(run, drv);
   EXPECT_EQ(run.err.text(), "");
+  // The same calls again on a first pass kept apart, the run's record holding
+  // another record's result.
+  const std::vector<Untouched::Call> replay = std::move(g_untouched.replay);
+  g_untouched.replay.clear();
+  for (std::size_t k = 0; k < replay.size(); ++k) {
+    const Untouched::Call& c = replay[k];
+    FedResult kept = c.comnew;
+    run.data = c.data;
+    run.comnew = replay[(k + 1) % replay.size()].comnew;
+    run.federal_pass = &kept;
+    int lawyr = c.lawyr;
+    watched_statax(run, run.data, lawyr, kept);
+    run.federal_pass = nullptr;
+  }
   for (const std::string& f : g_untouched.faults) ADD_FAILURE() << f;
   // Every path was taken.
+  EXPECT_GT(replay.size(), 1000u);
   EXPECT_GT(g_untouched.calls, 100000);
   EXPECT_GT(g_untouched.kept_apart, 10000);
   EXPECT_GT(g_untouched.deflated, 10000);
