@@ -257,15 +257,16 @@ constexpr double renter(const TaxUnit& data) {
 class KeepFederal {
  public:
   // The federal calculators read the pass's federal result from the run's
-  // record: one kept apart is put there for the time.
+  // record: one kept apart is put there for the time, and the run's record
+  // gets back what it held before.
   explicit KeepFederal(Run& run)
       : run_(run),
-        comnew_(pass_federal(run)),
+        comnew_(run.comnew),
         xndx_(run.psubr.xndx),
         almsp_(run.alm.almsp),
         federal_pass_(run.federal_pass) {
     if (federal_pass_ != nullptr) {
-      run.comnew = comnew_;
+      run.comnew = *federal_pass_;
       run.federal_pass = nullptr;
     }
   }

@@ -5,11 +5,15 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/arith.h"
 #include "core/run.h"
+#include "driver/calc.h"
+#include "driver/driver.h"
 #include "state/adjust.h"
 #include "state/framework.h"
 #include "state/saletx_table.h"
@@ -708,12 +712,15 @@ TEST(StateFederalRecalc, LeavesTheRunsFederalRecordsAlone) {
 }
 
 // A pass whose federal result is kept apart: the recalculation reads it in the
-// run's record as the federal calculators do, and it is kept apart again after.
+// run's record as the federal calculators do, and after it the pass is kept
+// apart again and the run's record holds the earlier result it held before.
 TEST(StateFederalRecalc, KeptApartPassIsTheRunsRecordMeanwhile) {
   vorpel::Run run;
   run.comnew[F::agi] = 111;  // an earlier result
+  const FedResult earlier = run.comnew;
   FedResult kept;
   kept[F::agi] = 333;
+  const FedResult kept_before = kept;
   run.federal_pass = &kept;
   {
     const KeepFederal keep(run);
@@ -723,6 +730,8 @@ TEST(StateFederalRecalc, KeptApartPassIsTheRunsRecordMeanwhile) {
   }
   EXPECT_EQ(run.federal_pass, &kept);
   EXPECT_EQ(pass_federal(run)[F::agi], 333);
+  EXPECT_EQ(kept, kept_before);
+  EXPECT_EQ(run.comnew, earlier);
 }
 
 TEST(StateRegistry, RoutinesByCode) {
@@ -760,6 +769,183 @@ TEST(StateDriver, FloridaRecordAndAllStates) {
   int lines = 0;
   for (char ch : e.out) lines += ch == '\n';
   EXPECT_EQ(lines, 1 + 51);
+}
+
+
+// ------------------------------------------- records the routines only read
+
+// A state routine writes its result block, its scratch records and its
+// return value, nothing else: the tax-unit record, the run's federal record
+// and the federal result the pass hands the dispatcher (but for the state tax
+// slot, the dispatcher's result) come back bit for bit as the federal pass
+// left them, as do the scalars the federal calculators set. Also where a
+// routine recomputes a federal tax, where the law year is deflated, and
+// where the all-states run hands over a first pass kept apart for the other
+// states.
+struct Untouched {
+  long calls = 0, kept_apart = 0, deflated = 0;
+  std::vector<std::string> faults;
+  // Calls on the run's own federal record, to be made again on a pass kept
+  // apart: the routines that recompute a federal tax are not all reached
+  // that way by the all-states run (Alabama comes first and computes its own
+  // first pass).
+  struct Call {
+    TaxUnit data;
+    FedResult comnew;
+    int lawyr;
+  };
+  std::vector<Call> replay;
+};
+Untouched g_untouched;
+
+bool same_record(const double* a, const double* b) {
+  return std::memcmp(a + 1, b + 1, 255 * sizeof(double)) == 0;  // slots 1 to 255
+}
+
+template <class Record>
+std::string differing_slots(const Record& a, const Record& b) {
+  std::string s;
+  for (int k = 1; k <= 255; ++k) {
+    if (std::bit_cast<std::uint64_t>(a.at(k)) != std::bit_cast<std::uint64_t>(b.at(k))) {
+      s += ' ';
+      s += std::to_string(k);
+    }
+  }
+  return s;
+}
+
+void watched_statax(Run& run, const TaxUnit& data, int& lawyr, FedResult& comnew) {
+  const TaxUnit data_before = data;
+  const TaxUnit run_data_before = run.data;
+  const FedResult run_comnew_before = run.comnew;
+  const FedResult comnew_before = comnew;
+  const FedResult* const pass = run.federal_pass;
+  const double xndx = run.psubr.xndx;
+  const double almsp = run.alm.almsp;
+  const int law = lawyr;
+  // A sample of every state, and every call of the federal recalculations:
+  // Alabama from 2021, New York's earned income credit from 2020, South
+  // Carolina to 1984.
+  const double code = data[U::state];
+  const bool recalc =
+      (code == 1 && law >= 2021) || (code == 33 && law >= 2020) || (code == 41 && law <= 1984);
+  if (pass == nullptr && g_untouched.replay.size() < 10000 &&
+      (recalc || g_untouched.calls % 64 == 0)) {
+    g_untouched.replay.push_back({data, comnew, lawyr});
+  }
+  statax(run, data, lawyr, comnew);
+  ++g_untouched.calls;
+  g_untouched.kept_apart += pass != nullptr;
+  g_untouched.deflated += law > kLastStateLaw;
+  // The dispatcher's own write: the state tax slot of the record it is handed.
+  FedResult comnew_after = comnew;
+  comnew_after[F::statax] = comnew_before[F::statax];
+  FedResult run_comnew_after = run.comnew;
+  if (&comnew == &run.comnew) run_comnew_after[F::statax] = run_comnew_before[F::statax];
+  std::string where = "state " + std::to_string(static_cast<int>(data[U::state])) + " law " +
+                      std::to_string(law) + " ided " + std::to_string(data[U::ided]) +
+                      (pass != nullptr ? " (first pass kept apart)" : "") + ":";
+  std::string fault;
+  if (!same_record(data.raw(), data_before.raw())) {
+    fault += " tax-unit record slots" + differing_slots(data, data_before);
+  }
+  if (!same_record(run.data.raw(), run_data_before.raw())) fault += " run.data";
+  if (!same_record(run_comnew_after.raw(), run_comnew_before.raw())) {
+    fault += " run.comnew slots" + differing_slots(run_comnew_after, run_comnew_before);
+  }
+  if (!same_record(comnew_after.raw(), comnew_before.raw())) {
+    fault += " pass federal slots" + differing_slots(comnew_after, comnew_before);
+  }
+  if (run.federal_pass != pass) fault += " federal_pass";
+  if (std::bit_cast<std::uint64_t>(run.psubr.xndx) != std::bit_cast<std::uint64_t>(xndx)) {
+    fault += " xndx";
+  }
+  if (std::bit_cast<std::uint64_t>(run.alm.almsp) != std::bit_cast<std::uint64_t>(almsp)) {
+    fault += " almsp";
+  }
+  if (!fault.empty() && g_untouched.faults.size() < 20) {
+    g_untouched.faults.push_back(where + fault);
+  }
+}
+
+TEST(StateDispatcher, LeavesTheFederalPassRecordsAsTheyWere) {
+  struct Unit {
+    int deps, kids6;
+    double page, sage, pwages, swages, dividends, ltcg, gssi, rentpaid, proptax, childcare,
+        mortgage;
+  };
+  const Unit units[] = {
+      {0, 0, 40, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {0, 0, 25, 25, 11000, 0, 0, 0, 0, 6000, 0, 0, 0},  // a low wage, no child
+      {1, 0, 35, 33, 30000, 12000, 0, 0, 0, 7200, 0, 0, 0},
+      {0, 0, 70, 68, 0, 0, 2500, 0, 24000, 0, 2500, 0, 0},
+      {2, 0, 50, 48, 350000, 150000, 20000, 60000, 0, 0, 18000, 0, 40000},
+      {3, 2, 32, 30, 28000, 9000, 0, 0, 0, 10800, 0, 6000, 0},
+      {0, 0, 45, 45, -60000, 0, 0, -2000, 0, 9000, 0, 0, 0},
+  };
+  const int statuses[] = {1, 33, 2, 6, 8};  // single, head, joint, separate, dependent
+  const int years[] = {1977, 1980, 1982, 1985, 1987, 1988, 1990, 1992, 1995, 1998,
+                       2001, 2004, 2007, 2010, 2012, 2013, 2015, 2017, 2018, 2019,
+                       2020, 2021, 2022, 2023};
+  std::string in =
+      "vorpelid year state mstat page sage depx dep6 dep13 dep17 dep18 pwages swages dividends "
+      "ltcg gssi rentpaid proptax childcare mortgage idtl\n";
+  int id = 0;
+  for (int year : years) {
+    for (int mstat : statuses) {
+      for (const Unit& u : units) {
+        const bool joint = mstat == 2;
+        int deps = mstat == 1 || mstat == 8 ? 0 : u.deps;
+        if (mstat == 33 && deps == 0) deps = 1;
+        const int kids6 = std::min(u.kids6, deps);
+        ++id;
+        // Every other record through all the states (the first pass kept for
+        // the others), the rest each through one state.
+        const int state = id % 2 == 0 ? -1 : 1 + id % 51;
+        char line[400];
+        std::snprintf(line, sizeof line,
+                      "%d %d %d %d %.2f %.2f %d %d %d %d %d %.2f %.2f %.2f %.2f %.2f %.2f %.2f "
+                      "%.2f %.2f 2\n",
+                      id, year, state, mstat, mstat == 8 ? 17 : u.page, joint ? u.sage : 0, deps,
+                      kids6, deps, deps, deps, u.pwages, joint ? u.swages : 0, u.dividends,
+                      u.ltcg, u.gssi, u.rentpaid, u.proptax, u.childcare, u.mortgage);
+        in += line;
+      }
+    }
+  }
+  Calculators calc = Calculators::real();
+  calc.statax = watched_statax;
+  g_untouched = {};
+  vorpel::Run run;
+  Input input = Input::from_text(in);
+  Driver drv(input);
+  drv.calculators = &calc;
+  const std::string_view args[] = {"vorpel32"};
+  start_up(run, drv, args);
+  firstline(run, drv);
+  read_keywords(run, args);
+  record_loop(run, drv);
+  EXPECT_EQ(run.err.text(), "");
+  // The same calls again on a first pass kept apart, the run's record holding
+  // another record's result.
+  const std::vector<Untouched::Call> replay = std::move(g_untouched.replay);
+  g_untouched.replay.clear();
+  for (std::size_t k = 0; k < replay.size(); ++k) {
+    const Untouched::Call& c = replay[k];
+    FedResult kept = c.comnew;
+    run.data = c.data;
+    run.comnew = replay[(k + 1) % replay.size()].comnew;
+    run.federal_pass = &kept;
+    int lawyr = c.lawyr;
+    watched_statax(run, run.data, lawyr, kept);
+    run.federal_pass = nullptr;
+  }
+  for (const std::string& f : g_untouched.faults) ADD_FAILURE() << f;
+  // Every path was taken.
+  EXPECT_GT(replay.size(), 1000u);
+  EXPECT_GT(g_untouched.calls, 100000);
+  EXPECT_GT(g_untouched.kept_apart, 10000);
+  EXPECT_GT(g_untouched.deflated, 10000);
 }
 
 }  // namespace
