@@ -163,7 +163,7 @@ void tax_before_credit(Run& run, Ct& w, const TaxUnit& data, StateBlock& calc) {
     w.xtax = calc.rt * calc.taxinc;
     return;
   }
-  const ct::Brackets& b = ct::brackets(w.law);
+  const ct::Schedules& b = ct::brackets(w.law);
   const Table table = m == 1 || separate(m) ? b.s : head(m) ? b.h : b.m;
   w.xtax = look(run, table, calc.taxinc, 1, 0, calc.rt, data);
   if (w.law < 2011) return;

@@ -149,10 +149,10 @@ inline constexpr Brackets tab15m{brackets15(tab11m, 1000000)};
 
 // The bracket tables of one law year: single and separate (1, 3, 6), head of
 // household (4, 7), joint (2, 5).
-struct Brackets {
+struct Schedules {
   Table s, h, m;
 };
-inline constexpr YearTable<1996, 2021, Brackets> brackets("tab96-tab15", {
+inline constexpr YearTable<1996, 2021, Schedules> brackets("tab96-tab15", {
     {1996, 1996, {tab96s, tab96h, tab96m}},
     {1997, 1997, {tab97s, tab97h, tab97m}},
     {1998, 1998, {tab98s, tab98h, tab98m}},

@@ -201,6 +201,14 @@ class Brackets {
   std::array<double, N> rates_{};
   std::array<double, N + 1> sums_{};
 };
+
+// The rows of a bracket table with the rate of its top bracket replaced.
+template <std::size_t N>
+constexpr std::array<Row, N> with_top_rate(const Brackets<N>& table, double rate) {
+  std::array<Row, N> rows = table.rows();
+  rows[N - 1].value = rate;
+  return rows;
+}
 template <std::size_t N>
 Brackets(const Row (&)[N]) -> Brackets<N>;
 template <std::size_t N>

@@ -77,12 +77,6 @@ constexpr YearTable<2006, 2021> perch("perch", {
 constexpr Brackets tabs{{{750, 1}, {2250, 2}, {3750, 3}, {5250, 4}, {7000, 5}, {kOpenTop, 6}}};
 constexpr Brackets tabm{{{1000, 1}, {3000, 2}, {5000, 3}, {7000, 4}, {10000, 5}, {kOpenTop, 6}}};
 
-constexpr std::array<Row, 6> with_top_rate(const Brackets<6>& table, double rate) {
-  std::array<Row, 6> rows{};
-  for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = table[i];
-  rows.back().value = rate;
-  return rows;
-}
 constexpr Brackets tabs19{with_top_rate(tabs, 5.75)};
 constexpr Brackets tabm19{with_top_rate(tabm, 5.75)};
 

@@ -29,15 +29,6 @@ inline constexpr Brackets tabs01{{{12750, 6}, {60000, 7}, {120000, 7.75}, {kOpen
 inline constexpr Brackets tabh01{{{17000, 6}, {80000, 7}, {160000, 7.75}, {kOpenTop, 8.25}}};
 inline constexpr Brackets tabm01{{{21250, 6}, {100000, 7}, {200000, 7.75}, {kOpenTop, 8.25}}};
 
-// A schedule with its top rate replaced.
-template <std::size_t N>
-constexpr std::array<Row, N> with_top_rate(const Brackets<N>& t, double rate) {
-  std::array<Row, N> r{};
-  for (std::size_t i = 0; i < N; ++i) r[i] = t[i];
-  r[N - 1].value = rate;
-  return r;
-}
-
 // 2007: the schedules of 2001 with a top rate of 8.
 inline constexpr Brackets tabs07{with_top_rate(tabs01, 8)};
 inline constexpr Brackets tabh07{with_top_rate(tabh01, 8)};

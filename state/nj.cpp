@@ -41,19 +41,10 @@ constexpr std::array<Row, N> with_rates(const Brackets<N>& src,
   return t;
 }
 
-// A copy of the bracket table src with the rate of its last bracket set.
-template <std::size_t N>
-constexpr std::array<Row, N> with_last_rate(const Brackets<N>& src, double rate) {
-  std::array<Row, N> t{};
-  for (std::size_t i = 0; i < N; ++i) t[i] = src[i];
-  t[N - 1].value = rate;
-  return t;
-}
-
 // Every filer to 1990; the rate of the last bracket is set by year.
 constexpr Brackets tb{{{20000, 2}, {50000, 2.5}, {kNoLimit, 0}}};
-constexpr Brackets tab77{with_last_rate(tb, 2.5)};  // to 1982
-constexpr Brackets tab83{with_last_rate(tb, 3.5)};  // 1983 to 1990
+constexpr Brackets tab77{with_top_rate(tb, 2.5)};  // to 1982
+constexpr Brackets tab83{with_top_rate(tb, 3.5)};  // 1983 to 1990
 
 // Single (tbs91) and married (tbm91) schedules 1991 to 2003; the rates of
 // 1994, 1995 and 1996 to 2003 replace those of 1991 on the same bounds.

@@ -16,14 +16,6 @@ namespace vorpel::nm {
 template <std::size_t N>
 using Rows = std::array<Row, N>;
 
-// The rows of a table with another top rate.
-template <std::size_t N>
-constexpr Rows<N> with_top_rate(const Brackets<N>& table, double rate) {
-  Rows<N> t = table;
-  t.back().value = rate;
-  return t;
-}
-
 // The bounds of one table with the rates of another.
 template <std::size_t N>
 constexpr Rows<N> bounds_with_rates(const Rows<N>& bounds, const Rows<N>& rates) {
