@@ -34,6 +34,7 @@ class SlotRecord {
   void clear() { v_.fill(0.0); }
   // The slots as one array, element n being slot n (element 0 is unused).
   const double* raw() const { return v_.data(); }
+  double* raw() { return v_.data(); }
   bool operator==(const SlotRecord&) const = default;
 
  private:

@@ -73,7 +73,7 @@ template <class Record>
 void deflate(Record& to, const Record& from,
              const std::pair<std::array<SlotRun, 128>, int>& money, double flate) {
   const double* src = from.raw();  // element n is slot n
-  double* dst = &to.slot(0);
+  double* dst = to.raw();
   int next = 1;  // the first slot not written yet
   for (int k = 0; k < money.second; ++k) {
     const SlotRun run = money.first[static_cast<std::size_t>(k)];
