@@ -446,6 +446,9 @@ double renter_credit(const TaxUnit& data, int law, const Ca& w, const StateBlock
 
 // From 2015: a credit rising to its maximum at half the end of its range and
 // falling to 0 at the end; from 2017 with a tail that falls to 0 at amax17.
+// The credit is the schedule's amount on earned income or, once adjusted gross
+// income reaches the phase-out range, the smaller of that and the amount on
+// adjusted gross income.
 void earned_income_credit(const TaxUnit& data, const FedResult& comnew, int law, Ca& w,
                           StateBlock& calc) {
   w.earned = law <= 2016 ? data[U::wages] : comnew[F::earny];
@@ -460,22 +463,18 @@ void earned_income_credit(const TaxUnit& data, const FedResult& comnew, int law,
   const double am = amax(law)[ieic];
   const double cr = crmax(law)[ieic];
   const double posagi = std::max(w.fagi, 0.0);
-  double base = w.earned < 0.5 * am ? w.earned : std::max(am - w.earned, 0.0);
-  if (w.earned > 0) calc.earncr = base * cr / (0.5 * am);
-  if (posagi >= 0.5 * am) {
-    base = std::max(am - posagi, 0.0);
-    calc.earncr = std::min(calc.earncr, base * cr / (0.5 * am));
-  }
-  if (law >= 2017) {
-    const double ym1 = ym(law)[ieic];
-    const double em1 = em(law)[ieic];
-    const double top = amax17(law)[ieic];
-    if (w.earned > ym1 || posagi > ym1) {
-      const double tgbeta = em1 / (top - ym1);
-      const double base2 = std::max(top - std::max(w.earned, posagi), 0.0);
-      if (w.earned > 0) calc.earncr = base2 * tgbeta;
+  const auto schedule = [&](double income) {
+    if (law >= 2017 && income > ym(law)[ieic]) {
+      const double ym1 = ym(law)[ieic];
+      const double top = amax17(law)[ieic];
+      const double tgbeta = em(law)[ieic] / (top - ym1);
+      return std::max(top - income, 0.0) * tgbeta;
     }
-  }
+    const double base = income < 0.5 * am ? income : std::max(am - income, 0.0);
+    return base * cr / (0.5 * am);
+  };
+  if (w.earned > 0) calc.earncr = schedule(w.earned);
+  if (posagi >= 0.5 * am) calc.earncr = std::min(calc.earncr, schedule(posagi));
   if (disqy >= dylim(law) || w.sep == 2 || data[U::depfiler] > 0) calc.earncr = 0;
 }
 

@@ -595,6 +595,16 @@ TEST(CaCredits, EarnedIncomeCredit) {
       {"2017 investment below", 2017, {{U::intrec, 3560.99}}, fed(3000, 3000), 195.10061242344707},
       {"2017 separate", 2017, separate({}), fed(3000, 3000), 0},
       {"2017 dependent filer", 2017, {{U::depfiler, 1}, {U::txp, 0}}, fed(3000, 3000), 0},
+      // Other income lifting adjusted gross income into the tail keeps the
+      // smaller amount, here the one on earned income. 2019 no child, earned
+      // 10 and agi 8010: min(10 x 240 / (0.5 x 7510), (30000 - 8010) x 200 /
+      // (30000 - 4350) = 171.46) = 0.6391478029294274.
+      {"2019 earned 10, agi in the tail", 2019, {}, fed(10, 8010), 0.6391478029294274},
+      // 2021 one child, earned 500 and agi 20000: min(500 x 1698 / (0.5 x
+      // 11128), (30000 - 20000) x 536 / (30000 - 8600) = 250.47) =
+      // 152.588066139468.
+      {"2021 earned 500, agi 20000", 2021, {{U::depx, 1}, {U::dep18, 1}}, fed(500, 20000),
+       152.588066139468},
       // Five children count as three: 7000 x 3160 / (0.5 x 15622).
       {"2021 five children", 2021, {{U::depx, 5}, {U::dep18, 5}}, fed(7000, 7000),
        2831.903725515299},
