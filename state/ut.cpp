@@ -165,11 +165,14 @@ double federal_tax(const TaxUnit& data, const FedResult& comnew, int law) {
 
 // Retirement income: pensions and taxable benefits, and from 65 dividends,
 // interest and rents too. To 1987 deducted up to a limit per taxpayer; from
-// 1988 a fixed amount reduced by half the federal income above a start.
+// 1988 each taxpayer has his own amount (a fixed one from 65, under 65 his
+// pensions up to a limit), the sum reduced by half the federal income above a
+// start.
 double retirement_deduction(const TaxUnit& data, const FedResult& comnew, const Utah& u) {
   const double retinc = min(1.0, data[U::nold]) *
                             (data[U::dividends] + data[U::intrec] + data[U::rent]) +
                         data[U::othpens] + data[U::pensions] + comnew[F::ssagi];
+  const double pensions = data[U::othpens] + data[U::pensions] + comnew[F::ssagi];
   const int nold = static_cast<int>(data[U::nold]);
   const double txp = data[U::txp];
   const double p1 = pnsion(u.law).p1;
@@ -182,7 +185,12 @@ double retirement_deduction(const TaxUnit& data, const FedResult& comnew, const 
   const double start = u.mst == 1 || u.mst == 5 ? 25000 : 32000 / u.sep;
   const double excess = max(comnew[F::agi] - start, 0.0);
   if (nold == 0 && retinc > 0) return max(txp * min(retinc, p1) - 0.5 * excess, 0.0);
-  if (nold == 1) return max(p2 - 0.5 * excess, 0.0);
+  // One of a couple aged: his fixed amount, and the spouse under 65 his
+  // pensions up to p1.
+  if (nold == 1) {
+    const double spouse = txp >= 2 ? min(max(pensions, 0.0), p1) : 0;
+    return max(p2 + spouse - 0.5 * excess, 0.0);
+  }
   if (nold == 2) return max(2 * p2 - 0.5 * excess, 0.0);
   return 0;
 }

@@ -84,6 +84,35 @@ TEST(StateUtah, GraduatedTaxThrough2007) {
        {{F::agi, 40000}, {F::exemps, 4}, {F::taxbc, 3000}},
        1418,
        {.taxinc = 21200}},
+      // 1995 couple, spouse 60, interest 10000 and pensions 20000, income
+      // 30000 (below the start 32000); exemptions 0.75 x 5000 = 3750. Both
+      // under 65: 2 x min(20000, 4800) = 9600; federal tax 0.5 x 2767.5;
+      // standard deduction 6550. Taxable 30000 - 9600 - 1383.75 - 3750 -
+      // 6550 = 8716.25 on tabm88: 330.75 (7500) + 1216.25 x 7.2% = 418.32.
+      {"1995 couple under 65 with pensions", 1995,
+       {{U::mstat, 2}, {U::txp, 2}, {U::intrec, 10000}, {U::pensions, 20000}},
+       {{F::agi, 30000}, {F::zbr, 6550}, {F::amex, 5000}, {F::taxbc, 2767.5}},
+       418.32,
+       {.taxinc = 8716.25}},
+      // The taxpayer turns 65: his 7500 and the spouse's own min(20000,
+      // 4800), 12300 (not 7500 alone, which raised the tax to 519.57 at the
+      // birthday); federal tax 0.5 x 2655, standard deduction 6550 + 750.
+      // Taxable 30000 - 12300 - 1327.5 - 3750 - 7300 = 5322.5: 156.75 (4500)
+      // + 822.5 x 5.35% = 200.75375.
+      {"1995 couple, one aged, each his own amount", 1995,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::intrec, 10000}, {U::pensions, 20000}},
+       {{F::agi, 30000}, {F::zbr, 7300}, {F::amex, 5000}, {F::taxbc, 2655}},
+       200.75375,
+       {.taxinc = 5322.5}},
+      // The spouse's pensions 3000 are below 4800, and income 40000 is 8000
+      // above the start: 7500 + 3000 - 0.5 x 8000 = 6500. Federal tax 0.5 x
+      // 3700. Taxable 40000 - 6500 - 1850 - 3750 - 7300 = 20600: 330.75 +
+      // 13100 x 7.2% = 1273.95.
+      {"1995 couple, one aged, spouse's small pension, phase-out", 1995,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::intrec, 37000}, {U::pensions, 3000}},
+       {{F::agi, 40000}, {F::zbr, 7300}, {F::amex, 5000}, {F::taxbc, 3700}},
+       1273.95,
+       {.taxinc = 20600}},
       // 1985 couple: standard deduction S(0.15f) x 10000 = 1500.0000596046448
       // inside 1300..2000; exemptions 3000; federal tax 500. Taxable 10000 -
       // 500 - 3000 - 1500.0000596046448 = 4999.999940395355 on tabm: 168.75
