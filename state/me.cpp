@@ -19,6 +19,7 @@
 #include "federal/nlaw.h"
 #include "state/adjust.h"
 #include "state/states.h"
+#include "tables/deductions.h"
 #include "tables/lookup.h"
 
 namespace vorpel {
@@ -333,8 +334,15 @@ void itemized_deductions(Maine& w, const TaxUnit& data, const FedResult& comnew,
   const double sttax = data[U::sttax];
   if (w.law <= 2012) {
     calc.xitded = std::max(comnew[F::deduc] - sttax, 0.0);
-    // 1988: only the part above the unit's federal standard deduction.
-    if (w.law == 1988) calc.xitded = std::max(calc.xitded - comnew[F::zbrst], 0.0);
+    // 1988: only the part above the unit's federal standard deduction
+    // without the additions for age and blindness: the basic amount, on
+    // which the standard credit (2 percent, at most 60 / 100 / 50 / 88) is
+    // built for every filer, aged or not.
+    if (w.law == 1988) {
+      const int nfile = static_cast<int>(filing(w.mst, 1, 2, 3, 2));
+      const double basic = std::min(comnew[F::zbrst], fed::zbrack(nfile, 1988) / w.sep);
+      calc.xitded = std::max(calc.xitded - basic, 0.0);
+    }
   } else {
     const double share = sttax - (comnew[F::deducp] - comnew[F::deduc]) * sttax / comnew[F::deducp];
     calc.xitded = std::min(xitd(w.law), std::max(comnew[F::deduc] - share, 0.0));

@@ -16,6 +16,7 @@
 #include "federal/nlaw.h"
 #include "state/itemized_limit_index.h"
 #include "state/states.h"
+#include "tables/deductions.h"
 
 namespace vorpel {
 
@@ -386,8 +387,12 @@ void taxable_income(Nebraska& n) {
   if (n.law >= 1988) {
     n.deduction = max(n.calc.stded, n.calc.xitded);
   } else {
-    // 1987: itemized deductions in excess of the standard deduction.
-    n.deduction = max(c[F::deduc] - n.data[U::sttax] - n.calc.stded, 0.0);
+    // 1987: itemized deductions in excess of the standard deduction without
+    // the additions for age and blindness (the basic amount), as the zero
+    // bracket of the schedule has none: age never lowers the excess.
+    const int nfile = static_cast<int>(filing(n.mst, 1, 2, 3, 2));
+    const double basic = min(n.calc.stded, fed::zbrack(nfile, 1987) / n.sep);
+    n.deduction = max(c[F::deduc] - n.data[U::sttax] - basic, 0.0);
   }
   n.calc.exemp = 0;
   if (in(n.law, 1987, 1992)) n.calc.exemp = xmp(n.law) * c[F::exemps];

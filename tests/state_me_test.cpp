@@ -193,6 +193,23 @@ TEST(Maine, IncomeAndDeductions) {
        {{F::agi, 20000}, {F::zbr, 0}, {F::zbrst, 3000}, {F::cded, 1}, {F::deduc, 10000},
         {F::deducp, 10000}},
        Want{.xitded = 6000, .taxinc = 14000}},
+      // 1988 single aged 65: the federal standard deduction 3000 + 750 for
+      // age; the itemized part counts above the basic 3000 (the standard
+      // credit, at most 2% of 3000 = 60, has no addition for age either):
+      // 11000 - 1000 - 3000 = 7000, as at 64; taxable 40000 - 7000. Over
+      // 3750 taxable income was 750 higher at 65, the tax 750 x 8% higher.
+      {"1988 aged itemizer: excess over the basic standard deduction", 1988,
+       with(kSingle, {{U::nold, 1}, {U::sttax, 1000}}),
+       {{F::agi, 40000}, {F::zbr, 3750}, {F::cded, 1}, {F::deduc, 11000}, {F::deducp, 11000}},
+       Want{.xitded = 7000, .taxinc = 33000}},
+      {"1988 the same itemizer at 64", 1988, with(kSingle, {{U::sttax, 1000}}),
+       {{F::agi, 40000}, {F::zbr, 3000}, {F::cded, 1}, {F::deduc, 11000}, {F::deducp, 11000}},
+       Want{.xitded = 7000, .taxinc = 33000}},
+      // 1988 couple both aged: 5000 + 2 x 600; above the basic 5000: 16000 -
+      // 1000 - 5000 = 10000; taxable 40000 - 10000.
+      {"1988 aged couple itemizing", 1988, with(kJoint, {{U::nold, 2}, {U::sttax, 1000}}),
+       {{F::agi, 40000}, {F::zbr, 6200}, {F::cded, 1}, {F::deduc, 16000}, {F::deducp, 16000}},
+       Want{.xitded = 10000, .taxinc = 30000}},
       // 2015: the state tax left after the limitation, 6000 - 3000 x 6000 /
       // 30000 = 5400; 27000 - 5400.
       {"2015 state tax after the limitation", 2015, with(kSingle, {{U::sttax, 6000}}),

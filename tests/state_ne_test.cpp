@@ -160,6 +160,24 @@ TEST(StateNebraska, ItemizingRunKeepsTheUnitsStandardDeduction) {
         {F::exemps, 1}, {F::taxbc, 5000}},
        492.75,
        {.taxinc = 18900, .rt = 0.0315}},
+      // 1987 single aged 65, federal standard deduction 2540 + 750 for age:
+      // the excess is measured over the basic 2540, as the zero bracket 2600
+      // of the schedule holds no addition for age. 11000 - 1000 - 2540 =
+      // 7460; taxable 40000 - 1100 - 7460 = 31440, taxed above 2600: 1800 x
+      // 2% + 15000 x 3.15% + 10200 x 5% + 1840 x 5.9% = 36 + 472.5 + 510 +
+      // 108.56 = 1127.06, the tax at 64 (over 3290 the excess was 6710 and
+      // the tax 750 x 5.9% higher at the birthday).
+      {"1987 aged itemizer: excess over the basic standard deduction", 1987,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::sttax, 1000}},
+       {{F::agi, 40000}, {F::zbr, 0}, {F::zbrst, 3290}, {F::deduc, 11000}, {F::cded, 1},
+        {F::exemps, 1}, {F::taxbc, 5000}},
+       1127.06,
+       {.stded = 3290, .taxinc = 31440, .rt = 0.059}},
+      {"1987 the same itemizer at 64", 1987, itemizer(1, 1),
+       {{F::agi, 40000}, {F::zbr, 0}, {F::zbrst, 2540}, {F::deduc, 11000}, {F::cded, 1},
+        {F::exemps, 1}, {F::taxbc, 5000}},
+       1127.06,
+       {.stded = 2540, .taxinc = 31440, .rt = 0.059}},
       // 1995 single at 120000, above the threshold 114700 by 5300: 3900 -
       // S(0.1f) x 5300 = 3369.9999921023846; taxable 116630.00000789762:
       // 62.88 + 532.9 + 497.8 + 90130.00000789762 x 6.99% =
