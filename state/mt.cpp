@@ -211,8 +211,8 @@ void limitation_threshold(Mt& w) {
 }
 
 // The retirement income exclusion of aged taxpayers, from 1991: pensions up
-// to 3600 (from 2010 per aged taxpayer and indexed), reduced by twice the
-// income above 30000 (indexed from 2010).
+// to 3600 (from 2010 per aged taxpayer and indexed), reduced by 2 for each
+// dollar of income above 30000 (indexed from 2010) for each aged taxpayer.
 double retirement_exclusion(const Mt& w, const TaxUnit& data, const FedResult& comnew) {
   const double nold = data[U::nold];
   const double pens = data[U::othpens] + data[U::pensions];
@@ -227,7 +227,7 @@ double retirement_exclusion(const Mt& w, const TaxUnit& data, const FedResult& c
   const double agi = comnew[F::agi];
   const double q = agi / nold;
   if (q < agiret) return retmax;
-  if (q < agiret + delta) return std::max(retmax - 2 * (agi - agiret), 0.0);
+  if (q < agiret + delta) return std::max(retmax - 2 * (agi - nold * agiret), 0.0);
   return 0;
 }
 

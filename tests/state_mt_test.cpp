@@ -63,6 +63,21 @@ TEST(StateMontana, Income) {
       {"2015 retirement exclusion of a couple", 2015,
        {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::pensions, 10000}}, {{F::agi, 60000}},
        52036.8},
+      // 2017 couple both aged, pensions 60000: min(3600 x 2 x 1.1417, 60000)
+      // = 8220.24 in full while 68500 / 2 is below 30000 x 1.1417 = 34251.
+      // Above, 2 for each dollar over the couple's 2 x 34251 = 68502: at
+      // 68600, 8220.24 - 2 x 98 = 8024.24 (the whole excess over 34251 took
+      // it all at once).
+      {"2017 couple, retirement exclusion in full", 2017,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::pensions, 60000}}, {{F::agi, 68500}},
+       68500 - 8220.24},
+      {"2017 couple, retirement exclusion reduced", 2017,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::pensions, 60000}}, {{F::agi, 68600}},
+       68600 - 8024.24},
+      // Gone at 68502 + 8220.24 / 2 = 72612.12.
+      {"2017 couple, retirement exclusion gone", 2017,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::pensions, 60000}}, {{F::agi, 72612.12}},
+       72612.12},
       // Without an aged taxpayer, none.
       {"2015 no retirement exclusion", 2015,
        {{U::mstat, 1}, {U::txp, 1}, {U::pensions, 5000}}, {{F::agi, 25000}}, 25000},
