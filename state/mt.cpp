@@ -330,10 +330,11 @@ void itemized_deductions(Run& run, const Mt& w, const TaxUnit& data, const FedRe
 }
 
 // A joint return: each spouse with a share of income (the larger earner's
-// wages plus half the other income), a standard deduction of one person or
-// half the itemized deductions, and one exemption (two when aged) for the
-// smaller share. From 1981 calc.stded reports the spouses' standard
-// deductions. calc.rt ends as the rate of the smaller share.
+// wages plus half the other income), one exemption (two when aged) for the
+// smaller share, and both spouses the standard deduction of one person or
+// both half the itemized deductions, whichever gives the lower total. From
+// 1981 calc.stded reports the spouses' standard deductions. calc.rt ends as
+// the rate of the smaller share.
 void spouses_alone(Run& run, Mt& w, const TaxUnit& data, StateBlock& calc,
                    const Schedule& sched) {
   const int law = w.law;
@@ -343,16 +344,23 @@ void spouses_alone(Run& run, Mt& w, const TaxUnit& data, StateBlock& calc,
   const double stdw = standard_amount(law, agiw, 1);
   if (law >= 1981) calc.stded = stdh + stdw;
   const double half = calc.xitded > 0 && calc.agi > 0 ? calc.xitded / 2 : 0;
-  const bool itemize = calc.xitded > calc.stded;
-  const double dedh = itemize ? half : stdh;
-  const double dedw = itemize ? half : stdw;
   const double exempw = data[U::nold] > 0 ? 2 * xmp(law) : xmp(law);
   const double exemph = calc.exemp - exempw;
-  const double taxyh = std::max(agih - dedh - exemph, 0.0);
-  const double taxyw = std::max(agiw - dedw - exempw, 0.0);
-  const double taxh = look2(run, sched.table, taxyh, sched.scale, 0, calc.rt, data);
-  const double taxw = look2(run, sched.table, taxyw, sched.scale, 0, calc.rt, data);
-  w.tax = std::min(w.tax, taxh + taxw);
+  const auto shares_tax = [&](double dedh, double dedw, double& rt) {
+    const double taxyh = std::max(agih - dedh - exemph, 0.0);
+    const double taxyw = std::max(agiw - dedw - exempw, 0.0);
+    const double taxh = look2(run, sched.table, taxyh, sched.scale, 0, rt, data);
+    const double taxw = look2(run, sched.table, taxyw, sched.scale, 0, rt, data);
+    return taxh + taxw;
+  };
+  double rt_standard = 0;
+  double rt_itemized = 0;
+  const double standard = shares_tax(stdh, stdw, rt_standard);
+  const double itemized = shares_tax(half, half, rt_itemized);
+  // On a tie, itemizing when the itemized deductions exceed the standard ones.
+  const bool itemize = calc.xitded > calc.stded ? !(standard < itemized) : itemized < standard;
+  w.tax = std::min(w.tax, itemize ? itemized : standard);
+  calc.rt = itemize ? rt_itemized : rt_standard;
 }
 
 // Elderly homeowner and renter credit: property tax plus 15 percent of rent,

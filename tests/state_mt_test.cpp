@@ -243,6 +243,18 @@ TEST(StateMontana, Tax) {
        {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 40000}, {U::swages, 20000}, {U::wages, 60000}},
        {{F::agi, 60000}, {F::deducp, 20000}}, 1518.13,
        {.xitded = 20000, .taxinc = 35340, .rt = 0.04}},
+      // Itemized 6400 just above the spouses' standard 4370 + 1940 (the floor;
+      // S(0.2) x 8000 is below it) = 6310, wages 40000 and 8000. Joint 48000
+      // - 8740 - 4660 = 34600: 636 + 17500 x 6.9% = 1843.5. Both standard:
+      // 33300 (1753.8) and 8000 - 1940 - 2330 = 3730 (28 + 930 x 2% = 46.6),
+      // 1800.4. Both halves 3200: 34470 (636 + 17370 x 6.9% = 1834.53) and
+      // 2470 (24.7), 1859.23. The couple keeps the lower, 1800.4 (halving
+      // as soon as the itemized deductions passed 6310 gave 1843.5, and 100
+      // more of deductions raised the tax by 43.1); calc.rt from 3730.
+      {"2015 spouses keep both standard deductions", 2015,
+       {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 40000}, {U::swages, 8000}, {U::wages, 48000}},
+       {{F::agi, 48000}, {F::deducp, 6400}}, 1800.4,
+       {.stded = 6310, .xitded = 6400, .taxinc = 34600, .rt = 0.02}},
       // One spouse aged: exemptions 3 x 2330; the smaller share takes two.
       // Joint 60000 - 8740 - 6990 = 44270: 636 + 27170 x 6.9% = 2510.73.
       // Spouses 40000 - 4370 - 2330 = 33300 (1753.8) and 20000 -
