@@ -181,7 +181,8 @@ double pension_exemption(const Mo& w, const TaxUnit& data, const FedResult& comn
   const double p = data[U::othpens] + data[U::pensions];
   const double b = data[U::gssi] - ssagi;
   if (law <= 1998) return m <= slim ? std::min(1000.0, p) : 0;
-  if (law <= 2006) return m - slim <= 6000 * data[U::txp] ? std::min(6000.0, p) : 0;
+  // 1999-2006: reduced dollar for dollar by the income above the limit.
+  if (law <= 2006) return std::max(std::min(6000.0, p) - std::max(m - slim, 0.0), 0.0);
   if (law <= 2008) {
     return std::max(
         std::max(std::min(6000.0, p), std::max(std::min(perc(law) * p, ssmax(law)) - b, 0.0)) -

@@ -93,13 +93,23 @@ TEST(StateMissouri, Exemptions) {
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 5000}}, {{F::agi, 26000}}, 1200},
       {"1989 no pension exemption", 1989,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 5000}}, {{F::agi, 20000}}, 1200},
-      // 2003 joint: 40000 - 32000 = 8000 <= 6000 x 2: min(6000, 8000) +
-      // 2 x 2100; at 44001 the excess 12001 is too much.
-      {"2003 joint pension exemption", 2003,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::pensions, 8000}}, {{F::agi, 40000}},
-       10200},
+      // 1999-2006: min(6000, pensions) less the income above the limit,
+      // dollar for dollar. 2003 joint at 35000: min(6000, 8000) - (35000 -
+      // 32000) = 3000, with 2 x 2100. At 40000 the excess 8000 takes it all
+      // (the whole 6000 stayed up to an excess of 6000 x 2, then fell to 0:
+      // 10200 here before).
+      {"2003 joint pension exemption reduced", 2003,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::pensions, 8000}}, {{F::agi, 35000}},
+       7200},
       {"2003 joint pension exemption lost", 2003,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::pensions, 8000}}, {{F::agi, 44001}}, 4200},
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::pensions, 8000}}, {{F::agi, 40000}}, 4200},
+      // 2003 single aged, pensions 10000: at 30900 the excess over 25000 is
+      // 5900, 6000 - 5900 = 100 left; at 31100, 0. With 2100.
+      {"2003 single pension exemption nearly gone", 2003,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 10000}}, {{F::agi, 30900}},
+       2200},
+      {"2003 single pension exemption gone", 2003,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 10000}}, {{F::agi, 31100}}, 2100},
       // 2008: social security exemption 0.35 x 5000 = 1750; pensions: the
       // larger of min(6000, 10000) and min(0.35 x 10000, 33703) less the
       // untaxed benefits 15000 (nothing): 6000, no excess over 85000.
