@@ -401,7 +401,7 @@ double claw79(double hy) {
 // of rent plus property tax less an amount that grows with income above 3400,
 // within the ceiling of the year at every income; from 1997 a share of the
 // property tax counted that falls with income; from 2008 an aged homeowner
-// of low income receives a share of the property tax instead.
+// of low income may claim a share of the property tax instead, when larger.
 void homestead_refund(Run& run, const TaxUnit& data, const FedResult& comnew, const Kansas& k,
                       StateBlock& calc) {
   const int law = k.law;
@@ -440,8 +440,9 @@ void homestead_refund(Run& run, const TaxUnit& data, const FedResult& comnew, co
       calc.pcred = (law <= 2004 ? tablki(run, hom98, hhy, data) : tablki(run, hom08, hhy, data)) *
                    ptax;
     }
+    // An aged homeowner who qualifies for both claims the larger.
     if (law >= 2008 && data[U::nold] > 0 && proptax > 0 && calc.hy < hyprc(law)) {
-      calc.pcred = proptax * prc(law);
+      calc.pcred = std::max(calc.pcred, proptax * prc(law));
     }
   }
 }

@@ -262,15 +262,27 @@ TEST(KansasCredits, HomesteadFoodEarnedIncomeAndChildCare) {
        {{F::agi, 9000}, {F::exemps, 1}, {F::earncr, 1000}},
        -580.75,
        {.pcred = 532, .earncr = 180, .credit = 712}},
-      // The same unit aged, household income below 17500: 800 x 0.45
-      // instead. Food: 2 x 45 x 1 (income at most 17500). Standard deduction
-      // 3000 + 850: tax (9000 - 3850 - 2250) x 3.5% = 101.5; less 90, 180, 360.
-      {"2010 aged homeowner", 2010,
+      // The same unit aged, household income below 17500, may claim 800 x
+      // 0.45 = 360 instead, but the homestead refund 532 is larger and is
+      // the one claimed (the senior refund replaced it: -528.5 before). Food:
+      // 2 x 45 x 1 (income at most 17500). Standard deduction 3000 + 850: tax
+      // (9000 - 3850 - 2250) x 3.5% = 101.5; less 90, 180, 532.
+      {"2010 aged homeowner, homestead refund larger", 2010,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 15000}, {U::gssi, 4000},
         {U::proptax, 800}},
        {{F::agi, 9000}, {F::exemps, 1}, {F::earncr, 1000}},
-       -528.5,
-       {.stded = 3850, .pcred = 360, .earncr = 180, .credit = 630}},
+       -700.5,
+       {.stded = 3850, .pcred = 532, .earncr = 180, .credit = 802}},
+      // 2020 aged homeowner: homestead income 0.5 x 4000 + 9000 = 11000, share
+      // 0.80 of min(700, 800) = 560; the senior refund 800 x 0.75 = 600 is
+      // larger. Tax (9000 - 3850 - 2250) x 3.1% = 89.9, taken to 0 by the
+      // food credit 125 x 1; less 600.
+      {"2020 aged homeowner, senior refund larger", 2020,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 15000}, {U::gssi, 4000},
+        {U::proptax, 800}},
+       {{F::agi, 9000}, {F::exemps, 1}},
+       -600,
+       {.taxinc = 2900, .pcred = 600, .credit = 725, .rt = 0.031}},
       // 2014 head of household with a child: exemptions (2 + 1) x 2250; tax
       // (14000 - 5500 - 6750) x 2.7% = 47.25. Food 125 x the federal count 2
       // = 250 only takes the tax to 0; earned income credit 0.17 x 2000
