@@ -476,7 +476,11 @@ void alternative_gains(Law79& w) {
   }
 }
 
-// Preference items of itemizers: the excess itemized deductions.
+// Items of tax preference. 1977 and 1978: the capital gain deduction and,
+// for an itemizer, the adjusted itemized deductions (the itemized deductions
+// other than medical expenses and casualty losses above 60 percent of AGI,
+// at most 40 percent of AGI); they reduce earned taxable income in the
+// maximum tax. From 1979: the excess itemized deductions of itemizers.
 void preferences(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
@@ -484,19 +488,20 @@ void preferences(Law79& w) {
   w.prfded = 0;
   w.prfddy = 0;
   c[F::exded] = 0;
-  if (c[F::cded] <= 0) return;
   if (w.lawyr <= 1978) {
-    c[F::exded] = max(0.0, c[F::deduc] - c[F::edical] - data[U::casu] - S(0.6f) * c[F::agi]);
-    c[F::exded] = min(c[F::exded], S(0.4f) * c[F::agi]);
-    c[F::pref] = max(0.0, c[F::capded] + data[U::cgdist] + data[U::taxpref] + data[U::ui] +
-                              data[U::prefadj1] + data[U::prefadj2] + data[U::wages] +
-                              data[U::prefadj3] + c[F::exded]);
-  } else {
-    w.prfded = max(0.0, c[F::deduc] - c[F::edical] - data[U::casu] - data[U::sttax]);
-    w.prfddy = max(0.0, c[F::agi] - c[F::edical] - data[U::casu] - data[U::sttax]);
-    c[F::exded] = max(0.0, w.prfded - S(0.6f) * w.prfddy);
-    c[F::pref] = max(0.0, data[U::preftot]);
+    if (c[F::cded] > 0) {
+      c[F::exded] = max(0.0, c[F::deduc] - c[F::edical] - w.casu - S(0.6f) * c[F::agi]);
+      c[F::exded] = max(0.0, min(c[F::exded], S(0.4f) * c[F::agi]));
+    }
+    c[F::pref] = max(0.0, c[F::capded] + data[U::cgdist] + data[U::taxpref] + data[U::prefadj1] +
+                              data[U::prefadj2] + data[U::prefadj3] + c[F::exded]);
+    return;
   }
+  if (c[F::cded] <= 0) return;
+  w.prfded = max(0.0, c[F::deduc] - c[F::edical] - data[U::casu] - data[U::sttax]);
+  w.prfddy = max(0.0, c[F::agi] - c[F::edical] - data[U::casu] - data[U::sttax]);
+  c[F::exded] = max(0.0, w.prfded - S(0.6f) * w.prfddy);
+  c[F::pref] = max(0.0, data[U::preftot]);
 }
 
 // Maximum tax of 50 percent on earned taxable income (1977 to 1981).

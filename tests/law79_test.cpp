@@ -556,6 +556,75 @@ TEST(Law79Alternative, MaximumTax1977And1978) {
   }
 }
 
+// Maximum tax 1977 and 1978: earned taxable income is reduced by the items of
+// tax preference, which are the capital gain deduction and the itemized
+// deductions other than medical and casualty above 60 percent of AGI; wages
+// and unemployment compensation are none of them. Single schedule: 13290 at
+// 38000, 55 percent to 44000 (16590), 60 to 50000 (20190), 62 to 60000
+// (26390), 64 to 70000 (32790), 66 to 80000 (39390), then 68, 69, 70.
+TEST(Law79Alternative, MaximumTaxPreferences1977And1978) {
+  struct Case {
+    const char* name;
+    int lawyr;
+    double wages, mortgage, ui, ltcg;
+    double taxy, pref, etax, tax;
+  };
+  const Case cases[] = {
+      // Itemizer: taxy = 120000 - (10000 - 2200) - 750 = 111450; 10000 is
+      // below 0.6 x 120000, no preference; etax = 0.5 x (111450 - 40200) +
+      // 13290 = 48915, below the regular tax of 109250, 53090 + 0.7 x 9250.
+      {"1977 itemizer", 1977, 120000, 10000, 0, 0, 111450, 0, 48915, 48915},
+      // Unemployment compensation, untaxed before 1979, changes nothing.
+      {"1977 itemizer with compensation", 1977, 120000, 10000, 50000, 0, 111450, 0, 48915, 48915},
+      // Mortgage 2150 below the zero bracket 2200: taxy 69250, etax = 0.5 x
+      // 29050 + 13290 = 27815; 2250 itemized: taxy 69200, etax 27790.
+      {"1978 zero bracket", 1978, 70000, 2150, 0, 0, 69250, 0, 27815, 27815},
+      {"1978 itemizer", 1978, 70000, 2250, 0, 0, 69200, 0, 27790, 27790},
+      // Non-itemizer with long-term gain 40000 (capital gain deduction 20000,
+      // AGI 80000, earned share 0.75): eti = 0.75 x 79250 - 20000 = 39437.5,
+      // below 40200, no maximum tax. The alternative gains tax is the tax:
+      // tax(77050 - 20000) + 0.25 x 40000 = 20190 + 0.62 x 7050 + 10000 =
+      // 34561, below the regular tax 32790 + 0.66 x 7050 = 37443.
+      {"1977 capital gain deduction", 1977, 60000, 0, 0, 40000, 79250, 20000, -1, 34561},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    vorpel::Run run;
+    TaxUnit d = unit(1);
+    d[U::wages] = k.wages;
+    d[U::mortgage] = k.mortgage;
+    d[U::ui] = k.ui;
+    d[U::ltcg] = k.ltcg;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_EQ(c[F::taxy], k.taxy);
+    EXPECT_EQ(c[F::pref], k.pref);
+    EXPECT_NEAR(c[F::etax], k.etax, kResidue);
+    EXPECT_NEAR(c[F::tax], k.tax, kResidue);
+  }
+
+  // Itemized deductions above 60 percent of AGI: wages 200000, mortgage
+  // 130000: preference 130000 - 0.6s x 200000 (10000 by the law's figures);
+  // taxy = 200000 - 127800 - 750 = 71450, eti = 71450 - 10000 = 61450;
+  // etax = 0.5 x (61450 - 40200) + 13290 + (tax(69250) - tax(61450 -
+  // 2200)) = 10625 + 13290 + (26390 + 0.64 x 9250) - (20190 + 0.62 x 9250)
+  // = 10625 + 13290 + 32310 - 25925 = 30300.
+  vorpel::Run run;
+  TaxUnit d = unit(1);
+  d[U::wages] = 200000;
+  d[U::mortgage] = 130000;
+  const FedResult& c = calc(run, d, 1977);
+  const double exded = 130000 - S(0.6f) * 200000;
+  EXPECT_EQ(c[F::exded], exded);
+  EXPECT_EQ(c[F::pref], exded);
+  const double eti = 71450 - exded;
+  EXPECT_EQ(c[F::eti], eti);
+  EXPECT_NEAR(c[F::etax],
+              0.5 * (eti - 40200) + 13290 + (32310 - (20190 + S(0.62f) * (eti - 2200 - 50000))),
+              kResidue);
+  EXPECT_NEAR(c[F::tax], 30300, 1e-2);
+  EXPECT_EQ(c[F::calt], 2);
+}
+
 // Income averaging, 1980, single, taxy 40000, base 20000: avrinc = 40000 -
 // 0.3s x 20000; atax1 = tax(0.2 x avrinc + 6000) = tax(12800) = 1555 + 0.24 x
 // 2000 = 2035; atax2 = tax(6000) = 314 + 0.18 x 1600 = 602; avrtax = 4 x 1433
