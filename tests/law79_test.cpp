@@ -582,10 +582,12 @@ TEST(Law79Alternative, MaximumTaxPreferences1977And1978) {
       {"1978 itemizer", 1978, 70000, 2250, 0, 0, 69200, 0, 27790, 27790},
       // Non-itemizer with long-term gain 40000 (capital gain deduction 20000,
       // AGI 80000, earned share 0.75): eti = 0.75 x 79250 - 20000 = 39437.5,
-      // below 40200, no maximum tax. The alternative gains tax is the tax:
-      // tax(77050 - 20000) + 0.25 x 40000 = 20190 + 0.62 x 7050 + 10000 =
-      // 34561, below the regular tax 32790 + 0.66 x 7050 = 37443.
-      {"1977 capital gain deduction", 1977, 60000, 0, 0, 40000, 79250, 20000, -1, 34561},
+      // below 40200, no maximum tax. The alternative gains tax is the tax
+      // before credits: tax(77050 - 20000) + 0.25 x 40000 = 20190 + 0.62 x
+      // 7050 + 10000 = 34561, below the regular tax 32790 + 0.66 x 7050 =
+      // 37443; the add-on minimum tax adds 0.15 x (20000 - 0.5 x 34561) =
+      // 407.925.
+      {"1977 capital gain deduction", 1977, 60000, 0, 0, 40000, 79250, 20000, -1, 34968.925},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -785,6 +787,57 @@ TEST(Law79MinimumTax, AddOnTax1980) {
   // Without the switch there is none.
   d[U::addminsw] = 0;
   EXPECT_EQ(calc(run, d, 1980)[F::addmin], 0);
+}
+
+// Add-on minimum tax 1977 and 1978: 15 percent of the items of tax
+// preference above the larger of 10000 and half the tax after credits. The
+// capital gain deduction bears it in 1977, not in 1978 (all 1978 gains are
+// taken as sales after October 31, at the 60 percent deduction); the
+// itemized deductions above 60 percent of AGI bear it in both years.
+TEST(Law79MinimumTax, AddOnTax1977And1978) {
+  struct Case {
+    const char* name;
+    int lawyr;
+    double ltcg, intrec, mortgage;
+    double regtax, pref, offset, addmin;
+  };
+  const Case cases[] = {
+      // Gain 200000: deduction 100000, AGI 100000, taxable income 97050,
+      // regular tax 46190 + 0.69 x 7050 = 51054.50 (below the alternative
+      // gains tax 12500 + tax(100000) - tax(25000) = 12500 + 53090 - 7190);
+      // 0.15 x (100000 - 25527.25) = 11170.91, tax 62225.41.
+      {"1977 capital gain", 1977, 200000, 0, 0, 51054.5, 100000, 25527.25, 11170.9125},
+      // 1978: deduction 120000, AGI 80000, taxable income 77050, regular tax
+      // 32790 + 0.66 x 7050 = 37443; no add-on tax on the gain.
+      {"1978 capital gain", 1978, 200000, 0, 0, 37443, 120000, 18721.5, 0},
+      // Interest 100000, mortgage 80000: 80000 - 0.6 x 100000 = 20000 of
+      // preference; taxable income 100000 - 77800 - 750 - 2200 = 19250,
+      // regular tax 4510 + 0.36 x 1250 = 4960; offset 10000, add-on 0.15 x
+      // 10000 = 1500, tax 6460.
+      {"1977 itemized deductions", 1977, 0, 100000, 80000, 4960, 20000, 10000, 1500},
+      {"1978 itemized deductions", 1978, 0, 100000, 80000, 4960, 20000, 10000, 1500},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    vorpel::Run run;
+    TaxUnit d = unit(1);
+    d[U::ltcg] = k.ltcg;
+    d[U::intrec] = k.intrec;
+    d[U::mortgage] = k.mortgage;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_NEAR(c[F::taxbc], k.regtax, kResidue);
+    EXPECT_NEAR(c[F::pref], k.pref, 1e-2);  // 0.6s x AGI
+    EXPECT_NEAR(c[F::offset], k.offset, kResidue);
+    EXPECT_NEAR(c[F::addmin], k.addmin, 1e-2);
+    EXPECT_NEAR(c[F::tax], k.regtax + k.addmin, 1e-2);
+  }
+
+  // The offset is half the tax: a dollar more of tax takes 7.5 cents off the
+  // add-on tax, so the rate is 92.5 percent of the 69 percent bracket.
+  vorpel::Run run;
+  TaxUnit d = unit(1);
+  d[U::ltcg] = 200000;
+  EXPECT_DOUBLE_EQ(calc(run, d, 1977)[F::rate], S(0.925f) * (100 * S(0.69f)));
 }
 
 // Alternative minimum tax 1980, single, interest 50000 and a preference
