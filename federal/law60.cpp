@@ -321,18 +321,17 @@ void alternative_gains_tax(Law60& w) {
     w.cgtx3 = 12500.0 / w.sepret;
   }
 
-  // 1976: when the gain given as subject to the 25 percent rate (slot subd)
-  // is above 50000, 25 percent applies to the first 50000 of the net gain
-  // (at most 12500) and the included gain above it is taxed at the regular
-  // rates on top of the ordinary income.
+  // 1976, as 1977 and 1978: 25 percent applies to the first 50000 of the net
+  // gain (25000 on a separate return), or to more when a larger gain is given
+  // as subject to that rate (slot subd), and the included gain above it is
+  // taxed at the regular rates on top of the ordinary income.
   if (lawyr == 1976) {
-    w.subd = data[U::subd];
-    w.cg3 = max(taxinc, capded);
-    if (w.subd > 50000.0 / w.sepret) {
-      w.subd = 50000.0 / w.sepret;
+    w.subd = max(data[U::subd], 50000.0 / w.sepret);
+    if (w.subd < g) {
+      w.cg3 = max(taxinc, capded);
       schedule_tax(w, w.cg3, w.cgtx31, w.garb);
       schedule_tax(w, 0.5 * w.subd + w.cg1, w.cgtx32, w.garb2);
-      w.cgtx2 = min(12500.0 / w.sepret, w.cgtx2);
+      w.cgtx2 = 0.25 * w.subd;
       w.cgtx3 = max(0.0, w.cgtx31 - w.cgtx32);
     }
   }

@@ -360,16 +360,21 @@ TEST_F(Law60Test, AlternativeGainsTaxOf1976) {
   unit(2, 0);
   data()[U::ltcg] = 100000;
   data()[U::intrec] = 104300;
-  // Without a gain given as subject to the 25 percent rate: 25 percent of
-  // the whole gain.
+  // 25 percent of the first 50000 of gain and the regular rates above, as in
+  // 1972 to 1975: 45180 + 12500 + 16200 = 73880, below the regular tax 76980.
   calc(1976);
   EXPECT_EQ(run.comnew[F::taxinc], 150000);
-  EXPECT_DOUBLE_EQ(run.comnew[F::acgtax], joint100k() + 25000);
-  // With one above 50000: 25 percent of the first 50000 and the regular
-  // rates above, as in 1972 to 1975.
+  const double acg76 = joint100k() + 12500 + (joint150k() - joint125k());
+  EXPECT_DOUBLE_EQ(run.comnew[F::acgtax], acg76);
+  EXPECT_EQ(run.comnew[F::calt], 1);
+  EXPECT_DOUBLE_EQ(run.comnew[F::taxbc], acg76);
+  // A larger gain given as subject to the 25 percent rate (80000) takes its
+  // place: 25 percent of 80000 and the regular rates on the included 10000
+  // above tax(100000 + 40000) = 57580 + 0.64 x 20000 = 70380.
   data()[U::subd] = 80000;
   calc(1976);
-  EXPECT_DOUBLE_EQ(run.comnew[F::acgtax], joint100k() + 12500 + (joint150k() - joint125k()));
+  const double joint140k = S(0.64f) * 20000 + 57580;
+  EXPECT_DOUBLE_EQ(run.comnew[F::acgtax], joint100k() + 20000 + (joint150k() - joint140k));
   // A gain below 50000 with a larger amount given: 25 percent of the gain
   // (10000 x 0.25) and nothing at the regular rates; the ordinary income
   // 145000 is in the 66 percent bracket from 140000 (70380 below).
@@ -378,6 +383,20 @@ TEST_F(Law60Test, AlternativeGainsTaxOf1976) {
   calc(1976);
   EXPECT_EQ(run.comnew[F::taxinc], 150000);
   EXPECT_DOUBLE_EQ(run.comnew[F::acgtax], S(0.66f) * 5000 + 70380 + 2500);
+
+  // Single, long-term gain 200000 and nothing else: taxable income 100000 -
+  // 2400 - 750 = 96850, regular tax 46190 + 0.69 x 6850 = 50916.50. The
+  // alternative tax, 12500 on the first 50000 and the regular rates on the
+  // included 75000 above, is higher, so the tax before credits is 50916.50.
+  unit(1, 0);
+  data()[U::ltcg] = 200000;
+  data()[U::subd] = 0;
+  data()[U::intrec] = 0;
+  calc(1976);
+  EXPECT_EQ(run.comnew[F::taxinc], 96850);
+  const double tax96850 = S(0.69f) * 6850 + 46190;
+  EXPECT_DOUBLE_EQ(run.comnew[F::regtax], tax96850);
+  EXPECT_DOUBLE_EQ(run.comnew[F::taxbc], tax96850);
 }
 
 TEST_F(Law60Test, MaximumTaxOnEarnedIncome) {
