@@ -710,7 +710,9 @@ void earned_income_credit(Law60& w) {
 
 // Add-on minimum tax on preferences: 10 percent of the preferences above
 // 30000 and the tax, charged from 1969; 1976: 15 percent above the larger of
-// 10000 and half the tax.
+// 10000 and half the tax. The tax that raises the exemption is the regular
+// tax less the credits (the 1975 general credit among them), and the add-on
+// tax itself is not reduced by the general credit.
 void minimum_tax(Law60& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
@@ -720,14 +722,14 @@ void minimum_tax(Law60& w) {
   // Credits in excess of the tax.
   w.credm = max(0.0, c[F::candid] + c[F::chcr] + c[F::elder] - c[F::taxbc]);
 
-  // tax is the tax after credits, from which the credits are subtracted
-  // once more.
+  // tax is the tax after credits. In 1976 the credits are subtracted from
+  // it once more.
   const double tax = c[F::tax];
   const double prefs = c[F::capgn] + data[U::taxpref];
   if (lawyr <= 1975) {
     c[F::offset] = 30000.0 / w.sepret + tax + data[U::xtratax] + data[U::othcred] +
-                   data[U::irapen] + data[U::busless] - c[F::credit];
-    c[F::addmin] = max(0.0, S(0.1f) * (prefs - c[F::offset]) - w.credm - c[F::gencr]);
+                   data[U::irapen] + data[U::busless];
+    c[F::addmin] = max(0.0, S(0.1f) * (prefs - c[F::offset]) - w.credm);
   } else {
     c[F::offset] =
         max(0.5 * (tax + data[U::xtratax] + data[U::othcred] + data[U::irapen] - c[F::credit]),

@@ -672,6 +672,41 @@ TEST_F(Law60Test, AddOnMinimumTax) {
   EXPECT_DOUBLE_EQ(run.comnew[F::tax], run.comnew[F::addmin] + tax76);
 }
 
+// 1975: the exemption is 30000 plus the regular tax less the credits (the
+// general credit of 30 per exemption among them), and the add-on tax is not
+// reduced by the general credit once more. Long-term gain 100000: the
+// preference is the deducted half, 50000; the alternative gains tax is
+// above the regular tax.
+TEST_F(Law60Test, AddOnMinimumTax1975) {
+  struct Case {
+    const char* name;
+    int mstat;
+    double taxinc, regtax, credit, addmin;
+  };
+  const Case cases[] = {
+      // Taxable income 50000 - 2300 - 750 = 46950, regular tax 16590 + 0.6 x
+      // 2950 = 18360; after the credit 18330; 0.1 x (50000 - 48330) = 167,
+      // tax 18497.
+      {"single", 1, 46950, 18360, 30, 167},
+      // 50000 - 2600 - 1500 = 45900, twice the tax of 22950 on the single
+      // schedule of 1965 to 1970: 2 x (7030 + 0.5 x 950) = 15010; after the
+      // credit 14950; 0.1 x (50000 - 44950) = 505, tax 15455.
+      {"joint", 2, 45900, 15010, 60, 505},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    unit(k.mstat, 0);
+    data()[U::ltcg] = 100000;
+    calc(1975);
+    EXPECT_EQ(run.comnew[F::taxinc], k.taxinc);
+    EXPECT_NEAR(run.comnew[F::taxbc], k.regtax, 1e-3);
+    EXPECT_EQ(run.comnew[F::credit], k.credit);
+    EXPECT_NEAR(run.comnew[F::offset], 30000 + k.regtax - k.credit, 1e-3);
+    EXPECT_NEAR(run.comnew[F::addmin], k.addmin, 1e-3);
+    EXPECT_NEAR(run.comnew[F::tax], k.regtax - k.credit + k.addmin, 1e-3);
+  }
+}
+
 // -------------------------------------------------- marginal-rate components
 
 TEST_F(Law60Test, PercentageStandardDeductionComponent) {
