@@ -722,8 +722,7 @@ void minimum_tax(Law60& w) {
   // Credits in excess of the tax.
   w.credm = max(0.0, c[F::candid] + c[F::chcr] + c[F::elder] - c[F::taxbc]);
 
-  // tax is the tax after credits. In 1976 the credits are subtracted from
-  // it once more.
+  // tax is the tax after credits.
   const double tax = c[F::tax];
   const double prefs = c[F::capgn] + data[U::taxpref];
   if (lawyr <= 1975) {
@@ -731,9 +730,8 @@ void minimum_tax(Law60& w) {
                    data[U::irapen] + data[U::busless];
     c[F::addmin] = max(0.0, S(0.1f) * (prefs - c[F::offset]) - w.credm);
   } else {
-    c[F::offset] =
-        max(0.5 * (tax + data[U::xtratax] + data[U::othcred] + data[U::irapen] - c[F::credit]),
-            S(10000.0f) / w.sepret);
+    c[F::offset] = max(0.5 * (tax + data[U::xtratax] + data[U::othcred] + data[U::irapen]),
+                       S(10000.0f) / w.sepret);
     c[F::addmin] = max(0.0, S(0.15f) * (prefs - c[F::offset]) - w.credm);
   }
 

@@ -674,10 +674,11 @@ TEST_F(Law60Test, AddOnMinimumTax) {
 
 // 1975: the exemption is 30000 plus the regular tax less the credits (the
 // general credit of 30 per exemption among them), and the add-on tax is not
-// reduced by the general credit once more. Long-term gain 100000: the
+// reduced by the general credit once more; 1976: the larger of 10000 and
+// half the regular tax less the credits. Long-term gain 100000: the
 // preference is the deducted half, 50000; the alternative gains tax is
 // above the regular tax.
-TEST_F(Law60Test, AddOnMinimumTax1975) {
+TEST_F(Law60Test, AddOnMinimumTaxExemptionTakesTheTaxLessCredits) {
   struct Case {
     const char* name;
     int mstat;
@@ -705,6 +706,18 @@ TEST_F(Law60Test, AddOnMinimumTax1975) {
     EXPECT_NEAR(run.comnew[F::addmin], k.addmin, 1e-3);
     EXPECT_NEAR(run.comnew[F::tax], k.regtax - k.credit + k.addmin, 1e-3);
   }
+
+  // 1976, single, gain 200000: regular tax 50916.50 (taxable income 96850),
+  // general credit min(180, 0.02 x 96850) = 180, tax after it 50736.50;
+  // offset 0.5 x 50736.50 = 25368.25; 0.15 x (100000 - 25368.25) =
+  // 11194.76, tax 61931.26.
+  unit(1, 0);
+  data()[U::ltcg] = 200000;
+  calc(1976);
+  EXPECT_EQ(run.comnew[F::credit], 180);
+  EXPECT_NEAR(run.comnew[F::offset], 25368.25, 1e-3);
+  EXPECT_NEAR(run.comnew[F::addmin], 11194.7625, 1e-3);
+  EXPECT_NEAR(run.comnew[F::tax], 61931.2625, 1e-3);
 }
 
 // -------------------------------------------------- marginal-rate components
