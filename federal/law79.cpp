@@ -868,10 +868,13 @@ void minimum_taxes_83(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
   c[F::offset] = (w.mstat == 1 || w.mstat == 4 || w.mstat == 7) ? 30000 : S(40000.0f) / w.sepret;
-  // Itemized deductions allowed against alternative minimum taxable income.
+  // The alternative tax itemized deductions of an itemizer: medical expenses
+  // above 10 percent of AGI, charitable gifts, casualty losses and qualified
+  // housing interest (the mortgage interest); not taxes nor the other
+  // itemized deductions.
   if (c[F::cded] > 0) {
-    w.prfded = max(0.0, c[F::edical] - S(0.05f) * w.agix) + c[F::char_] + data[U::casu] +
-               data[U::prfded];
+    w.prfded = max(0.0, c[F::edical] - S(0.05f) * w.agix) + c[F::char_] + w.casu +
+               data[U::mortgage] + data[U::prfded];
   } else {
     w.prfded = data[U::prfded];
     if (w.lawyr == 1986) w.prfded = w.prfded + w.charni;

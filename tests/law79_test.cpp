@@ -935,6 +935,42 @@ TEST(Law79MinimumTax, AlternativeMinimumTax1983To1986) {
   EXPECT_EQ(c2[F::rate], 100 * S(0.21f));
 }
 
+// 1983-1986: an itemizer's AMT income is AGI less the alternative tax
+// itemized deductions: qualified housing interest, medical expenses above 10
+// percent of AGI, casualty losses (after their floors) and charitable gifts,
+// but not taxes. 1984, single, wages 200000, property tax 20000 and other
+// itemized deductions (taxes) 100000, and 10000 of one of them: alminy
+// 190000, 0.2 x (190000 - 30000) = 32000. Regular tax of taxy 200000 -
+// 127800 - 1000 = 71300: 16115 at 55300 + 0.48 x 16000 = 23795; with the
+// medical expenses (20000 above 5 percent of AGI) taxy 61300: 18995.
+TEST(Law79MinimumTax, AlternativeTaxItemizedDeductions1983To1986) {
+  struct Case {
+    const char* name;
+    U slot;
+    double amount, regtax;
+  };
+  const Case cases[] = {
+      {"mortgage interest", U::mortgage, 10000, 23795},
+      {"casualty 30100 - 100 - 0.1 x 200000", U::casu, 30100, 23795},
+      {"medical 30000 - 0.1 x 200000", U::medexp, 30000, 18995},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    vorpel::Run run;
+    TaxUnit d = unit(1);
+    d[U::wages] = 200000;
+    d[U::proptax] = 20000;
+    d[U::otheritem] = 100000;
+    d[k.slot] = k.amount;
+    const FedResult& c = calc(run, d, 1984);
+    EXPECT_EQ(c[F::cded], 1);
+    EXPECT_NEAR(c[F::regtax], k.regtax, kResidue);
+    EXPECT_NEAR(c[F::alminy], 190000, kResidue);
+    EXPECT_NEAR(c[F::tax], 32000, kResidue);
+    EXPECT_NEAR(c[F::almtax], 32000 - k.regtax, kResidue);
+  }
+}
+
 // ==================================================== marginal-rate components
 
 // Partly taxed unemployment compensation: half the regular rate on top.
