@@ -321,18 +321,17 @@ void alternative_gains_tax(Law60& w) {
     w.cgtx3 = 12500.0 / w.sepret;
   }
 
-  // 1976: when the gain given as subject to the 25 percent rate (slot subd)
-  // is above 50000, 25 percent applies to the first 50000 of the net gain
-  // (at most 12500) and the included gain above it is taxed at the regular
-  // rates on top of the ordinary income.
+  // 1976, as 1977 and 1978: 25 percent applies to the first 50000 of the net
+  // gain (25000 on a separate return), or to more when a larger gain is given
+  // as subject to that rate (slot subd), and the included gain above it is
+  // taxed at the regular rates on top of the ordinary income.
   if (lawyr == 1976) {
-    w.subd = data[U::subd];
-    w.cg3 = max(taxinc, capded);
-    if (w.subd > 50000.0 / w.sepret) {
-      w.subd = 50000.0 / w.sepret;
+    w.subd = max(data[U::subd], 50000.0 / w.sepret);
+    if (w.subd < g) {
+      w.cg3 = max(taxinc, capded);
       schedule_tax(w, w.cg3, w.cgtx31, w.garb);
       schedule_tax(w, 0.5 * w.subd + w.cg1, w.cgtx32, w.garb2);
-      w.cgtx2 = min(12500.0 / w.sepret, w.cgtx2);
+      w.cgtx2 = 0.25 * w.subd;
       w.cgtx3 = max(0.0, w.cgtx31 - w.cgtx32);
     }
   }
@@ -711,7 +710,9 @@ void earned_income_credit(Law60& w) {
 
 // Add-on minimum tax on preferences: 10 percent of the preferences above
 // 30000 and the tax, charged from 1969; 1976: 15 percent above the larger of
-// 10000 and half the tax.
+// 10000 and half the tax. The tax that raises the exemption is the regular
+// tax less the credits (the 1975 general credit among them), and the add-on
+// tax itself is not reduced by the general credit.
 void minimum_tax(Law60& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
@@ -721,18 +722,16 @@ void minimum_tax(Law60& w) {
   // Credits in excess of the tax.
   w.credm = max(0.0, c[F::candid] + c[F::chcr] + c[F::elder] - c[F::taxbc]);
 
-  // tax is the tax after credits, from which the credits are subtracted
-  // once more.
+  // tax is the tax after credits.
   const double tax = c[F::tax];
   const double prefs = c[F::capgn] + data[U::taxpref];
   if (lawyr <= 1975) {
     c[F::offset] = 30000.0 / w.sepret + tax + data[U::xtratax] + data[U::othcred] +
-                   data[U::irapen] + data[U::busless] - c[F::credit];
-    c[F::addmin] = max(0.0, S(0.1f) * (prefs - c[F::offset]) - w.credm - c[F::gencr]);
+                   data[U::irapen] + data[U::busless];
+    c[F::addmin] = max(0.0, S(0.1f) * (prefs - c[F::offset]) - w.credm);
   } else {
-    c[F::offset] =
-        max(0.5 * (tax + data[U::xtratax] + data[U::othcred] + data[U::irapen] - c[F::credit]),
-            S(10000.0f) / w.sepret);
+    c[F::offset] = max(0.5 * (tax + data[U::xtratax] + data[U::othcred] + data[U::irapen]),
+                       S(10000.0f) / w.sepret);
     c[F::addmin] = max(0.0, S(0.15f) * (prefs - c[F::offset]) - w.credm);
   }
 

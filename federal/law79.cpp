@@ -67,6 +67,7 @@ struct Law79 {
   double subd = 0;                        // gain taxed at the 25 percent rate
   double garb = 0, garb1 = 0, garb2 = 0;  // rates of the gains computations
   double prfded = 0, prfddy = 0;          // preference worksheet
+  double addpref = 0;  // preferences bearing the add-on minimum tax, 1977 and 1978
   double ebot = 0, eratio = 0, etop = 0, partax = 0, z = 0;  // maximum tax
   double arate1 = 0, arate2 = 0, atax1 = 0, atax2 = 0;       // averaging
 
@@ -476,27 +477,39 @@ void alternative_gains(Law79& w) {
   }
 }
 
-// Preference items of itemizers: the excess itemized deductions.
+// Items of tax preference. 1977 and 1978: the capital gain deduction and,
+// for an itemizer, the adjusted itemized deductions (the itemized deductions
+// other than medical expenses and casualty losses above 60 percent of AGI,
+// at most 40 percent of AGI); they reduce earned taxable income in the
+// maximum tax and bear the add-on minimum tax. The capital gain deduction of
+// a sale after October 31, 1978 bears no add-on tax; every 1978 gain is such
+// a sale here (its deduction is 60 percent), so the 1978 add-on tax falls on
+// the other items only. From 1979: the excess itemized deductions of
+// itemizers.
 void preferences(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
   c[F::pref] = 0;
   w.prfded = 0;
   w.prfddy = 0;
+  w.addpref = 0;
   c[F::exded] = 0;
-  if (c[F::cded] <= 0) return;
   if (w.lawyr <= 1978) {
-    c[F::exded] = max(0.0, c[F::deduc] - c[F::edical] - data[U::casu] - S(0.6f) * c[F::agi]);
-    c[F::exded] = min(c[F::exded], S(0.4f) * c[F::agi]);
-    c[F::pref] = max(0.0, c[F::capded] + data[U::cgdist] + data[U::taxpref] + data[U::ui] +
-                              data[U::prefadj1] + data[U::prefadj2] + data[U::wages] +
-                              data[U::prefadj3] + c[F::exded]);
-  } else {
-    w.prfded = max(0.0, c[F::deduc] - c[F::edical] - data[U::casu] - data[U::sttax]);
-    w.prfddy = max(0.0, c[F::agi] - c[F::edical] - data[U::casu] - data[U::sttax]);
-    c[F::exded] = max(0.0, w.prfded - S(0.6f) * w.prfddy);
-    c[F::pref] = max(0.0, data[U::preftot]);
+    if (c[F::cded] > 0) {
+      c[F::exded] = max(0.0, c[F::deduc] - c[F::edical] - w.casu - S(0.6f) * c[F::agi]);
+      c[F::exded] = max(0.0, min(c[F::exded], S(0.4f) * c[F::agi]));
+    }
+    const double others =
+        data[U::taxpref] + data[U::prefadj1] + data[U::prefadj2] + data[U::prefadj3] + c[F::exded];
+    c[F::pref] = max(0.0, c[F::capded] + data[U::cgdist] + others);
+    w.addpref = w.lawyr == 1977 ? c[F::pref] : max(0.0, others);
+    return;
   }
+  if (c[F::cded] <= 0) return;
+  w.prfded = max(0.0, c[F::deduc] - c[F::edical] - data[U::casu] - data[U::sttax]);
+  w.prfddy = max(0.0, c[F::agi] - c[F::edical] - data[U::casu] - data[U::sttax]);
+  c[F::exded] = max(0.0, w.prfded - S(0.6f) * w.prfddy);
+  c[F::pref] = max(0.0, data[U::preftot]);
 }
 
 // Maximum tax of 50 percent on earned taxable income (1977 to 1981).
@@ -748,10 +761,11 @@ void mr_earned_income_credit(Law79& w) {
     c[F::rate] = c[F::reic];
 }
 
-// The add-on minimum tax reduces the rate when its offset grows with the tax.
-void mr_addon(Law79& w) {
+// The add-on minimum tax on the preferences prefs reduces the rate when its
+// offset grows with the tax.
+void mr_addon(Law79& w, double prefs) {
   FedResult& c = w.c;
-  if (c[F::addmin] > 0 && w.data[U::taxpref] > c[F::offset] && c[F::offset] > 10000 / w.sepret)
+  if (c[F::addmin] > 0 && prefs > c[F::offset] && c[F::offset] > 10000 / w.sepret)
     c[F::rate] = S(0.925f) * c[F::rate];
 }
 
@@ -766,16 +780,18 @@ void addon_offset(Law79& w) {
 }
 
 // 1977 to 1981: add-on minimum tax of 15 percent on preferences above the
-// offset; from 1979 the alternative minimum tax of 10, 20 and 25 percent on
-// taxable income with the capital gains deduction and the adjusted itemized
-// deductions added back.
+// offset: in 1977 and 1978 on the preference items of the return, from 1979
+// on those given (slot taxpref, with its switch); from 1979 the alternative
+// minimum tax of 10, 20 and 25 percent on taxable income with the capital
+// gains deduction and the adjusted itemized deductions added back.
 void minimum_taxes_77(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
   addon_offset(w);
-  if (data[U::addminsw] > 0)
-    c[F::addmin] = max(0.0, S(0.15f) * (data[U::taxpref] - c[F::offset]) - w.credm);
-  mr_addon(w);
+  const double prefs = w.lawyr <= 1978 ? w.addpref : data[U::taxpref];
+  if (w.lawyr <= 1978 || data[U::addminsw] > 0)
+    c[F::addmin] = max(0.0, S(0.15f) * (prefs - c[F::offset]) - w.credm);
+  mr_addon(w, prefs);
   if (w.lawyr <= 1978) {
     c[F::tax] = c[F::tax] + c[F::addmin];
     return;
@@ -822,7 +838,7 @@ void minimum_taxes_82(Law79& w) {
     c[F::addmin] = max(0.0, c[F::addmin] - min(S(0.15f) * data[U::prfded], c[F::addmin]));
     c[F::addmin] = max(0.0, c[F::addmin] - w.credm);
   }
-  mr_addon(w);
+  mr_addon(w, data[U::taxpref]);
   c[F::tax] = c[F::addmin] + c[F::tax];
 
   const double sepret = w.sepret;
@@ -852,10 +868,13 @@ void minimum_taxes_83(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
   c[F::offset] = (w.mstat == 1 || w.mstat == 4 || w.mstat == 7) ? 30000 : S(40000.0f) / w.sepret;
-  // Itemized deductions allowed against alternative minimum taxable income.
+  // The alternative tax itemized deductions of an itemizer: medical expenses
+  // above 10 percent of AGI, charitable gifts, casualty losses and qualified
+  // housing interest (the mortgage interest); not taxes nor the other
+  // itemized deductions.
   if (c[F::cded] > 0) {
-    w.prfded = max(0.0, c[F::edical] - S(0.05f) * w.agix) + c[F::char_] + data[U::casu] +
-               data[U::prfded];
+    w.prfded = max(0.0, c[F::edical] - S(0.05f) * w.agix) + c[F::char_] + w.casu +
+               data[U::mortgage] + data[U::prfded];
   } else {
     w.prfded = data[U::prfded];
     if (w.lawyr == 1986) w.prfded = w.prfded + w.charni;

@@ -360,16 +360,21 @@ TEST_F(Law60Test, AlternativeGainsTaxOf1976) {
   unit(2, 0);
   data()[U::ltcg] = 100000;
   data()[U::intrec] = 104300;
-  // Without a gain given as subject to the 25 percent rate: 25 percent of
-  // the whole gain.
+  // 25 percent of the first 50000 of gain and the regular rates above, as in
+  // 1972 to 1975: 45180 + 12500 + 16200 = 73880, below the regular tax 76980.
   calc(1976);
   EXPECT_EQ(run.comnew[F::taxinc], 150000);
-  EXPECT_DOUBLE_EQ(run.comnew[F::acgtax], joint100k() + 25000);
-  // With one above 50000: 25 percent of the first 50000 and the regular
-  // rates above, as in 1972 to 1975.
+  const double acg76 = joint100k() + 12500 + (joint150k() - joint125k());
+  EXPECT_DOUBLE_EQ(run.comnew[F::acgtax], acg76);
+  EXPECT_EQ(run.comnew[F::calt], 1);
+  EXPECT_DOUBLE_EQ(run.comnew[F::taxbc], acg76);
+  // A larger gain given as subject to the 25 percent rate (80000) takes its
+  // place: 25 percent of 80000 and the regular rates on the included 10000
+  // above tax(100000 + 40000) = 57580 + 0.64 x 20000 = 70380.
   data()[U::subd] = 80000;
   calc(1976);
-  EXPECT_DOUBLE_EQ(run.comnew[F::acgtax], joint100k() + 12500 + (joint150k() - joint125k()));
+  const double joint140k = S(0.64f) * 20000 + 57580;
+  EXPECT_DOUBLE_EQ(run.comnew[F::acgtax], joint100k() + 20000 + (joint150k() - joint140k));
   // A gain below 50000 with a larger amount given: 25 percent of the gain
   // (10000 x 0.25) and nothing at the regular rates; the ordinary income
   // 145000 is in the 66 percent bracket from 140000 (70380 below).
@@ -378,6 +383,20 @@ TEST_F(Law60Test, AlternativeGainsTaxOf1976) {
   calc(1976);
   EXPECT_EQ(run.comnew[F::taxinc], 150000);
   EXPECT_DOUBLE_EQ(run.comnew[F::acgtax], S(0.66f) * 5000 + 70380 + 2500);
+
+  // Single, long-term gain 200000 and nothing else: taxable income 100000 -
+  // 2400 - 750 = 96850, regular tax 46190 + 0.69 x 6850 = 50916.50. The
+  // alternative tax, 12500 on the first 50000 and the regular rates on the
+  // included 75000 above, is higher, so the tax before credits is 50916.50.
+  unit(1, 0);
+  data()[U::ltcg] = 200000;
+  data()[U::subd] = 0;
+  data()[U::intrec] = 0;
+  calc(1976);
+  EXPECT_EQ(run.comnew[F::taxinc], 96850);
+  const double tax96850 = S(0.69f) * 6850 + 46190;
+  EXPECT_DOUBLE_EQ(run.comnew[F::regtax], tax96850);
+  EXPECT_DOUBLE_EQ(run.comnew[F::taxbc], tax96850);
 }
 
 TEST_F(Law60Test, MaximumTaxOnEarnedIncome) {
@@ -651,6 +670,54 @@ TEST_F(Law60Test, AddOnMinimumTax) {
   EXPECT_DOUBLE_EQ(run.comnew[F::offset], S(10000.0f));  // half the tax is less
   EXPECT_DOUBLE_EQ(run.comnew[F::addmin], S(0.15f) * (100000 - 10000));
   EXPECT_DOUBLE_EQ(run.comnew[F::tax], run.comnew[F::addmin] + tax76);
+}
+
+// 1975: the exemption is 30000 plus the regular tax less the credits (the
+// general credit of 30 per exemption among them), and the add-on tax is not
+// reduced by the general credit once more; 1976: the larger of 10000 and
+// half the regular tax less the credits. Long-term gain 100000: the
+// preference is the deducted half, 50000; the alternative gains tax is
+// above the regular tax.
+TEST_F(Law60Test, AddOnMinimumTaxExemptionTakesTheTaxLessCredits) {
+  struct Case {
+    const char* name;
+    int mstat;
+    double taxinc, regtax, credit, addmin;
+  };
+  const Case cases[] = {
+      // Taxable income 50000 - 2300 - 750 = 46950, regular tax 16590 + 0.6 x
+      // 2950 = 18360; after the credit 18330; 0.1 x (50000 - 48330) = 167,
+      // tax 18497.
+      {"single", 1, 46950, 18360, 30, 167},
+      // 50000 - 2600 - 1500 = 45900, twice the tax of 22950 on the single
+      // schedule of 1965 to 1970: 2 x (7030 + 0.5 x 950) = 15010; after the
+      // credit 14950; 0.1 x (50000 - 44950) = 505, tax 15455.
+      {"joint", 2, 45900, 15010, 60, 505},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    unit(k.mstat, 0);
+    data()[U::ltcg] = 100000;
+    calc(1975);
+    EXPECT_EQ(run.comnew[F::taxinc], k.taxinc);
+    EXPECT_NEAR(run.comnew[F::taxbc], k.regtax, 1e-3);
+    EXPECT_EQ(run.comnew[F::credit], k.credit);
+    EXPECT_NEAR(run.comnew[F::offset], 30000 + k.regtax - k.credit, 1e-3);
+    EXPECT_NEAR(run.comnew[F::addmin], k.addmin, 1e-3);
+    EXPECT_NEAR(run.comnew[F::tax], k.regtax - k.credit + k.addmin, 1e-3);
+  }
+
+  // 1976, single, gain 200000: regular tax 50916.50 (taxable income 96850),
+  // general credit min(180, 0.02 x 96850) = 180, tax after it 50736.50;
+  // offset 0.5 x 50736.50 = 25368.25; 0.15 x (100000 - 25368.25) =
+  // 11194.76, tax 61931.26.
+  unit(1, 0);
+  data()[U::ltcg] = 200000;
+  calc(1976);
+  EXPECT_EQ(run.comnew[F::credit], 180);
+  EXPECT_NEAR(run.comnew[F::offset], 25368.25, 1e-3);
+  EXPECT_NEAR(run.comnew[F::addmin], 11194.7625, 1e-3);
+  EXPECT_NEAR(run.comnew[F::tax], 61931.2625, 1e-3);
 }
 
 // -------------------------------------------------- marginal-rate components

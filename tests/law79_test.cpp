@@ -556,6 +556,77 @@ TEST(Law79Alternative, MaximumTax1977And1978) {
   }
 }
 
+// Maximum tax 1977 and 1978: earned taxable income is reduced by the items of
+// tax preference, which are the capital gain deduction and the itemized
+// deductions other than medical and casualty above 60 percent of AGI; wages
+// and unemployment compensation are none of them. Single schedule: 13290 at
+// 38000, 55 percent to 44000 (16590), 60 to 50000 (20190), 62 to 60000
+// (26390), 64 to 70000 (32790), 66 to 80000 (39390), then 68, 69, 70.
+TEST(Law79Alternative, MaximumTaxPreferences1977And1978) {
+  struct Case {
+    const char* name;
+    int lawyr;
+    double wages, mortgage, ui, ltcg;
+    double taxy, pref, etax, tax;
+  };
+  const Case cases[] = {
+      // Itemizer: taxy = 120000 - (10000 - 2200) - 750 = 111450; 10000 is
+      // below 0.6 x 120000, no preference; etax = 0.5 x (111450 - 40200) +
+      // 13290 = 48915, below the regular tax of 109250, 53090 + 0.7 x 9250.
+      {"1977 itemizer", 1977, 120000, 10000, 0, 0, 111450, 0, 48915, 48915},
+      // Unemployment compensation, untaxed before 1979, changes nothing.
+      {"1977 itemizer with compensation", 1977, 120000, 10000, 50000, 0, 111450, 0, 48915, 48915},
+      // Mortgage 2150 below the zero bracket 2200: taxy 69250, etax = 0.5 x
+      // 29050 + 13290 = 27815; 2250 itemized: taxy 69200, etax 27790.
+      {"1978 zero bracket", 1978, 70000, 2150, 0, 0, 69250, 0, 27815, 27815},
+      {"1978 itemizer", 1978, 70000, 2250, 0, 0, 69200, 0, 27790, 27790},
+      // Non-itemizer with long-term gain 40000 (capital gain deduction 20000,
+      // AGI 80000, earned share 0.75): eti = 0.75 x 79250 - 20000 = 39437.5,
+      // below 40200, no maximum tax. The alternative gains tax is the tax
+      // before credits: tax(77050 - 20000) + 0.25 x 40000 = 20190 + 0.62 x
+      // 7050 + 10000 = 34561, below the regular tax 32790 + 0.66 x 7050 =
+      // 37443; the add-on minimum tax adds 0.15 x (20000 - 0.5 x 34561) =
+      // 407.925.
+      {"1977 capital gain deduction", 1977, 60000, 0, 0, 40000, 79250, 20000, -1, 34968.925},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    vorpel::Run run;
+    TaxUnit d = unit(1);
+    d[U::wages] = k.wages;
+    d[U::mortgage] = k.mortgage;
+    d[U::ui] = k.ui;
+    d[U::ltcg] = k.ltcg;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_EQ(c[F::taxy], k.taxy);
+    EXPECT_EQ(c[F::pref], k.pref);
+    EXPECT_NEAR(c[F::etax], k.etax, kResidue);
+    EXPECT_NEAR(c[F::tax], k.tax, kResidue);
+  }
+
+  // Itemized deductions above 60 percent of AGI: wages 200000, mortgage
+  // 130000: preference 130000 - 0.6s x 200000 (10000 by the law's figures);
+  // taxy = 200000 - 127800 - 750 = 71450, eti = 71450 - 10000 = 61450;
+  // etax = 0.5 x (61450 - 40200) + 13290 + (tax(69250) - tax(61450 -
+  // 2200)) = 10625 + 13290 + (26390 + 0.64 x 9250) - (20190 + 0.62 x 9250)
+  // = 10625 + 13290 + 32310 - 25925 = 30300.
+  vorpel::Run run;
+  TaxUnit d = unit(1);
+  d[U::wages] = 200000;
+  d[U::mortgage] = 130000;
+  const FedResult& c = calc(run, d, 1977);
+  const double exded = 130000 - S(0.6f) * 200000;
+  EXPECT_EQ(c[F::exded], exded);
+  EXPECT_EQ(c[F::pref], exded);
+  const double eti = 71450 - exded;
+  EXPECT_EQ(c[F::eti], eti);
+  EXPECT_NEAR(c[F::etax],
+              0.5 * (eti - 40200) + 13290 + (32310 - (20190 + S(0.62f) * (eti - 2200 - 50000))),
+              kResidue);
+  EXPECT_NEAR(c[F::tax], 30300, 1e-2);
+  EXPECT_EQ(c[F::calt], 2);
+}
+
 // Income averaging, 1980, single, taxy 40000, base 20000: avrinc = 40000 -
 // 0.3s x 20000; atax1 = tax(0.2 x avrinc + 6000) = tax(12800) = 1555 + 0.24 x
 // 2000 = 2035; atax2 = tax(6000) = 314 + 0.18 x 1600 = 602; avrtax = 4 x 1433
@@ -718,6 +789,57 @@ TEST(Law79MinimumTax, AddOnTax1980) {
   EXPECT_EQ(calc(run, d, 1980)[F::addmin], 0);
 }
 
+// Add-on minimum tax 1977 and 1978: 15 percent of the items of tax
+// preference above the larger of 10000 and half the tax after credits. The
+// capital gain deduction bears it in 1977, not in 1978 (all 1978 gains are
+// taken as sales after October 31, at the 60 percent deduction); the
+// itemized deductions above 60 percent of AGI bear it in both years.
+TEST(Law79MinimumTax, AddOnTax1977And1978) {
+  struct Case {
+    const char* name;
+    int lawyr;
+    double ltcg, intrec, mortgage;
+    double regtax, pref, offset, addmin;
+  };
+  const Case cases[] = {
+      // Gain 200000: deduction 100000, AGI 100000, taxable income 97050,
+      // regular tax 46190 + 0.69 x 7050 = 51054.50 (below the alternative
+      // gains tax 12500 + tax(100000) - tax(25000) = 12500 + 53090 - 7190);
+      // 0.15 x (100000 - 25527.25) = 11170.91, tax 62225.41.
+      {"1977 capital gain", 1977, 200000, 0, 0, 51054.5, 100000, 25527.25, 11170.9125},
+      // 1978: deduction 120000, AGI 80000, taxable income 77050, regular tax
+      // 32790 + 0.66 x 7050 = 37443; no add-on tax on the gain.
+      {"1978 capital gain", 1978, 200000, 0, 0, 37443, 120000, 18721.5, 0},
+      // Interest 100000, mortgage 80000: 80000 - 0.6 x 100000 = 20000 of
+      // preference; taxable income 100000 - 77800 - 750 - 2200 = 19250,
+      // regular tax 4510 + 0.36 x 1250 = 4960; offset 10000, add-on 0.15 x
+      // 10000 = 1500, tax 6460.
+      {"1977 itemized deductions", 1977, 0, 100000, 80000, 4960, 20000, 10000, 1500},
+      {"1978 itemized deductions", 1978, 0, 100000, 80000, 4960, 20000, 10000, 1500},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    vorpel::Run run;
+    TaxUnit d = unit(1);
+    d[U::ltcg] = k.ltcg;
+    d[U::intrec] = k.intrec;
+    d[U::mortgage] = k.mortgage;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_NEAR(c[F::taxbc], k.regtax, kResidue);
+    EXPECT_NEAR(c[F::pref], k.pref, 1e-2);  // 0.6s x AGI
+    EXPECT_NEAR(c[F::offset], k.offset, kResidue);
+    EXPECT_NEAR(c[F::addmin], k.addmin, 1e-2);
+    EXPECT_NEAR(c[F::tax], k.regtax + k.addmin, 1e-2);
+  }
+
+  // The offset is half the tax: a dollar more of tax takes 7.5 cents off the
+  // add-on tax, so the rate is 92.5 percent of the 69 percent bracket.
+  vorpel::Run run;
+  TaxUnit d = unit(1);
+  d[U::ltcg] = 200000;
+  EXPECT_DOUBLE_EQ(calc(run, d, 1977)[F::rate], S(0.925f) * (100 * S(0.69f)));
+}
+
 // Alternative minimum tax 1980, single, interest 50000 and a preference
 // amount of 200000 (slot 116): alminy = 50000 - 1000 - 2300 + 200000 =
 // 246700; 5s% above 100000, 10s% above 60000 and 10s% above 20000:
@@ -811,6 +933,42 @@ TEST(Law79MinimumTax, AlternativeMinimumTax1983To1986) {
   EXPECT_EQ(c2[F::almtax], 0);
   EXPECT_EQ(c2[F::palm], 0);
   EXPECT_EQ(c2[F::rate], 100 * S(0.21f));
+}
+
+// 1983-1986: an itemizer's AMT income is AGI less the alternative tax
+// itemized deductions: qualified housing interest, medical expenses above 10
+// percent of AGI, casualty losses (after their floors) and charitable gifts,
+// but not taxes. 1984, single, wages 200000, property tax 20000 and other
+// itemized deductions (taxes) 100000, and 10000 of one of them: alminy
+// 190000, 0.2 x (190000 - 30000) = 32000. Regular tax of taxy 200000 -
+// 127800 - 1000 = 71300: 16115 at 55300 + 0.48 x 16000 = 23795; with the
+// medical expenses (20000 above 5 percent of AGI) taxy 61300: 18995.
+TEST(Law79MinimumTax, AlternativeTaxItemizedDeductions1983To1986) {
+  struct Case {
+    const char* name;
+    U slot;
+    double amount, regtax;
+  };
+  const Case cases[] = {
+      {"mortgage interest", U::mortgage, 10000, 23795},
+      {"casualty 30100 - 100 - 0.1 x 200000", U::casu, 30100, 23795},
+      {"medical 30000 - 0.1 x 200000", U::medexp, 30000, 18995},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    vorpel::Run run;
+    TaxUnit d = unit(1);
+    d[U::wages] = 200000;
+    d[U::proptax] = 20000;
+    d[U::otheritem] = 100000;
+    d[k.slot] = k.amount;
+    const FedResult& c = calc(run, d, 1984);
+    EXPECT_EQ(c[F::cded], 1);
+    EXPECT_NEAR(c[F::regtax], k.regtax, kResidue);
+    EXPECT_NEAR(c[F::alminy], 190000, kResidue);
+    EXPECT_NEAR(c[F::tax], 32000, kResidue);
+    EXPECT_NEAR(c[F::almtax], 32000 - k.regtax, kResidue);
+  }
 }
 
 // ==================================================== marginal-rate components

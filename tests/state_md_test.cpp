@@ -306,5 +306,26 @@ TEST(MarylandDriver, SingleWageEarner2019) {
   EXPECT_EQ(f[40], "4.75");      // bracket rate
 }
 
+// 1977: half of the federal items of tax preference above 10000 per taxpayer
+// are added to income. Joint, wages 150000: wages are no preference and the
+// itemized deductions (the Maryland tax) stay below 60 percent of AGI, so
+// Maryland AGI is the federal 150000. Joint, long-term gain 100000: the
+// capital gain deduction 50000 is a preference, federal AGI 50000, Maryland
+// AGI 50000 + 0.5 x (50000 - 20000) = 65000.
+TEST(MarylandDriver, TaxPreferences1977) {
+  const auto e = testing::run_text("vorpelid year state mstat page sage pwages ltcg idtl\n"
+                                   "1 1977 21 2 40 40 150000 0 2\n"
+                                   "2 1977 21 2 40 40 0 100000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto r = testing::records(e.out);
+  ASSERT_EQ(r.size(), 2u) << e.out;
+  ASSERT_GE(r[0].size(), 41u) << e.out;
+  ASSERT_GE(r[1].size(), 41u) << e.out;
+  EXPECT_EQ(r[0][9], "150000.00");   // federal AGI
+  EXPECT_EQ(r[0][31], "150000.00");  // Maryland AGI
+  EXPECT_EQ(r[1][9], "50000.00");
+  EXPECT_EQ(r[1][31], "65000.00");
+}
+
 }  // namespace
 }  // namespace vorpel
