@@ -287,6 +287,24 @@ TEST_F(Law60Test, MedicalCharityAndRetirementSaving) {
   EXPECT_EQ(run.comnew[F::ira], 0);
 }
 
+// Business income of either spouse and S corporation profits are income.
+// 1970, joint, business income 6000 + 4000 and S corporation profits 2000:
+// AGI 12000, standard deduction 10% capped at 1000, exemptions 2 x 625,
+// taxable income 9750; joint schedule: 1380 at 8000 + 22% of 1750 = 1765,
+// and the 2.5% surcharge: 1765 x 1.025 = 1809.125. Earnings are the business
+// income, 10000.
+TEST_F(Law60Test, BusinessIncomeIsIncome) {
+  unit(2, 0);
+  data()[U::pbusinc] = 6000;
+  data()[U::sprofinc] = 4000;
+  data()[U::scorp] = 2000;
+  const FedResult& c = calc(1970);
+  EXPECT_EQ(c[F::agi], 12000);
+  EXPECT_EQ(c[F::earny], 10000);
+  EXPECT_EQ(c[F::taxinc], 9750);
+  EXPECT_NEAR(c[F::tax], 1809.125, 1e-3);
+}
+
 TEST_F(Law60Test, SeparateFilersAndUnknownCodes) {
   // 1970: a married person filing separately is taxed on the single schedule.
   // Income 10000: standard deduction max(min(500, 1000.0000149), 200) = 500,

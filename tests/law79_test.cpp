@@ -313,6 +313,36 @@ TEST(Law79Income, TwoEarnerDeduction) {
   }
 }
 
+// Business income of either spouse (a net loss too) and S corporation profits
+// are in income; business income is earnings as wages are, S corporation
+// profits are not.
+TEST(Law79Income, BusinessIncomeIsIncomeAndEarnings) {
+  struct Case {
+    int lawyr, mstat;
+    double pwages, pbusinc, sprofinc, scorp, agi, earny, tax;
+  } cases[] = {
+      // Single, business income 20000: tax table income 20000 - 1000 = 19000;
+      // 1980 single schedule: 3565 at 18200 + 34% of 800 = 3837, as for wages.
+      {1980, 1, 0, 20000, 0, 0, 20000, 20000, 3837},
+      // Joint: 15000 + 10000 of business income, 5000 of S corporation
+      // profits; earnings 25000.
+      {1985, 2, 0, 15000, 10000, 5000, 30000, 25000, -1},
+      // Wages 30000 less a business loss of 5000.
+      {1977, 1, 30000, -5000, 0, 0, 25000, 25000, -1},
+  };
+  for (const auto& k : cases) {
+    vorpel::Run run;
+    TaxUnit d = earner(k.mstat, k.pwages, 0, 0);
+    d[U::pbusinc] = k.pbusinc;
+    d[U::sprofinc] = k.sprofinc;
+    d[U::scorp] = k.scorp;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_EQ(c[F::agi], k.agi) << k.lawyr;
+    EXPECT_EQ(c[F::earny], k.earny) << k.lawyr;
+    if (k.tax >= 0) EXPECT_NEAR(c[F::tax], k.tax, kResidue) << k.lawyr;
+  }
+}
+
 // Itemized deductions, single, wages 20000 (agix 20000), itemized pass.
 // Medical: drugs = 300 - 0.01s x 20000; to 1982 drugs + premiums 400 less
 // the 150 taken outside the floor + expenses 1500 - 0.03s x 20000, then + 150;
