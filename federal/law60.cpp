@@ -566,7 +566,8 @@ void general_credit(Law60& w) {
 }
 
 // 1976: 20 percent of child care expenses up to 2000 for one child and 4000
-// for two, and up to earnings.
+// for two, and up to earnings: on a joint return up to the earnings of the
+// spouse who earns less.
 void child_care_credit(Law60& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
@@ -580,6 +581,7 @@ void child_care_credit(Law60& w) {
     if (w.ncccr == 2) w.chmax = 4000;
   }
   w.chwage = max(0.0, w.schedc + data[U::wages]);
+  if (w.mstat == 2) w.chwage = min(w.chwage, lower_earnings(data));
   w.child = min({w.chmax, w.chwage, data[U::childcare]});
   w.chr = S(0.2f);
   c[F::chcr] = w.child * w.chr;

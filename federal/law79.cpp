@@ -50,7 +50,7 @@ struct Law79 {
   double iramax = 0;     // IRA maximum
   double busnet = 0;     // self-employment income after the Keogh deduction
   double preagi = 0;     // income for the disability-exclusion phase-out
-  double wife = 0;       // the lower earner's wages
+  double wife = 0;       // the lower earner's earnings
   double unearn = 0;     // unearned income
   double uxemp = 0;      // unemployment-compensation threshold
   double ssbase = 0;     // provisional income above the social-security threshold
@@ -201,7 +201,7 @@ void income_agi(Law79& w) {
   // Deduction for a married couple when both work.
   c[F::twoded] = 0;
   if (w.lawyr >= 1982 && w.mstat == 2) {
-    w.wife = max(0.0, min(data[U::pwages], data[U::swages]));
+    w.wife = lower_earnings(data);
     c[F::twoded] = min(3000.0, S(0.1f) * w.wife);
     if (w.lawyr == 1982) c[F::twoded] = min(1500.0, S(0.05f) * w.wife);
   }
@@ -622,14 +622,16 @@ void mr_after_choice(Law79& w) {
 }
 
 // Child and dependent care credit: 20 percent of expenses up to 2000 per
-// child (two at most); from 1982 up to 2400 per child at a rate of 30
-// percent falling with income to 20 percent.
+// child (two at most), on a joint return up to the earnings of the spouse who
+// earns less; from 1982 up to 2400 per child at a rate of 30 percent falling
+// with income to 20 percent, and up to the couple's earnings.
 void child_care(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
   w.ncccr = static_cast<int>(min(data[U::dep13], 2.0));
   w.chmax = w.ncccr * (w.lawyr <= 1981 ? S(2000.0f) : S(2400.0f));
   w.chwage = max(0.0, w.schedc + data[U::wages]);
+  if (w.lawyr <= 1981 && w.mstat == 2) w.chwage = min(w.chwage, lower_earnings(data));
   w.child = min({w.chmax, w.chwage, data[U::childcare]});
   w.chr = S(0.2f);
   if (w.lawyr >= 1982) w.chr = max(0.2, S(0.3f) - max((c[F::agi] - 8000) / 200000, 0.0));

@@ -230,6 +230,15 @@ TEST_F(Law60Test, ChildCareIsADeductionUntil1975AndACreditIn1976) {
   data()[U::childcare] = 3000;
   calc(1976);
   EXPECT_DOUBLE_EQ(run.comnew[F::chcr], 400.0000059604645);
+
+  // A couple: the expenses are limited by the earnings of the spouse who
+  // earns less, business income of 1000: 20 percent of 1000.
+  unit(2, 30000, 2);
+  data()[U::dep13] = 2;
+  data()[U::sbusinc] = 1000;
+  data()[U::childcare] = 5000;
+  calc(1976);
+  EXPECT_DOUBLE_EQ(run.comnew[F::chcr], 1000 * S(0.2f));
 }
 
 TEST_F(Law60Test, MedicalCharityAndRetirementSaving) {
