@@ -42,6 +42,9 @@ struct Law60 {
   // Income and deductions.
   double divexc = 0, ints = 0, caprat = 0, clslim = 0;
   double bus = 0, iramax = 0, busnet = 0, preagi = 0, agix = 0, alim50 = 0, unchar = 0, cas = 0;
+  // Business (Schedule C) income of the return: both spouses' business
+  // items and the losses given as negative wages.
+  double schedc = 0;
 
   // Alternative capital-gains tax.
   double cg1 = 0, cg3 = 0, cgtx1 = 0, cgtx2 = 0, cgtx3 = 0, cgtx31 = 0, cgtx32 = 0, xl32 = 0,
@@ -126,10 +129,14 @@ void income(Law60& w) {
   FedResult& c = w.c;
   c[F::schede] = data[U::rent] + data[U::othpens] + data[U::royal] + data[U::part] +
                  data[U::trust] + data[U::otherprop];
-  c[F::ti] = data[U::cgdist] * (1 - w.caprat) + data[U::schedc] + c[F::capgn] + c[F::divall] +
+  w.schedc = data[U::schedc] + data[U::pbusinc] + data[U::pprofinc] + data[U::sbusinc] +
+             data[U::sprofinc];
+  // S corporation profits are income, not earnings.
+  c[F::ti] = data[U::cgdist] * (1 - w.caprat) + w.schedc + c[F::capgn] + c[F::divall] +
              c[F::schede] + data[U::wages] + w.ints + data[U::othgain] + data[U::pensions] +
-             data[U::farminc] + data[U::stref] + data[U::alimrec] + data[U::othinc];
-  c[F::earny] = max(0.0, data[U::schedc]) + data[U::wages];
+             data[U::farminc] + data[U::stref] + data[U::alimrec] + data[U::othinc] +
+             data[U::scorp];
+  c[F::earny] = max(0.0, w.schedc) + data[U::wages];
 }
 
 // Keogh plans for the self-employed; individual retirement accounts from 1975.
@@ -137,7 +144,7 @@ void retirement_saving(Law60& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
   const int lawyr = w.lawyr;
-  w.bus = data[U::part] + data[U::schedc] + data[U::otherprop] + data[U::farminc];
+  w.bus = data[U::part] + w.schedc + data[U::otherprop] + data[U::farminc];
   c[F::retlim] = max(0.0, S(0.15f) * w.bus);
   c[F::kghlim] = 7500 * data[U::txp];
   c[F::keogh] = min(data[U::kghcont], c[F::kghlim]);
@@ -558,7 +565,8 @@ void general_credit(Law60& w) {
 }
 
 // 1976: 20 percent of child care expenses up to 2000 for one child and 4000
-// for two, and up to earnings.
+// for two, and up to earnings: on a joint return up to the earnings of the
+// spouse who earns less.
 void child_care_credit(Law60& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
@@ -571,7 +579,8 @@ void child_care_credit(Law60& w) {
     if (w.ncccr == 1) w.chmax = 2000;
     if (w.ncccr == 2) w.chmax = 4000;
   }
-  w.chwage = max(0.0, data[U::schedc] + data[U::wages]);
+  w.chwage = max(0.0, w.schedc + data[U::wages]);
+  if (w.mstat == 2) w.chwage = min(w.chwage, lower_earnings(data));
   w.child = min({w.chmax, w.chwage, data[U::childcare]});
   w.chr = S(0.2f);
   c[F::chcr] = w.child * w.chr;

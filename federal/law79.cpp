@@ -45,11 +45,12 @@ struct Law79 {
   double caprat = 0;     // fraction of net long-term gain deducted
   double clslim = 0;     // capital-loss limit
   double kghmax = 0;     // Keogh maximum per adult
+  double schedc = 0;     // business income of both spouses and the losses given as negative wages
   double bus = 0;        // self-employment income for the retirement limits
   double iramax = 0;     // IRA maximum
   double busnet = 0;     // self-employment income after the Keogh deduction
   double preagi = 0;     // income for the disability-exclusion phase-out
-  double wife = 0;       // the lower earner's wages
+  double wife = 0;       // the lower earner's earnings
   double unearn = 0;     // unearned income
   double uxemp = 0;      // unemployment-compensation threshold
   double ssbase = 0;     // provisional income above the social-security threshold
@@ -110,6 +111,9 @@ void start(Law79& w) {
   w.mstat = static_cast<int>(w.data[U::mstat]);
   w.sepret = (w.mstat == 3 || w.mstat == 6) ? 2 : 1;
   w.nfile = static_cast<int>(filing(w.mstat, 1, 2, 3, 2));
+  const TaxUnit& data = w.data;
+  w.schedc = data[U::schedc] + data[U::pbusinc] + data[U::pprofinc] + data[U::sbusinc] +
+             data[U::sprofinc];
 }
 
 // Dividends after the exclusion; in 1981 interest shares the exclusion.
@@ -160,7 +164,7 @@ void retirement(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
   w.kghmax = t::kghmax(w.lawyr);
-  w.bus = data[U::schedc] + max(0.0, data[U::part]) + max(0.0, data[U::otherprop]) +
+  w.bus = w.schedc + max(0.0, data[U::part]) + max(0.0, data[U::otherprop]) +
           max(0.0, data[U::farminc]);
   c[F::retlim] = max(0.0, S(0.15f) * w.bus);
   c[F::kghlim] = min(c[F::retlim], w.kghmax) * data[U::txp];
@@ -180,11 +184,12 @@ void income_agi(Law79& w) {
   FedResult& c = w.c;
   c[F::schede] = data[U::royal] + data[U::rent] + data[U::part] + data[U::seschede] +
                  data[U::trust] + data[U::othsche] + data[U::otherprop];
-  // Alimony paid is an adjustment to income in these years.
-  w.preagi = c[F::capgn] + c[F::divall] + c[F::schede] + data[U::wages] + w.ints +
-             data[U::schedc] + data[U::cgdist] + data[U::othgain] + data[U::pensions] +
-             data[U::farminc] + data[U::stref] + data[U::alimrec] + data[U::othinc] +
-             data[U::othpens] -
+  // Alimony paid is an adjustment to income in these years; S corporation
+  // profits are income, not earnings.
+  w.preagi = c[F::capgn] + c[F::divall] + c[F::schede] + data[U::wages] + w.ints + w.schedc +
+             data[U::cgdist] + data[U::othgain] + data[U::pensions] + data[U::farminc] +
+             data[U::stref] + data[U::alimrec] + data[U::othinc] + data[U::othpens] +
+             data[U::scorp] -
              (c[F::ira] + data[U::amov] + data[U::bus] + c[F::keogh] + data[U::othadj] +
               data[U::alimpaid]);
 
@@ -197,18 +202,18 @@ void income_agi(Law79& w) {
   // Deduction for a married couple when both work.
   c[F::twoded] = 0;
   if (w.lawyr >= 1982 && w.mstat == 2) {
-    w.wife = max(0.0, min(data[U::pwages], data[U::swages]));
+    w.wife = lower_earnings(data);
     c[F::twoded] = min(3000.0, S(0.1f) * w.wife);
     if (w.lawyr == 1982) c[F::twoded] = min(1500.0, S(0.05f) * w.wife);
   }
 
   c[F::adjust] = c[F::ira] + c[F::disab] + data[U::amov] + data[U::bus] + c[F::keogh] +
                  data[U::othadj] + data[U::alimpaid] + c[F::twoded];
-  c[F::ti] = c[F::schede] + c[F::divall] + data[U::wages] + w.ints + data[U::schedc] +
+  c[F::ti] = c[F::schede] + c[F::divall] + data[U::wages] + w.ints + w.schedc +
              data[U::cgdist] * (1 - w.caprat) + data[U::othgain] + data[U::pensions] +
              data[U::farminc] + data[U::stref] + data[U::alimrec] + data[U::othinc] +
-             data[U::othpens];
-  c[F::earny] = max(0.0, data[U::schedc] + data[U::wages] + data[U::farminc]);
+             data[U::othpens] + data[U::scorp];
+  c[F::earny] = max(0.0, w.schedc + data[U::wages] + data[U::farminc]);
   // A net capital loss is limited to total income.
   if (c[F::capgn] < 0) c[F::capgn] = -min(-c[F::capgn], max(c[F::ti], 0.0));
   w.unearn = c[F::ti] - c[F::earny] + c[F::capgn];
@@ -630,14 +635,16 @@ void mr_after_choice(Law79& w) {
 }
 
 // Child and dependent care credit: 20 percent of expenses up to 2000 per
-// child (two at most); from 1982 up to 2400 per child at a rate of 30
-// percent falling with income to 20 percent.
+// child (two at most), on a joint return up to the earnings of the spouse who
+// earns less; from 1982 up to 2400 per child at a rate of 30 percent falling
+// with income to 20 percent, and up to the couple's earnings.
 void child_care(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
   w.ncccr = static_cast<int>(min(data[U::dep13], 2.0));
   w.chmax = w.ncccr * (w.lawyr <= 1981 ? S(2000.0f) : S(2400.0f));
-  w.chwage = max(0.0, data[U::schedc] + data[U::wages]);
+  w.chwage = max(0.0, w.schedc + data[U::wages]);
+  if (w.lawyr <= 1981 && w.mstat == 2) w.chwage = min(w.chwage, lower_earnings(data));
   w.child = min({w.chmax, w.chwage, data[U::childcare]});
   w.chr = S(0.2f);
   if (w.lawyr >= 1982) w.chr = max(0.2, S(0.3f) - max((c[F::agi] - 8000) / 200000, 0.0));

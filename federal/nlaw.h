@@ -45,6 +45,15 @@ constexpr double filing(int mstat, float single, float joint, float hoh, float s
   }
 }
 
+// Earnings of the spouse who earns less on a joint return: each spouse's
+// wages and business income, at least 0.
+inline double lower_earnings(const TaxUnit& d) {
+  const double p = d[U::pwages] + d[U::pbusinc] + d[U::pprofinc];
+  const double s = d[U::swages] + d[U::sbusinc] + d[U::sprofinc];
+  const double m = p < s ? p : s;
+  return m > 0 ? m : 0;
+}
+
 // True when year1 <= lawyr <= year2.
 constexpr bool in(int lawyr, int year1, int year2) { return year1 <= lawyr && lawyr <= year2; }
 

@@ -230,6 +230,15 @@ TEST_F(Law60Test, ChildCareIsADeductionUntil1975AndACreditIn1976) {
   data()[U::childcare] = 3000;
   calc(1976);
   EXPECT_DOUBLE_EQ(run.comnew[F::chcr], 400.0000059604645);
+
+  // A couple: the expenses are limited by the earnings of the spouse who
+  // earns less, business income of 1000: 20 percent of 1000.
+  unit(2, 30000, 2);
+  data()[U::dep13] = 2;
+  data()[U::sbusinc] = 1000;
+  data()[U::childcare] = 5000;
+  calc(1976);
+  EXPECT_DOUBLE_EQ(run.comnew[F::chcr], 1000 * S(0.2f));
 }
 
 TEST_F(Law60Test, MedicalCharityAndRetirementSaving) {
@@ -285,6 +294,24 @@ TEST_F(Law60Test, MedicalCharityAndRetirementSaving) {
   calc(1975);
   EXPECT_EQ(run.comnew[F::iralim], 0);
   EXPECT_EQ(run.comnew[F::ira], 0);
+}
+
+// Business income of either spouse and S corporation profits are income.
+// 1970, joint, business income 6000 + 4000 and S corporation profits 2000:
+// AGI 12000, standard deduction 10% capped at 1000, exemptions 2 x 625,
+// taxable income 9750; joint schedule: 1380 at 8000 + 22% of 1750 = 1765,
+// and the 2.5% surcharge: 1765 x 1.025 = 1809.125. Earnings are the business
+// income, 10000.
+TEST_F(Law60Test, BusinessIncomeIsIncome) {
+  unit(2, 0);
+  data()[U::pbusinc] = 6000;
+  data()[U::sprofinc] = 4000;
+  data()[U::scorp] = 2000;
+  const FedResult& c = calc(1970);
+  EXPECT_EQ(c[F::agi], 12000);
+  EXPECT_EQ(c[F::earny], 10000);
+  EXPECT_EQ(c[F::taxinc], 9750);
+  EXPECT_NEAR(c[F::tax], 1809.125, 1e-3);
 }
 
 TEST_F(Law60Test, SeparateFilersAndUnknownCodes) {

@@ -313,6 +313,37 @@ TEST(Law79Income, TwoEarnerDeduction) {
   }
 }
 
+// Business income of either spouse (a net loss too) and S corporation profits
+// are in income; business income is earnings as wages are, S corporation
+// profits are not.
+TEST(Law79Income, BusinessIncomeIsIncomeAndEarnings) {
+  struct Case {
+    int lawyr, mstat;
+    double pwages, pbusinc, sprofinc, scorp, agi, earny, tax;
+  } cases[] = {
+      // Single, business income 20000: tax table income 20000 - 1000 = 19000;
+      // 1980 single schedule: 3565 at 18200 + 34% of 800 = 3837, as for wages.
+      {1980, 1, 0, 20000, 0, 0, 20000, 20000, 3837},
+      // Joint: 15000 + 10000 of business income, 5000 of S corporation
+      // profits; earnings 25000; the two-earner deduction is 10% of the
+      // spouse's 10000.
+      {1985, 2, 0, 15000, 10000, 5000, 30000 - 10000 * S(0.1f), 25000, -1},
+      // Wages 30000 less a business loss of 5000.
+      {1977, 1, 30000, -5000, 0, 0, 25000, 25000, -1},
+  };
+  for (const auto& k : cases) {
+    vorpel::Run run;
+    TaxUnit d = earner(k.mstat, k.pwages, 0, 0);
+    d[U::pbusinc] = k.pbusinc;
+    d[U::sprofinc] = k.sprofinc;
+    d[U::scorp] = k.scorp;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_EQ(c[F::agi], k.agi) << k.lawyr;
+    EXPECT_EQ(c[F::earny], k.earny) << k.lawyr;
+    if (k.tax >= 0) EXPECT_NEAR(c[F::tax], k.tax, kResidue) << k.lawyr;
+  }
+}
+
 // Itemized deductions, single, wages 20000 (agix 20000), itemized pass.
 // Medical: drugs = 300 - 0.01s x 20000; to 1982 drugs + premiums 400 less
 // the 150 taken outside the floor + expenses 1500 - 0.03s x 20000, then + 150;
@@ -662,23 +693,27 @@ TEST(Law79Credits, ChildCare) {
   struct Case {
     const char* name;
     int lawyr;
-    double wages, othadj, intrec, chcr, rchild;
+    double wages, swages, othadj, intrec, chcr, rchild;
   } cases[] = {
-      {"1983 phase-down", 1983, 30000, 12000, 0, 1200.000057220459, 2.4},
+      {"1983 phase-down", 1983, 30000, 0, 12000, 0, 1200.000057220459, 2.4},
       // AGI 3000 <= 8000: 30%, expenses limited to earnings 3000
-      {"1983 wage-limited at 30%", 1983, 3000, 0, 0, 3000 * S(0.3f), -30},
+      {"1983 wage-limited at 30%", 1983, 3000, 0, 0, 0, 3000 * S(0.3f), -30},
       // AGI 33000: 20% (a double 0.2), expenses limited to earnings 3000
-      {"1983 wage-limited at 20%", 1983, 3000, 0, 30000, 3000 * 0.2, -20},
-      // 1980: 20% of up to 2000 per child
-      {"1980", 1980, 30000, 0, 0, 4000 * S(0.2f), 0},
+      {"1983 wage-limited at 20%", 1983, 3000, 0, 0, 30000, 3000 * 0.2, -20},
+      // 1980: 20% of up to 2000 per child; the spouse earns 5000
+      {"1980", 1980, 30000, 5000, 0, 0, 4000 * S(0.2f), 0},
+      // 1980: the spouse's earnings of 1500 limit the expenses (the taxpayer
+      // earns 30000): 20% of 1500
+      {"1980 spouse-limited", 1980, 30000, 1500, 0, 0, 1500 * S(0.2f), -20},
   };
   for (const auto& k : cases) {
     vorpel::Run run;
     TaxUnit d = unit(2);
     d[U::depx] = 2;
     d[U::dep13] = 2;
-    d[U::wages] = k.wages;
+    d[U::wages] = k.wages + k.swages;
     d[U::pwages] = k.wages;
+    d[U::swages] = k.swages;
     d[U::othadj] = k.othadj;
     d[U::intrec] = k.intrec;
     d[U::childcare] = k.wages == 3000 ? 4000 : 5000;
@@ -745,12 +780,13 @@ TEST(Law79Credits, EarnedIncomeCredit1985) {
 
 // Credits that wipe out the tax set the rate to 0, and then the earned
 // income credit component alone counts. 1980, joint, two children, wages
-// 9000, child care 2000: taxbc = 0.14 x (5000 - 3400) = 224, chcr 400 limited
+// 9000 (6000 and 3000: the spouse earns more than the expenses), child care
+// 2000: taxbc = 0.14 x (5000 - 3400) = 224, chcr 400 limited
 // to 224; earncr = 500 - 3000 x 0.125 = 125; in the phase-out range reic =
 // 100 x (0.125 - 0.1s); tax = 0 - 125 (refundable).
 TEST(Law79Credits, CreditsAboveTheTax) {
   vorpel::Run run;
-  TaxUnit d = earner(2, 9000, 0, 2);
+  TaxUnit d = earner(2, 6000, 3000, 2);
   d[U::childcare] = 2000;
   const FedResult& c = calc(run, d, 1980);
   EXPECT_NEAR(c[F::taxbc], 224, kResidue);
