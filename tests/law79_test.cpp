@@ -340,7 +340,9 @@ TEST(Law79Income, BusinessIncomeIsIncomeAndEarnings) {
     const FedResult& c = calc(run, d, k.lawyr);
     EXPECT_EQ(c[F::agi], k.agi) << k.lawyr;
     EXPECT_EQ(c[F::earny], k.earny) << k.lawyr;
-    if (k.tax >= 0) EXPECT_NEAR(c[F::tax], k.tax, kResidue) << k.lawyr;
+    if (k.tax >= 0) {
+      EXPECT_NEAR(c[F::tax], k.tax, kResidue) << k.lawyr;
+    }
   }
 }
 
