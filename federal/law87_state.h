@@ -145,6 +145,7 @@ struct Law87Work {
   double xline5 = 0, xline8 = 0; // refundable credit of larger families, 1998 to 2000
   double hoptot = 0, phaseh = 0, delta = 0, pcnt = 0;  // education credit phase-out
   double avail = 0;              // tax available for the nonrefundable credits
+  double crdlim = 0;             // tax the nonrefundable credits may reduce
 
   // Refundable credits, other taxes and rebates.
   double earnch = 0;             // earnings of the refundable child credit
