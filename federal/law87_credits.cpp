@@ -502,8 +502,9 @@ void final_tax(const Law87Ctx& x, Law87Work& w) {
     c[F::taxnoa] += c[F::dicare];
   }
 
-  // Tax after the nonrefundable credits.
-  c[F::taxaft] = max(0.0, c[F::almtax] + c[F::taxbc] + c[F::dicare] - c[F::credit]);
+  // Tax after the nonrefundable credits, which reduce the income tax and the
+  // minimum tax, not the net investment income tax.
+  c[F::taxaft] = max(0.0, c[F::almtax] + c[F::taxbc] - c[F::credit]) + c[F::dicare];
 
   // Credits at least equal to the tax: the credits used are the tax; the
   // marginal rate is that of the refundable credits.
@@ -526,6 +527,8 @@ void final_tax(const Law87Ctx& x, Law87Work& w) {
       c[F::rate] = c[F::raddcr] + c[F::reic];
     else
       c[F::rate] = c[F::raddcr] + c[F::reic] + c[F::ralm];
+    // The net investment income tax stays whatever the credits.
+    if (lawyr >= 2013) c[F::rate] += c[F::rmcare];
   }
 
   // Final tax: refundable credits paid out.
