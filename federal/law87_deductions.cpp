@@ -339,22 +339,30 @@ void business_income_deduction(const Law87Ctx& x, Law87Work& w) {
 
   const double setax = c[F::setax];
   w.cgain = max(0.0, c[F::capgn]) + d[U::qualdiv];
-  w.d211 = max(0.0, d[U::sbusinc]) + max(0.0, d[U::pbusinc]);
-  w.d212 = max(0.0, d[U::sprofinc]) + max(0.0, d[U::pprofinc]);
+  // The businesses of the return net their profits and losses: a loss of one
+  // reduces the income of the others.
+  w.d211 = d[U::sbusinc] + d[U::pbusinc];
+  w.d212 = d[U::sprofinc] + d[U::pprofinc];
+  // The deductible half of the self-employment tax comes off the profits in
+  // proportion; a loss bears none of it.
+  const double prof211 = max(0.0, d[U::sbusinc]) + max(0.0, d[U::pbusinc]);
+  const double prof212 = max(0.0, d[U::sprofinc]) + max(0.0, d[U::pprofinc]);
+  const double se211 = prof211 > 0 ? 0.5 * setax * prof211 / (prof211 + prof212) : 0;
+  const double se212 = prof212 > 0 ? 0.5 * setax * prof212 / (prof211 + prof212) : 0;
 
   // Specified-service income (and S-corporation income) counts by the share
   // of the range not yet passed, once before and once after the 20 percent.
-  if (w.d212 > 0 || d[U::scorp] > 0) {
+  if (w.d212 != 0 || d[U::scorp] != 0) {
     w.sstb = d[U::scorp];
-    if (w.d212 > 0) w.sstb += max(0.0, w.d212 - 0.5 * setax * w.d212 / (w.d211 + w.d212));
+    if (w.d212 != 0) w.sstb += w.d212 - se212;
     w.perc1 = min(1.0, max(0.0, (c[F::taxinc] - w.phin1) / (w.phout1 - w.phin1)));
     w.perc2 = 1 - w.perc1;
     w.sstb = w.sstb * w.perc2;
     w.sstbde = S(0.2f) * w.sstb;
     w.sstbde = w.sstbde * w.perc2;
   }
-  if (w.d211 > 0) {
-    w.qbi = max(0.0, w.d211 - 0.5 * setax * w.d211 / (w.d211 + w.d212));
+  if (w.d211 != 0) {
+    w.qbi = w.d211 - se211;
     w.qbided = 0.2 * w.qbi;
   }
 

@@ -322,6 +322,19 @@ TEST(Law87BusinessIncome, QualifiedBusinessIncomeDeduction) {
       // An S-corporation loss larger than the service income: no deduction,
       // and taxable income is not raised (46000 - 12200).
       {2019, 1, 50000, 1000, 0, -5000, 0, 0, 33800},
+      // The businesses net: a service loss of 50000 against business income
+      // of 50000 leaves no business income (0.2s x -50000 + 0.2 x 50000 =
+      // -0.00015, floored at 0); 100000 - 12200.
+      {2019, 1, 100000, -50000, 50000, 0, 0, 0, 87800},
+      // A service loss of 10000 against 30000: 0.2 x 30000 - 0.2s x 10000 =
+      // 6000 - 2000.0000298; 70000 - 12200 = 57800 less it.
+      {2019, 1, 50000, -10000, 30000, 0, 0, 6000 - 2000.0000298023224,
+       57800 - (6000 - 2000.0000298023224)},
+      // An S-corporation loss of 5000 against business income of 10000:
+      // 0.2 x 10000 - 0.2s x 5000 = 2000 - 1000.0000149; 55000 - 12200 =
+      // 42800 less it.
+      {2019, 1, 50000, 0, 10000, -5000, 0, 2000 - 1000.0000149011612,
+       42800 - (2000 - 1000.0000149011612)},
       // 2023: the range is the 2022 one carried by the price index, starting
       // at 170050 x 2814 / 2730 = 175282.3; 175000 is below it, so the whole
       // 0.2s x 10000 is allowed (unscaled, 175000 would be inside the range).
@@ -339,6 +352,17 @@ TEST(Law87BusinessIncome, QualifiedBusinessIncomeDeduction) {
     const FedResult& c = calc(run, d, r.year);
     EXPECT_EQ(c[F::dedbus], r.dedbus);
     EXPECT_NEAR(c[F::taxinc], r.taxinc, r.year == 2023 ? 1e-9 : 0);
+  }
+  // A joint return nets the spouses' businesses: 40000 - 10000 = 30000,
+  // 0.2 x 30000 = 6000; 130000 - 24400 - 6000.
+  {
+    vorpel::Run run;
+    TaxUnit d = unit(2, 2, 0, 100000);
+    d[U::pbusinc] = 40000;
+    d[U::sbusinc] = -10000;
+    const FedResult& c = calc(run, d, 2019);
+    EXPECT_EQ(c[F::dedbus], 6000);
+    EXPECT_EQ(c[F::taxinc], 99600);
   }
   // Before 2018 no such deduction.
   vorpel::Run run;
