@@ -151,7 +151,8 @@ void standard_deduction(const Law87Ctx& x, Law87Work& w) {
   const int lawyr = x.lawyr;
 
   // A dependent's standard deduction: at least the minimum, at most earnings
-  // plus an allowance.
+  // plus an allowance; the additional amounts for age and blindness come on
+  // top of that limit.
   w.earnkd = max(0.0, w.d17 - d[U::seadj]) + d[U::wages];
   if (in(lawyr, 1998, 2005))
     w.earnkd += 250;
@@ -159,7 +160,8 @@ void standard_deduction(const Law87Ctx& x, Law87Work& w) {
     w.earnkd += 300;
   else if (lawyr >= 2013)
     w.earnkd += 350;
-  if (d[U::depfiler] > 0) c[F::zbr] = min(c[F::zbr], max(w.zbrmia, w.earnkd));
+  if (d[U::depfiler] > 0)
+    c[F::zbr] = min(c[F::zbr] - w.addstd, max(w.zbrmia, w.earnkd)) + w.addstd;
 
   const double zbradd = x.ext(ext::zbradd);
   if (zbradd > 0) {
@@ -300,7 +302,7 @@ void taxable_income(const Law87Ctx& x, Law87Work& w) {
     w.taxin1 = c[F::yad] - c[F::amex] - c[F::zbr];
   } else {
     // A dependent filer: the larger of the itemized deductions and the
-    // limited standard deduction.
+    // limited standard deduction with the amounts for age and blindness.
     double allowance = 0;
     if (in(lawyr, 1998, 2005))
       allowance = 250;
@@ -308,7 +310,8 @@ void taxable_income(const Law87Ctx& x, Law87Work& w) {
       allowance = 300;
     else if (lawyr >= 2013)
       allowance = 350;
-    w.taxin1 = c[F::agi] - max(c[F::deduc], min(c[F::zbr], max(w.dstdea, w.earned + allowance)));
+    const double limit = max(w.dstdea, w.earned + allowance) + w.addstd;
+    w.taxin1 = c[F::agi] - max(c[F::deduc], min(c[F::zbr], limit));
   }
   c[F::taxinc] = max(0.0, w.taxin1);
 }

@@ -300,6 +300,29 @@ TEST(Law87Exemptions, DependentFiler) {
   d[U::wages] = 3000;
   EXPECT_EQ(calc(run, d, 2015)[F::zbr], 3350);
   EXPECT_EQ(run.comnew[F::taxinc], 1650);  // 5000 - 3350
+
+  // The additional amounts for age and blindness come on top of the
+  // dependent's limit. 2019, aged 70, interest 20000: min(12200, max(1100,
+  // 0 + 350)) + 1650 = 2750; taxable 17250; tax 970 + 0.12 x (17250 - 9700)
+  // = 1876.
+  d = unit(1, 0, 0, 0);
+  d[U::intrec] = 20000;
+  d[U::depfiler] = 1;
+  d[U::nold] = 1;
+  calc(run, d, 2019);
+  EXPECT_EQ(run.comnew[F::zbr], 2750);
+  EXPECT_EQ(run.comnew[F::taxinc], 17250);
+  EXPECT_EQ(run.comnew[F::taxbc], 1876);
+  // 1990, aged and blind, wages 1000, interest 5000: min(3250, max(500,
+  // 1000)) + 2 x 800 = 2600; taxable 6000 - 2600.
+  d = unit(1, 0, 0, 1000);
+  d[U::intrec] = 5000;
+  d[U::depfiler] = 1;
+  d[U::nold] = 1;
+  d[U::blnd] = 1;
+  calc(run, d, 1990);
+  EXPECT_EQ(run.comnew[F::zbr], 2600);
+  EXPECT_EQ(run.comnew[F::taxinc], 3400);
 }
 
 TEST(Law87BusinessIncome, QualifiedBusinessIncomeDeduction) {
