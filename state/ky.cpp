@@ -161,7 +161,8 @@ struct Kentucky {
 };
 
 void setup(Run& run, const TaxUnit& data, const FedResult& comnew, Kentucky& k) {
-  // From 1987 the federal tax holds the whole federal minimum tax.
+  // The federal tax deducted leaves out the self-employment tax and the
+  // minimum tax; from 1987 the federal tax holds the whole minimum tax.
   const double mintax = k.law >= 1987 ? comnew[F::almtax]
                                       : std::max(comnew[F::almtax] - comnew[F::regtax], 0.0);
   k.fedtax = std::max(comnew[F::tax] - comnew[F::setax] - mintax, 0.0);
@@ -182,6 +183,7 @@ void adjusted_gross_income(Run& run, const TaxUnit& data, const FedResult& comne
   } else {
     const double addit = data[U::seadj];
     double subtra = data[U::stref];
+    // 1990: the federal income tax without the minimum tax.
     if (law == 1990) subtra = subtra + comnew[F::tax] - comnew[F::almtax];
     calc.agi = comnew[F::agi] + addit - subtra;
   }
