@@ -275,8 +275,17 @@ void credit_order(const Law87Ctx& x, Law87Work& w) {
   if (lawyr != 2021) c[F::oldcr] += c[F::chcr];
   c[F::chcrbc] = c[F::chcr];
 
-  w.avail = c[F::taxbc];
-  if (lawyr >= 2000) w.avail += c[F::almtax];
+  // The tax the credits may reduce. Up to 1997 they may not take the
+  // regular tax below the tentative minimum tax, so they never reach the
+  // minimum tax; from 1998 they offset the minimum tax too.
+  const bool tmt_limit = lawyr <= 1997 && x.ext(ext::noamt) <= 0 && w.tamt > 0;
+  if (lawyr >= 1998)
+    w.crdlim = c[F::taxbca];
+  else if (tmt_limit)
+    w.crdlim = max(0.0, c[F::taxbc] - w.tamt);
+  else
+    w.crdlim = c[F::taxbc];
+  w.avail = w.crdlim;
   if (lawyr != 2021) {
     c[F::chcr] = min(c[F::chcr], w.avail);
     w.avail = max(0.0, w.avail - c[F::chcr] - c[F::elder] - d[U::forgn]);
@@ -293,12 +302,14 @@ void credit_order(const Law87Ctx& x, Law87Work& w) {
     w.avail -= c[F::chcred];
     c[F::credit] += c[F::chcred];
   }
+  if (tmt_limit) c[F::credit] = min(c[F::credit], w.crdlim);
 
   // Credits lost for lack of tax.
   if (lawyr >= 2000)
     c[F::crdlst] = max(0.0, c[F::credit] - c[F::taxbc] - c[F::almtax]);
   else
-    c[F::crdlst] = max(0.0, c[F::elder] + c[F::chcr] + w.precrd - c[F::taxbc]);
+    c[F::crdlst] = max(0.0, c[F::elder] + c[F::chcr] + w.precrd -
+                                (lawyr >= 1998 ? c[F::taxbca] : c[F::taxbc]));
 }
 
 namespace {
@@ -491,27 +502,33 @@ void final_tax(const Law87Ctx& x, Law87Work& w) {
     c[F::taxnoa] += c[F::dicare];
   }
 
-  // Tax after the nonrefundable credits.
-  if (lawyr >= 2000)
-    c[F::taxaft] = max(0.0, c[F::almtax] + c[F::taxbc] + c[F::dicare] - c[F::credit]);
-  else
-    c[F::taxaft] = max(0.0, c[F::taxbc] - c[F::credit]);
+  // Tax after the nonrefundable credits, which reduce the income tax and the
+  // minimum tax, not the net investment income tax.
+  c[F::taxaft] = max(0.0, c[F::almtax] + c[F::taxbc] - c[F::credit]) + c[F::dicare];
 
   // Credits at least equal to the tax: the credits used are the tax; the
   // marginal rate is that of the refundable credits.
   const double claimed = c[F::chcr] + w.precrd + c[F::elder] + c[F::edcred] + d[U::forgn];
   bool all_used = c[F::crdlst] > 0;
-  if (lawyr <= 1999)
+  if (lawyr <= 1997)
     all_used = all_used || (w.precrd > 0 && claimed >= c[F::taxbc]);
   else if (!y2021)
     all_used = all_used || (w.precrd > 0 && claimed >= c[F::taxbca]);
   else
     all_used = all_used || c[F::edcred] + c[F::elder] + d[U::forgn] >= c[F::taxbca];
   if (all_used) {
-    c[F::credit] = lawyr >= 2000 ? c[F::taxbca] : c[F::taxbc];
+    c[F::credit] = w.crdlim;
     if (c[F::dagidw] != 0 && c[F::reic] > 0) c[F::reic] = c[F::reic] / c[F::dagidw];
-    c[F::rate] = lawyr >= 2000 ? c[F::raddcr] + c[F::reic] + c[F::rdical]
-                               : c[F::raddcr] + c[F::reic] + c[F::ralm];
+    // Up to 1997 the minimum tax stays when the credits take the whole
+    // regular tax; from 1998 they take it too.
+    if (lawyr >= 2000)
+      c[F::rate] = c[F::raddcr] + c[F::reic] + c[F::rdical];
+    else if (lawyr >= 1998)
+      c[F::rate] = c[F::raddcr] + c[F::reic];
+    else
+      c[F::rate] = c[F::raddcr] + c[F::reic] + c[F::ralm];
+    // The net investment income tax stays whatever the credits.
+    if (lawyr >= 2013) c[F::rate] += c[F::rmcare];
   }
 
   // Final tax: refundable credits paid out.

@@ -151,7 +151,8 @@ void standard_deduction(const Law87Ctx& x, Law87Work& w) {
   const int lawyr = x.lawyr;
 
   // A dependent's standard deduction: at least the minimum, at most earnings
-  // plus an allowance.
+  // plus an allowance; the additional amounts for age and blindness come on
+  // top of that limit.
   w.earnkd = max(0.0, w.d17 - d[U::seadj]) + d[U::wages];
   if (in(lawyr, 1998, 2005))
     w.earnkd += 250;
@@ -159,7 +160,8 @@ void standard_deduction(const Law87Ctx& x, Law87Work& w) {
     w.earnkd += 300;
   else if (lawyr >= 2013)
     w.earnkd += 350;
-  if (d[U::depfiler] > 0) c[F::zbr] = min(c[F::zbr], max(w.zbrmia, w.earnkd));
+  if (d[U::depfiler] > 0)
+    c[F::zbr] = min(c[F::zbr] - w.addstd, max(w.zbrmia, w.earnkd)) + w.addstd;
 
   const double zbradd = x.ext(ext::zbradd);
   if (zbradd > 0) {
@@ -300,7 +302,7 @@ void taxable_income(const Law87Ctx& x, Law87Work& w) {
     w.taxin1 = c[F::yad] - c[F::amex] - c[F::zbr];
   } else {
     // A dependent filer: the larger of the itemized deductions and the
-    // limited standard deduction.
+    // limited standard deduction with the amounts for age and blindness.
     double allowance = 0;
     if (in(lawyr, 1998, 2005))
       allowance = 250;
@@ -308,7 +310,8 @@ void taxable_income(const Law87Ctx& x, Law87Work& w) {
       allowance = 300;
     else if (lawyr >= 2013)
       allowance = 350;
-    w.taxin1 = c[F::agi] - max(c[F::deduc], min(c[F::zbr], max(w.dstdea, w.earned + allowance)));
+    const double limit = max(w.dstdea, w.earned + allowance) + w.addstd;
+    w.taxin1 = c[F::agi] - max(c[F::deduc], min(c[F::zbr], limit));
   }
   c[F::taxinc] = max(0.0, w.taxin1);
 }
@@ -339,22 +342,30 @@ void business_income_deduction(const Law87Ctx& x, Law87Work& w) {
 
   const double setax = c[F::setax];
   w.cgain = max(0.0, c[F::capgn]) + d[U::qualdiv];
-  w.d211 = max(0.0, d[U::sbusinc]) + max(0.0, d[U::pbusinc]);
-  w.d212 = max(0.0, d[U::sprofinc]) + max(0.0, d[U::pprofinc]);
+  // The businesses of the return net their profits and losses: a loss of one
+  // reduces the income of the others.
+  w.d211 = d[U::sbusinc] + d[U::pbusinc];
+  w.d212 = d[U::sprofinc] + d[U::pprofinc];
+  // The deductible half of the self-employment tax comes off the profits in
+  // proportion; a loss bears none of it.
+  const double prof211 = max(0.0, d[U::sbusinc]) + max(0.0, d[U::pbusinc]);
+  const double prof212 = max(0.0, d[U::sprofinc]) + max(0.0, d[U::pprofinc]);
+  const double se211 = prof211 > 0 ? 0.5 * setax * prof211 / (prof211 + prof212) : 0;
+  const double se212 = prof212 > 0 ? 0.5 * setax * prof212 / (prof211 + prof212) : 0;
 
   // Specified-service income (and S-corporation income) counts by the share
   // of the range not yet passed, once before and once after the 20 percent.
-  if (w.d212 > 0 || d[U::scorp] > 0) {
+  if (w.d212 != 0 || d[U::scorp] != 0) {
     w.sstb = d[U::scorp];
-    if (w.d212 > 0) w.sstb += max(0.0, w.d212 - 0.5 * setax * w.d212 / (w.d211 + w.d212));
+    if (w.d212 != 0) w.sstb += w.d212 - se212;
     w.perc1 = min(1.0, max(0.0, (c[F::taxinc] - w.phin1) / (w.phout1 - w.phin1)));
     w.perc2 = 1 - w.perc1;
     w.sstb = w.sstb * w.perc2;
     w.sstbde = S(0.2f) * w.sstb;
     w.sstbde = w.sstbde * w.perc2;
   }
-  if (w.d211 > 0) {
-    w.qbi = max(0.0, w.d211 - 0.5 * setax * w.d211 / (w.d211 + w.d212));
+  if (w.d211 != 0) {
+    w.qbi = w.d211 - se211;
     w.qbided = 0.2 * w.qbi;
   }
 

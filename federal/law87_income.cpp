@@ -41,6 +41,7 @@ void year_parameters(const Law87Ctx& x, Law87Work& w) {
   if (lawyr <= w.lawend) {
     w.exema = user::exem(lawyr);
     w.zbrmia = zbrmin(lawyr);
+    w.addstd = bbrack(w.nfile, lawyr) * w.blind;
     c[F::zbr] = bbrack(w.nfile, lawyr) * w.blind + user::zbrack(w.nfile, lawyr) / w.sepret;
     // Real property taxes of non-itemizers (2008, 2009) and the other
     // standard-deduction item (2009, 2010).
@@ -61,6 +62,7 @@ void year_parameters(const Law87Ctx& x, Law87Work& w) {
     w.exds = xndx * amt(2022).exclds / x22;
     w.almspr = xndx * amt(2022).almsep / x22;
     w.amtsp = xndx * amt(2022).amtsep / x22;
+    w.addstd = xndx * (bbrack(w.nfile, 2022) * w.blind) / x22;
     c[F::zbr] =
         xndx * (bbrack(w.nfile, 2022) * w.blind + user::zbrack(w.nfile, 2022) / w.sepret) / x22;
   }

@@ -34,6 +34,7 @@ struct Law87Work {
   int sepret = 0;    // 2 for a married person filing separately, else 1
   int nfile = 0;     // schedule: 1 single, 2 joint and separate, 3 head of household
   double blind = 0;  // number of aged and blind additions
+  double addstd = 0; // additional standard deduction for age and blindness
   double exema = 0;  // personal exemption per person
   double zbrmia = 0; // minimum standard deduction of a dependent filer
   double phasa = 0;  // threshold of the overall limitation of itemized deductions (joint amount)
@@ -145,6 +146,7 @@ struct Law87Work {
   double xline5 = 0, xline8 = 0; // refundable credit of larger families, 1998 to 2000
   double hoptot = 0, phaseh = 0, delta = 0, pcnt = 0;  // education credit phase-out
   double avail = 0;              // tax available for the nonrefundable credits
+  double crdlim = 0;             // tax the nonrefundable credits may reduce
 
   // Refundable credits, other taxes and rebates.
   double earnch = 0;             // earnings of the refundable child credit

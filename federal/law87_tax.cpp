@@ -537,7 +537,8 @@ void l87::minimum_tax(const Law87Ctx& x, Law87Work& w) {
   if (x.ext(ext::noamt) > 0) c[F::almtax] = 0;
   c[F::almpay] = c[F::almtax] > 0 ? 1 : 0;
 
-  c[F::taxbca] = lawyr <= 1999 ? c[F::taxbc] : c[F::almtax] + c[F::taxbc];
+  // Tax before credits with the minimum tax.
+  c[F::taxbca] = c[F::almtax] + c[F::taxbc];
 
   // Distance of taxable income to the break point of the minimum tax.
   w.bpamt = 0;

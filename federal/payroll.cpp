@@ -94,19 +94,19 @@ void compute(Run& run, const TaxUnit& data, int lawyr) {
   const int mstat = static_cast<int>(data[U::mstat]);
   const double sepret = (mstat == 3 || mstat == 6) ? 2 : 1;
 
-  // Self-employment earnings, each item floored at 0.
+  // Self-employment earnings, floored at 0: each earner's business income
+  // nets the profit and loss of his businesses.
   const double wages = data[U::wages];
-  double bus = max(data[U::schedc], 0.0) + max(data[U::farminc], 0.0) +
-               max(data[U::pbusinc], 0.0) + max(data[U::pprofinc], 0.0) +
-               max(data[U::sbusinc], 0.0) + max(data[U::sprofinc], 0.0);
+  const double pbus = max(data[U::pbusinc] + data[U::pprofinc], 0.0);
+  const double sbus = max(data[U::sbusinc] + data[U::sprofinc], 0.0);
+  double bus = max(data[U::schedc], 0.0) + max(data[U::farminc], 0.0) + pbus + sbus;
   double wage1, wage2, bus1, bus2;
   if (mstat == 2) {
     // Farm income is not split between the earners.
     wage1 = data[U::pwages];
     wage2 = data[U::swages];
-    bus1 = max(data[U::pbusinc], 0.0) + max(data[U::schedc] - data[U::sschedc], 0.0) +
-           max(data[U::pprofinc], 0.0);
-    bus2 = max(data[U::sbusinc], 0.0) + max(data[U::sschedc], 0.0) + max(data[U::sprofinc], 0.0);
+    bus1 = pbus + max(data[U::schedc] - data[U::sschedc], 0.0);
+    bus2 = sbus + max(data[U::sschedc], 0.0);
   } else {
     wage1 = wages;
     wage2 = 0;

@@ -161,9 +161,11 @@ struct Kentucky {
 };
 
 void setup(Run& run, const TaxUnit& data, const FedResult& comnew, Kentucky& k) {
-  k.fedtax = std::max(comnew[F::tax] - comnew[F::setax] -
-                          std::max(comnew[F::almtax] - comnew[F::regtax], 0.0),
-                      0.0);
+  // The federal tax deducted leaves out the self-employment tax and the
+  // minimum tax; from 1987 the federal tax holds the whole minimum tax.
+  const double mintax = k.law >= 1987 ? comnew[F::almtax]
+                                      : std::max(comnew[F::almtax] - comnew[F::regtax], 0.0);
+  k.fedtax = std::max(comnew[F::tax] - comnew[F::setax] - mintax, 0.0);
   k.excli = S(0.15f) * twn(run, data[U::intrec] - data[U::othint], 0, 450 * data[U::txp]);
   k.mst = static_cast<int>(data[U::mstat]);
   k.sep = k.mst == 3 || k.mst == 6 ? 2 : 1;
@@ -181,7 +183,8 @@ void adjusted_gross_income(Run& run, const TaxUnit& data, const FedResult& comne
   } else {
     const double addit = data[U::seadj];
     double subtra = data[U::stref];
-    if (law == 1990) subtra = subtra + comnew[F::tax];
+    // 1990: the federal income tax without the minimum tax.
+    if (law == 1990) subtra = subtra + comnew[F::tax] - comnew[F::almtax];
     calc.agi = comnew[F::agi] + addit - subtra;
   }
   // Unemployment compensation taxed in full.

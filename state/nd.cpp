@@ -158,14 +158,16 @@ std::array<Row, 5> schedule09(int law, const Tops& tops, double divisor) {
 }
 
 // The federal income tax deducted, through 2000: the tax before credits
-// less credits, with the other federal taxes and the minimum tax.
+// less credits, with the other federal taxes and the minimum tax. From 1987
+// the federal tax before credits (pretax) holds the minimum tax already.
 void federal_tax_deduction(NorthDakota& n) {
   const TaxUnit& data = n.data;
   const FedResult& comnew = n.comnew;
   n.fded = 0;
   if (n.law > 2000) return;
+  const double mintax = n.law <= 1986 ? comnew[F::almtax] : 0;
   n.fded = max(comnew[F::pretax] - comnew[F::credit] + data[U::forgn] + data[U::xtratax] +
-                   data[U::irapen] - comnew[F::earncr] + comnew[F::almtax],
+                   data[U::irapen] - comnew[F::earncr] + mintax,
                0.0);
 }
 

@@ -647,6 +647,21 @@ TEST_F(Law87CreditTest, NetInvestmentIncomeTax) {
   credits_to_final();
   EXPECT_EQ(c[F::dicare], S(0.038f) * 29000);
 
+  // Nonrefundable credits reduce the income tax, never the net investment
+  // income tax: 2014 single, AGI 220000 with 50000 of dividends, a tax of 300
+  // and a care credit of 600: 0 + 0.038s x 20000. The credits used are the
+  // tax, 300; the marginal rate keeps the 3.8 of the investment income tax.
+  start(2014, 1, 220000);
+  data[U::dividends] = 50000;
+  tax_before_credits(300);
+  c[F::chcr] = 600;
+  credits_to_final();
+  EXPECT_EQ(c[F::dicare], S(0.038f) * 20000);
+  EXPECT_EQ(c[F::taxaft], S(0.038f) * 20000);
+  EXPECT_EQ(c[F::tax], S(0.038f) * 20000);
+  EXPECT_EQ(c[F::credit], 300);
+  EXPECT_EQ(c[F::rate], 3.8);
+
   // 2012: none.
   start(2012, 1, 300000);
   data[U::dividends] = 50000;

@@ -300,6 +300,29 @@ TEST(Law87Exemptions, DependentFiler) {
   d[U::wages] = 3000;
   EXPECT_EQ(calc(run, d, 2015)[F::zbr], 3350);
   EXPECT_EQ(run.comnew[F::taxinc], 1650);  // 5000 - 3350
+
+  // The additional amounts for age and blindness come on top of the
+  // dependent's limit. 2019, aged 70, interest 20000: min(12200, max(1100,
+  // 0 + 350)) + 1650 = 2750; taxable 17250; tax 970 + 0.12 x (17250 - 9700)
+  // = 1876.
+  d = unit(1, 0, 0, 0);
+  d[U::intrec] = 20000;
+  d[U::depfiler] = 1;
+  d[U::nold] = 1;
+  calc(run, d, 2019);
+  EXPECT_EQ(run.comnew[F::zbr], 2750);
+  EXPECT_EQ(run.comnew[F::taxinc], 17250);
+  EXPECT_EQ(run.comnew[F::taxbc], 1876);
+  // 1990, aged and blind, wages 1000, interest 5000: min(3250, max(500,
+  // 1000)) + 2 x 800 = 2600; taxable 6000 - 2600.
+  d = unit(1, 0, 0, 1000);
+  d[U::intrec] = 5000;
+  d[U::depfiler] = 1;
+  d[U::nold] = 1;
+  d[U::blnd] = 1;
+  calc(run, d, 1990);
+  EXPECT_EQ(run.comnew[F::zbr], 2600);
+  EXPECT_EQ(run.comnew[F::taxinc], 3400);
 }
 
 TEST(Law87BusinessIncome, QualifiedBusinessIncomeDeduction) {
@@ -322,6 +345,19 @@ TEST(Law87BusinessIncome, QualifiedBusinessIncomeDeduction) {
       // An S-corporation loss larger than the service income: no deduction,
       // and taxable income is not raised (46000 - 12200).
       {2019, 1, 50000, 1000, 0, -5000, 0, 0, 33800},
+      // The businesses net: a service loss of 50000 against business income
+      // of 50000 leaves no business income (0.2s x -50000 + 0.2 x 50000 =
+      // -0.00015, floored at 0); 100000 - 12200.
+      {2019, 1, 100000, -50000, 50000, 0, 0, 0, 87800},
+      // A service loss of 10000 against 30000: 0.2 x 30000 - 0.2s x 10000 =
+      // 6000 - 2000.0000298; 70000 - 12200 = 57800 less it.
+      {2019, 1, 50000, -10000, 30000, 0, 0, 6000 - 2000.0000298023224,
+       57800 - (6000 - 2000.0000298023224)},
+      // An S-corporation loss of 5000 against business income of 10000:
+      // 0.2 x 10000 - 0.2s x 5000 = 2000 - 1000.0000149; 55000 - 12200 =
+      // 42800 less it.
+      {2019, 1, 50000, 0, 10000, -5000, 0, 2000 - 1000.0000149011612,
+       42800 - (2000 - 1000.0000149011612)},
       // 2023: the range is the 2022 one carried by the price index, starting
       // at 170050 x 2814 / 2730 = 175282.3; 175000 is below it, so the whole
       // 0.2s x 10000 is allowed (unscaled, 175000 would be inside the range).
@@ -339,6 +375,17 @@ TEST(Law87BusinessIncome, QualifiedBusinessIncomeDeduction) {
     const FedResult& c = calc(run, d, r.year);
     EXPECT_EQ(c[F::dedbus], r.dedbus);
     EXPECT_NEAR(c[F::taxinc], r.taxinc, r.year == 2023 ? 1e-9 : 0);
+  }
+  // A joint return nets the spouses' businesses: 40000 - 10000 = 30000,
+  // 0.2 x 30000 = 6000; 130000 - 24400 - 6000.
+  {
+    vorpel::Run run;
+    TaxUnit d = unit(2, 2, 0, 100000);
+    d[U::pbusinc] = 40000;
+    d[U::sbusinc] = -10000;
+    const FedResult& c = calc(run, d, 2019);
+    EXPECT_EQ(c[F::dedbus], 6000);
+    EXPECT_EQ(c[F::taxinc], 99600);
   }
   // Before 2018 no such deduction.
   vorpel::Run run;

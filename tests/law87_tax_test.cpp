@@ -637,14 +637,16 @@ TEST_F(Law87TaxTest, NoamtAndBreakPoint) {
   EXPECT_EQ(c[F::taxbca], 55389);
 }
 
-// Up to 1999 the tax before credits with the AMT is the regular tax alone.
-TEST_F(Law87TaxTest, TaxbcaBefore2000) {
+// The tax before credits with the AMT holds the minimum tax in 1999 as in
+// later years. AMT income 400000: the exemption 33750 is gone (a quarter of
+// 287500 above 112500); 0.28 x 400000 - 175000 x 0.02 = 108500.
+TEST_F(Law87TaxTest, TaxbcaWithTheMinimumTax1999) {
   start(1999, 1);
   nonitemizer(400000);
   c[F::taxbc] = 1000;
   amt();
   EXPECT_NEAR(c[F::almtax], 108500 - 1000, 1e-9);
-  EXPECT_EQ(c[F::taxbca], 1000);
+  EXPECT_NEAR(c[F::taxbca], 108500, 1e-9);
 }
 
 // The same three itemizers through the whole routine, from wages and the
@@ -680,6 +682,85 @@ TEST(Law87TaxWhole, HighIncomeItemizer) {
     EXPECT_NEAR(c[F::tamt1], k.tamt1, 1e-6);
     EXPECT_NEAR(c[F::almtax], k.almtax, 1e-3);
     EXPECT_EQ(c[F::almpay], 1);
+  }
+}
+
+// 1987 to 1999 the minimum tax is charged; up to 1997 the personal credits
+// may not take the regular tax below the tentative minimum tax.
+TEST(Law87TaxWhole, MinimumTaxCharged1987To1999) {
+  // Single, wages 150000, property tax 40000, other taxes 20000: AMT income
+  // 150000 (the taxes come back); exemption 33750 - 0.25 x (150000 -
+  // 112500) = 24375; 125625 x 0.26 = 32662.50, in 1997 as in 1999. Taxable
+  // income is below 150000 - 59000 = 91000 and the regular tax below 0.31 x
+  // 91000 = 28210: the tax is the tentative minimum tax. A care credit of
+  // 20 x 0.01s x 2400 = 479.9999893 (one child under 13) offsets the minimum
+  // tax in 1999; in 1997 the credits may not go below the tentative tax.
+  struct Single {
+    int year;
+    double childcare, credit, tax;
+  };
+  const Single singles[] = {
+      {1999, 0, 0, 32662.5},
+      {1999, 2400, 479.9999893, 32182.5000107},
+      {1997, 2400, 0, 32662.5},
+  };
+  for (const Single& k : singles) {
+    SCOPED_TRACE(testing::Message() << k.year << " care " << k.childcare);
+    vorpel::Run run;
+    TaxUnit d = law87_test::unit(1, 1, 0, 150000);
+    d[U::ided] = -1;
+    d[U::proptax] = 40000;
+    d[U::otheritem] = 20000;
+    d[U::dep13] = 1;
+    d[U::childcare] = k.childcare;
+    const FedResult& c = law87_test::calc(run, d, k.year);
+    EXPECT_NEAR(c[F::alminc], 125625, 1e-9);
+    EXPECT_NEAR(c[F::taxbca], 32662.5, 1e-6);
+    EXPECT_NEAR(c[F::almtax], 32662.5 - c[F::taxbc], 1e-6);
+    EXPECT_NEAR(c[F::credit], k.credit, 1e-6);
+    EXPECT_NEAR(c[F::taxaft], k.tax, 1e-6);
+    EXPECT_NEAR(c[F::tax], k.tax, 1e-6);
+  }
+
+  // 1991 joint, wages 60000 and 40000, two children under 13, care expenses
+  // 4800: care credit 20 percent (AGI above 28000) = 960 (20 x 0.01s x 4800
+  // = 959.9999785). Four exemptions of 2150 = 8600; AMT income 100000 for an
+  // itemizer of property tax (added back) or for a non-itemizer; exemption
+  // 40000; tentative minimum tax 0.24 x 60000 = 14400.
+  struct Case {
+    double proptax;
+    double taxbc, credit, almtax, tax;
+  };
+  const Case cases[] = {
+      // Standard deduction 5700: taxable 85700; 0.15 x 34000 + 0.28 x 48150
+      // + 0.31 x 3550 = 5100 + 13482 + 1100.5 = 19682.5. The credit fits
+      // under 19682.5 - 14400: tax 19682.5 - 959.9999785.
+      {0, 19682.5, 959.9999785, 0, 18722.5000215},
+      // Itemized 22400: taxable 69000; 5100 + 0.28 x 35000 = 14900. Only
+      // 14900 - 14400 = 500 of the credit: tax 14400.
+      {22400, 14900, 500, 0, 14400},
+      // Itemized 40000: taxable 51400; 5100 + 0.28 x 17400 = 9972 below the
+      // tentative minimum tax: minimum tax 4428, no credit; tax 14400.
+      {40000, 9972, 0, 4428, 14400},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.proptax);
+    vorpel::Run run;
+    TaxUnit d = law87_test::unit(2, 2, 2, 100000);
+    d[U::pwages] = 60000;
+    d[U::swages] = 40000;
+    d[U::dep13] = 2;
+    d[U::childcare] = 4800;
+    if (k.proptax > 0) {
+      d[U::ided] = -1;
+      d[U::proptax] = k.proptax;
+    }
+    const FedResult& c = law87_test::calc(run, d, 1991);
+    EXPECT_NEAR(c[F::taxbc], k.taxbc, 1e-6);
+    EXPECT_NEAR(c[F::alminc], 60000, 1e-9);
+    EXPECT_NEAR(c[F::almtax], k.almtax, 1e-6);
+    EXPECT_NEAR(c[F::credit], k.credit, 1e-6);
+    EXPECT_NEAR(c[F::tax], k.tax, 1e-6);
   }
 }
 

@@ -46,6 +46,52 @@ TEST(Payroll, TwoEarnersShareTheAdditionalMedicareTax) {
   EXPECT_EQ(c[F::rmear], 0.009);
 }
 
+// Each earner's self-employment earnings net the profits and losses of his
+// businesses before the floor at 0; one spouse's loss does not reduce the
+// other's earnings.
+TEST(Payroll, EachEarnerNetsHisBusinesses) {
+  const double ow = 2 * (S(0.0765f) - S(0.0145f));
+  const double hw = 2 * S(0.0145f);
+
+  // 2019 single, wages 100000, business income 50000 and a service-business
+  // loss of 50000: no self-employment earnings; 100000 x 15.3 percent.
+  vorpel::Run run;
+  TaxUnit single;
+  single[U::mstat] = 1;
+  single[U::pwages] = 100000;
+  single[U::wages] = 100000;
+  single[U::pbusinc] = 50000;
+  single[U::pprofinc] = -50000;
+  sstax(run, single, 2019);
+  EXPECT_EQ(run.comnew[F::fica], 100000 * ow + 100000 * hw);
+  EXPECT_EQ(run.comnew[F::setax], 0);
+
+  // 2019 joint without wages: the taxpayer 30000 - 10000 = 20000, the
+  // spouse's loss of 5000 his own. Earnings 20000 x 0.9235s, taxed at 12.4
+  // (OASDI) and 2.9 (HI) percent.
+  TaxUnit couple;
+  couple[U::mstat] = 2;
+  couple[U::pbusinc] = 30000;
+  couple[U::pprofinc] = -10000;
+  couple[U::sbusinc] = -5000;
+  run.comnew.clear();
+  sstax(run, couple, 2019);
+  const double b1 = 20000 * S(0.9235f);
+  EXPECT_EQ(run.comnew[F::ssearn], b1);
+  EXPECT_NEAR(run.comnew[F::fica], b1 * (S(0.153f) - S(0.029f)) + b1 * S(0.029f), 1e-9);
+  EXPECT_NEAR(run.comnew[F::setax], b1 * S(0.124f) + b1 * S(0.029f), 1e-9);
+
+  // Every year: 1985 single, 10000 - 4000 = 6000 at the 11.8 percent of
+  // 1985 (before 1990 the earnings count in full).
+  TaxUnit early;
+  early[U::mstat] = 1;
+  early[U::pbusinc] = 10000;
+  early[U::pprofinc] = -4000;
+  run.comnew.clear();
+  sstax(run, early, 1985);
+  EXPECT_NEAR(run.comnew[F::fica], 6000 * (S(0.118f) - S(0.027f)) + 6000 * S(0.027f), 1e-9);
+}
+
 // A run keeps the payroll taxes it computed for the record and its raised
 // cases. A unit computed before is taken again only when every item the tax
 // reads, the law year and the switch brk are the same: the rate slot of the

@@ -132,6 +132,13 @@ TEST(KentuckyTax, IncomeDeductionsScheduleAndCredits) {
        0,
        {.agi = 26932.49999731779, .stded = 850, .xitded = 300, .taxinc = 26082.49999731779,
         .chcr = 0, .credit = 1500, .rt = 0.06}},
+      // 1988: the federal tax of 5000 holds a minimum tax of 2000, which is
+      // not deducted: income 30000 - 3000 = 27000; taxable 27000 - 650 =
+      // 26350: 280 + 18350 x 6% = 1381.
+      {"1988 federal tax without the minimum tax", 1988, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 30000}, {F::tax, 5000}, {F::almtax, 2000}, {F::regtax, 3000}},
+       1381,
+       {.agi = 27000, .stded = 650, .taxinc = 26350, .rt = 0.06}},
       // 2015 aged single: family of two (the taxpayer counted twice). Income
       // 17000 / 1.242 = 13687.600644122384 between 13343 (0.9) and 13856
       // (0.8): w = 0.6717361483867126, share 0.8328263851613288. Tax T(17000

@@ -158,6 +158,14 @@ TEST(NorthDakota, TaxTo2000) {
        {{F::agi, 36000}, {F::taxinc, 30000}, {F::pretax, 3000}, {F::cded, 1},
         {F::taxbc, 20000}},
        tax90, {.agi = 0, .exemp = 0, .stded = 0, .xitded = 0, .taxinc = ti90, .rt = 0.0933}},
+      // From 1987 the federal tax before credits holds the minimum tax: a
+      // regular tax of 2500 and a minimum tax of 500 make the same 3000
+      // deducted, not 3500.
+      {"1990 joint with the minimum tax", 1990,
+       {{U::mstat, 2}, {U::txp, 2}, {U::sttax, 1000}, {U::medexp, 3000}},
+       {{F::agi, 36000}, {F::taxinc, 30000}, {F::pretax, 3000}, {F::almtax, 500}, {F::cded, 1},
+        {F::taxbc, 20000}},
+       tax90, {.taxinc = ti90}},
       // Contributions of 600: half is 300, at most 250 from 1981.
       {"1990 contribution credit capped", 1990,
        {{U::mstat, 2}, {U::txp, 2}, {U::sttax, 1000}, {U::medexp, 3000}, {U::cash, 600}},
