@@ -105,7 +105,13 @@ double salt_deducted(const Run& run, const TaxUnit& data, double sep) {
   return std::min(salt_cap(run, sep), data[U::sttax] + data[U::proptax] + data[U::otheritem]);
 }
 
+double salt_above_cap(const Run& run, const TaxUnit& data, double sep) {
+  const double taxes = data[U::sttax] + data[U::proptax] + data[U::otheritem];
+  return taxes - salt_deducted(run, data, sep);
+}
+
 double sttax_within_cap(const Run& run, const TaxUnit& data, double sep) {
+  if (salt_above_cap(run, data, sep) == 0) return data[U::sttax];
   const double other = data[U::otheritem] + data[U::proptax];
   return std::max(std::min(data[U::sttax], salt_deducted(run, data, sep) - other), 0.0);
 }

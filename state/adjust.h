@@ -45,9 +45,13 @@ double salt_cap(const Run& run, double sep);
 // state income, property and other taxes together, up to the cap.
 double salt_deducted(const Run& run, const TaxUnit& data, double sep);
 
+// From 2018: the state and local taxes the cap leaves out of the federal
+// itemized deductions (0 within the cap).
+double salt_above_cap(const Run& run, const TaxUnit& data, double sep);
+
 // From 2018: the state income tax inside the federal deduction of state and
-// local taxes: what the cap leaves after property and other taxes, none when
-// they fill it.
+// local taxes: all of it within the cap; above, what the cap leaves after
+// property and other taxes, none when they fill it.
 double sttax_within_cap(const Run& run, const TaxUnit& data, double sep);
 
 // Share left in a phase-out between two amounts: 1 at y <= alow, 0 at

@@ -184,16 +184,12 @@ void income_from_1987(const Run& run, const TaxUnit& data, const FedResult& comn
 
   // Itemized deductions before the federal limitation, less the state income
   // tax, plus employee business expenses. From 2018 California does not cap
-  // the deduction of taxes: the taxes the capped federal deduction holds give
-  // way to the whole property and other taxes, and the state income tax
-  // stays out.
-  if (law <= 2017) {
-    calc.xitded = std::max(comnew[F::deducp] - data[U::sttax] + data[U::bus], 0.0);
-  } else {
-    const double taxes = data[U::proptax] + data[U::otheritem];
-    calc.xitded = std::max(
-        comnew[F::deducp] - salt_deducted(run, data, w.sep) + taxes + data[U::bus], 0.0);
-  }
+  // the deduction of taxes: the taxes the federal cap left out come back,
+  // so that the whole property and other taxes count and the state income
+  // tax stays out.
+  const double uncapped = law >= 2018 ? salt_above_cap(run, data, w.sep) : 0;
+  calc.xitded =
+      std::max(comnew[F::deducp] - data[U::sttax] + data[U::bus] + uncapped, 0.0);
 
   // Threshold of the reduction: 100000 single and separate, 150000 head of
   // household, 200000 joint; indexed from 1992.
