@@ -8,6 +8,7 @@
 #include "core/run.h"
 #include "state/states.h"
 #include "driver_testutil.h"
+#include "state_case.h"
 
 namespace vorpel {
 namespace {
@@ -735,6 +736,33 @@ TEST(CaEndToEnd, Joint2021TwoChildren) {
   EXPECT_EQ(f[35], "70394.00");  // state taxable income
   EXPECT_EQ(f[39], "1178.00");   // state credits
   EXPECT_EQ(f[40], "6.00");      // state rate
+}
+
+// Homeowners whose taxes pass the federal cap, through the driver (2019 and
+// 2021 joint, ages 45, mortgage interest 15000, property tax 8000): California
+// itemizes 15000 + 8000 = 23000 whatever the state tax fed back and whether
+// or not the federal return itemizes (2019 it does, 15000 + 10000 above
+// 24400; 2021 it does not, 25000 below 25100). Federal agi carries the 0.001
+// of dividends: 2019 taxable 177000.001, tax 10797.8976672 + 9.3% x 0.001 -
+// 244 = 10553.8977602; 2021 227000.001, 15119.06 + 0.000093 - 258 =
+// 14861.060093 (the tops are the indexed 2012 tops, see above).
+TEST(CaEndToEnd, HomeownersAboveTheFederalCap) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page sage pwages swages mortgage proptax idtl\n"
+      "1 2019 5 2 45 45 120000 80000 15000 8000 2\n"
+      "2 2021 5 2 45 45 150000 100000 15000 8000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto rows = testing::records(e.out);
+  ASSERT_EQ(rows.size(), 2u) << e.out;
+  const char* tax[] = {"10553.90", "14861.06"};
+  const char* fed[] = {"25000.00", ".00"};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& f = rows[i];
+    ASSERT_GE(f.size(), 41u) << e.out;
+    EXPECT_EQ(f[4], tax[i]) << "record " << f[0];       // state income tax
+    EXPECT_EQ(f[16], fed[i]) << "record " << f[0];      // federal itemized deductions
+    EXPECT_EQ(f[34], "23000.00") << "record " << f[0];  // state itemized deductions
+  }
 }
 
 }  // namespace
