@@ -95,11 +95,25 @@ double sttax_above_standard(const TaxUnit& data, const FedResult& comnew) {
   return std::min(std::max(comnew[F::deduc] - comnew[F::zbrst], 0.0), data[U::sttax]);
 }
 
-double sttax_within_cap(const TaxUnit& data, double sep) {
+double salt_cap(const Run& run, double sep) {
+  const double saltcap = run.psubr.extnd[ext::saltcap];
+  if (saltcap == -1) return 0;
+  return (saltcap > 0 ? saltcap : 10000.0) / sep;
+}
+
+double salt_deducted(const Run& run, const TaxUnit& data, double sep) {
+  return std::min(salt_cap(run, sep), data[U::sttax] + data[U::proptax] + data[U::otheritem]);
+}
+
+double salt_above_cap(const Run& run, const TaxUnit& data, double sep) {
+  const double taxes = data[U::sttax] + data[U::proptax] + data[U::otheritem];
+  return taxes - salt_deducted(run, data, sep);
+}
+
+double sttax_within_cap(const Run& run, const TaxUnit& data, double sep) {
+  if (salt_above_cap(run, data, sep) == 0) return data[U::sttax];
   const double other = data[U::otheritem] + data[U::proptax];
-  const double capped =
-      std::min(10000 / sep, data[U::sttax] + data[U::proptax] + data[U::otheritem]);
-  return std::max(std::min(data[U::sttax], capped - other), 0.0);
+  return std::max(std::min(data[U::sttax], salt_deducted(run, data, sep) - other), 0.0);
 }
 
 double disap(Run& run, double y, double alow, double ahigh) {

@@ -35,11 +35,24 @@ double disab(const TaxUnit& data, const FedResult& comnew, int law);
 // itemized deductions do not exceed it.
 double sttax_above_standard(const TaxUnit& data, const FedResult& comnew);
 
+// From 2018: the cap on the federal deduction of state and local taxes, as
+// the federal itemized deductions apply it: 10000, or the policy cap saltcap
+// when it is set (none when it is -1), divided by sep (2 for a separate
+// return).
+double salt_cap(const Run& run, double sep);
+
+// From 2018: the state and local taxes the federal itemized deductions hold:
+// state income, property and other taxes together, up to the cap.
+double salt_deducted(const Run& run, const TaxUnit& data, double sep);
+
+// From 2018: the state and local taxes the cap leaves out of the federal
+// itemized deductions (0 within the cap).
+double salt_above_cap(const Run& run, const TaxUnit& data, double sep);
+
 // From 2018: the state income tax inside the federal deduction of state and
-// local taxes, which is capped at 10000 (divided by sep, 2 for a separate
-// return): what the cap leaves after property and other taxes, none when
-// they fill it.
-double sttax_within_cap(const TaxUnit& data, double sep);
+// local taxes: all of it within the cap; above, what the cap leaves after
+// property and other taxes, none when they fill it.
+double sttax_within_cap(const Run& run, const TaxUnit& data, double sep);
 
 // Share left in a phase-out between two amounts: 1 at y <= alow, 0 at
 // y >= ahigh, falling linearly between. A range with ahigh <= alow is

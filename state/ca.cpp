@@ -13,6 +13,7 @@
 #include "core/arith.h"
 #include "federal/eitc.h"
 #include "federal/nlaw.h"
+#include "state/adjust.h"
 #include "state/ca_tables.h"
 #include "state/states.h"
 #include "tables/lookup.h"
@@ -165,8 +166,8 @@ void income_1977_1986(const TaxUnit& data, const FedResult& comnew, int law, Ca&
 
 // From 1987: federal adjusted gross income less the state's subtractions;
 // federal itemized deductions, reduced above a threshold of federal income.
-void income_from_1987(const TaxUnit& data, const FedResult& comnew, int law, Ca& w,
-                      StateBlock& calc) {
+void income_from_1987(const Run& run, const TaxUnit& data, const FedResult& comnew, int law,
+                      Ca& w, StateBlock& calc) {
   w.reduce = 0;
   const double addit = 0;
   double subtra = comnew[F::untax] + data[U::stref] + comnew[F::ssagi];
@@ -182,8 +183,13 @@ void income_from_1987(const TaxUnit& data, const FedResult& comnew, int law, Ca&
   calc.agi = w.fagi + addit - subtra;
 
   // Itemized deductions before the federal limitation, less the state income
-  // tax, plus employee business expenses.
-  calc.xitded = std::max(comnew[F::deducp] - data[U::sttax] + data[U::bus], 0.0);
+  // tax, plus employee business expenses. From 2018 California does not cap
+  // the deduction of taxes: the taxes the federal cap left out come back,
+  // so that the whole property and other taxes count and the state income
+  // tax stays out.
+  const double uncapped = law >= 2018 ? salt_above_cap(run, data, w.sep) : 0;
+  calc.xitded =
+      std::max(comnew[F::deducp] - data[U::sttax] + data[U::bus] + uncapped, 0.0);
 
   // Threshold of the reduction: 100000 single and separate, 150000 head of
   // household, 200000 joint; indexed from 1992.
@@ -503,7 +509,7 @@ double catax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   if (law <= 1986) {
     income_1977_1986(data, comnew, law, w, calc);
   } else {
-    income_from_1987(data, comnew, law, w, calc);
+    income_from_1987(run, data, comnew, law, w, calc);
   }
 
   // Tax of the rate tables, credits, minimum taxes.

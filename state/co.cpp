@@ -253,8 +253,13 @@ void taxable_income_from_1987(Colorado& a) {
   // 2020: unemployment compensation left out of federal income is taxed.
   if (law == 2020) taxinc = max(c[F::taxinc] - d[U::stref] + d[U::ui] - c[F::untax], 0.0);
   // The state income tax deducted federally, as far as it raised the
-  // deduction above the standard deduction.
-  if (law >= 1992 && c[F::cded] > 0) taxinc = taxinc + sttax_above_standard(d, c);
+  // deduction above the standard deduction; from 2018 only the part of it the
+  // capped federal deduction of taxes holds.
+  if (law >= 1992 && c[F::cded] > 0) {
+    double added = sttax_above_standard(d, c);
+    if (law >= 2018) added = min(added, sttax_within_cap(a.run, d, a.sep));
+    taxinc = taxinc + added;
+  }
   const double penexc =
       twn(a.run, d[U::othpens] + d[U::pensions] + c[F::ssagi], 0, pnsion(law) * a.txp);
   if (d[U::nold] > 0) taxinc = max(taxinc - penexc, 0.0);

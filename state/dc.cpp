@@ -356,8 +356,8 @@ void standard_deduction(Run& run, Dc& w, const TaxUnit& data, int law, StateBloc
 
 // A unit that itemizes federally takes its District itemized deductions,
 // even when they are below the standard deduction.
-void itemized_deductions(Dc& w, const TaxUnit& data, const FedResult& comnew, int law,
-                         StateBlock& calc) {
+void itemized_deductions(const Run& run, Dc& w, const TaxUnit& data, const FedResult& comnew,
+                         int law, StateBlock& calc) {
   calc.xitded = 0;
   const double deducp = comnew[F::deducp];
   if (!(comnew[F::cded] > 0 && deducp > 0)) return;
@@ -372,10 +372,10 @@ void itemized_deductions(Dc& w, const TaxUnit& data, const FedResult& comnew, in
     calc.xitded =
         std::max(0.0, comnew[F::deduc] - comnew[F::deduc] * data[U::sttax] / deducp);
   } else {
-    const double sttax =
-        std::min(10000 / sep, data[U::sttax] + data[U::proptax] + data[U::otheritem]);
-    calc.xitded =
-        deducp - std::min(data[U::sttax], sttax - (data[U::proptax] + data[U::otheritem]));
+    // The District follows the federal cap on taxes: only the state income
+    // tax inside the capped taxes comes out (none when property and other
+    // taxes fill the cap: what the cap left out does not come back).
+    calc.xitded = deducp - sttax_within_cap(run, data, sep);
   }
   // Limitation above 200000 (100000 for a separate filer): 5% of the excess,
   // medical expenses and casualty losses exempt.
@@ -558,7 +558,7 @@ double dctax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   filing_status(w, data);
   adjusted_gross_income(data, comnew, law, calc);
   standard_deduction(run, w, data, law, calc);
-  itemized_deductions(w, data, comnew, law, calc);
+  itemized_deductions(run, w, data, comnew, law, calc);
   exemptions(w, data, law, calc);
   bracket_tax(run, w, data, law, calc);
 

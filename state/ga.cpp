@@ -10,6 +10,7 @@
 #include "core/arith.h"
 #include "core/year_table.h"
 #include "federal/nlaw.h"
+#include "state/adjust.h"
 #include "state/states.h"
 
 namespace vorpel {
@@ -232,11 +233,16 @@ void standard_deduction(Run& run, const Ga& w, int law, StateBlock& calc) {
   }
 }
 
-// Federal itemized deductions less state income tax; to 1986 also less other
+// Federal itemized deductions less state income tax (from 2018 the part of
+// it the capped federal deduction of taxes holds); to 1986 also less other
 // deductions, and 1983 to 1986 with Georgia's own medical deduction.
-void itemized_deductions(const TaxUnit& data, const FedResult& comnew, int law,
-                         StateBlock& calc) {
+void itemized_deductions(const Run& run, const Ga& w, const TaxUnit& data,
+                         const FedResult& comnew, int law, StateBlock& calc) {
   const double cded = comnew[F::cded];
+  if (law >= 2018) {
+    calc.xitded = cded * (comnew[F::deduc] - sttax_within_cap(run, data, w.sep));
+    return;
+  }
   if (law >= 1987) {
     calc.xitded = cded * (comnew[F::deduc] - data[U::sttax]);
     return;
@@ -306,7 +312,7 @@ double gatax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   if (law >= 1988) calc.agi = calc.agi - comnew[F::ssagi];
   exemptions(w, data, law, calc);
   standard_deduction(run, w, law, calc);
-  itemized_deductions(data, comnew, law, calc);
+  itemized_deductions(run, w, data, comnew, law, calc);
   bracket_tax(run, w, data, law, calc);
 
   child_care_credit(run, data, comnew, law, calc);

@@ -8,6 +8,7 @@
 #include "core/arith.h"
 #include "core/year_table.h"
 #include "federal/nlaw.h"
+#include "state/adjust.h"
 #include "state/states.h"
 #include "tables/lookup.h"
 
@@ -241,9 +242,11 @@ void standard_deduction(Hawaii& h) {
   if (h.law == 1986) calc.stded = calc.stded + gifts;
 }
 
-// Itemized deductions: the federal ones before the federal limitation, less
-// the state income tax at high incomes from 2011, with the medical floor of
-// 2017-2021 and Hawaii's own limitations.
+// Itemized deductions: the federal ones before the federal limitation (from
+// 2018 with the taxes the federal cap left out: Hawaii does not cap the
+// deduction of state and local taxes), less the state income tax at high
+// incomes from 2011, with the medical floor of 2017-2021 and Hawaii's own
+// limitations.
 void itemized_deductions(Hawaii& h) {
   const TaxUnit& data = h.data;
   const FedResult& comnew = h.comnew;
@@ -253,6 +256,7 @@ void itemized_deductions(Hawaii& h) {
   const int sep = h.sep;
   const double txp = data[U::txp];
   calc.xitded = comnew[F::deducp];
+  if (law >= 2018) calc.xitded = calc.xitded + salt_above_cap(h.run, data, sep);
 
   if (in(law, 2011, 2021)) {
     double phfagi = 200000;

@@ -190,13 +190,15 @@ void income(Idaho& a) {
   if (law == 2020) agi = agi + d[U::ui] - c[F::untax];
 }
 
-// Itemized deductions: the federal ones without the state income tax; above
+// Itemized deductions: the federal ones without the state income tax (from
+// 2018 the part of it the capped federal deduction of taxes holds); above
 // the threshold 1991 to 2017 the limited ones without its share.
 void itemized(Idaho& a) {
   const TaxUnit& d = a.data;
   const FedResult& c = a.comnew;
   double& xitded = a.calc.xitded;
-  xitded = max(c[F::deducp] - d[U::sttax], 0.0);
+  const double sttax = a.law >= 2018 ? sttax_within_cap(a.run, d, a.sep) : d[U::sttax];
+  xitded = max(c[F::deducp] - sttax, 0.0);
   if (in(a.law, 1991, 2017) && a.calc.agi > a.phas92 && c[F::deducp] > 0) {
     xitded = max(c[F::deduc] - c[F::deduc] * d[U::sttax] / c[F::deducp], 0.0);
   }

@@ -282,10 +282,12 @@ void standard_deduction(Run& run, const TaxUnit& data, const Maryland& m, StateB
   }
 }
 
-void itemized_deductions(const TaxUnit& data, const FedResult& comnew, Maryland& m,
-                         StateBlock& calc) {
+// The federal itemized deductions less the state income tax: from 2018 the
+// part of it the capped federal deduction of taxes holds.
+void itemized_deductions(const Run& run, const TaxUnit& data, const FedResult& comnew,
+                         Maryland& m, StateBlock& calc) {
   const double deducp = comnew[F::deducp];
-  const double sttax = data[U::sttax];
+  const double sttax = m.law >= 2018 ? sttax_within_cap(run, data, m.sep) : data[U::sttax];
   if (m.law <= 1986) {
     calc.xitded = std::max(comnew[F::zbr], deducp - sttax);
   } else {
@@ -421,7 +423,7 @@ double mdtax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   setup(data, m);
   adjusted_gross_income(run, data, comnew, m, calc);
   standard_deduction(run, data, m, calc);
-  itemized_deductions(data, comnew, m, calc);
+  itemized_deductions(run, data, comnew, m, calc);
   exemptions(data, comnew, m, calc);
   calc.taxinc = std::max(calc.agi - m.deduc - calc.exemp, 0.0);
   base_tax(run, data, m, calc);

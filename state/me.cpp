@@ -325,10 +325,11 @@ void standard_deduction(Run& run, Maine& w, const TaxUnit& data, const FedResult
 }
 
 // Federal itemized deductions without the state income tax (from 2013 the
-// share of it left after the federal limitation), within a ceiling; the
+// share of it left after the federal limitation; from 2018 of the part of it
+// the capped federal deduction of taxes holds), within a ceiling; the
 // deduction is the larger of these and the standard deduction.
-void itemized_deductions(Maine& w, const TaxUnit& data, const FedResult& comnew,
-                         StateBlock& calc) {
+void itemized_deductions(const Run& run, Maine& w, const TaxUnit& data,
+                         const FedResult& comnew, StateBlock& calc) {
   w.deduc = calc.stded;
   if (!(comnew[F::cded] > 0 && comnew[F::deducp] > 0)) return;
   const double sttax = data[U::sttax];
@@ -344,7 +345,8 @@ void itemized_deductions(Maine& w, const TaxUnit& data, const FedResult& comnew,
       calc.xitded = std::max(calc.xitded - basic, 0.0);
     }
   } else {
-    const double share = sttax - (comnew[F::deducp] - comnew[F::deduc]) * sttax / comnew[F::deducp];
+    const double held = w.law >= 2018 ? sttax_within_cap(run, data, w.sep) : sttax;
+    const double share = held - (comnew[F::deducp] - comnew[F::deduc]) * held / comnew[F::deducp];
     calc.xitded = std::min(xitd(w.law), std::max(comnew[F::deduc] - share, 0.0));
   }
   w.deduc = std::max(calc.xitded, calc.stded);
@@ -588,7 +590,7 @@ double metax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   setup(run, w, data);
   adjusted_gross_income(w, data, comnew, calc);
   standard_deduction(run, w, data, comnew, calc);
-  itemized_deductions(w, data, comnew, calc);
+  itemized_deductions(run, w, data, comnew, calc);
   deduction_phaseout(w, data, calc);
   exemptions(w, data, comnew, calc);
   calc.taxinc = std::max(calc.agi - w.deduc - calc.exemp, 0.0);

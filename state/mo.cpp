@@ -199,13 +199,22 @@ double pension_exemption(const Mo& w, const TaxUnit& data, const FedResult& comn
   return std::max(std::max(std::min(ssmax(law), p) - w.ssaxmp, 0.0) - x, 0.0);
 }
 
-// The state income tax that the federal limitation of itemized deductions
-// leaves, 1993-2017: the limitation in proportion to the deductions it
-// reaches (all but medical expenses, investment interest and casualty
-// losses).
-double state_tax_left(const Mo& w, const TaxUnit& data, const FedResult& comnew) {
+// The state income tax the federal itemized deductions hold. 1993-2017 what
+// the federal limitation of itemized deductions leaves: the limitation in
+// proportion to the deductions it reaches (all but medical expenses,
+// investment interest and casualty losses). From 2018, when the state and
+// local taxes pass the federal cap, the state income tax's proportion of the
+// capped taxes.
+double state_tax_left(const Run& run, const Mo& w, const TaxUnit& data,
+                      const FedResult& comnew) {
   const double sttax = data[U::sttax];
-  if (!in(w.law, 1993, 2017)) return sttax;
+  if (w.law >= 2018) {
+    const double taxes = sttax + data[U::proptax] + data[U::otheritem];
+    const double capped = salt_deducted(run, data, w.sep);
+    if (capped < taxes) return sttax * capped / taxes;
+    return sttax;
+  }
+  if (w.law < 1993) return sttax;
   const double agi = comnew[F::agi];
   const double g = std::max(agi, 0.0);
   const double l4 = std::max(data[U::medexp] - S(0.075f) * agi, 0.0);
@@ -228,14 +237,19 @@ double state_tax_left(const Mo& w, const TaxUnit& data, const FedResult& comnew)
 
 // The federal standard deduction; a federal itemizer takes the larger of it
 // and Missouri's itemized deductions.
-void deductions(Mo& w, const TaxUnit& data, const FedResult& comnew, StateBlock& calc) {
+void deductions(const Run& run, Mo& w, const TaxUnit& data, const FedResult& comnew,
+                StateBlock& calc) {
   const int law = w.law;
   calc.stded = comnew[F::zbr];
   if (!(comnew[F::cded] > 0)) {
     w.deduc = calc.stded;
     return;
   }
-  const double sttax = data[U::sttax];
+  // The state income tax comes off: the whole of it, what the federal
+  // limitation took away (to 2017) given back below; from 2018 the part the
+  // capped federal deduction holds.
+  const double stax = state_tax_left(run, w, data, comnew);
+  const double sttax = law >= 2018 ? stax : data[U::sttax];
   calc.xitded = std::max(std::min(socsec(data, comnew, law), data[U::txp] * ss(law)) +
                              comnew[F::deducp] - sttax,
                          0.0);
@@ -247,7 +261,6 @@ void deductions(Mo& w, const TaxUnit& data, const FedResult& comnew, StateBlock&
     s = setax <= 14204 ? S(0.5751f) * setax : 0.5 * setax + 1067;
   }
   calc.xitded = std::max(calc.xitded - s, 0.0);
-  const double stax = state_tax_left(w, data, comnew);
   calc.xitded = std::max(calc.xitded - comnew[F::dedphs] + (sttax - stax), 0.0);
   w.deduc = std::max(calc.xitded, calc.stded);
 }
@@ -360,7 +373,7 @@ double motax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   exemptions(w, data, comnew, calc);
   calc.exemp = calc.exemp + pension_exemption(w, data, comnew, calc);
   if (data[U::depfiler] > 0) calc.exemp = 0;
-  deductions(w, data, comnew, calc);
+  deductions(run, w, data, comnew, calc);
   w.deduc = w.deduc + federal_tax_deduction(w, data, comnew, calc);
   calc.taxinc = std::max(calc.agi - w.deduc - calc.exemp, 0.0);
   if (law >= 2017) w.aif = aift(law);

@@ -172,13 +172,14 @@ void standard_deduction(const Ms& w, const TaxUnit& data, StateBlock& calc) {
 }
 
 // The federal itemized deductions whether or not the unit itemizes federally;
-// from 1991 without the state income tax, and above the threshold reduced in
-// the proportion of the federal overall limitation.
-void itemized_deductions(const Ms& w, const TaxUnit& data, const FedResult& comnew,
-                         StateBlock& calc) {
+// from 1991 without the state income tax (from 2018 the part of it the capped
+// federal deduction of taxes holds), and above the threshold reduced in the
+// proportion of the federal overall limitation.
+void itemized_deductions(const Run& run, const Ms& w, const TaxUnit& data,
+                         const FedResult& comnew, StateBlock& calc) {
   const int law = w.law;
   const double deducp = comnew[F::deducp];
-  const double sttax = data[U::sttax];
+  const double sttax = law >= 2018 ? sttax_within_cap(run, data, w.sep) : data[U::sttax];
   if (law <= 1990) {
     calc.xitded = deducp;
   } else if (calc.agi > w.phas92 && deducp > 0 && law <= 2017) {
@@ -238,7 +239,7 @@ double mstax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   adjusted_gross_income(w, data, comnew, calc);
   exemptions(w, data, calc);
   standard_deduction(w, data, calc);
-  itemized_deductions(w, data, comnew, calc);
+  itemized_deductions(run, w, data, comnew, calc);
   w.deduc = std::max(calc.xitded, calc.stded);
   calc.taxinc = std::max(0.0, calc.agi - w.deduc - calc.exemp);
   w.statax = look(run, schedule(law), calc.taxinc, 1, 0, calc.rt, data);

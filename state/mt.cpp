@@ -14,6 +14,7 @@
 #include "core/arith.h"
 #include "core/year_table.h"
 #include "federal/nlaw.h"
+#include "state/adjust.h"
 #include "state/itemized_limit_index.h"
 #include "state/states.h"
 
@@ -291,14 +292,17 @@ double standard_amount(int law, double income, double persons) {
   return amount;
 }
 
-// Federal itemized deductions less state income tax, plus federal income
-// tax, less the high-income reduction (1991-2017), plus child care.
+// Federal itemized deductions less state income tax (from 2018 with the
+// taxes the federal cap left out: Montana does not cap the deduction of
+// property and other taxes), plus federal income tax, less the high-income
+// reduction (1991-2017), plus child care.
 void itemized_deductions(Run& run, const Mt& w, const TaxUnit& data, const FedResult& comnew,
                          StateBlock& calc) {
   const int law = w.law;
   const double txp = data[U::txp];
   const double fedtax = comnew[F::tax];
-  calc.xitded = std::max(comnew[F::deducp] - data[U::sttax], 0.0);
+  const double uncapped = law >= 2018 ? salt_above_cap(run, data, w.sep) : 0;
+  calc.xitded = std::max(comnew[F::deducp] - data[U::sttax] + uncapped, 0.0);
   if (law <= 2004) {
     calc.xitded = calc.xitded + std::max(fedtax, 0.0);
   } else if (law == 2008) {

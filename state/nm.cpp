@@ -11,6 +11,7 @@
 #include <source_location>
 
 #include "federal/nlaw.h"
+#include "state/adjust.h"
 #include "state/nm_tables.h"
 #include "state/states.h"
 #include "tables/lookup.h"
@@ -124,13 +125,16 @@ void aged_blind_deduction(NewMexico& m) {
 // itemizing run zbr is 0).
 double federal_standard(const NewMexico& m) { return m.comnew[F::zbrst]; }
 
-// The federal itemized deductions without the state income tax, but never
+// The federal itemized deductions without the state income tax (from 2018
+// the part of it the capped federal deduction of taxes holds), but never
 // below the federal standard deduction.
 void itemized_deductions(NewMexico& m) {
   const double deduc = m.comnew[F::deduc];
   m.calc.xitded = 0;
   if (m.comnew[F::cded] > 0) {
-    m.calc.xitded = max(deduc - min(deduc - federal_standard(m), m.data[U::sttax]), 0.0);
+    const double sttax =
+        m.law >= 2018 ? sttax_within_cap(m.run, m.data, m.sep) : m.data[U::sttax];
+    m.calc.xitded = max(deduc - min(deduc - federal_standard(m), sttax), 0.0);
   }
 }
 

@@ -332,7 +332,7 @@ double itemized_from_2016(const Oklahoma& o) {
     }
     return x;
   }
-  const double x = c[F::deducp] - sttax_within_cap(d, o.sep);
+  const double x = c[F::deducp] - sttax_within_cap(o.run, d, o.sep);
   if (x - c[F::edical] - c[F::char_] > 17000) return 17000 + c[F::edical] + c[F::char_];
   return x;
 }

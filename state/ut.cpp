@@ -249,7 +249,8 @@ double graduated_tax(Run& run, const TaxUnit& data, const FedResult& comnew, Uta
 }
 
 // From 2008: the flat tax less the taxpayer credit and the retirement credit.
-double flat_tax(const TaxUnit& data, const FedResult& comnew, Utah& u, StateBlock& calc) {
+double flat_tax(const Run& run, const TaxUnit& data, const FedResult& comnew, Utah& u,
+                StateBlock& calc) {
   calc.taxinc = max(calc.agi - data[U::stref], 0.0);
   calc.rt = rate(u.law);
   u.statax = calc.taxinc * calc.rt;
@@ -262,7 +263,7 @@ double flat_tax(const TaxUnit& data, const FedResult& comnew, Utah& u, StateBloc
     if (u.law <= 2017) {
       u.deduc = max(comnew[F::deduc] - data[U::sttax], 0.0);
     } else {
-      u.deduc = comnew[F::deducp] - sttax_within_cap(data, u.sep);
+      u.deduc = comnew[F::deducp] - sttax_within_cap(run, data, u.sep);
     }
   } else {
     u.deduc = comnew[F::zbr];
@@ -294,7 +295,7 @@ double uttax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   calc.agi = comnew[F::agi];
   calc.exemp = exemptions(data, comnew, law);
   if (law <= 2007) return graduated_tax(run, data, comnew, u, calc);
-  return flat_tax(data, comnew, u, calc);
+  return flat_tax(run, data, comnew, u, calc);
 }
 
 }  // namespace vorpel

@@ -14,6 +14,7 @@
 #include "core/arith.h"
 #include "core/year_table.h"
 #include "federal/nlaw.h"
+#include "state/adjust.h"
 #include "state/itemized_limit_index.h"
 #include "state/states.h"
 
@@ -217,14 +218,17 @@ double limited_itemized(const TaxUnit& data, const FedResult& comnew, const Virg
   return itemized;
 }
 
-// 2019-2021: Virginia's own itemized deductions, limited above a threshold;
-// the state income tax (inside the federal cap) comes out in the part the
-// limitation left.
-double itemized_2019(const TaxUnit& data, const FedResult& comnew, const Virginia& v,
-                     const StateBlock& calc) {
+// 2019-2021: Virginia's own itemized deductions, limited above a threshold.
+// Virginia follows the federal cap on taxes: the taxes beyond it stay out, and
+// of the state income tax only the part inside the capped taxes was deducted;
+// that part comes out in the share the limitation left.
+double itemized_2019(const Run& run, const TaxUnit& data, const FedResult& comnew,
+                     const Virginia& v, const StateBlock& calc) {
   const double sttax = data[U::sttax];
+  const double within = sttax_within_cap(run, data, v.sep);
   const double first = sttax + comnew[F::char_] + data[U::proptax] + data[U::otheritem] +
-                       data[U::mortgage] + comnew[F::misc] + data[U::othmisc];
+                       data[U::mortgage] + comnew[F::misc] + data[U::othmisc] -
+                       salt_above_cap(run, data, v.sep);
   const double casualty =
       max(max(data[U::casu] - 100, 0.0) - S(0.1f) * max(calc.agi, 0.0), 0.0);
   double xitded = first + comnew[F::edical] + casualty + data[U::invint];
@@ -232,35 +236,30 @@ double itemized_2019(const TaxUnit& data, const FedResult& comnew, const Virgini
   const double xph = xph19[v.mst >= 1 && v.mst <= 7 ? v.mst - 1 : 0];
   const double agi = comnew[F::agi];
   if (agi > aifded(v.law) * xph) {
-    const double capped = min(10000 / v.sep, sttax);
-    const double reduction =
-        min(S(0.03f) * (agi - xph), S(0.8f) * max(first - sttax + capped, 0.0));
+    const double reduction = min(S(0.03f) * (agi - xph), S(0.8f) * max(first, 0.0));
     xitded = xitded - reduction;
     if (first > 0) {
       const double p = min(max(reduction / first, 0.0), 1.0);
-      xitded = xitded - (1 - p) * capped;
+      xitded = xitded - (1 - p) * within;
     }
   } else {
-    xitded = xitded - sttax;
+    xitded = xitded - within;
   }
   return xitded;
 }
 
-void itemized_deductions(const TaxUnit& data, const FedResult& comnew, const Virginia& v,
-                         StateBlock& calc) {
+void itemized_deductions(const Run& run, const TaxUnit& data, const FedResult& comnew,
+                         const Virginia& v, StateBlock& calc) {
   const bool itemizer = comnew[F::cded] > 0;
   if (v.law <= 2017) {
     calc.xitded = comnew[F::cded] * (comnew[F::deduc] - data[U::sttax]);
     if (v.law >= 1991 && itemizer) calc.xitded = limited_itemized(data, comnew, v, calc.xitded);
   } else if (v.law == 2018) {
-    if (itemizer) {
-      const double capped =
-          min(10000 / v.sep, data[U::sttax] + data[U::proptax] + data[U::otheritem]);
-      const double part = min(data[U::sttax], capped - (data[U::otheritem] + data[U::proptax]));
-      calc.xitded = comnew[F::deducp] - part;
-    }
+    // The federal deduction less the state income tax inside the capped
+    // taxes (none when property and other taxes fill the cap).
+    if (itemizer) calc.xitded = comnew[F::deducp] - sttax_within_cap(run, data, v.sep);
   } else if (itemizer) {
-    calc.xitded = itemized_2019(data, comnew, v, calc);
+    calc.xitded = itemized_2019(run, data, comnew, v, calc);
   }
 }
 
@@ -370,7 +369,7 @@ double vatax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   if (below_filing_threshold(data, v, calc)) return 0;
   age_deduction(data, comnew, v, calc);
   calc.stded = standard_deduction(data, v, calc);
-  itemized_deductions(data, comnew, v, calc);
+  itemized_deductions(run, data, comnew, v, calc);
   v.child = child_care_deduction(data, law);
   if (law == 1999 && static_cast<int>(data[U::ided]) == -2) calc.xitded = 0;
   v.deduc = max(calc.xitded, calc.stded) + v.child;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "core/run.h"
 #include "state/states.h"
 #include "driver_testutil.h"
+#include "state_case.h"
 
 namespace vorpel {
 namespace {
@@ -201,6 +203,61 @@ TEST(CaDeductions, ItemizedFrom1987) {
   // 150000 - 17000.000067055225.
   EXPECT_DOUBLE_EQ(ca(1991, {}, {{F::agi, 150000}, {F::deducp, 20000}}).calc.taxinc,
                    132999.99993294477);
+}
+
+// From 2018 California itemizes without the federal cap on taxes: the taxes
+// the capped federal deduction holds give way to the whole property and other
+// taxes, never the state income tax.
+TEST(CaDeductions, ItemizedFrom2018WithoutTheCap) {
+  struct Row {
+    const char* name;
+    int law;
+    Slots u;
+    Fed f;
+    double xitded, taxinc;
+    std::optional<double> tax;
+  };
+  // 2019 joint tops: the 2012 single tops x 1.1814 x 2 = 17614.674,
+  // 41764.8528, 65915.0316, 91501.7928, 115640.1576, 590700; the tax at
+  // 115640.1576 is 1% x 17614.674 + 2% x 24150.1788 + 4% x 24150.1788 + 6% x
+  // 25586.7612 + 8% x 24138.3648 = 5091.432324.
+  // 2021 joint tops x 1.25 x 2 = 18637.5, 44190, 69742.5, 96815, 122355,
+  // 625000; the tax at 122355 is 186.375 + 511.05 + 1022.1 + 1624.35 + 2043.2
+  // = 5387.075.
+  const std::vector<Row> cases = {
+      // Joint, wages 200000, mortgage 15000, property tax 8000, state tax
+      // 11349.41: the federal deduction holds 15000 + 10000 (capped). Ours:
+      // 15000 + 8000 = 23000 (it was 25000 - 11349.41 = 13650.59, below the
+      // property tax and mortgage interest paid). taxinc 177000: 5091.432324
+      // + 9.3% x 61359.8424 = 10797.8976672, less 2 x 122.
+      {"2019 joint homeowner above the cap", 2019,
+       joint({{U::ided, -1}, {U::sttax, 11349.41}, {U::proptax, 8000}, {U::mortgage, 15000}}),
+       {{F::agi, 200000}, {F::deducp, 25000}}, 23000, 177000, 10553.8976672},
+      // Wages 250000: 23000 against the standard deduction 9606 (the federal
+      // less the state tax, 25000 - 16071.43, was below it). taxinc 227000:
+      // 5387.075 + 9.3% x 104645 = 15119.06, less 2 x 129.
+      {"2021 joint homeowner above the cap", 2021,
+       joint({{U::ided, -1}, {U::sttax, 16071.43}, {U::proptax, 8000}, {U::mortgage, 15000}}),
+       {{F::agi, 250000}, {F::deducp, 25000}}, 23000, 227000, 14861.06},
+      // Below the cap nothing changes: 5000 + 3000 + 4000 - 4000 = 8000.
+      {"2019 below the cap", 2019,
+       {{U::ided, -1}, {U::sttax, 4000}, {U::proptax, 3000}, {U::mortgage, 5000}},
+       {{F::agi, 60000}, {F::deducp, 12000}}, 8000, 52000, std::nullopt},
+      // A separate filer's cap is 5000, which property tax 7000 fills alone:
+      // federal 2000 + 5000; ours 2000 + 7000 + other taxes 500.
+      {"2020 separate, property tax above the cap", 2020,
+       separate({{U::ided, -1}, {U::sttax, 3000}, {U::proptax, 7000}, {U::otheritem, 500},
+                 {U::mortgage, 2000}}),
+       {{F::agi, 60000}, {F::deducp, 7000}}, 9500, 50500, std::nullopt},
+  };
+  for (const Row& c : cases) {
+    const Result r = ca(c.law, c.u, c.f);
+    EXPECT_DOUBLE_EQ(r.calc.xitded, c.xitded) << c.name;
+    EXPECT_DOUBLE_EQ(r.calc.taxinc, c.taxinc) << c.name;
+    if (c.tax) {
+      EXPECT_NEAR(r.tax, *c.tax, 1e-6) << c.name;
+    }
+  }
 }
 
 // =========================================================== rate tables
@@ -457,14 +514,16 @@ TEST(CaTax, AlternativeMinimumTax) {
       {"2021 phase-out", 2021, {{U::taxpref, 400000}}, {}, 24832.01},
       // 1987-1997 take the federal exemption: 0.085 x (2169 + 100000 - 30000).
       {"1990 federal exemption", 1990, {{U::taxpref, 100000}}, {{F::excl, 30000}}, 6134.365},
-      // Itemizer: addprf = min(0.025s x 100000, 5000) + 10000 + 15000 =
+      // Itemizer: the federal deductions hold medical expenses 5000 and the
+      // taxes up to the cap, 10000; California's are 5000 + the whole 25000
+      // of taxes = 30000. addprf = min(0.025s x 100000, 5000) + 10000 + 15000 =
       // 27500.000037252903; alminy = 70000 + 50000 + 27500.000037252903;
       // 0.07 x (147500.0000372529 - 78070) = 4860.100002607704 against the
       // tax 1% x 9318.75 + 2% x 12776.25 + 4% x 12776.25 + 6% x 13536.25 +
       // 8% x 12770 + 9.3% x 8822.5 = 3514.03 less 129: the total is the
       // minimum tax.
       {"2021 itemizer", 2021, {{U::proptax, 10000}, {U::otheritem, 15000}, {U::taxpref, 50000}},
-       {{F::agi, 100000}, {F::deducp, 30000}, {F::edical, 5000}}, 4860.100002607704},
+       {{F::agi, 100000}, {F::deducp, 15000}, {F::edical, 5000}}, 4860.100002607704},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(ca(c.law, c.u, c.f).tax, c.want, kCent) << c.name;
@@ -687,6 +746,33 @@ TEST(CaEndToEnd, Joint2021TwoChildren) {
   EXPECT_EQ(f[35], "70394.00");  // state taxable income
   EXPECT_EQ(f[39], "1178.00");   // state credits
   EXPECT_EQ(f[40], "6.00");      // state rate
+}
+
+// Homeowners whose taxes pass the federal cap, through the driver (2019 and
+// 2021 joint, ages 45, mortgage interest 15000, property tax 8000): California
+// itemizes 15000 + 8000 = 23000 whatever the state tax fed back and whether
+// or not the federal return itemizes (2019 it does, 15000 + 10000 above
+// 24400; 2021 it does not, 25000 below 25100). Federal agi carries the 0.001
+// of dividends: 2019 taxable 177000.001, tax 10797.8976672 + 9.3% x 0.001 -
+// 244 = 10553.8977602; 2021 227000.001, 15119.06 + 0.000093 - 258 =
+// 14861.060093 (the tops are the indexed 2012 tops, see above).
+TEST(CaEndToEnd, HomeownersAboveTheFederalCap) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page sage pwages swages mortgage proptax idtl\n"
+      "1 2019 5 2 45 45 120000 80000 15000 8000 2\n"
+      "2 2021 5 2 45 45 150000 100000 15000 8000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto rows = testing::records(e.out);
+  ASSERT_EQ(rows.size(), 2u) << e.out;
+  const char* tax[] = {"10553.90", "14861.06"};
+  const char* fed[] = {"25000.00", ".00"};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& f = rows[i];
+    ASSERT_GE(f.size(), 41u) << e.out;
+    EXPECT_EQ(f[4], tax[i]) << "record " << f[0];       // state income tax
+    EXPECT_EQ(f[16], fed[i]) << "record " << f[0];      // federal itemized deductions
+    EXPECT_EQ(f[34], "23000.00") << "record " << f[0];  // state itemized deductions
+  }
 }
 
 }  // namespace

@@ -53,6 +53,17 @@ TEST(StateColorado, FlatTaxFrom1987) {
         {F::zbrst, 3900}},
        94500 * S(0.05f),
        {.taxinc = 94500}},
+      // From 2018 the federal deduction holds state and local taxes up to
+      // 10000, and only the state tax inside them is added back: 2019 single,
+      // mortgage 12000, property tax 8000, state tax 5000; federal deduction
+      // 12000 + 10000 = 22000, 9800 above the standard deduction 12200;
+      // federal taxable 100000 - 22000 = 78000, plus min(9800, 10000 - 8000)
+      // = 2000: 80000 (adding the whole 5000 taxed 3000 of property tax).
+      {"2019 state tax inside the federal cap added back", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 5000}, {U::proptax, 8000}, {U::mortgage, 12000}},
+       {{F::agi, 100000}, {F::taxinc, 78000}, {F::deduc, 22000}, {F::zbr, 12200}, {F::cded, 1}},
+       80000 * S(0.045f),
+       {.taxinc = 80000, .rt = S(0.045f)}},
       // Not before 1992.
       {"1991 no add-back", 1991,
        {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 5000}},

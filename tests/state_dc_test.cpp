@@ -234,6 +234,17 @@ TEST(DcDeductions, ItemizedDeductions) {
          u.d[U::proptax] = 5000;
        },
        12000},
+      // Property tax 12000 alone passes the cap: no state tax inside it,
+      // and the 2000 of property tax the cap left out does not come back:
+      // 8000 + 10000 = 18000 (min(4000, 10000 - 12000) = -2000 made 20000).
+      {"2019 property tax beyond the cap stays out", 2019, 1, 50000,
+       [&](Unit& u) {
+         itemizes(18000, 18000)(u);
+         u.d[U::sttax] = 4000;
+         u.d[U::proptax] = 12000;
+         u.d[U::mortgage] = 8000;
+       },
+       18000},
       // 5000 - (2000 - 0.15 x 10000) - 100 - 50 = 4350 (0.15 single
       // precision: 4350.00006).
       {"1980 charity above 15% and other items", 1980, 1, 10000,

@@ -499,6 +499,35 @@ TEST(StateAdjust, YearBoundaries) {
   EXPECT_EQ(disab(d, c, 1986), 300);
 }
 
+// From 2018 the taxes the federal deduction holds are capped as the federal
+// rule caps them (10000, half for a separate return, or the policy cap), and
+// the state income tax inside them is what the cap leaves after property and
+// other taxes.
+TEST(StateAdjust, StateTaxInsideTheFederalCap) {
+  struct Case {
+    double sep, sttax, proptax, otheritem, saltcap, deducted, within;
+  };
+  for (const Case& c : {
+           Case{1, 3000, 4000, 1000, 0, 8000, 3000},     // below the cap: all of it
+           Case{1, 8000, 6000, 0, 0, 10000, 4000},       // 10000 - 6000
+           Case{1, 8000, 6000, 1000, 0, 10000, 3000},    // 10000 - 7000
+           Case{2, 8000, 3000, 0, 0, 5000, 2000},        // separate: 5000 - 3000
+           Case{1, 8000, 12000, 0, 0, 10000, 0},         // property tax fills the cap
+           Case{1, 8000, 6000, 0, 20000, 14000, 8000},   // policy cap 20000
+           Case{2, 8000, 6000, 0, 20000, 10000, 4000},   // 20000 / 2 - 6000
+           Case{1, 8000, 6000, 0, -1, 0, 0},             // policy: no deduction
+       }) {
+    vorpel::Run run;
+    run.psubr.extnd[ext::saltcap] = c.saltcap;
+    TaxUnit d;
+    d[U::sttax] = c.sttax;
+    d[U::proptax] = c.proptax;
+    d[U::otheritem] = c.otheritem;
+    EXPECT_EQ(salt_deducted(run, d, c.sep), c.deducted) << c.sttax << " " << c.proptax;
+    EXPECT_EQ(sttax_within_cap(run, d, c.sep), c.within) << c.sttax << " " << c.proptax;
+  }
+}
+
 // The share left in a phase-out: 1 up to the low amount, 0 from the high
 // one, linear between.
 TEST(StateAdjust, PhaseOutShare) {

@@ -368,6 +368,32 @@ TEST(GaDeductions, ItemizedDeductions) {
          u.d[U::sttax] = 2000;
        },
        0},
+      // From 2018 the federal deduction holds state and local taxes up to
+      // 10000, and only the state tax inside them comes off: mortgage 12000,
+      // state tax 5000, property tax 8000; federal 22000, of which state tax
+      // 10000 - 8000 = 2000: 20000 (the whole 5000 took 3000 of property tax
+      // with it).
+      {"2020 state tax inside the federal cap", 2020,
+       [](Unit& u) {
+         u.c[F::cded] = 1;
+         u.c[F::deduc] = 22000;
+         u.d[U::sttax] = 5000;
+         u.d[U::proptax] = 8000;
+         u.d[U::mortgage] = 12000;
+       },
+       20000},
+      // A separate return's cap is 5000, which property tax 8000 fills: 12000
+      // + 5000 stays whole.
+      {"2020 separate: property tax fills the cap", 2020,
+       [](Unit& u) {
+         u.d[U::mstat] = 6;
+         u.c[F::cded] = 1;
+         u.c[F::deduc] = 17000;
+         u.d[U::sttax] = 5000;
+         u.d[U::proptax] = 8000;
+         u.d[U::mortgage] = 12000;
+       },
+       17000},
       // 1985: 10000 - (2000 + 500) = 7500; Georgia's medical deduction:
       // gins = min(200, 150); 400 + (500 - 1% x 20000) - 150 + 3000 - 3% x
       // 20000 + 150 = 3100, above the federal 1000: 2100 more.

@@ -374,6 +374,30 @@ TEST(HawaiiTax, Deductions) {
                 u.data[U::sttax] = 5000;
               }),
        &StateBlock::xitded, 20000},
+      // From 2018 the federal deduction holds state and local taxes up to
+      // 10000; Hawaii has no such cap: state tax 5000, property tax 8000,
+      // mortgage 10000; federal 20000 plus the 3000 the cap left out.
+      {"2019 taxes beyond the federal cap", 2019,
+       single(90000,
+              [](Unit& u) {
+                u.comnew[F::deducp] = 20000;
+                u.data[U::sttax] = 5000;
+                u.data[U::proptax] = 8000;
+                u.data[U::mortgage] = 10000;
+              }),
+       &StateBlock::xitded, 23000},
+      // Above 100000 the state tax 9000 goes out, the whole property tax
+      // stays: 20000 + 7000 - 9000 = 18000 (out of the capped 20000 it left
+      // 11000, less than mortgage and property tax).
+      {"2019 high income: state tax out, property tax in", 2019,
+       single(150000,
+              [](Unit& u) {
+                u.comnew[F::deducp] = 20000;
+                u.data[U::sttax] = 9000;
+                u.data[U::proptax] = 8000;
+                u.data[U::mortgage] = 10000;
+              }),
+       &StateBlock::xitded, 18000},
       // Medical expenses above 10% of 50000 replace the federal 2000:
       // 10000 - 5000 + 12000 - 2000.
       {"2019 medical floor", 2019,

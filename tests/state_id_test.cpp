@@ -88,6 +88,18 @@ TEST(StateIdaho, DeductionsAndTax) {
        {{F::agi, 200000}, {F::deducp, 30000}, {F::deduc, 27000}},
        13069.53 + 10 - 100,
        {.xitded = 20000, .taxinc = 180000}},
+      // 2019 single homeowner: state tax 10000, property tax 8000, mortgage
+      // interest 12000; the federal deduction holds 12000 + 10000 (capped),
+      // of which the state tax is what property tax leaves, 10000 - 8000 =
+      // 2000: 22000 - 2000 = 20000 (not 22000 - 10000, below the property tax
+      // and interest paid). Taxable 180000: 0.06925 x 180000 - 1.541 x 172.5
+      // = 12199.1775. Grocery 100; fund 10.
+      {"2019 state tax inside the federal cap", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 10000}, {U::proptax, 8000},
+        {U::mortgage, 12000}, {U::hy, 200000}},
+       {{F::agi, 200000}, {F::deducp, 22000}, {F::deduc, 22000}},
+       12199.1775 + 10 - 100,
+       {.stded = 12200, .xitded = 20000, .taxinc = 180000}},
       // 2005 single above the threshold 1.4595 x 100000 = 145950: the
       // limited deduction 28000 less its state tax share 28000 x 6000 /
       // 30000 = 5600: 22400; taxable 200000 - 22400 - 3200 = 174400 on tab01

@@ -157,6 +157,18 @@ TEST(MarylandDeductions, StandardItemizedAndExemptions) {
       // 2015 separate: 250000 x 1.033 x 0.6s = 154950.00615715978.
       {"2015 separate threshold", 2015, {{U::mstat, 6}, {U::txp, 1}, {U::sttax, 6000}},
        {{F::agi, 160000}, {F::cded, 1}, {F::deducp, 30000}, {F::deduc, 28000}}, xitded, 22400},
+      // From 2018 only the state tax inside the federal cap comes off: 2019
+      // joint, state tax 9000, property tax 7000, mortgage 15000; federal
+      // 15000 + 10000, of which state tax 10000 - 7000 = 3000: 22000 (the
+      // whole 9000 took 6000 of property tax with it).
+      {"2019 state tax inside the federal cap", 2019,
+       {{U::mstat, 2}, {U::txp, 2}, {U::sttax, 9000}, {U::proptax, 7000}, {U::mortgage, 15000}},
+       {{F::agi, 200000}, {F::cded, 1}, {F::deducp, 25000}, {F::deduc, 25000}}, xitded, 22000},
+      // Property tax 12000 fills the cap: no state tax inside it, 25000.
+      {"2019 property tax fills the federal cap", 2019,
+       {{U::mstat, 2}, {U::txp, 2}, {U::sttax, 9000}, {U::proptax, 12000},
+        {U::mortgage, 15000}},
+       {{F::agi, 200000}, {F::cded, 1}, {F::deducp, 25000}, {F::deduc, 25000}}, xitded, 25000},
       // Exemptions up to 1989 on the federal count: 1100 x 3.
       {"1989 federal count", 1989, {{U::mstat, 2}, {U::txp, 2}, {U::depx, 1}},
        {{F::agi, 50000}, {F::exemps, 3}}, exemp, 3300},

@@ -219,6 +219,14 @@ TEST(Maine, IncomeAndDeductions) {
       {"2019 itemized ceiling", 2019, with(kSingle, {{U::sttax, 5000}}),
        {{F::agi, 60000}, {F::cded, 1}, {F::deduc, 40000}, {F::deducp, 40000}},
        Want{.exemp = 4200, .xitded = 29550, .taxinc = 26250}},
+      // From 2018 only the state tax inside the federal cap comes off: state
+      // tax 3000, property tax 9000, mortgage 12000; federal 12000 + 10000, of
+      // which state tax 10000 - 9000 = 1000: 21000 (the whole 3000 took 2000
+      // of property tax with it). Taxable 60000 - 21000 - 4200.
+      {"2019 state tax inside the federal cap", 2019,
+       with(kSingle, {{U::sttax, 3000}, {U::proptax, 9000}, {U::mortgage, 12000}}),
+       {{F::agi, 60000}, {F::cded, 1}, {F::deduc, 22000}, {F::deducp, 22000}},
+       Want{.xitded = 21000, .taxinc = 34800}},
       // 2016 phase-out: above 70000 per taxpayer, deduction x excess / 75000.
       {"2016 single phase-out", 2016, kSingle, {{F::agi, 80000}, {F::amex, 4050}},
        Want{.stded = 11600, .taxinc = 80000 - (11600 - 10000 * 11600 / 75000.0) - 4050}},

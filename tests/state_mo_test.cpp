@@ -193,6 +193,35 @@ TEST(StateMissouri, DeductionsAndTax) {
         {U::mortgage, 20000}},
        {{F::agi, 200000}, {F::cded, 1}, {F::deducp, 35000}, {F::dedphs, 1621.5}},
        10218.492857764171, {.xitded = 23841.785703930473}},
+      // From 2018 the state and local taxes of the federal deduction are
+      // capped at 10000; the state income tax that comes off is its
+      // proportion of the capped taxes. Single, wages 80000: payroll tax
+      // 7.65% x 80000 = 6120 (below 8240); mortgage 10000; federal 20000.
+      // State tax 4000 and property tax 8000: 4000 x 10000 / 12000 =
+      // 3333.333333333333 comes off (not the whole 4000, which would take
+      // 2000 of property tax with it): 6120 + 20000 - 3333.333333333333 =
+      // 22786.666666666668. 80000 - 22786.666666666668 = 57213.33333333333:
+      // 273.78 + (57213.33333333333 - 8424) x 5.4% = 2908.404.
+      {"2019 taxes above the cap", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 80000}, {U::pwages, 80000}, {U::sttax, 4000},
+        {U::proptax, 8000}, {U::mortgage, 10000}},
+       {{F::agi, 80000}, {F::cded, 1}, {F::zbr, 12200}, {F::deducp, 20000}}, 2908.404,
+       {.xitded = 22786.666666666668, .taxinc = 57213.33333333333}},
+      // Taxes exactly at the cap (4000 + 6000): the whole state tax,
+      // 6120 + 20000 - 4000 = 22120; 273.78 + (57880 - 8424) x 5.4%.
+      {"2019 taxes at the cap", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 80000}, {U::pwages, 80000}, {U::sttax, 4000},
+        {U::proptax, 6000}, {U::mortgage, 10000}},
+       {{F::agi, 80000}, {F::cded, 1}, {F::zbr, 12200}, {F::deducp, 20000}}, 2944.404,
+       {.xitded = 22120, .taxinc = 57880}},
+      // State tax 20000 alone: 20000 x 10000 / 20000 = 10000, the whole
+      // federal 10000, comes off, leaving the payroll tax 6120 (the whole
+      // 20000 left nothing). 6120 is below the standard deduction 12200:
+      // 273.78 + (67800 - 8424) x 5.4%.
+      {"2019 state tax alone above the cap", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 80000}, {U::pwages, 80000}, {U::sttax, 20000}},
+       {{F::agi, 80000}, {F::cded, 1}, {F::zbr, 12200}, {F::deducp, 10000}}, 3480.084,
+       {.xitded = 6120, .taxinc = 67800}},
       // Federal tax deduction: 2021 keeps the child care, earned income and
       // child credits in; 25% at income 30000: 3000 x 0.25 = 750. 30000 -
       // 12550 - 750 = 16700: 282.88 + (16700 - 8704) x 5.4%.

@@ -186,6 +186,14 @@ TEST(StateMississippi, ExemptionsAndDeductions) {
       // free, 120 + 200 + 160000 x 5%.
       {"2018 no limitation", 2018, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 6000}},
        {{F::agi, 200000}, {F::deducp, 30000}, {F::dedphs, 3000}}, 8320, {.xitded = 24000}},
+      // From 2018 only the state tax inside the federal cap comes off: state
+      // tax 6000, property tax 7000, mortgage 12000; federal 12000 + 10000,
+      // of which state tax 10000 - 7000 = 3000: 19000 (the whole 6000 took
+      // 3000 of property tax with it). Taxable 200000 - 19000 - 6000 =
+      // 175000: 2000 free, 90 + 200 + 165000 x 5%.
+      {"2019 state tax inside the federal cap", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 6000}, {U::proptax, 7000}, {U::mortgage, 12000}},
+       {{F::agi, 200000}, {F::deducp, 22000}}, 8540, {.xitded = 19000, .taxinc = 175000}},
       // 2013 joint threshold 250000 x S(1.2) = 300000.01192092896: an income
       // of 300000.011 is not above it. Taxable 300000.011 - 24000 - 12000 =
       // 264000.011 (joint 350 + 254000.011 x 5% = 13050.00055); the spouses

@@ -159,6 +159,14 @@ TEST(StateMontana, ItemizedDeductions) {
       // 2010: no reduction.
       {"2010 no reduction", 2010, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 10000}},
        {{F::agi, 200000}, {F::deducp, 30000}, {F::tax, 50000}}, 25000},
+      // From 2018 the federal deduction holds state and local taxes up to
+      // 10000; Montana has no such cap: state tax 4000, property tax 9000,
+      // mortgage 10000; federal 20000, less the state tax 4000, plus the 3000
+      // the cap left out = 19000 (mortgage and the whole property tax; the
+      // whole 4000 out of 20000 left 16000), plus the federal tax 3000.
+      {"2019 property tax beyond the federal cap", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 4000}, {U::proptax, 9000}, {U::mortgage, 10000}},
+       {{F::agi, 80000}, {F::deducp, 20000}, {F::tax, 3000}}, 22000},
       // Child care, two dependents: min(5000, 3600) - 0.5 x (20000 - 18000).
       {"2015 child care deduction", 2015,
        {{U::mstat, 1}, {U::txp, 1}, {U::depx, 2}, {U::childcare, 5000}}, {{F::agi, 20000}},

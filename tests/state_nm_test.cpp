@@ -198,6 +198,14 @@ TEST(NewMexico, IncomeAndDeductions) {
        {{U::mstat, 1}, {U::sttax, 1000}},
        {{F::agi, 50000}, {F::cded, 1}, {F::deduc, 9000}, {F::zbr, 0}, {F::zbrst, 5700}},
        {}, {.stded = 5700, .xitded = 8000, .taxinc = 42000}},
+      // From 2018 only the state tax inside the federal cap comes off: 2019
+      // single, mortgage 15000, property tax 9000, state tax 4000; federal
+      // 15000 + 10000 = 25000, less min(25000 - 12200, 10000 - 9000) = 1000:
+      // 24000 (the whole 4000 took 3000 of property tax with it).
+      {"2019 state tax inside the federal cap", 2019,
+       {{U::mstat, 1}, {U::sttax, 4000}, {U::proptax, 9000}, {U::mortgage, 15000}},
+       {{F::agi, 100000}, {F::cded, 1}, {F::deduc, 25000}, {F::zbr, 0}, {F::zbrst, 12200}},
+       {}, {.xitded = 24000}},
       // 1988 joint on the forced-itemizing run (zbr 0): itemized 9000 less
       // the state tax 7000, but not below the unit's federal standard
       // deduction 5000: 9000 - min(4000, 7000) = 5000 (from zbr the floor

@@ -161,33 +161,58 @@ TEST(StateVirginia, ItemizedDeductions) {
        {{F::agi, 100000}, {F::cded, 1}, {F::deducp, 20000}},
        720 + (100000 - 14000 - 930 - 17000) * 0.0575,
        {.xitded = 14000}},
-      // 2019 below the threshold: 15000 + 10000 + 5000 + 20000 less the state
-      // tax.
+      // Property tax 12000 alone passes the cap: no state tax inside it, and
+      // what the cap left out does not come back: 18000 (min(8000, 10000 -
+      // 12000) = -2000 made 20000).
+      {"2018 property tax fills the cap", 2018,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 8000}, {U::proptax, 12000},
+        {U::mortgage, 8000}},
+       {{F::agi, 100000}, {F::cded, 1}, {F::deducp, 18000}},
+       720 + (100000 - 18000 - 930 - 17000) * 0.0575,
+       {.xitded = 18000}},
+      // 2019 the same: taxes capped at 10000, none of it state tax: 10000 +
+      // 10000 + 20000 (without the cap 12000 of property tax made 42000).
+      {"2019 property tax fills the cap", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 15000}, {U::proptax, 12000},
+        {U::mortgage, 20000}},
+       {{F::agi, 100000}, {F::cded, 1}, {F::char_, 10000}},
+       720 + (100000 - 40000 - 930 - 17000) * 0.0575,
+       {.xitded = 40000}},
+      // 2019 below the threshold: state tax 15000 and property tax 5000
+      // capped at 10000, of which state tax 10000 - 5000 = 5000; 10000 +
+      // 10000 + 20000 less 5000 (the whole property tax and no state tax).
       {"2019 own itemized deductions", 2019,
        {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 15000}, {U::proptax, 5000},
         {U::mortgage, 20000}},
        {{F::agi, 100000}, {F::cded, 1}, {F::char_, 10000}},
        720 + (100000 - 35000 - 930 - 17000) * 0.0575,
        {.stded = 4500, .xitded = 35000}},
-      // 2019 at 400000: reduction min(S(0.03f) x 128300, S(0.8f) x (50000 -
-      // 15000 + 10000)) = 3848.999913968146, p = reduction / 50000; 50000 -
-      // reduction - (1 - p) x 10000 = 36920.80006882548. Taxable
-      // 362149.1999311745: 720 + 345149.1999311745 x 5.75%.
+      // 2019 at 400000: the limited deductions are 10000 of capped taxes +
+      // 10000 + 20000 = 40000; reduction min(S(0.03f) x 128300, S(0.8f) x
+      // 40000) = 3848.999913968146, p = reduction / 40000 =
+      // 0.09622499784920365; the state tax inside the cap, 5000, comes out in
+      // the share left: 40000 - reduction - (1 - p) x 5000 = 36151.000086031854
+      // - 4518.875010753982 = 31632.125075277872. (It was 36920.80006882548:
+      // the taxes were not capped and only 10000 of the state tax came out,
+      // so 5000 of it stayed deducted.) Taxable 400000 - 31632.125075277872 -
+      // 930 = 367437.87492472213: 720 + 350437.87492472213 x 5.75%.
       {"2019 limitation", 2019,
        {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 15000}, {U::proptax, 5000},
         {U::mortgage, 20000}},
        {{F::agi, 400000}, {F::cded, 1}, {F::char_, 10000}},
-       20566.078996042535,
-       {.xitded = 36920.80006882548, .taxinc = 362149.1999311745}},
+       720 + 350437.87492472213 * 0.0575,
+       {.xitded = 31632.125075277872, .taxinc = 367437.87492472213}},
       // 2021: the test at 1.25 x 271700 = 339625, the reduction from 271700:
-      // at 350000 S(0.03f) x 78300 = 2348.9999474957585; 50000 - 2348.9999...
-      // - (1 - p) x 10000 = 38120.80004200339.
+      // at 350000 S(0.03f) x 78300 = 2348.9999474957585, p = reduction /
+      // 40000 = 0.05872499868739396; 40000 - 2348.9999474957585 - (1 - p) x
+      // 5000 = 37651.000052504241 - 4706.37500656303 = 32944.62504594121 (it
+      // was 38120.80004200339, for the reason above).
       {"2021 limitation test raised", 2021,
        {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 15000}, {U::proptax, 5000},
         {U::mortgage, 20000}},
        {{F::agi, 350000}, {F::cded, 1}, {F::char_, 10000}},
-       720 + (350000 - 38120.80004200339 - 930 - 17000) * 0.0575,
-       {.xitded = 38120.80004200339}},
+       720 + (350000 - 32944.62504594121 - 930 - 17000) * 0.0575,
+       {.xitded = 32944.62504594121}},
       // At 300000 (below 339625) the whole state tax comes out.
       {"2021 below the raised test", 2021,
        {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 15000}, {U::proptax, 5000},
