@@ -348,6 +348,9 @@ void credits_and_rebate(NewJersey& j) {
   if (!rebate_year) return;
   const TaxUnit& d = j.data;
   j.rebate = d[U::nold] + d[U::blnd] > 0 ? rebate_aged(j) : rebate_other(j);
+  // 2004 to 2008 an aged or blind tenant gets at least what every other
+  // tenant gets.
+  if (j.law >= 2004 && d[U::nold] + d[U::blnd] > 0) j.rebate = max(j.rebate, rebate_other(j));
 }
 
 // Property tax deduction or credit from 1996: the deduction when it lowers

@@ -199,6 +199,34 @@ TEST(StateNewJersey, PropertyTaxAndRebates) {
        {{F::exemps, 1}},
        10285.389995443822,
        {.credit = 150}},
+      // 2004 to 2008 an aged tenant gets at least the 150 of other tenants.
+      // 2006 couple, one aged, gross income 16000 under the floor 20000:
+      // 0.18s x 3300 = 594.0000236034393 is below 5% of income, the aged
+      // minimum 100 gives way to 150. The property tax step saves nothing
+      // against no tax.
+      {"2006 aged tenant under the floor: 150, not 100", 2006,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::wages, 16000}, {U::rentpaid, 3300}},
+       {{F::exemps, 3}},
+       -150,
+       {.taxinc = 0, .pcred = 0, .credit = 150}},
+      // Single aged tenant at 50000 (the aged flat 100 between 35000 and
+      // 70000): exemptions 2000, taxable 48000: 717.5 + 8000 x 5.525% =
+      // 1159.5; the deduction of 900.0000357627869 saves 49.73, so the
+      // credit 50; less the rebate 150: 959.5.
+      {"2006 aged tenant at 50000: 150, not 100", 2006,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::wages, 50000}, {U::rentpaid, 5000}},
+       {{F::exemps, 1}},
+       959.5,
+       {.taxinc = 48000, .pcred = 50, .credit = 200}},
+      // Below 35000 the aged rebate stays where it is larger: 0.18s x 9000 =
+      // 1620.0000643730164 less 0.05s x 20000 = 1000.0000149011612:
+      // 620.0000494718552. Taxable 18000 x 1.4% = 252, the deduction saves
+      // 22.68: credit 50.
+      {"2006 aged tenant at 20000: the rent share above 5 percent", 2006,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::wages, 20000}, {U::rentpaid, 9000}},
+       {{F::exemps, 1}},
+       202 - 620.0000494718552,
+       {.taxinc = 18000, .pcred = 50, .credit = 670.0000494718552}},
       // 1995 owner and tenant below 40000: the tenant's 30 replaces the
       // owner's 90. 340 + 9000 x 2.125% = 531.25.
       {"1995 tenant amount replaces the owner amount", 1995,
