@@ -56,6 +56,12 @@ double exclusion_limit(int law, double age) {
   return rtmax(law);
 }
 
+// A person's exclusion of his retirement income up to his limit; income that
+// is a net loss excludes nothing and adds nothing.
+double exclusion(int law, double age, double income) {
+  return std::max(0.0, std::min(exclusion_limit(law, age), income));
+}
+
 // Personal exemption.
 constexpr YearTable<1977, 2021> xmp("xmp", {
     {1977, 1986, 700},
@@ -193,7 +199,7 @@ void retirement_exclusion(Ga& w, const TaxUnit& data, const FedResult& comnew, i
       if (data[U::txp] < 2) {
         // One taxpayer; so too an aged dependent filer (no taxpayer counted).
         const double rter = std::min(comnew[F::earny], 4000.0);
-        rtexc = std::min(exclusion_limit(law, older), rter + rhy);
+        rtexc = exclusion(law, older, rter + rhy);
       } else {
         const double schedc = std::max(0.0, data[U::schedc]);
         double hearn = std::max(data[U::pwages], data[U::swages]) + 0.5 * schedc;
@@ -210,13 +216,13 @@ void retirement_exclusion(Ga& w, const TaxUnit& data, const FedResult& comnew, i
                                comnew[F::schede]) +
                         data[U::pensions] + data[U::othpens];
           rhyw = capgn >= 0 ? rhyw + 0.5 * capgn / sep : rhyw + 0.25 * capgn / sep;
-          rtexc = std::min(exclusion_limit(law, older), rterw + rhyw) + rterh;
+          rtexc = exclusion(law, older, rterw + rhyw) + rterh;
         } else {
           // Both: which spouse earns which wage is not known; the larger
           // limit (the older spouse's) goes with the higher earnings, the
           // larger exclusion.
-          rtexc = std::min(exclusion_limit(law, younger), 0.5 * rhy + rterw) +
-                  std::min(exclusion_limit(law, older), 0.5 * rhy + rterh);
+          rtexc = exclusion(law, younger, 0.5 * rhy + rterw) +
+                  exclusion(law, older, 0.5 * rhy + rterh);
         }
       }
     }

@@ -259,6 +259,28 @@ TEST(GaIncome, RetirementExclusion) {
          u.c[F::agi] = 7000;
        },
        -1500},
+      // Retirement income that is a net loss excludes nothing (interest 1000
+      // and half the loss of 3000: -500), and adds nothing.
+      {"single aged, net loss", 2019, 1, 1,
+       [](Unit& u) {
+         u.d[U::pwages] = 0;
+         u.d[U::wages] = 0;
+         u.d[U::intrec] = 1000;
+         u.c[F::capgn] = -3000;
+         u.c[F::earny] = 0;
+         u.c[F::agi] = -2000;
+       },
+       -2000},
+      // The aged spouse's share of a loss of 4000, a quarter: -1000.
+      {"joint, one aged, net loss", 2019, 2, 1,
+       [](Unit& u) {
+         u.d[U::pwages] = 0;
+         u.d[U::wages] = 0;
+         u.c[F::capgn] = -4000;
+         u.c[F::earny] = 0;
+         u.c[F::agi] = -4000;
+       },
+       -4000},
       // Aged dependent filer (txp 0) on the one-taxpayer branch: earnings
       // 3000 + interest 2000 + pensions 5000 = 10000 (the two-taxpayer branch
       // would give 0.5 x 2000 + 5000 + 3000 = 9000).
