@@ -380,7 +380,7 @@ void retirement_deductions_from_2013(Michigan& w, const TaxUnit& data, double pe
   if (born < 1946) {
     const double penexc = std::min(pensions, joint ? pended_joint(law) : pended(law));
     const double senior = joint ? oldded_joint(law) : oldded(law);
-    const double divded = std::min(unearned, std::max(0.0, senior - penexc));
+    const double divded = std::max(0.0, std::min(unearned, senior - penexc));
     w.pens = penexc + divded;
   } else if (born <= 1952) {
     if (age >= 67) {

@@ -163,6 +163,10 @@ TEST(Michigan, RetirementDeductionsFrom2013) {
       // 45000 - 11104 - 4000.
       {"2015 born 1945, interest", 2015, 70,
        with(single, {{U::pensions, 5000}, {U::intrec, 10000}}), 45000, 0, 29896, 0, 4000},
+      // Interest that is a loss deducts nothing and takes nothing off the
+      // pensions: 47000 - 10000 - 4000.
+      {"2015 born 1945, interest a loss", 2015, 70,
+       with(single, {{U::pensions, 10000}, {U::intrec, -3000}}), 47000, 0, 33000, 0, 4000},
       // A couple whose older spouse was born 1943: the joint limit 99623.
       // 120000 - 99623 - 2 x 4000.
       {"2015 couple, older born 1943", 2015, 72, with(joint, {{U::pensions, 120000}}),
