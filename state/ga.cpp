@@ -210,19 +210,21 @@ void retirement_exclusion(Ga& w, const TaxUnit& data, const FedResult& comnew, i
         }
         const double rterw = std::min(wearn, 4000.0);
         const double rterh = std::min(hearn, 4000.0);
-        if (n62 < 2) {
-          // One spouse 62 or over: the older one.
-          double rhyw = 0.5 * (data[U::intrec] + data[U::dividends] + data[U::alimrec] +
-                               comnew[F::schede]) +
-                        data[U::pensions] + data[U::othpens];
-          rhyw = capgn >= 0 ? rhyw + 0.5 * capgn / sep : rhyw + 0.25 * capgn / sep;
-          rtexc = exclusion(law, older, rterw + rhyw) + rterh;
-        } else {
-          // Both: which spouse earns which wage is not known; the larger
-          // limit (the older spouse's) goes with the higher earnings, the
-          // larger exclusion.
-          rtexc = exclusion(law, younger, 0.5 * rhy + rterw) +
-                  exclusion(law, older, 0.5 * rhy + rterh);
+        // One spouse 62 or over, the older one: the pensions and half of the
+        // other retirement income are his.
+        double rhyw = 0.5 * (data[U::intrec] + data[U::dividends] + data[U::alimrec] +
+                             comnew[F::schede]) +
+                      data[U::pensions] + data[U::othpens];
+        rhyw = capgn >= 0 ? rhyw + 0.5 * capgn / sep : rhyw + 0.25 * capgn / sep;
+        rtexc = exclusion(law, older, rterw + rhyw) + rterh;
+        if (n62 == 2) {
+          // Both: half the retirement income each; which spouse earns which
+          // wage is not known, the larger limit (the older spouse's) goes
+          // with the higher earnings, the larger exclusion. The second
+          // spouse's exclusion only adds to the first one's: never less than
+          // the older spouse's alone.
+          rtexc = std::max(rtexc, exclusion(law, younger, 0.5 * rhy + rterw) +
+                                      exclusion(law, older, 0.5 * rhy + rterh));
         }
       }
     }

@@ -190,6 +190,18 @@ Prepare at_age(double older, double younger, double pensions, double interest) {
   };
 }
 
+// A couple of 66 and the younger age given: pensions 40000, a rental loss
+// of 30000, the higher earner's wages 20000.
+Prepare couple_with_loss(double younger) {
+  return [=](Unit& u) {
+    at_age(66, younger, 40000, 0)(u);
+    u.d[U::pwages] = 20000;
+    u.d[U::wages] = 20000;
+    u.c[F::schede] = -30000;
+    u.c[F::agi] = 30000;
+  };
+}
+
 TEST(GaIncome, RetirementExclusion) {
   struct Case {
     const char* name;
@@ -330,6 +342,13 @@ TEST(GaIncome, RetirementExclusion) {
          u.c[F::agi] = 130000;
        },
        41000},
+      // 2004, 66 and 61: pensions 40000, a rental loss 30000, the higher
+      // earner's wages 20000. The older's alone: the pensions and half the
+      // loss, min(15000, 0 + 25000), and the higher earnings 4000: 19000.
+      // At 62 half the net 10000 each, 5000 + 0 and 5000 + 4000, is less:
+      // the 19000 stays. 30000 - 19000.
+      {"2004 joint, 66 and 61, rental loss", 2004, 2, 1, couple_with_loss(61), 11000},
+      {"2004 joint, 66 and 62, rental loss", 2004, 2, 1, couple_with_loss(62), 11000},
       // One of 62 and one of 60: the older's alone, min(35000, 0 + 20000),
       // and the higher earnings 4000: 40000 - 24000.
       {"2019 joint, 62 and 60", 2019, 2, 0,
