@@ -264,10 +264,11 @@ void taxable_income_from_1987(Colorado& a) {
       twn(a.run, d[U::othpens] + d[U::pensions] + c[F::ssagi], 0, pnsion(law) * a.txp);
   if (d[U::nold] > 0) taxinc = max(taxinc - penexc, 0.0);
   // Joint returns 2000 to 2002: the marriage penalty of the standard
-  // deduction, and from 2001 the additions of the aged and blind.
+  // deduction, and from 2001 the additions of the aged and blind. Each is a
+  // subtraction: a federal standard deduction above the amount adds nothing.
   if (a.mst == 2 && in(law, 2000, 2002)) {
     if (c[F::cded] < 1) {
-      taxinc = max(taxinc - (xmar(law) - c[F::zbr]), 0.0);
+      taxinc = max(taxinc - max(xmar(law) - c[F::zbr], 0.0), 0.0);
     } else if (c[F::deduc] > c[F::zbr]) {
       taxinc = max(taxinc - max(xmar(law) - c[F::deduc], 0.0), 0.0);
     }

@@ -6,6 +6,7 @@
 // the income); child care, low-income and energy credits.
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/arith.h"
 #include "core/year_table.h"
@@ -24,7 +25,8 @@ namespace {
 constexpr std::array<double, 7> gmp{20000, 25000, 20000, 20000, 20000, 0, 20000};
 constexpr std::array<double, 7> fmp{12000, 18000, 20000, 20000, 20000, 0, 12000};
 
-// Retirement exclusion per aged (or blind) person.
+// Retirement exclusion per person 62 or over (or disabled); from 2012 that
+// of a person 65 or over.
 constexpr YearTable<1977, 2021> rtmax("rtmax", {
     {1977, 1981, 0},
     {1982, 1985, 2000},
@@ -43,6 +45,23 @@ constexpr YearTable<1977, 2021> rtmax("rtmax", {
     {2008, 2011, 35000},
     {2012, 2021, 65000},
 });
+
+// From 2012 the exclusion of a person 62 to 64.
+constexpr YearTable<2012, 2021> rtmax62("rtmax62", {
+    {2012, 2021, 35000},
+});
+
+// The exclusion of a person of the age given.
+double exclusion_limit(int law, double age) {
+  if (law >= 2012 && age < 65) return rtmax62(law);
+  return rtmax(law);
+}
+
+// A person's exclusion of his retirement income up to his limit; income that
+// is a net loss excludes nothing and adds nothing.
+double exclusion(int law, double age, double income) {
+  return std::max(0.0, std::min(exclusion_limit(law, age), income));
+}
 
 // Personal exemption.
 constexpr YearTable<1977, 2021> xmp("xmp", {
@@ -156,16 +175,22 @@ void additions_1982_1986(Run& run, const Ga& w, const TaxUnit& data, const FedRe
   }
 }
 
-// Retirement exclusion of aged (and blind) persons; from 1989 figured from
-// the unit's retirement income and up to 4000 of each spouse's earnings.
+// Retirement exclusion of persons 62 or over (and the blind, standing for
+// the disabled); from 1989 figured from the unit's retirement income and up
+// to 4000 of each spouse's earnings.
 void retirement_exclusion(Ga& w, const TaxUnit& data, const FedResult& comnew, int law,
                           StateBlock& calc) {
   w.old = data[U::nold] + data[U::blnd];
+  // The older taxpayer, and the younger of a couple.
+  const double older = std::trunc(data[U::agemax]);
+  const double younger = data[U::txp] >= 2 ? std::trunc(data[U::agemin]) : 0;
+  const int n62 = (older >= 62 ? 1 : 0) + (younger >= 62 ? 1 : 0);
+  const double eligible = n62 + data[U::blnd];
   double rtexc = 0;
-  if (w.old > 0) {
-    rtexc = std::max(0.0, std::min(comnew[F::agi], rtmax(law) * w.old));
+  if (eligible > 0) {
+    rtexc = std::max(0.0, std::min(comnew[F::agi], rtmax(law) * eligible));
     if (in(law, 1986, 1988) && comnew[F::earny] > 1200 * data[U::txp]) rtexc = 0;
-    if (law >= 1989 && data[U::nold] > 0) {
+    if (law >= 1989 && n62 > 0) {
       const double sep = w.sep;
       const double capgn = comnew[F::capgn];
       double rhy = std::max(0.0, data[U::intrec] + data[U::dividends] + data[U::alimrec] +
@@ -175,7 +200,7 @@ void retirement_exclusion(Ga& w, const TaxUnit& data, const FedResult& comnew, i
       if (data[U::txp] < 2) {
         // One taxpayer; so too an aged dependent filer (no taxpayer counted).
         const double rter = std::min(comnew[F::earny], 4000.0);
-        rtexc = std::min(rtmax(law), rter + rhy);
+        rtexc = exclusion(law, older, rter + rhy);
       } else {
         const double schedc = std::max(0.0, data[U::schedc]);
         double hearn = std::max(data[U::pwages], data[U::swages]) + 0.5 * schedc;
@@ -186,14 +211,21 @@ void retirement_exclusion(Ga& w, const TaxUnit& data, const FedResult& comnew, i
         }
         const double rterw = std::min(wearn, 4000.0);
         const double rterh = std::min(hearn, 4000.0);
-        if (data[U::nold] < 2) {
-          double rhyw = 0.5 * (data[U::intrec] + data[U::dividends] + data[U::alimrec] +
-                               comnew[F::schede]) +
-                        data[U::pensions] + data[U::othpens];
-          rhyw = capgn >= 0 ? rhyw + 0.5 * capgn / sep : rhyw + 0.25 * capgn / sep;
-          rtexc = std::min(rtmax(law), rterw + rhyw) + rterh;
-        } else {
-          rtexc = std::min(rtmax(law), 0.5 * rhy + rterw) + std::min(rtmax(law), 0.5 * rhy + rterh);
+        // One spouse 62 or over, the older one: the pensions and half of the
+        // other retirement income are his.
+        double rhyw = 0.5 * (data[U::intrec] + data[U::dividends] + data[U::alimrec] +
+                             comnew[F::schede]) +
+                      data[U::pensions] + data[U::othpens];
+        rhyw = capgn >= 0 ? rhyw + 0.5 * capgn / sep : rhyw + 0.25 * capgn / sep;
+        rtexc = exclusion(law, older, rterw + rhyw) + rterh;
+        if (n62 == 2) {
+          // Both: half the retirement income each; which spouse earns which
+          // wage is not known, the larger limit (the older spouse's) goes
+          // with the higher earnings, the larger exclusion. The second
+          // spouse's exclusion only adds to the first one's: never less than
+          // the older spouse's alone.
+          rtexc = std::max(rtexc, exclusion(law, younger, 0.5 * rhy + rterw) +
+                                      exclusion(law, older, 0.5 * rhy + rterh));
         }
       }
     }

@@ -202,6 +202,7 @@ struct Iowa {
   double fedded = 0;
   double dedbus = 0;
   double xlin3 = 0, xlin5 = 0;
+  double proptax = 0;  // property tax within the itemized deductions
   double deduc = 0;
   // The spouses' split (first spouse h, second spouse w).
   double agih = 0, agiw = 0, taxinh = 0, taxinw = 0;
@@ -337,7 +338,13 @@ void itemized_deductions(Iowa& i) {
     calc.xitded = calc.xitded + std::min(S(0.05f) * data[U::polded], 100 * i.txp);
   }
   if (in(law, 2018, 2019)) calc.xitded = itemized_2018(i);
-  if (in(law, 2020, 2021)) calc.xitded = comnew[F::deducp];
+  i.proptax = data[U::proptax];
+  if (in(law, 2020, 2021)) {
+    calc.xitded = comnew[F::deducp];
+    // The federal deduction holds the state and local taxes up to 10000
+    // (5000 for a separate filer), the property tax first.
+    i.proptax = std::min(data[U::proptax], 10000.0 / i.sep);
+  }
   if (static_cast<int>(data[U::ided]) == -2) calc.xitded = 0;
 }
 
@@ -460,10 +467,10 @@ void minimum_tax(Iowa& i) {
   if (law >= 1985) {
     // The property tax, medical and miscellaneous deductions (less the
     // federal limitation) come back only when the itemized deductions were
-    // taken.
+    // taken, and only as far as they were deducted.
     const bool itemized = calc.xitded > calc.stded;
     const double addprf =
-        (itemized ? data[U::proptax] + comnew[F::edical] + comnew[F::misc] : 0) +
+        (itemized ? i.proptax + comnew[F::edical] + comnew[F::misc] : 0) +
         data[U::taxpref] - (itemized ? comnew[F::dedphs] : 0);
     double alminy = calc.taxinc + addprf;
     if (i.xlin5 > 0) alminy = alminy - data[U::sttax] * i.xlin3 / i.xlin5;

@@ -6,6 +6,7 @@
 // share of the federal earned income credit.
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/arith.h"
 #include "core/year_table.h"
@@ -101,6 +102,38 @@ constexpr YearTable<1994, 2021> oldded("oldded", {
     {2020, 2020, 11983},
     {2021, 2021, 12127},
 });
+
+// 2013 to 2021, a joint return whose older spouse was born before 1946: the
+// pension limit and the senior interest, dividend and gain deduction (those
+// of other returns are pended and oldded).
+constexpr YearTable<2013, 2021> pended_joint("pended_joint", {
+    {2013, 2013, 96605},
+    {2014, 2014, 98054},
+    {2015, 2015, 99623},
+    {2016, 2016, 99722},
+    {2017, 2017, 101019},
+    {2018, 2018, 103140},
+    {2019, 2019, 105615},
+    {2020, 2020, 107517},
+    {2021, 2021, 108808},
+});
+constexpr YearTable<2013, 2021> oldded_joint("oldded_joint", {
+    {2013, 2013, 21534},
+    {2014, 2014, 21858},
+    {2015, 2015, 22208},
+    {2016, 2016, 22230},
+    {2017, 2017, 22518},
+    {2018, 2018, 22991},
+    {2019, 2019, 23542},
+    {2020, 2020, 23966},
+    {2021, 2021, 24254},
+});
+
+// 2013 to 2021: the retirement benefits subtracted by those born 1946 to 1952
+// before 67, and from 67 the deduction against all income; single (also
+// head of household and separate) and joint returns.
+constexpr double kRetireeSingle = 20000;
+constexpr double kRetireeJoint = 40000;
 
 // Personal exemption, xmp(year, 1).
 constexpr YearTable<1977, 2021> xmp1("xmp(year, 1)", {
@@ -294,6 +327,7 @@ struct Michigan {
   int sep = 1;    // 2 for a separate return (codes 3 and 6)
   int nfile = 1;  // 1 single, 2 joint and separate, 3 head of household
   double pens = 0;    // retirement or senior deduction taken
+  double elect = 0;   // deduction in place of the exemptions and the social security subtraction
   double old = 0;     // aged plus blind taxpayers
   double regtax = 0;  // tax before credits
   double solar = 0;   // energy credit
@@ -328,14 +362,52 @@ void income(const Michigan& w, const TaxUnit& data, const FedResult& comnew, Sta
   }
 }
 
+// 2013 to 2021: the deductions by the year of birth of the taxpayer (of the
+// older spouse of a couple). Born before 1946: pensions up to the limit, and
+// interest, dividends and gains up to the senior deduction less the pensions
+// subtracted. Born 1946 to 1952: retirement benefits up to 20000 (40000
+// joint), from 67 instead a deduction of that amount against all income.
+// Born later: nothing before 67; from 67 the same deduction, in place of the
+// exemptions and the subtraction of social security, when it is worth more.
+void retirement_deductions_from_2013(Michigan& w, const TaxUnit& data, double pensions,
+                                     double unearned, StateBlock& calc) {
+  const int law = w.law;
+  const bool joint = w.mst == 2;
+  const double age = std::trunc(data[U::agemax]);
+  const double born = data[U::year] - age;
+  const double retiree = joint ? kRetireeJoint : kRetireeSingle;
+  w.pens = 0;
+  if (born < 1946) {
+    const double penexc = std::min(pensions, joint ? pended_joint(law) : pended(law));
+    const double senior = joint ? oldded_joint(law) : oldded(law);
+    const double divded = std::max(0.0, std::min(unearned, senior - penexc));
+    w.pens = penexc + divded;
+  } else if (born <= 1952) {
+    if (age >= 67) {
+      calc.stded = retiree;
+      w.pens = calc.stded;
+    } else {
+      w.pens = std::min(pensions, retiree);
+    }
+  } else if (age >= 67) {
+    w.elect = retiree;
+  }
+}
+
 // The pension exclusion and the senior interest and dividend deduction of
-// the aged, the larger taken; from 2013 a flat 20000 per aged taxpayer.
+// the aged, the larger taken; from 2013 by year of birth.
 void retirement_deductions(Michigan& w, const TaxUnit& data, const FedResult& comnew,
                            StateBlock& calc) {
   const int law = w.law;
   const double p = data[U::othpens] + data[U::pensions];
   const double txp = data[U::txp];
   const double nold = data[U::nold];
+  if (law >= 2013) {
+    const double unearned =
+        data[U::intrec] + data[U::dividends] + std::max(comnew[F::capgn], 0.0);
+    retirement_deductions_from_2013(w, data, p, unearned, calc);
+    return;
+  }
   double penexc;
   if (law <= 1993) {
     penexc = w.nfile == 2 ? std::min(p / w.sep, 10000.0) : std::min(p, 7500.0);
@@ -351,10 +423,6 @@ void retirement_deductions(Michigan& w, const TaxUnit& data, const FedResult& co
     divded = std::min(unearned, txp * oldded(law));
   }
   w.pens = std::max(divded, penexc);
-  if (law >= 2013 && nold > 0) {
-    calc.stded = 20000 * nold;
-    w.pens = calc.stded;
-  }
 }
 
 // Personal exemptions; from 1987 the special exemption for each aged or blind
@@ -375,8 +443,18 @@ void exemptions(const Michigan& w, const TaxUnit& data, const FedResult& comnew,
   if (data[U::depfiler] > 0) calc.exemp = 1500;
 }
 
-void flat_tax(Michigan& w, const TaxUnit& data, StateBlock& calc) {
+void flat_tax(Michigan& w, const TaxUnit& data, const FedResult& comnew, StateBlock& calc) {
   calc.taxinc = std::max(0.0, calc.agi - w.pens - calc.exemp);
+  if (w.elect > 0) {
+    const double agi = calc.agi + comnew[F::ssagi];
+    const double taxinc = std::max(0.0, agi - w.elect);
+    if (taxinc < calc.taxinc) {
+      calc.agi = agi;
+      calc.stded = w.elect;
+      calc.exemp = 0;
+      calc.taxinc = taxinc;
+    }
+  }
   w.regtax = calc.taxinc * rate(w.law);
   if (data[U::depfiler] > 0 && calc.agi < 1500) {
     calc.exemp = 0;
@@ -459,7 +537,7 @@ double mitax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   income(w, data, comnew, calc);
   retirement_deductions(w, data, comnew, calc);
   exemptions(w, data, comnew, calc);
-  flat_tax(w, data, calc);
+  flat_tax(w, data, comnew, calc);
   w.solar = law >= 1979 ? data[U::energy] : 0;
   homestead_credit(run, w, data, comnew, calc);
   heating_credit(w, data, calc);

@@ -187,10 +187,13 @@ void gross_income(NewJersey& j) {
 }
 
 // Pension exclusion of aged and blind taxpayers up to a ceiling by filing
-// status (from 2005 only for household income up to 100000); with little
-// earned income the rest of the ceiling comes off other income.
+// status (from 2005 only for a gross income up to 100000, before the
+// exclusion, with capital gains in full; social security benefits are not
+// part of it); with little earned income the rest of the ceiling comes off
+// other income.
 void pension_exclusion(NewJersey& j) {
   const TaxUnit& d = j.data;
+  const FedResult& c = j.comnew;
   const int law = j.law;
   if (!j.aged_or_blind()) return;
   const double pnsion = d[U::othpens] + d[U::pensions];
@@ -198,7 +201,8 @@ void pension_exclusion(NewJersey& j) {
   check_index("pension exclusion", "filing code", j.mst, 1, 7,
               std::source_location::current());
   double deduct = excl(law)[j.mst - 1];
-  if (law >= 2005 && !(j.calc.hy <= 100000)) deduct = 0;
+  const double gross = j.calc.agi - c[F::capgn] + c[F::fullcg];
+  if (law >= 2005 && !(gross <= 100000)) deduct = 0;
   j.calc.agi = j.calc.agi - twn(j.run, pnsion, 0, deduct);
   const double xtra = max(deduct - pnsion, 0.0);
   if (retiry <= 3000) j.calc.agi = j.calc.agi - min(xtra, max(j.calc.agi, 0.0));
@@ -344,6 +348,9 @@ void credits_and_rebate(NewJersey& j) {
   if (!rebate_year) return;
   const TaxUnit& d = j.data;
   j.rebate = d[U::nold] + d[U::blnd] > 0 ? rebate_aged(j) : rebate_other(j);
+  // 2004 to 2008 an aged or blind tenant gets at least what every other
+  // tenant gets.
+  if (j.law >= 2004 && d[U::nold] + d[U::blnd] > 0) j.rebate = max(j.rebate, rebate_other(j));
 }
 
 // Property tax deduction or credit from 1996: the deduction when it lowers

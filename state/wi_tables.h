@@ -215,8 +215,20 @@ inline constexpr Brackets kTab08j{{
 inline constexpr Brackets kTab09s{{
     {10220, 4.6}, {20440, 6.15}, {153280, 6.5}, {225000, 6.75}, {kOpen, 7.75}}};
 
-inline constexpr Brackets kTab09j{{
-    {13300, 4.6}, {27000, 6.15}, {199300, 6.5}, {292500, 6.75}, {kOpen, 7.75}}};
+// 2009-2012 joint: every top four thirds of the single one, rounded down to
+// ten dollars (13620, 27250, 204370, 300000).
+constexpr std::array<Row, 5> four_thirds(const std::array<Row, 5>& single) {
+  std::array<Row, 5> joint{};
+  for (std::size_t i = 0; i < 5; ++i) {
+    double top = single[i].bound;
+    if (top != kOpen) top = static_cast<long long>(top * 4 / 3 / 10) * 10.0;
+    joint[i] = {top, single[i].value};
+  }
+  return joint;
+}
+inline constexpr Brackets kTab09j{four_thirds(kTab09s.rows())};
+static_assert(kTab09j.rows()[0].bound == 13620 && kTab09j.rows()[1].bound == 27250 &&
+              kTab09j.rows()[2].bound == 204370 && kTab09j.rows()[3].bound == 300000);
 
 inline constexpr Brackets kTab13s{{{10750, 4.4}, {21490, 5.84}, {236600, 6.27}, {kOpen, 7.65}}};
 inline constexpr Brackets kTab13j{{{14330, 4.4}, {28650, 5.84}, {315460, 6.27}, {kOpen, 7.65}}};

@@ -71,14 +71,28 @@ TEST(StateColorado, FlatTaxFrom1987) {
        30000 * S(0.05f),
        {.taxinc = 30000, .rt = S(0.05f)}},
       // 2002 joint, both aged, non-itemizer: pensions 30000 excluded (cap
-      // 24000 x 2): 20000; marriage penalty 9400 - zbr 9650 = -250 raises it
-      // to 20250; the aged 900 x 2 come off: 18450; gifts above 500: 300
-      // off: 18150.
+      // 24000 x 2): 20000; the marriage penalty 9400 - zbr 9650 is below 0,
+      // a subtraction of 0 (it used to add the 250); the aged 900 x 2 come
+      // off: 18200; gifts above 500: 300 off: 17900.
       {"2002 joint aged: pensions, marriage penalty, gifts", 2002,
        {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::pensions, 30000}},
        {{F::agi, 80000}, {F::taxinc, 50000}, {F::zbr, 9650}, {F::char_, 800}},
-       18150 * S(0.0463f),
-       {.taxinc = 18150}},
+       17900 * S(0.0463f),
+       {.taxinc = 17900}},
+      // 2000 joint, non-itemizers: 8800 - zbr 8200 (one aged spouse) = 600
+      // off taxable 30000: 29400; with zbr 9050 (both aged) the subtraction
+      // is 0: 30000 stays. Refund ref00 at 40000 for two taxpayers: w =
+      // 14000 / 27000, 2 x (182 + 63 x 14000 / 27000) = 429.33333.
+      {"2000 joint, one aged: marriage penalty 600", 2000,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}},
+       {{F::agi, 40000}, {F::taxinc, 30000}, {F::zbr, 8200}},
+       29400 * S(0.0463f) - 2 * (182 + 63 * 14000.0 / 27000),
+       {.taxinc = 29400}},
+      {"2000 joint, both aged: no marriage penalty, nothing added", 2000,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}},
+       {{F::agi, 40000}, {F::taxinc, 30000}, {F::zbr, 9050}},
+       30000 * S(0.0463f) - 2 * (182 + 63 * 14000.0 / 27000),
+       {.taxinc = 30000}},
       // 1999: the minimum tax (100000 - 45000) x 3.75s = 2062.5000819563866
       // replaces the regular 30000 x 4.75s; refund ref99 at 100000 (a
       // threshold: the next class, 290, at its start) for one taxpayer.

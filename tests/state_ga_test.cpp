@@ -175,6 +175,33 @@ TEST(GaIncome, AdjustedGrossIncome) {
   }
 }
 
+// A unit of the ages given (younger 0 for one taxpayer), no earnings, with
+// pensions and interest its only income.
+Prepare at_age(double older, double younger, double pensions, double interest) {
+  return [=](Unit& u) {
+    u.d[U::agemax] = older;
+    u.d[U::agemin] = younger;
+    u.d[U::pwages] = 0;
+    u.d[U::wages] = 0;
+    u.d[U::pensions] = pensions;
+    u.d[U::intrec] = interest;
+    u.c[F::earny] = 0;
+    u.c[F::agi] = pensions + interest;
+  };
+}
+
+// A couple of 66 and the younger age given: pensions 40000, a rental loss
+// of 30000, the higher earner's wages 20000.
+Prepare couple_with_loss(double younger) {
+  return [=](Unit& u) {
+    at_age(66, younger, 40000, 0)(u);
+    u.d[U::pwages] = 20000;
+    u.d[U::wages] = 20000;
+    u.c[F::schede] = -30000;
+    u.c[F::agi] = 30000;
+  };
+}
+
 TEST(GaIncome, RetirementExclusion) {
   struct Case {
     const char* name;
@@ -244,6 +271,28 @@ TEST(GaIncome, RetirementExclusion) {
          u.c[F::agi] = 7000;
        },
        -1500},
+      // Retirement income that is a net loss excludes nothing (interest 1000
+      // and half the loss of 3000: -500), and adds nothing.
+      {"single aged, net loss", 2019, 1, 1,
+       [](Unit& u) {
+         u.d[U::pwages] = 0;
+         u.d[U::wages] = 0;
+         u.d[U::intrec] = 1000;
+         u.c[F::capgn] = -3000;
+         u.c[F::earny] = 0;
+         u.c[F::agi] = -2000;
+       },
+       -2000},
+      // The aged spouse's share of a loss of 4000, a quarter: -1000.
+      {"joint, one aged, net loss", 2019, 2, 1,
+       [](Unit& u) {
+         u.d[U::pwages] = 0;
+         u.d[U::wages] = 0;
+         u.c[F::capgn] = -4000;
+         u.c[F::earny] = 0;
+         u.c[F::agi] = -4000;
+       },
+       -4000},
       // Aged dependent filer (txp 0) on the one-taxpayer branch: earnings
       // 3000 + interest 2000 + pensions 5000 = 10000 (the two-taxpayer branch
       // would give 0.5 x 2000 + 5000 + 3000 = 9000).
@@ -269,10 +318,54 @@ TEST(GaIncome, RetirementExclusion) {
       // 1985: min(20000, 2000 x 2), no earnings test.
       {"1985 two aged", 1985, 2, 2, none, 16000},
       {"1981 none", 1981, 1, 1, none, 20000},
+      // From 62: 2021, age 63, pensions 30000 and interest 5000: all 35000
+      // excluded (the limit of 62 to 64); pensions 40000: 45000 - 35000.
+      {"2021 age 63", 2021, 1, 0, at_age(63, 0, 30000, 5000), 0},
+      {"2021 age 63, limit 35000", 2021, 1, 0, at_age(63, 0, 40000, 5000), 10000},
+      // 65: 65000; 61: none.
+      {"2021 age 65", 2021, 1, 1, at_age(65, 0, 40000, 5000), 0},
+      {"2021 age 61", 2021, 1, 0, at_age(61, 0, 40000, 5000), 45000},
+      // Before 2012 one limit from 62: 2010 35000, 1995 12000.
+      {"2010 age 62", 2010, 1, 0, at_age(62, 0, 40000, 0), 5000},
+      {"1995 age 63", 1995, 1, 0, at_age(63, 0, 20000, 0), 8000},
+      // 1982 to 1988: min(20000, 2000 x 1).
+      {"1985 age 63", 1985, 1, 0, at_age(63, 0, 20000, 0), 18000},
+      // A couple of 66 and 63, pensions 100000, the higher earner's wages
+      // 30000: half the retirement income each; the younger's limit 35000
+      // with the lower earnings 0: min(35000, 50000) = 35000; the older's
+      // 65000 with 4000 of the higher: min(65000, 54000). 130000 - 89000.
+      {"2019 joint, 66 and 63", 2019, 2, 1,
+       [](Unit& u) {
+         at_age(66, 63, 100000, 0)(u);
+         u.d[U::pwages] = 30000;
+         u.d[U::wages] = 30000;
+         u.c[F::agi] = 130000;
+       },
+       41000},
+      // 2004, 66 and 61: pensions 40000, a rental loss 30000, the higher
+      // earner's wages 20000. The older's alone: the pensions and half the
+      // loss, min(15000, 0 + 25000), and the higher earnings 4000: 19000.
+      // At 62 half the net 10000 each, 5000 + 0 and 5000 + 4000, is less:
+      // the 19000 stays. 30000 - 19000.
+      {"2004 joint, 66 and 61, rental loss", 2004, 2, 1, couple_with_loss(61), 11000},
+      {"2004 joint, 66 and 62, rental loss", 2004, 2, 1, couple_with_loss(62), 11000},
+      // One of 62 and one of 60: the older's alone, min(35000, 0 + 20000),
+      // and the higher earnings 4000: 40000 - 24000.
+      {"2019 joint, 62 and 60", 2019, 2, 0,
+       [](Unit& u) {
+         at_age(62, 60, 20000, 0)(u);
+         u.d[U::pwages] = 20000;
+         u.d[U::wages] = 20000;
+         u.c[F::agi] = 40000;
+       },
+       16000},
   };
   for (const auto& c : cases) {
     Unit u = unit(c.mstat, 20000);
     u.d[U::nold] = c.nold;
+    // Ages to match: 70 for each aged taxpayer, 40 for the others.
+    u.d[U::agemax] = c.nold > 0 ? 70 : 40;
+    u.d[U::agemin] = c.mstat != 2 ? 0 : c.nold > 1 ? 70 : 40;
     c.set(u);
     EXPECT_DOUBLE_EQ(ga(c.law, u).calc.agi, c.agi) << c.name;
   }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/arith.h"
@@ -494,6 +495,25 @@ TEST(IowaTax, MinimumTax) {
   u.comnew[F::deducp] = 0;
   r = iowa(u, 2005);
   EXPECT_NEAR(r.tax, 9111.9214 - 40, 1e-9);
+
+  // 2021 separate filer itemizing the federal deductions: mortgage 18000
+  // and the taxes within the cap of 5000. Property tax 8000: taxable 72000 -
+  // 5128.50 - 23000 = 43871.50, 1504.7128 + 10351.50 x 6.25% = 2151.68155,
+  // less 40. The minimum tax adds back the 5000 of property tax deducted
+  // (not 8000) and preferences 3000: 51871.50, exemption 17500: 6.7% x
+  // 34371.50 = 2302.8905 in all. Property tax 4000, all deducted: taxable
+  // 44871.50, 2214.18155 less 40, the minimum tax on 44871.50 + 4000 + 3000
+  // the same 2302.8905.
+  for (const auto& [proptax, deducp] : {std::pair{8000.0, 23000.0}, std::pair{4000.0, 22000.0}}) {
+    u = unit(6, 1, 0, 72000, 5128.50);
+    u.data[U::proptax] = proptax;
+    u.data[U::mortgage] = 18000;
+    u.data[U::taxpref] = 3000;
+    u.comnew[F::deducp] = deducp;
+    u.comnew[F::cded] = 1;
+    r = iowa(u, 2021);
+    EXPECT_NEAR(r.tax, 0.067 * 34371.5, 1e-9) << proptax;
+  }
 
   // Aged single at 24000: taxable 22390, 826.8804 + 3355 x 6.48% =
   // 1044.2844, credits 20 + 40; the minimum tax is cleared at 24000.

@@ -125,9 +125,6 @@ TEST(Michigan, RetirementDeductions) {
        60000 - 7785 - 4700},
       // 1996: gains do not count yet. Exemptions 900 + 2400.
       {"1996 without gains", 1996, with(aged, {{U::intrec, 500}}), 2000, 60000 - 500 - 3300},
-      // 2013: 20000 per aged taxpayer whatever the pension income.
-      // Exemptions 2 x 3950.
-      {"2013 aged couple", 2013, with(kJoint, {{U::nold, 2}}), 0, 60000 - 40000 - 7900},
   };
   for (const Case& c : cases) {
     vorpel::Run run;
@@ -139,7 +136,87 @@ TEST(Michigan, RetirementDeductions) {
     StateBlock calc;
     mitax(run, data, comnew, c.law, calc);
     EXPECT_NEAR(calc.taxinc, c.taxinc, 1e-6) << c.name;
-    EXPECT_EQ(calc.stded, c.law >= 2013 ? 40000 : 0) << c.name;
+    EXPECT_EQ(calc.stded, 0) << c.name;
+  }
+}
+
+// From 2013 by the year of birth of the taxpayer, or of the older spouse.
+// Taxable income, the deduction against all income (stded) and exemptions.
+TEST(Michigan, RetirementDeductionsFrom2013) {
+  struct Case {
+    const char* name;
+    int law;
+    double age;  // of the older taxpayer
+    Slots data;
+    double agi, ssagi;  // federal
+    double taxinc, stded, exemp;
+  };
+  const Slots single = {{U::mstat, 1}, {U::txp, 1}, {U::hy, 60000}};
+  const Slots joint = {{U::mstat, 2}, {U::txp, 2}, {U::hy, 60000}};
+  const std::vector<Case> cases = {
+      // Born 1945, 2015: pensions 40000 within 49811; the interest deduction
+      // 11104 less the 40000 leaves none. 62000 - 17000 of social security
+      // = 45000, less 40000 and 4000: 1000 (tax 42.50).
+      {"2015 born 1945", 2015, 70, with(single, {{U::pensions, 40000}, {U::intrec, 5000}}),
+       62000, 17000, 1000, 0, 4000},
+      // Pensions 5000 and interest 10000: 5000 + min(10000, 11104 - 5000).
+      // 45000 - 11104 - 4000.
+      {"2015 born 1945, interest", 2015, 70,
+       with(single, {{U::pensions, 5000}, {U::intrec, 10000}}), 45000, 0, 29896, 0, 4000},
+      // Interest that is a loss deducts nothing and takes nothing off the
+      // pensions: 47000 - 10000 - 4000.
+      {"2015 born 1945, interest a loss", 2015, 70,
+       with(single, {{U::pensions, 10000}, {U::intrec, -3000}}), 47000, 0, 33000, 0, 4000},
+      // A couple whose older spouse was born 1943: the joint limit 99623.
+      // 120000 - 99623 - 2 x 4000.
+      {"2015 couple, older born 1943", 2015, 72, with(joint, {{U::pensions, 120000}}),
+       120000, 0, 12377, 0, 8000},
+      // 2013, a couple born 1943 without pensions or interest: nothing is
+      // subtracted (it used to be 20000 for each aged spouse). 60000 - 2 x
+      // 3950.
+      {"2013 couple born 1943, no retirement income", 2013, 70,
+       with(joint, {{U::nold, 2}}), 60000, 0, 52100, 0, 7900},
+      // Born 1946 (69 in 2015) and 1948 (67): 20000 against all income.
+      // 45000 - 20000 - 4000.
+      {"2015 born 1946, from 67", 2015, 69,
+       with(single, {{U::pensions, 40000}, {U::intrec, 5000}}), 45000, 0, 21000, 20000, 4000},
+      {"2015 born 1948, at 67", 2015, 67,
+       with(single, {{U::pensions, 40000}, {U::intrec, 5000}}), 45000, 0, 21000, 20000, 4000},
+      // Born 1949 (66) and 1951 (64, not aged): retirement benefits up to
+      // 20000. 30000 - 20000 - 4000.
+      {"2015 born 1949, before 67", 2015, 66, with(single, {{U::pensions, 30000}}), 30000, 0,
+       6000, 0, 4000},
+      {"2015 born 1951, before 65", 2015, 64, with(single, {{U::pensions, 30000}}), 30000, 0,
+       6000, 0, 4000},
+      // Born 1953 (65 in 2018): nothing. 30000 - 4050.
+      {"2018 born 1953, at 65", 2018, 65, with(single, {{U::pensions, 30000}}), 30000, 0,
+       25950, 0, 4050},
+      // Born 1953, 68 in 2021: 20000 against all income in place of the
+      // exemption and the social security subtraction, when lower: 40000 -
+      // 20000 = 20000 below 40000 - 4900 = 35100. With taxable benefits of
+      // 25000: 65000 - 20000 = 45000 above 35100, the exemption stays.
+      {"2021 born 1953, the deduction from 67", 2021, 68, with(single, {{U::pensions, 40000}}),
+       40000, 0, 20000, 20000, 0},
+      {"2021 born 1953, exemption and benefits kept", 2021, 68,
+       with(single, {{U::pensions, 40000}}), 65000, 25000, 35100, 0, 4900},
+  };
+  for (const Case& c : cases) {
+    vorpel::Run run;
+    TaxUnit data;
+    FedResult comnew;
+    for (const auto& [slot, v] : c.data) data[slot] = v;
+    data[U::year] = c.law;
+    data[U::agemax] = c.age;
+    if (c.age >= 65) data[U::nold] = std::max(data[U::nold], 1.0);
+    comnew[F::agi] = c.agi;
+    comnew[F::ssagi] = c.ssagi;
+    StateBlock calc;
+    calc.hy = data[U::hy];  // as the dispatcher presets it
+    const double tax = mitax(run, data, comnew, c.law, calc);
+    EXPECT_NEAR(calc.taxinc, c.taxinc, 1e-6) << c.name;
+    EXPECT_NEAR(tax, c.taxinc * 0.0425, 1e-6) << c.name;
+    EXPECT_EQ(calc.stded, c.stded) << c.name;
+    EXPECT_EQ(calc.exemp, c.exemp) << c.name;
   }
 }
 
@@ -231,6 +308,22 @@ TEST(Michigan, HeatingCredit) {
        Want{.pcred = S(0.6f) * 720, .credit = S(0.6f) * 720 + (418 - S(0.035f) * 10000) * 0.52}},
   };
   testing::run_state_cases(mitax, cases);
+}
+
+// Through the whole program: 2015, single, 70 (born 1945), pensions 40000,
+// social security 20000, interest 5000. Michigan takes the taxable benefits
+// back out of federal AGI: 45000.001 (the mapping adds 0.001 of dividends);
+// pensions 40000 subtracted, the interest deduction 11104 less 40000 is
+// none; exemption 4000: 1000.001 x 4.25% = 42.50.
+TEST(Michigan, RetireeThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page pensions gssi intrec idtl\n"
+      "1 2015 23 1 70 40000 20000 5000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const std::string rec = e.out.substr(e.out.find('\n') + 1);
+  const std::vector<std::string> f = testing::csv_fields(rec);
+  ASSERT_GE(f.size(), 5u) << rec;
+  EXPECT_EQ(f[4], "42.50") << rec;
 }
 
 // Through the whole program: single 2019, wages 50000, rent 9000. Michigan

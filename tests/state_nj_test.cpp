@@ -71,10 +71,10 @@ TEST(StateNewJersey, GrossIncomeFloorsAndSchedules) {
 
 TEST(StateNewJersey, PensionExclusion) {
   const std::vector<StateCase> cases = {
-      // 2005, household income above 100000: no exclusion. Exemptions 1000 x
-      // (1 aged + 1); taxable 108000: 280 + 262.5 + 175 + 1933.75 = 2651.25
-      // to 75000, + 33000 x 6.37% = 4753.35.
-      {"2005 aged, household income above 100000", 2005,
+      // 2005, gross income 110000 above 100000: no exclusion. Exemptions 1000
+      // x (1 aged + 1); taxable 108000: 280 + 262.5 + 175 + 1933.75 =
+      // 2651.25 to 75000, + 33000 x 6.37% = 4753.35.
+      {"2005 aged, gross income above 100000", 2005,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::wages, 90000}, {U::pensions, 20000},
         {U::hy, 110000}},
        {},
@@ -88,15 +88,32 @@ TEST(StateNewJersey, PensionExclusion) {
        {},
        3797.85,
        {.agi = 95000, .taxinc = 93000}},
-      // 2003 aged couple, wages 2000: 50000 less pensions 8000 (ceiling
-      // 20000), less the 12000 the pensions leave over: 30000. Exemptions
-      // 4000; 20000 x 1.4% + 6000 x 1.75% = 385.
-      {"2003 aged couple with little earned income", 2003,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::wages, 2000}, {U::pensions, 8000},
-        {U::intrec, 40000}},
+      // The income test leaves social security out: 2010 aged couple,
+      // pensions 60000 and interest 5000 (household income 105000 with
+      // benefits of 40000): gross income 65000 less the ceiling 20000,
+      // exemptions 1000 x (2 + 2 aged); taxable 41000: 280 + 21000 x 1.75% =
+      // 647.5.
+      {"2010 aged couple, benefits outside the income test", 2010,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::pensions, 60000}, {U::intrec, 5000},
+        {U::gssi, 40000}, {U::hy, 105000}},
        {},
-       385,
-       {.agi = 30000, .exemp = 4000, .taxinc = 26000, .rt = 0.0175}},
+       647.5,
+       {.agi = 45000, .exemp = 4000, .taxinc = 41000}},
+      // 2019 aged single at gross income 100000: the ceiling 60000 comes
+      // off; 40000 less exemptions 2000: 38000, 280 + 262.5 + 3000 x 3.5% =
+      // 647.5. At 101000 none: 99000, 2651.25 + 24000 x 6.37% = 4180.05.
+      {"2019 aged single at gross income 100000", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 90000}, {U::intrec, 10000},
+        {U::hy, 100000}},
+       {},
+       647.5,
+       {.agi = 40000, .taxinc = 38000}},
+      {"2019 aged single at gross income 101000", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 90000}, {U::intrec, 11000},
+        {U::hy, 101000}},
+       {},
+       4180.05,
+       {.agi = 101000, .taxinc = 99000}},
   };
   testing::run_state_cases(njtax, cases);
 }
@@ -182,6 +199,34 @@ TEST(StateNewJersey, PropertyTaxAndRebates) {
        {{F::exemps, 1}},
        10285.389995443822,
        {.credit = 150}},
+      // 2004 to 2008 an aged tenant gets at least the 150 of other tenants.
+      // 2006 couple, one aged, gross income 16000 under the floor 20000:
+      // 0.18s x 3300 = 594.0000236034393 is below 5% of income, the aged
+      // minimum 100 gives way to 150. The property tax step saves nothing
+      // against no tax.
+      {"2006 aged tenant under the floor: 150, not 100", 2006,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::wages, 16000}, {U::rentpaid, 3300}},
+       {{F::exemps, 3}},
+       -150,
+       {.taxinc = 0, .pcred = 0, .credit = 150}},
+      // Single aged tenant at 50000 (the aged flat 100 between 35000 and
+      // 70000): exemptions 2000, taxable 48000: 717.5 + 8000 x 5.525% =
+      // 1159.5; the deduction of 900.0000357627869 saves 49.73, so the
+      // credit 50; less the rebate 150: 959.5.
+      {"2006 aged tenant at 50000: 150, not 100", 2006,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::wages, 50000}, {U::rentpaid, 5000}},
+       {{F::exemps, 1}},
+       959.5,
+       {.taxinc = 48000, .pcred = 50, .credit = 200}},
+      // Below 35000 the aged rebate stays where it is larger: 0.18s x 9000 =
+      // 1620.0000643730164 less 0.05s x 20000 = 1000.0000149011612:
+      // 620.0000494718552. Taxable 18000 x 1.4% = 252, the deduction saves
+      // 22.68: credit 50.
+      {"2006 aged tenant at 20000: the rent share above 5 percent", 2006,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::wages, 20000}, {U::rentpaid, 9000}},
+       {{F::exemps, 1}},
+       202 - 620.0000494718552,
+       {.taxinc = 18000, .pcred = 50, .credit = 670.0000494718552}},
       // 1995 owner and tenant below 40000: the tenant's 30 replaces the
       // owner's 90. 340 + 9000 x 2.125% = 531.25.
       {"1995 tenant amount replaces the owner amount", 1995,
