@@ -341,9 +341,9 @@ void itemized_deductions(Iowa& i) {
   i.proptax = data[U::proptax];
   if (in(law, 2020, 2021)) {
     calc.xitded = comnew[F::deducp];
-    // The federal deduction holds the state and local taxes up to 10000
-    // (5000 for a separate filer), the property tax first.
-    i.proptax = std::min(data[U::proptax], 10000.0 / i.sep);
+    // The federal deduction holds the state and local taxes up to the cap
+    // (10000, 5000 for a separate filer), the property tax first.
+    i.proptax = std::min(data[U::proptax], salt_cap(i.run, i.sep));
   }
   if (static_cast<int>(data[U::ided]) == -2) calc.xitded = 0;
 }
