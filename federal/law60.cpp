@@ -393,9 +393,10 @@ void maximum_tax(Law60& w) {
     c[F::eacc] = m.easep;
   }
 
+  // Pensions and annuities are deferred compensation, not earned income, in
+  // these years.
   const double agi = c[F::agi];
-  c[F::psinc] = max(0.0, data[U::part]) + c[F::earny] + data[U::pensions] + data[U::othpens] -
-                data[U::invelect];
+  c[F::psinc] = max(0.0, data[U::part]) + c[F::earny] - data[U::invelect];
   if (agi > 0) c[F::psinc] = twn(w.run, c[F::psinc], 0, agi);
   if (w.sepret == 2) return;
 

@@ -527,6 +527,28 @@ TEST_F(Law60Test, MaximumTaxPreferencesAreTheLawsItems) {
   EXPECT_EQ(run.comnew[F::etax], -1);
 }
 
+// Pensions are deferred compensation, not earned income, before 1977. 1975,
+// single, wages 50000 and pensions 50000: taxable income 100000 - 2300 - 750
+// = 96950, regular tax 46190 + 0.69 x 6950 = 50985.50; half of it earned:
+// eti 48475, etax = 0.5 x 10475 + (50985.50 - tax(48475) = 16590 + 0.6 x
+// 4475 = 19275) + 13290 = 50238; less 30: 50208. Pensions 100000 alone: no
+// maximum tax, 50985.50 - 30 = 50955.50.
+TEST_F(Law60Test, PensionsAreNotEarnedIncome) {
+  unit(1, 50000);
+  data()[U::pensions] = 50000;
+  calc(1975);
+  EXPECT_EQ(run.comnew[F::psinc], 50000);
+  EXPECT_EQ(run.comnew[F::eti], 48475);
+  EXPECT_NEAR(run.comnew[F::etax], 50238, 1e-3);
+  EXPECT_NEAR(run.comnew[F::tax], 50208, 1e-3);
+
+  unit(1, 0);
+  data()[U::pensions] = 100000;
+  calc(1975);
+  EXPECT_EQ(run.comnew[F::etax], -1);
+  EXPECT_NEAR(run.comnew[F::tax], 50955.5, 1e-3);
+}
+
 // The floors of the maximum tax are the tops of the highest brackets taxed at
 // no more than the maximum rate, and the taxes at the floors are the
 // schedule taxes there. 1971 (60 percent):
