@@ -635,16 +635,16 @@ void mr_after_choice(Law79& w) {
 }
 
 // Child and dependent care credit: 20 percent of expenses up to 2000 per
-// child (two at most), on a joint return up to the earnings of the spouse who
-// earns less; from 1982 up to 2400 per child at a rate of 30 percent falling
-// with income to 20 percent, and up to the couple's earnings.
+// child (two at most), and up to earnings: on a joint return up to the
+// earnings of the spouse who earns less; from 1982 up to 2400 per child at a
+// rate of 30 percent falling with income to 20 percent.
 void child_care(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
   w.ncccr = static_cast<int>(min(data[U::dep13], 2.0));
   w.chmax = w.ncccr * (w.lawyr <= 1981 ? S(2000.0f) : S(2400.0f));
   w.chwage = max(0.0, w.schedc + data[U::wages]);
-  if (w.lawyr <= 1981 && w.mstat == 2) w.chwage = min(w.chwage, lower_earnings(data));
+  if (w.mstat == 2) w.chwage = min(w.chwage, lower_earnings(data));
   w.child = min({w.chmax, w.chwage, data[U::childcare]});
   w.chr = S(0.2f);
   if (w.lawyr >= 1982) w.chr = max(0.2, S(0.3f) - max((c[F::agi] - 8000) / 200000, 0.0));

@@ -686,27 +686,35 @@ TEST(Law79Alternative, IncomeAveraging) {
   EXPECT_EQ(calc(run, d, 1980)[F::avrtax], -1);
 }
 
-// Child care 1983: AGI 18000 (earnings 30000 less a 12000 adjustment), two
-// children, expenses 5000: chmax 4800, chr = 0.3s - 0.05 =
-// 0.25000001192092897, chcr = 1200.000057220459. In the rate's phase-down
-// range the component is child / 2000; where earnings limit the expenses it
-// is -30 at the 30 percent rate and -(20 + 0) at the floor of 20 percent.
+// Child care of a couple with two children; each spouse's earnings are
+// given, and the expenses are limited by the earnings of the spouse who
+// earns less. 1983: AGI 18000 (earnings 2 x 30000 less an adjustment of
+// 39000 and the two-earner deduction at its cap of 3000), expenses 5000:
+// chmax 4800, chr = 0.3s - 0.05 = 0.25000001192092897, chcr =
+// 1200.000057220459. In the rate's phase-down range the component is child /
+// 2000; where earnings limit the expenses it is -30 at the 30 percent rate
+// and -(20 + 0) at the floor of 20 percent.
 TEST(Law79Credits, ChildCare) {
   struct Case {
     const char* name;
     int lawyr;
-    double wages, swages, othadj, intrec, chcr, rchild;
+    double wages, swages, othadj, intrec, childcare, chcr, rchild;
   } cases[] = {
-      {"1983 phase-down", 1983, 30000, 0, 12000, 0, 1200.000057220459, 2.4},
-      // AGI 3000 <= 8000: 30%, expenses limited to earnings 3000
-      {"1983 wage-limited at 30%", 1983, 3000, 0, 0, 0, 3000 * S(0.3f), -30},
-      // AGI 33000: 20% (a double 0.2), expenses limited to earnings 3000
-      {"1983 wage-limited at 20%", 1983, 3000, 0, 0, 30000, 3000 * 0.2, -20},
+      {"1983 phase-down", 1983, 30000, 30000, 39000, 0, 5000, 1200.000057220459, 2.4},
+      // AGI 6000 - 300 <= 8000: 30%, expenses limited to the earnings 3000
+      // of either spouse
+      {"1983 wage-limited at 30%", 1983, 3000, 3000, 0, 0, 4000, 3000 * S(0.3f), -30},
+      // AGI 36000 - 300: 20% (a double 0.2), expenses limited to earnings
+      // 3000
+      {"1983 wage-limited at 20%", 1983, 3000, 3000, 0, 30000, 4000, 3000 * 0.2, -20},
+      // AGI 31500 - 150: 20%; the spouse's earnings of 1500 limit the
+      // expenses (the taxpayer earns 30000): 0.2 x 1500 = 300, not 0.2 x 4800
+      {"1983 spouse-limited", 1983, 30000, 1500, 0, 0, 5000, 1500 * 0.2, -20},
       // 1980: 20% of up to 2000 per child; the spouse earns 5000
-      {"1980", 1980, 30000, 5000, 0, 0, 4000 * S(0.2f), 0},
+      {"1980", 1980, 30000, 5000, 0, 0, 5000, 4000 * S(0.2f), 0},
       // 1980: the spouse's earnings of 1500 limit the expenses (the taxpayer
       // earns 30000): 20% of 1500
-      {"1980 spouse-limited", 1980, 30000, 1500, 0, 0, 1500 * S(0.2f), -20},
+      {"1980 spouse-limited", 1980, 30000, 1500, 0, 0, 5000, 1500 * S(0.2f), -20},
   };
   for (const auto& k : cases) {
     vorpel::Run run;
@@ -718,7 +726,7 @@ TEST(Law79Credits, ChildCare) {
     d[U::swages] = k.swages;
     d[U::othadj] = k.othadj;
     d[U::intrec] = k.intrec;
-    d[U::childcare] = k.wages == 3000 ? 4000 : 5000;
+    d[U::childcare] = k.childcare;
     const FedResult& c = calc(run, d, k.lawyr);
     EXPECT_DOUBLE_EQ(c[F::chcr], k.chcr) << k.name;
     EXPECT_EQ(c[F::pchild], 1) << k.name;
