@@ -886,9 +886,11 @@ void minimum_taxes_83(Law79& w) {
     w.prfded = data[U::prfded];
     if (w.lawyr == 1986) w.prfded = w.prfded + w.charni;
   }
+  // The preferences: the capital gain deduction and the items given. A net
+  // capital loss has no deduction; the part of it not allowed against income
+  // is not allowed against the alternative tax income either.
   const double cgpref = max(0.0, data[U::cgdist]) * (1 - w.caprat);
   c[F::pref] = cgpref + c[F::capded] + data[U::taxpref];
-  if (c[F::fullcg] < 0) c[F::pref] = cgpref + (c[F::fullcg] - c[F::capgn]) + data[U::taxpref];
   c[F::alminy] = max(0.0, c[F::agi] - w.prfded + c[F::pref]);
   c[F::almtax] = max(0.0, c[F::alminy] - c[F::offset]) * S(0.2f);
 

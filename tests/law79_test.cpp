@@ -1017,6 +1017,37 @@ TEST(Law79MinimumTax, AlternativeTaxItemizedDeductions1983To1986) {
   }
 }
 
+// 1983-1986: a net capital loss is no preference; AMT income starts from AGI
+// with the loss as allowed there. 1984, single, wages 200000, property tax
+// 20000 and other itemized deductions (taxes) 100000, none of them allowed
+// in the alternative tax. Long-term loss 100000: half of it, capped at 3000,
+// is deducted: AGI 197000, taxy 197000 - 117700 - 1000 = 78300, regular tax
+// 16115 + 0.48 x 23000 = 27155; 0.2 x (197000 - 30000) = 33400. Long-term
+// loss 3000: half deducted, AGI 198500, taxy 79800, regular tax 16115 + 0.48
+// x 24500 = 27875; 0.2 x (198500 - 30000) = 33700.
+TEST(Law79MinimumTax, CapitalLossIsNoPreference1983To1986) {
+  struct Case {
+    double ltcg, agi, regtax, tax;
+  };
+  const Case cases[] = {{-100000, 197000, 27155, 33400}, {-3000, 198500, 27875, 33700}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.ltcg);
+    vorpel::Run run;
+    TaxUnit d = unit(1);
+    d[U::wages] = 200000;
+    d[U::proptax] = 20000;
+    d[U::otheritem] = 100000;
+    d[U::ltcg] = k.ltcg;
+    const FedResult& c = calc(run, d, 1984);
+    EXPECT_EQ(c[F::agi], k.agi);
+    EXPECT_NEAR(c[F::regtax], k.regtax, kResidue);
+    EXPECT_EQ(c[F::pref], 0);
+    EXPECT_EQ(c[F::alminy], k.agi);
+    EXPECT_NEAR(c[F::tax], k.tax, kResidue);
+    EXPECT_NEAR(c[F::almtax], k.tax - k.regtax, kResidue);
+  }
+}
+
 // ==================================================== marginal-rate components
 
 // Partly taxed unemployment compensation: half the regular rate on top.
