@@ -348,11 +348,12 @@ void alternative_gains_tax(Law60& w) {
 }
 
 // Items of tax preference that the inputs carry: the capital gain deduction
-// (half the net long-term gain above the net short-term loss), the items
-// given, and from 1976 the itemized deductions other than medical expenses
-// and casualty losses above 60 percent of AGI (at most 40 percent of AGI).
-// Unemployment compensation is none of them. They reduce earned taxable
-// income in the maximum tax and bear the add-on minimum tax.
+// (half the net long-term gain above the net short-term loss, and the half of
+// the capital gain distributions left out of income), the items given, and
+// from 1976 the itemized deductions other than medical expenses and casualty
+// losses above 60 percent of AGI (at most 40 percent of AGI). Unemployment
+// compensation is none of them. They reduce earned taxable income in the
+// maximum tax and bear the add-on minimum tax.
 void preferences(Law60& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
@@ -363,10 +364,10 @@ void preferences(Law60& w) {
                                    S(0.6f) * agi,
                                S(0.4f) * agi));
   }
-  c[F::pref] = max(0.0, c[F::capded] + data[U::cgdist] + data[U::taxpref] - data[U::prefadj1] +
-                            data[U::prefadj2] - data[U::prefadj3] + c[F::exded] +
-                            data[U::prefadj6]);
-  w.addpref = c[F::capded] + data[U::taxpref] + c[F::exded];
+  const double cgded = c[F::capded] + data[U::cgdist] * w.caprat;
+  c[F::pref] = max(0.0, cgded + data[U::taxpref] - data[U::prefadj1] + data[U::prefadj2] -
+                            data[U::prefadj3] + c[F::exded] + data[U::prefadj6]);
+  w.addpref = cgded + data[U::taxpref] + c[F::exded];
 }
 
 // Maximum tax on earned income, 1971 to 1976: earned taxable income above the

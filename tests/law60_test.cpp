@@ -525,6 +525,14 @@ TEST_F(Law60Test, MaximumTaxPreferencesAreTheLawsItems) {
   EXPECT_EQ(run.comnew[F::pref], exded);
   EXPECT_EQ(run.comnew[F::eti], 39250 - (exded - 30000));
   EXPECT_EQ(run.comnew[F::etax], -1);
+
+  // Capital gain distributions of 100000: half is income, the deducted half
+  // is the preference.
+  unit(1, 0);
+  data()[U::cgdist] = 100000;
+  calc(1975);
+  EXPECT_EQ(run.comnew[F::agi], 50000);
+  EXPECT_EQ(run.comnew[F::pref], 50000);
 }
 
 // Pensions are deferred compensation, not earned income, before 1977. 1975,

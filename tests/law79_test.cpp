@@ -1048,6 +1048,31 @@ TEST(Law79MinimumTax, CapitalLossIsNoPreference1983To1986) {
   }
 }
 
+// Capital gain distributions of 100000: the share left out of income (50
+// percent in 1977, 60 from 1978) is their capital gain deduction and so a
+// preference. Single, no other income. 1977: AGI 50000, preference 50000.
+// 1980: AGI 40000; AMT income is taxable income 40000 - 1000 - 2300 = 36700
+// plus the deduction 60000 = 96700. 1984: AGI 40000 plus the preference
+// 60000 = 100000.
+TEST(Law79MinimumTax, CapitalGainDistributionsDeductedShareIsAPreference) {
+  struct Case {
+    int lawyr;
+    double agi, pref, alminy;
+  };
+  const Case cases[] = {
+      {1977, 50000, 50000, 0}, {1980, 40000, 0, 96700}, {1984, 40000, 60000, 100000}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.lawyr);
+    vorpel::Run run;
+    TaxUnit d = unit(1);
+    d[U::cgdist] = 100000;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_EQ(c[F::agi], k.agi);
+    EXPECT_EQ(c[F::pref], k.pref);
+    EXPECT_EQ(c[F::alminy], k.alminy);
+  }
+}
+
 // ==================================================== marginal-rate components
 
 // Partly taxed unemployment compensation: half the regular rate on top.
