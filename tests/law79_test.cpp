@@ -1073,6 +1073,21 @@ TEST(Law79MinimumTax, CapitalGainDistributionsDeductedShareIsAPreference) {
   }
 }
 
+// 1979-1982: the adjusted itemized deductions leave out the casualty loss as
+// deducted, after its floor of 100. 1980, single, wages 100000, other
+// itemized deductions 70000, casualty loss 10100 (10000 deducted): 80000 -
+// 10000 = 70000 above 0.6 x (100000 - 10000) = 54000.
+TEST(Law79MinimumTax, AdjustedItemizedDeductionsLeaveOutTheCasualtyDeduction) {
+  vorpel::Run run;
+  TaxUnit d = unit(1);
+  d[U::wages] = 100000;
+  d[U::otheritem] = 70000;
+  d[U::casu] = 10100;
+  const FedResult& c = calc(run, d, 1980);
+  EXPECT_EQ(c[F::deduc], 80000);
+  EXPECT_EQ(c[F::exded], 70000 - S(0.6f) * 90000);
+}
+
 // ==================================================== marginal-rate components
 
 // Partly taxed unemployment compensation: half the regular rate on top.
