@@ -360,9 +360,8 @@ void preferences(Law60& w) {
   const double agi = c[F::agi];
   c[F::exded] = 0;
   if (w.lawyr >= 1976 && c[F::cded] >= 1) {
-    c[F::exded] = max(0.0, min(c[F::deduc] - c[F::edical] - w.cas - data[U::alimpaid] -
-                                   S(0.6f) * agi,
-                               S(0.4f) * agi));
+    c[F::exded] =
+        max(0.0, min(c[F::deduc] - c[F::edical] - w.cas - S(0.6f) * agi, S(0.4f) * agi));
   }
   const double cgded = c[F::capded] + data[U::cgdist] * w.caprat;
   c[F::pref] = max(0.0, cgded + data[U::taxpref] - data[U::prefadj1] + data[U::prefadj2] -

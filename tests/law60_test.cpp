@@ -525,6 +525,15 @@ TEST_F(Law60Test, MaximumTaxPreferencesAreTheLawsItems) {
   EXPECT_EQ(run.comnew[F::pref], exded);
   EXPECT_EQ(run.comnew[F::eti], 39250 - (exded - 30000));
   EXPECT_EQ(run.comnew[F::etax], -1);
+  // Alimony paid, an itemized deduction in 1976, counts; a casualty loss
+  // does not: 150000 + 10000 of alimony and a casualty loss of 5000 leave
+  // the same preference.
+  data()[U::otheritem] = 150000;
+  data()[U::alimpaid] = 10000;
+  data()[U::casu] = 5000;
+  calc(1976);
+  EXPECT_EQ(run.comnew[F::deduc], 165000);
+  EXPECT_EQ(run.comnew[F::exded], exded);
 
   // Capital gain distributions of 100000: half is income, the deducted half
   // is the preference.
