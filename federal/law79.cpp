@@ -511,8 +511,8 @@ void preferences(Law79& w) {
     w.addpref = w.lawyr == 1977 ? c[F::pref] : max(0.0, others);
     return;
   }
-  // The casualty losses left out are those deducted, after their floor.
   if (c[F::cded] <= 0) return;
+  // The casualty losses left out are those deducted, after their floor.
   w.prfded = max(0.0, c[F::deduc] - c[F::edical] - w.casu - data[U::sttax]);
   w.prfddy = max(0.0, c[F::agi] - c[F::edical] - w.casu - data[U::sttax]);
   c[F::exded] = max(0.0, w.prfded - S(0.6f) * w.prfddy);
