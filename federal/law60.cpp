@@ -49,6 +49,8 @@ struct Law60 {
   // Alternative capital-gains tax.
   double cg1 = 0, cg3 = 0, cgtx1 = 0, cgtx2 = 0, cgtx3 = 0, cgtx31 = 0, cgtx32 = 0, xl32 = 0,
          xl33 = 0, subd = 0, garb = 0, garb1 = 0, garb2 = 0;
+  // Items of tax preference bearing the add-on minimum tax.
+  double addpref = 0;
   // Maximum tax and income averaging.
   double ebot = 0, eratio = 0, etinc = 0, etop = 0, partax = 0, z = 0, rpref = 0;
   double arate1 = 0, arate2 = 0, atax1 = 0, atax2 = 0;
@@ -345,20 +347,26 @@ void alternative_gains_tax(Law60& w) {
   c[F::acgtax] = w.cgtx1 + w.cgtx2 + w.cgtx3;
 }
 
-// Tax preferences: the excluded half of the gain, itemized deductions above 60
-// percent of income, and the preference items given.
+// Items of tax preference that the inputs carry: the capital gain deduction
+// (half the net long-term gain above the net short-term loss, and the half of
+// the capital gain distributions left out of income), the items given, and
+// from 1976 the itemized deductions other than medical expenses and casualty
+// losses above 60 percent of AGI (at most 40 percent of AGI). Unemployment
+// compensation is none of them. They reduce earned taxable income in the
+// maximum tax and bear the add-on minimum tax.
 void preferences(Law60& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
   const double agi = c[F::agi];
   c[F::exded] = 0;
-  if (c[F::cded] >= 1) {
-    c[F::exded] = max(
-        0.0, min(c[F::deduc] - c[F::edical] - data[U::alimpaid] - S(0.6f) * agi, S(0.4f) * agi));
+  if (w.lawyr >= 1976 && c[F::cded] >= 1) {
+    c[F::exded] =
+        max(0.0, min(c[F::deduc] - c[F::edical] - w.cas - S(0.6f) * agi, S(0.4f) * agi));
   }
-  c[F::pref] =
-      max(0.0, c[F::capded] + data[U::cgdist] + data[U::taxpref] + data[U::ui] - data[U::prefadj1] +
-                   data[U::prefadj2] - data[U::prefadj3] + c[F::exded] + data[U::prefadj6]);
+  const double cgded = c[F::capded] + data[U::cgdist] * w.caprat;
+  c[F::pref] = max(0.0, cgded + data[U::taxpref] - data[U::prefadj1] + data[U::prefadj2] -
+                            data[U::prefadj3] + c[F::exded] + data[U::prefadj6]);
+  w.addpref = cgded + data[U::taxpref] + c[F::exded];
 }
 
 // Maximum tax on earned income, 1971 to 1976: earned taxable income above the
@@ -385,9 +393,10 @@ void maximum_tax(Law60& w) {
     c[F::eacc] = m.easep;
   }
 
+  // Pensions and annuities are deferred compensation, not earned income, in
+  // these years.
   const double agi = c[F::agi];
-  c[F::psinc] = max(0.0, data[U::part]) + c[F::earny] + data[U::pensions] + data[U::othpens] -
-                data[U::invelect];
+  c[F::psinc] = max(0.0, data[U::part]) + c[F::earny] - data[U::invelect];
   if (agi > 0) c[F::psinc] = twn(w.run, c[F::psinc], 0, agi);
   if (w.sepret == 2) return;
 
@@ -733,7 +742,7 @@ void minimum_tax(Law60& w) {
 
   // tax is the tax after credits.
   const double tax = c[F::tax];
-  const double prefs = c[F::capgn] + data[U::taxpref];
+  const double prefs = w.addpref;
   if (lawyr <= 1975) {
     c[F::offset] = 30000.0 / w.sepret + tax + data[U::xtratax] + data[U::othcred] +
                    data[U::irapen] + data[U::busless];

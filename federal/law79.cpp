@@ -482,8 +482,9 @@ void alternative_gains(Law79& w) {
   }
 }
 
-// Items of tax preference. 1977 and 1978: the capital gain deduction and,
-// for an itemizer, the adjusted itemized deductions (the itemized deductions
+// Items of tax preference. 1977 and 1978: the capital gain deduction (with
+// the share of the capital gain distributions left out of income) and, for
+// an itemizer, the adjusted itemized deductions (the itemized deductions
 // other than medical expenses and casualty losses above 60 percent of AGI,
 // at most 40 percent of AGI); they reduce earned taxable income in the
 // maximum tax and bear the add-on minimum tax. The capital gain deduction of
@@ -506,13 +507,14 @@ void preferences(Law79& w) {
     }
     const double others =
         data[U::taxpref] + data[U::prefadj1] + data[U::prefadj2] + data[U::prefadj3] + c[F::exded];
-    c[F::pref] = max(0.0, c[F::capded] + data[U::cgdist] + others);
+    c[F::pref] = max(0.0, c[F::capded] + data[U::cgdist] * w.caprat + others);
     w.addpref = w.lawyr == 1977 ? c[F::pref] : max(0.0, others);
     return;
   }
   if (c[F::cded] <= 0) return;
-  w.prfded = max(0.0, c[F::deduc] - c[F::edical] - data[U::casu] - data[U::sttax]);
-  w.prfddy = max(0.0, c[F::agi] - c[F::edical] - data[U::casu] - data[U::sttax]);
+  // The casualty losses left out are those deducted, after their floor.
+  w.prfded = max(0.0, c[F::deduc] - c[F::edical] - w.casu - data[U::sttax]);
+  w.prfddy = max(0.0, c[F::agi] - c[F::edical] - w.casu - data[U::sttax]);
   c[F::exded] = max(0.0, w.prfded - S(0.6f) * w.prfddy);
   c[F::pref] = max(0.0, data[U::preftot]);
 }
@@ -635,16 +637,16 @@ void mr_after_choice(Law79& w) {
 }
 
 // Child and dependent care credit: 20 percent of expenses up to 2000 per
-// child (two at most), on a joint return up to the earnings of the spouse who
-// earns less; from 1982 up to 2400 per child at a rate of 30 percent falling
-// with income to 20 percent, and up to the couple's earnings.
+// child (two at most), and up to earnings: on a joint return up to the
+// earnings of the spouse who earns less; from 1982 up to 2400 per child at a
+// rate of 30 percent falling with income to 20 percent.
 void child_care(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
   w.ncccr = static_cast<int>(min(data[U::dep13], 2.0));
   w.chmax = w.ncccr * (w.lawyr <= 1981 ? S(2000.0f) : S(2400.0f));
   w.chwage = max(0.0, w.schedc + data[U::wages]);
-  if (w.lawyr <= 1981 && w.mstat == 2) w.chwage = min(w.chwage, lower_earnings(data));
+  if (w.mstat == 2) w.chwage = min(w.chwage, lower_earnings(data));
   w.child = min({w.chmax, w.chwage, data[U::childcare]});
   w.chr = S(0.2f);
   if (w.lawyr >= 1982) w.chr = max(0.2, S(0.3f) - max((c[F::agi] - 8000) / 200000, 0.0));
@@ -790,7 +792,8 @@ void addon_offset(Law79& w) {
 // offset: in 1977 and 1978 on the preference items of the return, from 1979
 // on those given (slot taxpref, with its switch); from 1979 the alternative
 // minimum tax of 10, 20 and 25 percent on taxable income with the capital
-// gains deduction and the adjusted itemized deductions added back.
+// gains deduction (of the gains and the distributions) and the adjusted
+// itemized deductions added back.
 void minimum_taxes_77(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
@@ -804,7 +807,7 @@ void minimum_taxes_77(Law79& w) {
     return;
   }
   const double sepret = w.sepret;
-  c[F::alminy] = data[U::cgdist] * (1 - w.caprat) + c[F::capded] +
+  c[F::alminy] = data[U::cgdist] * w.caprat + c[F::capded] +
                  (c[F::agi] - c[F::amex] - c[F::excess] - c[F::zbr]) + data[U::prfded] +
                  c[F::exded];
   c[F::almtax] = S(0.05f) * max(c[F::alminy] - S(100000.0f) / sepret, 0.0) +
@@ -886,9 +889,12 @@ void minimum_taxes_83(Law79& w) {
     w.prfded = data[U::prfded];
     if (w.lawyr == 1986) w.prfded = w.prfded + w.charni;
   }
-  const double cgpref = max(0.0, data[U::cgdist]) * (1 - w.caprat);
+  // The preferences: the capital gain deduction (with the share of the
+  // capital gain distributions left out of income) and the items given. A net
+  // capital loss has no deduction; the part of it not allowed against income
+  // is not allowed against the alternative tax income either.
+  const double cgpref = max(0.0, data[U::cgdist]) * w.caprat;
   c[F::pref] = cgpref + c[F::capded] + data[U::taxpref];
-  if (c[F::fullcg] < 0) c[F::pref] = cgpref + (c[F::fullcg] - c[F::capgn]) + data[U::taxpref];
   c[F::alminy] = max(0.0, c[F::agi] - w.prfded + c[F::pref]);
   c[F::almtax] = max(0.0, c[F::alminy] - c[F::offset]) * S(0.2f);
 

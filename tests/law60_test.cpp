@@ -485,6 +485,87 @@ TEST_F(Law60Test, MaximumTaxOnEarnedIncome) {
   EXPECT_EQ(run.comnew[F::etax], -1);
 }
 
+// The preferences that reduce earned taxable income are the law's items of
+// tax preference. Single, 1975 (1976 in the last case), single schedule:
+// 13290 at 38000, 55 percent to 44000, 60 to 50000 (20190), 62 to 60000
+// (26390), 64 to 70000, ... 69 to 100000 (46190 at 90000).
+TEST_F(Law60Test, MaximumTaxPreferencesAreTheLawsItems) {
+  // Wages 100000 and unemployment compensation 50000, untaxed before 1979
+  // and no preference: AGI 100000, taxable income 100000 - 2300 - 750 =
+  // 96950, all earned; etax = 0.5 x (96950 - 38000) + 13290 = 42765; less
+  // the general credit of 30: 42735.
+  unit(1, 100000);
+  data()[U::ui] = 50000;
+  calc(1975);
+  EXPECT_EQ(run.comnew[F::pref], 0);
+  EXPECT_EQ(run.comnew[F::eti], 96950);
+  EXPECT_EQ(run.comnew[F::etax], 42765);
+  EXPECT_EQ(run.comnew[F::tax], 42735);
+
+  // Itemized deductions above 60 percent of AGI are no preference before
+  // 1976. Wages 200000, other itemized deductions 160000: taxable income
+  // 200000 - 160000 - 750 = 39250, all of it earned; regular tax 13290 +
+  // 0.55 x 1250 = 13977.50; etax = 0.5 x 1250 + 13290 = 13915; less 30:
+  // 13885.
+  unit(1, 200000);
+  data()[U::otheritem] = 160000;
+  calc(1975);
+  EXPECT_EQ(run.comnew[F::exded], 0);
+  EXPECT_EQ(run.comnew[F::pref], 0);
+  EXPECT_EQ(run.comnew[F::eti], 39250);
+  EXPECT_NEAR(run.comnew[F::regtax], 13977.5, 1e-3);
+  EXPECT_EQ(run.comnew[F::etax], 13915);
+  EXPECT_EQ(run.comnew[F::tax], 13885);
+  // 1976: a preference, 160000 - 0.6s x 200000 (40000 by the law's
+  // figures), of which the part above 30000 reduces earned taxable income:
+  // 39250 - 10000 = 29250, below the floor, no maximum tax.
+  calc(1976);
+  const double exded = 160000 - S(0.6f) * 200000;
+  EXPECT_EQ(run.comnew[F::exded], exded);
+  EXPECT_EQ(run.comnew[F::pref], exded);
+  EXPECT_EQ(run.comnew[F::eti], 39250 - (exded - 30000));
+  EXPECT_EQ(run.comnew[F::etax], -1);
+  // Alimony paid, an itemized deduction in 1976, counts; a casualty loss
+  // does not: 150000 + 10000 of alimony and a casualty loss of 5000 leave
+  // the same preference.
+  data()[U::otheritem] = 150000;
+  data()[U::alimpaid] = 10000;
+  data()[U::casu] = 5000;
+  calc(1976);
+  EXPECT_EQ(run.comnew[F::deduc], 165000);
+  EXPECT_EQ(run.comnew[F::exded], exded);
+
+  // Capital gain distributions of 100000: half is income, the deducted half
+  // is the preference.
+  unit(1, 0);
+  data()[U::cgdist] = 100000;
+  calc(1975);
+  EXPECT_EQ(run.comnew[F::agi], 50000);
+  EXPECT_EQ(run.comnew[F::pref], 50000);
+}
+
+// Pensions are deferred compensation, not earned income, before 1977. 1975,
+// single, wages 50000 and pensions 50000: taxable income 100000 - 2300 - 750
+// = 96950, regular tax 46190 + 0.69 x 6950 = 50985.50; half of it earned:
+// eti 48475, etax = 0.5 x 10475 + (50985.50 - tax(48475) = 16590 + 0.6 x
+// 4475 = 19275) + 13290 = 50238; less 30: 50208. Pensions 100000 alone: no
+// maximum tax, 50985.50 - 30 = 50955.50.
+TEST_F(Law60Test, PensionsAreNotEarnedIncome) {
+  unit(1, 50000);
+  data()[U::pensions] = 50000;
+  calc(1975);
+  EXPECT_EQ(run.comnew[F::psinc], 50000);
+  EXPECT_EQ(run.comnew[F::eti], 48475);
+  EXPECT_NEAR(run.comnew[F::etax], 50238, 1e-3);
+  EXPECT_NEAR(run.comnew[F::tax], 50208, 1e-3);
+
+  unit(1, 0);
+  data()[U::pensions] = 100000;
+  calc(1975);
+  EXPECT_EQ(run.comnew[F::etax], -1);
+  EXPECT_NEAR(run.comnew[F::tax], 50955.5, 1e-3);
+}
+
 // The floors of the maximum tax are the tops of the highest brackets taxed at
 // no more than the maximum rate, and the taxes at the floors are the
 // schedule taxes there. 1971 (60 percent):
@@ -745,6 +826,52 @@ TEST_F(Law60Test, AddOnMinimumTaxExemptionTakesTheTaxLessCredits) {
   EXPECT_NEAR(run.comnew[F::offset], 25368.25, 1e-3);
   EXPECT_NEAR(run.comnew[F::addmin], 11194.7625, 1e-3);
   EXPECT_NEAR(run.comnew[F::tax], 61931.2625, 1e-3);
+}
+
+// The add-on minimum tax falls on the items of tax preference: the capital
+// gain deduction (half the net long-term gain above the net short-term
+// loss), not the gain included in income, so short-term gains bear none and
+// a loss does not reduce the other items; from 1976 also the itemized
+// deductions other than medical and casualty above 60 percent of AGI.
+TEST_F(Law60Test, AddOnMinimumTaxFallsOnThePreferenceItems) {
+  struct Case {
+    const char* name;
+    int year;
+    double wages, ltcg, stcg, taxpref, otheritem, taxaft, addmin;
+  };
+  const double exded = 160000 - S(0.6f) * 200000;  // 40000 by the law's figures
+  const Case cases[] = {
+      // AGI 150000 - 50000 = 100000, taxable income 100000 - 2400 - 750 =
+      // 96850. Alternative gains tax (gain above 50000): tax(46850) + 0.25 x
+      // 50000 + tax(96850) - tax(25000 + 46850) = 18300 + 12500 + (50916.50
+      // - 34011) = 47705.50, below the regular 50916.50; general credit 180:
+      // 47525.50. 0.15 x (50000 - 0.5 x 47525.50) = 3935.5875.
+      {"1976 short-term gain", 1976, 0, 100000, 50000, 0, 0, 47525.5, 3935.5875},
+      // Long-term loss 5000, 1000 of it deducted: AGI 19000, taxable income
+      // 19000 - 2400 - 750 = 15850, tax 3210 + 0.31 x 1850 = 3783.50, less
+      // 180: 3603.50. 0.15 x (100000 - 10000) = 13500.
+      {"1976 loss", 1976, 20000, -5000, 0, 100000, 0, 3603.5, 13500},
+      // 1975: taxable income 19000 - 2300 - 750 = 15950, tax 3210 + 0.31 x
+      // 1950 = 3814.50, less 30: 3784.50. 0.1 x (100000 - 33784.50) =
+      // 6621.55.
+      {"1975 loss", 1975, 20000, -5000, 0, 100000, 0, 3784.5, 6621.55},
+      // Wages 200000, other itemized deductions 160000: taxable income 39250,
+      // tax 13977.50 less 180: 13797.50. 0.15 x (40000 - 10000) = 4500.
+      {"1976 itemized deductions", 1976, 200000, 0, 0, 0, 160000, 13797.5,
+       S(0.15f) * (exded - 10000)},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    unit(1, k.wages);
+    data()[U::ltcg] = k.ltcg;
+    data()[U::stcg] = k.stcg;
+    data()[U::taxpref] = k.taxpref;
+    data()[U::otheritem] = k.otheritem;
+    calc(k.year);
+    EXPECT_NEAR(run.comnew[F::taxaft], k.taxaft, 1e-3);
+    EXPECT_NEAR(run.comnew[F::addmin], k.addmin, 1e-3);
+    EXPECT_NEAR(run.comnew[F::tax], k.taxaft + k.addmin, 1e-3);
+  }
 }
 
 // -------------------------------------------------- marginal-rate components

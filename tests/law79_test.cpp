@@ -686,27 +686,35 @@ TEST(Law79Alternative, IncomeAveraging) {
   EXPECT_EQ(calc(run, d, 1980)[F::avrtax], -1);
 }
 
-// Child care 1983: AGI 18000 (earnings 30000 less a 12000 adjustment), two
-// children, expenses 5000: chmax 4800, chr = 0.3s - 0.05 =
-// 0.25000001192092897, chcr = 1200.000057220459. In the rate's phase-down
-// range the component is child / 2000; where earnings limit the expenses it
-// is -30 at the 30 percent rate and -(20 + 0) at the floor of 20 percent.
+// Child care of a couple with two children; each spouse's earnings are
+// given, and the expenses are limited by the earnings of the spouse who
+// earns less. 1983: AGI 18000 (earnings 2 x 30000 less an adjustment of
+// 39000 and the two-earner deduction at its cap of 3000), expenses 5000:
+// chmax 4800, chr = 0.3s - 0.05 = 0.25000001192092897, chcr =
+// 1200.000057220459. In the rate's phase-down range the component is child /
+// 2000; where earnings limit the expenses it is -30 at the 30 percent rate
+// and -(20 + 0) at the floor of 20 percent.
 TEST(Law79Credits, ChildCare) {
   struct Case {
     const char* name;
     int lawyr;
-    double wages, swages, othadj, intrec, chcr, rchild;
+    double wages, swages, othadj, intrec, childcare, chcr, rchild;
   } cases[] = {
-      {"1983 phase-down", 1983, 30000, 0, 12000, 0, 1200.000057220459, 2.4},
-      // AGI 3000 <= 8000: 30%, expenses limited to earnings 3000
-      {"1983 wage-limited at 30%", 1983, 3000, 0, 0, 0, 3000 * S(0.3f), -30},
-      // AGI 33000: 20% (a double 0.2), expenses limited to earnings 3000
-      {"1983 wage-limited at 20%", 1983, 3000, 0, 0, 30000, 3000 * 0.2, -20},
+      {"1983 phase-down", 1983, 30000, 30000, 39000, 0, 5000, 1200.000057220459, 2.4},
+      // AGI 6000 - 300 <= 8000: 30%, expenses limited to the earnings 3000
+      // of either spouse
+      {"1983 wage-limited at 30%", 1983, 3000, 3000, 0, 0, 4000, 3000 * S(0.3f), -30},
+      // AGI 36000 - 300: 20% (a double 0.2), expenses limited to earnings
+      // 3000
+      {"1983 wage-limited at 20%", 1983, 3000, 3000, 0, 30000, 4000, 3000 * 0.2, -20},
+      // AGI 31500 - 150: 20%; the spouse's earnings of 1500 limit the
+      // expenses (the taxpayer earns 30000): 0.2 x 1500 = 300, not 0.2 x 4800
+      {"1983 spouse-limited", 1983, 30000, 1500, 0, 0, 5000, 1500 * 0.2, -20},
       // 1980: 20% of up to 2000 per child; the spouse earns 5000
-      {"1980", 1980, 30000, 5000, 0, 0, 4000 * S(0.2f), 0},
+      {"1980", 1980, 30000, 5000, 0, 0, 5000, 4000 * S(0.2f), 0},
       // 1980: the spouse's earnings of 1500 limit the expenses (the taxpayer
       // earns 30000): 20% of 1500
-      {"1980 spouse-limited", 1980, 30000, 1500, 0, 0, 1500 * S(0.2f), -20},
+      {"1980 spouse-limited", 1980, 30000, 1500, 0, 0, 5000, 1500 * S(0.2f), -20},
   };
   for (const auto& k : cases) {
     vorpel::Run run;
@@ -718,7 +726,7 @@ TEST(Law79Credits, ChildCare) {
     d[U::swages] = k.swages;
     d[U::othadj] = k.othadj;
     d[U::intrec] = k.intrec;
-    d[U::childcare] = k.wages == 3000 ? 4000 : 5000;
+    d[U::childcare] = k.childcare;
     const FedResult& c = calc(run, d, k.lawyr);
     EXPECT_DOUBLE_EQ(c[F::chcr], k.chcr) << k.name;
     EXPECT_EQ(c[F::pchild], 1) << k.name;
@@ -1007,6 +1015,77 @@ TEST(Law79MinimumTax, AlternativeTaxItemizedDeductions1983To1986) {
     EXPECT_NEAR(c[F::tax], 32000, kResidue);
     EXPECT_NEAR(c[F::almtax], 32000 - k.regtax, kResidue);
   }
+}
+
+// 1983-1986: a net capital loss is no preference; AMT income starts from AGI
+// with the loss as allowed there. 1984, single, wages 200000, property tax
+// 20000 and other itemized deductions (taxes) 100000, none of them allowed
+// in the alternative tax. Long-term loss 100000: half of it, capped at 3000,
+// is deducted: AGI 197000, taxy 197000 - 117700 - 1000 = 78300, regular tax
+// 16115 + 0.48 x 23000 = 27155; 0.2 x (197000 - 30000) = 33400. Long-term
+// loss 3000: half deducted, AGI 198500, taxy 79800, regular tax 16115 + 0.48
+// x 24500 = 27875; 0.2 x (198500 - 30000) = 33700.
+TEST(Law79MinimumTax, CapitalLossIsNoPreference1983To1986) {
+  struct Case {
+    double ltcg, agi, regtax, tax;
+  };
+  const Case cases[] = {{-100000, 197000, 27155, 33400}, {-3000, 198500, 27875, 33700}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.ltcg);
+    vorpel::Run run;
+    TaxUnit d = unit(1);
+    d[U::wages] = 200000;
+    d[U::proptax] = 20000;
+    d[U::otheritem] = 100000;
+    d[U::ltcg] = k.ltcg;
+    const FedResult& c = calc(run, d, 1984);
+    EXPECT_EQ(c[F::agi], k.agi);
+    EXPECT_NEAR(c[F::regtax], k.regtax, kResidue);
+    EXPECT_EQ(c[F::pref], 0);
+    EXPECT_EQ(c[F::alminy], k.agi);
+    EXPECT_NEAR(c[F::tax], k.tax, kResidue);
+    EXPECT_NEAR(c[F::almtax], k.tax - k.regtax, kResidue);
+  }
+}
+
+// Capital gain distributions of 100000: the share left out of income (50
+// percent in 1977, 60 from 1978) is their capital gain deduction and so a
+// preference. Single, no other income. 1977: AGI 50000, preference 50000.
+// 1980: AGI 40000; AMT income is taxable income 40000 - 1000 - 2300 = 36700
+// plus the deduction 60000 = 96700. 1984: AGI 40000 plus the preference
+// 60000 = 100000.
+TEST(Law79MinimumTax, CapitalGainDistributionsDeductedShareIsAPreference) {
+  struct Case {
+    int lawyr;
+    double agi, pref, alminy;
+  };
+  const Case cases[] = {
+      {1977, 50000, 50000, 0}, {1980, 40000, 0, 96700}, {1984, 40000, 60000, 100000}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.lawyr);
+    vorpel::Run run;
+    TaxUnit d = unit(1);
+    d[U::cgdist] = 100000;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_EQ(c[F::agi], k.agi);
+    EXPECT_EQ(c[F::pref], k.pref);
+    EXPECT_EQ(c[F::alminy], k.alminy);
+  }
+}
+
+// 1979-1982: the adjusted itemized deductions leave out the casualty loss as
+// deducted, after its floor of 100. 1980, single, wages 100000, other
+// itemized deductions 70000, casualty loss 10100 (10000 deducted): 80000 -
+// 10000 = 70000 above 0.6 x (100000 - 10000) = 54000.
+TEST(Law79MinimumTax, AdjustedItemizedDeductionsLeaveOutTheCasualtyDeduction) {
+  vorpel::Run run;
+  TaxUnit d = unit(1);
+  d[U::wages] = 100000;
+  d[U::otheritem] = 70000;
+  d[U::casu] = 10100;
+  const FedResult& c = calc(run, d, 1980);
+  EXPECT_EQ(c[F::deduc], 80000);
+  EXPECT_EQ(c[F::exded], 70000 - S(0.6f) * 90000);
 }
 
 // ==================================================== marginal-rate components
