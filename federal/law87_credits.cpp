@@ -33,7 +33,7 @@ void child_care_credit(const Law87Ctx& x, Law87Work& w) {
 
   // No more than the earnings; on a joint return the lower earnings of the
   // two spouses.
-  w.child = max(0.0, min(w.child, care_earnings(d, c, w.mstat == 2)));
+  w.child = max(0.0, min(w.child, care_earnings(d, c, w.mstat == 2, lawyr)));
 
   // Credit rate: one percentage point less per 2000 of AGI above the start,
   // continuously, down to the floor.

@@ -145,10 +145,19 @@ TEST_F(Law87CreditTest, ChildCareJointEarnings) {
   data[U::swages] = 5000;
   c[F::setax] = 2826;
   child_care();
-  SpouseEarnings e = care_spouse_earnings(data, c);
+  SpouseEarnings e = care_spouse_earnings(data, c, 2010);
   EXPECT_EQ(e.h, 18587);
   EXPECT_EQ(e.w, 5000);
   EXPECT_EQ(w.child, 5000);
+  // 1988: no half of the self-employment tax came off earnings before 1990:
+  // the taxpayer earns the whole 20000.
+  start(1988, 2, 25000);
+  data[U::pbusinc] = 20000;
+  data[U::swages] = 5000;
+  c[F::setax] = 2826;
+  e = care_spouse_earnings(data, c, 1988);
+  EXPECT_EQ(e.h, 20000);
+  EXPECT_EQ(e.w, 5000);
 
   // An S-corporation loss equal to the other business income: business
   // income 0, nothing to divide by; the even split of the earnings beyond
@@ -160,7 +169,7 @@ TEST_F(Law87CreditTest, ChildCareJointEarnings) {
   data[U::scorp] = -10000;
   data[U::swages] = 4000;
   child_care();
-  e = care_spouse_earnings(data, c);
+  e = care_spouse_earnings(data, c, 2010);
   EXPECT_EQ(e.h, 3000);
   EXPECT_EQ(e.w, 7000);
   EXPECT_EQ(w.child, 3000);
