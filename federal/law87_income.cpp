@@ -40,7 +40,6 @@ void year_parameters(const Law87Ctx& x, Law87Work& w) {
 
   if (lawyr <= w.lawend) {
     w.exema = user::exem(lawyr);
-    w.zbrmia = zbrmin(lawyr);
     w.addstd = bbrack(w.nfile, lawyr) * w.blind;
     c[F::zbr] = bbrack(w.nfile, lawyr) * w.blind + user::zbrack(w.nfile, lawyr) / w.sepret;
     // Real property taxes of non-itemizers (2008, 2009) and the other
@@ -57,7 +56,6 @@ void year_parameters(const Law87Ctx& x, Law87Work& w) {
   } else {
     const double x22 = xndxa(2022);
     w.exema = xndx * user::exem(2022) / x22;
-    w.zbrmia = xndx * zbrmin(2022) / x22;
     w.dstdea = xndx * dstded(2022) / x22;
     w.exds = xndx * amt(2022).exclds / x22;
     w.almspr = xndx * amt(2022).almsep / x22;
