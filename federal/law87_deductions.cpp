@@ -257,6 +257,7 @@ void exemptions(const Law87Ctx& x, Law87Work& w) {
 
   // Phase-out: 2 percent of the exemptions per 2500 of AGI above the
   // threshold (1250 for a separate filer).
+  const double before = c[F::amex];
   w.ratio = 0;
   w.exmphl = 0;
   const double exmpopt = x.ext(ext::exmpopt);
@@ -282,11 +283,14 @@ void exemptions(const Law87Ctx& x, Law87Work& w) {
     }
   }
 
+  // The exemptions lost to the phase-out. A dependent filer has no
+  // exemption: he loses none to the phase-out.
+  c[F::exphs] = before - c[F::amex];
   if (d[U::depfiler] > 0) {
     c[F::amex] = 0;
     c[F::exemps] = 0;
+    c[F::exphs] = 0;
   }
-  c[F::exphs] = w.exema * w.xmp - c[F::amex];
   if (exmpopt == 1) c[F::amex] = 0;
   c[F::pexem] = (c[F::amex] > 0 && c[F::exphs] > 0 &&
                  c[F::agi] - w.exmphl <= 122500.0 / w.sepret)

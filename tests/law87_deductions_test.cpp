@@ -296,6 +296,10 @@ TEST(Law87Exemptions, DependentFiler) {
   EXPECT_EQ(c[F::amex], 0);
   EXPECT_EQ(c[F::exemps], 0);
   EXPECT_EQ(c[F::taxinc], 1350);
+  // The exemption denied to a dependent is not lost to the phase-out: none
+  // of the 4000 of 2015, nor of the 1900 of 1987 (before any phase-out).
+  EXPECT_EQ(c[F::exphs], 0);
+  EXPECT_EQ(calc(run, d, 1987)[F::exphs], 0);
   // Earnings above the minimum: 3000 + 350.
   d[U::wages] = 3000;
   EXPECT_EQ(calc(run, d, 2015)[F::zbr], 3350);
