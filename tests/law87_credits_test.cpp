@@ -678,6 +678,36 @@ TEST_F(Law87CreditTest, NetInvestmentIncomeTax) {
   EXPECT_EQ(c[F::dicare], 0);
 }
 
+// Credits that take the whole tax leave in the marginal rate the pieces of
+// what they cannot reduce, and only those: the floor of medical expenses no
+// longer changes an income tax that is 0.
+TEST_F(Law87CreditTest, RateWhenTheCreditsTakeTheWholeTax) {
+  // 2014 single, AGI 220000 with 50000 of dividends, a tax of 300 and a care
+  // credit of 600, an itemizer inside the medical floor (rdical 0.075s x
+  // 33): only the 3.8 of the investment income tax. The additional Medicare
+  // tax (rmear) is a payroll tax, outside the income tax.
+  start(2014, 1, 220000);
+  data[U::dividends] = 50000;
+  tax_before_credits(300);
+  c[F::chcr] = 600;
+  c[F::rdical] = S(0.075f) * 33;
+  c[F::rmear] = 0.009;
+  credits_to_final();
+  EXPECT_EQ(c[F::credit], 300);
+  EXPECT_EQ(c[F::rate], 3.8);
+
+  // 2010 joint, AGI 160000, a tax of 500 and a care credit of 600: Making
+  // Work Pay min(800, 0.062s x 160000) - 0.02s x 10000 = 599.999997 is in
+  // its phase-out, which adds 2 points whatever the other credits.
+  start(2010, 2, 160000);
+  tax_before_credits(500);
+  c[F::chcr] = 600;
+  credits_to_final();
+  EXPECT_EQ(c[F::credit], 500);
+  EXPECT_NEAR(c[F::wpaycr], 800 - 200, 1e-5);
+  EXPECT_EQ(c[F::rate], 2);
+}
+
 // The 2006 telephone excise refund and the 2020-2021 recovery rebates.
 TEST_F(Law87CreditTest, TelephoneRefundAndRebates) {
   start(2006, 2, 50000);
