@@ -4,11 +4,12 @@
 
 namespace vorpel {
 
-SpouseEarnings care_spouse_earnings(const TaxUnit& d, const FedResult& c) {
+SpouseEarnings care_spouse_earnings(const TaxUnit& d, const FedResult& c, int lawyr) {
   // The earnings beyond wages are split evenly, unless the business income
   // belongs to each spouse; then each bears half of the self-employment tax
-  // on his own business income.
-  const double setax = c[F::setax];
+  // on his own business income (from 1990, when that half became
+  // deductible).
+  const double setax = lawyr >= 1990 ? c[F::setax] : 0;
   double earnww = std::max(0.0, c[F::earny] - d[U::pwages] - d[U::swages]);
   SpouseEarnings e{earnww / 2 + d[U::pwages], earnww / 2 + d[U::swages]};
   const double d17 = d[U::pbusinc] + d[U::schedc] + d[U::sbusinc] + d[U::pprofinc] +
@@ -28,9 +29,9 @@ SpouseEarnings care_spouse_earnings(const TaxUnit& d, const FedResult& c) {
   return e;
 }
 
-double care_earnings(const TaxUnit& d, const FedResult& c, bool joint) {
+double care_earnings(const TaxUnit& d, const FedResult& c, bool joint, int lawyr) {
   if (!joint) return std::max(0.0, c[F::earny]);
-  const SpouseEarnings e = care_spouse_earnings(d, c);
+  const SpouseEarnings e = care_spouse_earnings(d, c, lawyr);
   return std::max(0.0, std::min(e.h, e.w));
 }
 

@@ -33,7 +33,7 @@ void child_care_credit(const Law87Ctx& x, Law87Work& w) {
 
   // No more than the earnings; on a joint return the lower earnings of the
   // two spouses.
-  w.child = max(0.0, min(w.child, care_earnings(d, c, w.mstat == 2)));
+  w.child = max(0.0, min(w.child, care_earnings(d, c, w.mstat == 2, lawyr)));
 
   // Credit rate: one percentage point less per 2000 of AGI above the start,
   // continuously, down to the floor.
@@ -520,9 +520,11 @@ void final_tax(const Law87Ctx& x, Law87Work& w) {
     c[F::credit] = w.crdlim;
     if (c[F::dagidw] != 0 && c[F::reic] > 0) c[F::reic] = c[F::reic] / c[F::dagidw];
     // Up to 1997 the minimum tax stays when the credits take the whole
-    // regular tax; from 1998 they take it too.
+    // regular tax; from 1998 they take it too. The income tax is 0, so the
+    // pieces of the deductions (the medical floor among them) go; the
+    // refundable credits keep theirs (Making Work Pay in 2009 and 2010).
     if (lawyr >= 2000)
-      c[F::rate] = c[F::raddcr] + c[F::reic] + c[F::rdical];
+      c[F::rate] = c[F::raddcr] + c[F::reic] + c[F::rwpay];
     else if (lawyr >= 1998)
       c[F::rate] = c[F::raddcr] + c[F::reic];
     else

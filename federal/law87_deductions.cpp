@@ -143,6 +143,15 @@ void itemized(const Law87Ctx& x, Law87Work& w) {
   if (itmcap > 0) c[F::deduc] = min(c[F::deduc], itmcap);
 }
 
+// The allowance a dependent filer adds to earned income in the limit of his
+// standard deduction: 250 from 1998, 300 from 2006, 350 from 2013.
+static double dependent_allowance(int lawyr) {
+  if (in(lawyr, 1998, 2005)) return 250;
+  if (in(lawyr, 2006, 2012)) return 300;
+  if (lawyr >= 2013) return 350;
+  return 0;
+}
+
 // The standard deduction (built with the year parameters): the limit of a
 // dependent filer and the policy additions.
 void standard_deduction(const Law87Ctx& x, Law87Work& w) {
@@ -150,18 +159,11 @@ void standard_deduction(const Law87Ctx& x, Law87Work& w) {
   FedResult& c = x.c;
   const int lawyr = x.lawyr;
 
-  // A dependent's standard deduction: at least the minimum, at most earnings
-  // plus an allowance; the additional amounts for age and blindness come on
-  // top of that limit.
-  w.earnkd = max(0.0, w.d17 - d[U::seadj]) + d[U::wages];
-  if (in(lawyr, 1998, 2005))
-    w.earnkd += 250;
-  else if (in(lawyr, 2006, 2012))
-    w.earnkd += 300;
-  else if (lawyr >= 2013)
-    w.earnkd += 350;
-  if (d[U::depfiler] > 0)
-    c[F::zbr] = min(c[F::zbr] - w.addstd, max(w.zbrmia, w.earnkd)) + w.addstd;
+  // A dependent's standard deduction: at most the larger of the minimum and
+  // earned income plus an allowance; the additional amounts for age and
+  // blindness come on top of that limit.
+  w.deplim = max(w.dstdea, w.earned + dependent_allowance(lawyr));
+  if (d[U::depfiler] > 0) c[F::zbr] = min(c[F::zbr] - w.addstd, w.deplim) + w.addstd;
 
   const double zbradd = x.ext(ext::zbradd);
   if (zbradd > 0) {
@@ -255,6 +257,7 @@ void exemptions(const Law87Ctx& x, Law87Work& w) {
 
   // Phase-out: 2 percent of the exemptions per 2500 of AGI above the
   // threshold (1250 for a separate filer).
+  const double before = c[F::amex];
   w.ratio = 0;
   w.exmphl = 0;
   const double exmpopt = x.ext(ext::exmpopt);
@@ -280,11 +283,14 @@ void exemptions(const Law87Ctx& x, Law87Work& w) {
     }
   }
 
+  // The exemptions lost to the phase-out. A dependent filer has no
+  // exemption: he loses none to the phase-out.
+  c[F::exphs] = before - c[F::amex];
   if (d[U::depfiler] > 0) {
     c[F::amex] = 0;
     c[F::exemps] = 0;
+    c[F::exphs] = 0;
   }
-  c[F::exphs] = w.exema * w.xmp - c[F::amex];
   if (exmpopt == 1) c[F::amex] = 0;
   c[F::pexem] = (c[F::amex] > 0 && c[F::exphs] > 0 &&
                  c[F::agi] - w.exmphl <= 122500.0 / w.sepret)
@@ -296,21 +302,13 @@ void exemptions(const Law87Ctx& x, Law87Work& w) {
 void taxable_income(const Law87Ctx& x, Law87Work& w) {
   const TaxUnit& d = x.data;
   FedResult& c = x.c;
-  const int lawyr = x.lawyr;
 
   if (d[U::depfiler] == 0) {
     w.taxin1 = c[F::yad] - c[F::amex] - c[F::zbr];
   } else {
     // A dependent filer: the larger of the itemized deductions and the
     // limited standard deduction with the amounts for age and blindness.
-    double allowance = 0;
-    if (in(lawyr, 1998, 2005))
-      allowance = 250;
-    else if (in(lawyr, 2006, 2012))
-      allowance = 300;
-    else if (lawyr >= 2013)
-      allowance = 350;
-    const double limit = max(w.dstdea, w.earned + allowance) + w.addstd;
+    const double limit = w.deplim + w.addstd;
     w.taxin1 = c[F::agi] - max(c[F::deduc], min(c[F::zbr], limit));
   }
   c[F::taxinc] = max(0.0, w.taxin1);

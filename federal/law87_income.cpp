@@ -40,7 +40,6 @@ void year_parameters(const Law87Ctx& x, Law87Work& w) {
 
   if (lawyr <= w.lawend) {
     w.exema = user::exem(lawyr);
-    w.zbrmia = zbrmin(lawyr);
     w.addstd = bbrack(w.nfile, lawyr) * w.blind;
     c[F::zbr] = bbrack(w.nfile, lawyr) * w.blind + user::zbrack(w.nfile, lawyr) / w.sepret;
     // Real property taxes of non-itemizers (2008, 2009) and the other
@@ -57,7 +56,6 @@ void year_parameters(const Law87Ctx& x, Law87Work& w) {
   } else {
     const double x22 = xndxa(2022);
     w.exema = xndx * user::exem(2022) / x22;
-    w.zbrmia = xndx * zbrmin(2022) / x22;
     w.dstdea = xndx * dstded(2022) / x22;
     w.exds = xndx * amt(2022).exclds / x22;
     w.almspr = xndx * amt(2022).almsep / x22;
@@ -192,13 +190,15 @@ void adjustments(const Law87Ctx& x, Law87Work& w) {
   if (x.ext(ext::usesetax) > 0) c[F::setax] = d[U::setaxin];
   const double setax = c[F::setax];
 
-  c[F::earny] = max(0.0, w.d17 - d[U::scorp] + d[U::wages] + d[U::farminc] -
-                             half_setax(lawyr, setax));
+  // Earned income: wages and net earnings from self-employment, from 1990
+  // less the deduction for half the self-employment tax (none before).
+  const double sededuct = lawyr >= 1990 ? half_setax(lawyr, setax) : 0;
+  c[F::earny] = max(0.0, w.d17 - d[U::scorp] + d[U::wages] + d[U::farminc] - sededuct);
   w.earned = c[F::earny];
 
   c[F::adjust] = c[F::keogh] + c[F::disab] + d[U::othadj] + d[U::alimpaid] + d[U::seadj] +
                  w.amov + d[U::bus];
-  if (lawyr >= 1990) c[F::adjust] += half_setax(lawyr, setax);
+  if (lawyr >= 1990) c[F::adjust] += sededuct;
   c[F::agi] = c[F::ti] - c[F::adjust];
 
   // Two-earner deduction (a policy option: 0 with the switches at 0).

@@ -36,9 +36,8 @@ struct Law87Work {
   double blind = 0;  // number of aged and blind additions
   double addstd = 0; // additional standard deduction for age and blindness
   double exema = 0;  // personal exemption per person
-  double zbrmia = 0; // minimum standard deduction of a dependent filer
   double phasa = 0;  // threshold of the overall limitation of itemized deductions (joint amount)
-  double dstdea = 0; // base amount of a dependent filer's deduction
+  double dstdea = 0; // minimum standard deduction of a dependent filer
   double exds = 0;   // AMT exemption of a child before its earned income
   double almspr = 0; // cap of the separate filer's AMT add-back
   double amtsp = 0;  // AMT income where that add-back starts
@@ -86,7 +85,7 @@ struct Law87Work {
   double dlim1 = 0, dlim2 = 0;    // the two limits of the overall limitation
 
   // Standard deduction, deduction choice, exemptions, taxable income.
-  double earnkd = 0;            // earnings of a dependent filer plus the allowance
+  double deplim = 0;            // limit of a dependent filer's standard deduction
   double cas = 0;               // 2021 charitable deduction of non-itemizers
   double ded = 0;               // larger of itemized and standard deduction
   double xmp = 0;               // number of exemptions

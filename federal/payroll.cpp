@@ -121,6 +121,20 @@ void compute(Run& run, const TaxUnit& data, int lawyr) {
     bus2 = bus2 * S(0.9235f);
   }
 
+  // Net earnings from self-employment under 400 are not self-employment
+  // income: a person whose earnings fall short of it owes no tax on them. On
+  // a joint return each spouse is tested alone; the couple's earnings not
+  // split between them (farm income) count only when the couple's reach 400.
+  if (bus1 < 400) {
+    bus -= bus1;
+    bus1 = 0;
+  }
+  if (bus2 < 400) {
+    bus -= bus2;
+    bus2 = 0;
+  }
+  if (bus < 400) bus = 0;
+
   const double earn = wages + bus;
   const double earn1 = wage1 + bus1;
   const double earn2 = wage2 + bus2;

@@ -266,18 +266,20 @@ void deductions(const Run& run, Mo& w, const TaxUnit& data, const FedResult& com
 }
 
 // Federal income tax after the credits Missouri names, limited to 5000 per
-// taxpayer 1994-2018 and from 2019 a share falling with income.
+// taxpayer 1994-2018 and from 2019 a share falling with income. The federal
+// income tax is the tax of chapter 1 of the federal code: the minimum taxes
+// (the add-on tax to 1982, the alternative minimum tax) are part of it.
 double federal_tax_deduction(const Mo& w, const TaxUnit& data, const FedResult& comnew,
                              const StateBlock& calc) {
   const int law = w.law;
+  const double fedbc = comnew[F::taxbc] + (comnew[F::almtax] + comnew[F::addmin]);
   double fedtax;
   if (law != 2021) {
-    fedtax = std::max(comnew[F::taxbc] - comnew[F::chcr] - comnew[F::elder] - data[U::forgn] -
+    fedtax = std::max(fedbc - comnew[F::chcr] - comnew[F::elder] - data[U::forgn] -
                           comnew[F::earncr] - comnew[F::chcred] - comnew[F::wpaycr],
                       0.0);
   } else {
-    fedtax =
-        std::max(comnew[F::taxbc] - comnew[F::elder] - data[U::forgn] - comnew[F::wpaycr], 0.0);
+    fedtax = std::max(fedbc - comnew[F::elder] - data[U::forgn] - comnew[F::wpaycr], 0.0);
   }
   if (in(law, 1994, 2018)) fedtax = std::min(fedtax, 5000 * data[U::txp]);
   if (law >= 2019) {

@@ -335,8 +335,10 @@ void adjusted_gross_income(const Oregon& w, const TaxUnit& data, const FedResult
 // Oregon income of 125000 (250000 joint or head of household).
 double federal_tax(Run& run, const Oregon& w, const TaxUnit& data, const FedResult& comnew,
                    int law, const StateBlock& calc) {
-  double fedtax = std::max(comnew[F::taxbc] - data[U::othfica] - comnew[F::credit], 0.0);
-  if (law == 1997 && w.ided == -2) fedtax = std::max(comnew[F::taxbc], 0.0);
+  // The federal income tax holds the alternative minimum tax from 1987.
+  const double fedbc = comnew[F::taxbc] + (law >= 1987 ? comnew[F::almtax] : 0);
+  double fedtax = std::max(fedbc - data[U::othfica] - comnew[F::credit], 0.0);
+  if (law == 1997 && w.ided == -2) fedtax = std::max(fedbc, 0.0);
   if (law >= 1980) fedtax = fedtax + data[U::forgn];
   if (law >= 1981) fedtax = fedtax + data[U::irapen];
   if (law == 2008) {

@@ -274,13 +274,20 @@ void income(RhodeIsland& r) {
   if (law == 2009 || law == 2020) agi = agi - c[F::untax] + d[U::ui];
 }
 
+// The federal income tax before credits that Rhode Island takes its share
+// of: from 1987 with the alternative minimum tax.
+double federal_tax_before_credits(const RhodeIsland& r) {
+  const FedResult& c = r.comnew;
+  return r.law >= 1987 ? c[F::taxbc] + c[F::almtax] : c[F::taxbc];
+}
+
 // To 2000: a share of the federal income tax after credits.
 void share_of_federal_tax(RhodeIsland& r) {
   const TaxUnit& d = r.data;
   const FedResult& c = r.comnew;
   const int law = r.law;
   r.calc.rt = c[F::rate] * rate(law) / 100;
-  double fedtax = c[F::taxbc] - d[U::forgn] - c[F::chcr] - c[F::elder];
+  double fedtax = federal_tax_before_credits(r) - d[U::forgn] - c[F::chcr] - c[F::elder];
   if (law >= 1986) fedtax = fedtax - c[F::earncr];
   fedtax = max(fedtax, 0.0);
   r.statax = rate(law) * fedtax;
@@ -469,7 +476,8 @@ void credits(RhodeIsland& r) {
   // 1986 to 2000 the federal tax the share applies to is after the federal
   // earned income credit already; the state's part of it is recorded only.
   if (in(law, 1986, 2000)) {
-    const double fed = max(c[F::taxbc] - d[U::forgn] - c[F::chcr] - c[F::elder], 0.0);
+    const double fed =
+        max(federal_tax_before_credits(r) - d[U::forgn] - c[F::chcr] - c[F::elder], 0.0);
     calc.earncr = rate(law) * min(c[F::earncr], fed);
   }
 

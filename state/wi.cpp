@@ -277,7 +277,7 @@ void subtractions(const Wisconsin& w, const TaxUnit& data, const FedResult& comn
     int children = static_cast<int>(std::min(data[U::depx], 2.0));
     if (data[U::dep13] > 0) children = static_cast<int>(std::min(data[U::dep13], 2.0));
     double amount = std::min(data[U::childcare], children * kChexp(law));
-    amount = std::max(std::min(amount, care_earnings(data, comnew, w.mst == 2)), 0.0);
+    amount = std::max(std::min(amount, care_earnings(data, comnew, w.mst == 2, law)), 0.0);
     calc.agi = calc.agi - amount;
   }
 }

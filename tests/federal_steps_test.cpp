@@ -220,5 +220,20 @@ TEST(FederalSteps, MarginalRateWithTheIncrementSubtracted) {
   EXPECT_EQ(rows[0][6], "105.00");  // frate
 }
 
+// 2019, single, aged 40, business income 431 and 434, nothing else. 431 x
+// 0.9235 = 398.03 of net earnings is under 400: no self-employment tax, AGI
+// 431, earned income 431, earned income credit 7.65 percent of it = 32.97.
+// 434 x 0.9235 = 400.80 is taxed at 15.3 percent: 61.32; AGI and earned
+// income 434 - 30.66 = 403.34; credit 30.86.
+TEST(FederalSteps, SelfEmploymentTaxFromNetEarningsOf400) {
+  const auto rows = run_records("vorpelid,year,mstat,page,pbusinc",
+                                {{"1,2019,1,40,431", "-32.97"}, {"2,2019,1,40,434", "-30.86"}});
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][5], ".00");  // fica
+  EXPECT_EQ(rows[0][9], "431.00");
+  EXPECT_EQ(rows[1][5], "61.32");
+  EXPECT_EQ(rows[1][9], "403.34");
+}
+
 }  // namespace
 }  // namespace vorpel

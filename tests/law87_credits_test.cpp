@@ -145,10 +145,19 @@ TEST_F(Law87CreditTest, ChildCareJointEarnings) {
   data[U::swages] = 5000;
   c[F::setax] = 2826;
   child_care();
-  SpouseEarnings e = care_spouse_earnings(data, c);
+  SpouseEarnings e = care_spouse_earnings(data, c, 2010);
   EXPECT_EQ(e.h, 18587);
   EXPECT_EQ(e.w, 5000);
   EXPECT_EQ(w.child, 5000);
+  // 1988: no half of the self-employment tax came off earnings before 1990:
+  // the taxpayer earns the whole 20000.
+  start(1988, 2, 25000);
+  data[U::pbusinc] = 20000;
+  data[U::swages] = 5000;
+  c[F::setax] = 2826;
+  e = care_spouse_earnings(data, c, 1988);
+  EXPECT_EQ(e.h, 20000);
+  EXPECT_EQ(e.w, 5000);
 
   // An S-corporation loss equal to the other business income: business
   // income 0, nothing to divide by; the even split of the earnings beyond
@@ -160,7 +169,7 @@ TEST_F(Law87CreditTest, ChildCareJointEarnings) {
   data[U::scorp] = -10000;
   data[U::swages] = 4000;
   child_care();
-  e = care_spouse_earnings(data, c);
+  e = care_spouse_earnings(data, c, 2010);
   EXPECT_EQ(e.h, 3000);
   EXPECT_EQ(e.w, 7000);
   EXPECT_EQ(w.child, 3000);
@@ -667,6 +676,36 @@ TEST_F(Law87CreditTest, NetInvestmentIncomeTax) {
   data[U::dividends] = 50000;
   credits_to_final();
   EXPECT_EQ(c[F::dicare], 0);
+}
+
+// Credits that take the whole tax leave in the marginal rate the pieces of
+// what they cannot reduce, and only those: the floor of medical expenses no
+// longer changes an income tax that is 0.
+TEST_F(Law87CreditTest, RateWhenTheCreditsTakeTheWholeTax) {
+  // 2014 single, AGI 220000 with 50000 of dividends, a tax of 300 and a care
+  // credit of 600, an itemizer inside the medical floor (rdical 0.075s x
+  // 33): only the 3.8 of the investment income tax. The additional Medicare
+  // tax (rmear) is a payroll tax, outside the income tax.
+  start(2014, 1, 220000);
+  data[U::dividends] = 50000;
+  tax_before_credits(300);
+  c[F::chcr] = 600;
+  c[F::rdical] = S(0.075f) * 33;
+  c[F::rmear] = 0.009;
+  credits_to_final();
+  EXPECT_EQ(c[F::credit], 300);
+  EXPECT_EQ(c[F::rate], 3.8);
+
+  // 2010 joint, AGI 160000, a tax of 500 and a care credit of 600: Making
+  // Work Pay min(800, 0.062s x 160000) - 0.02s x 10000 = 599.999997 is in
+  // its phase-out, which adds 2 points whatever the other credits.
+  start(2010, 2, 160000);
+  tax_before_credits(500);
+  c[F::chcr] = 600;
+  credits_to_final();
+  EXPECT_EQ(c[F::credit], 500);
+  EXPECT_NEAR(c[F::wpaycr], 800 - 200, 1e-5);
+  EXPECT_EQ(c[F::rate], 2);
 }
 
 // The 2006 telephone excise refund and the 2020-2021 recovery rebates.

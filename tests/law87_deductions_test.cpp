@@ -296,6 +296,10 @@ TEST(Law87Exemptions, DependentFiler) {
   EXPECT_EQ(c[F::amex], 0);
   EXPECT_EQ(c[F::exemps], 0);
   EXPECT_EQ(c[F::taxinc], 1350);
+  // The exemption denied to a dependent is not lost to the phase-out: none
+  // of the 4000 of 2015, nor of the 1900 of 1987 (before any phase-out).
+  EXPECT_EQ(c[F::exphs], 0);
+  EXPECT_EQ(calc(run, d, 1987)[F::exphs], 0);
   // Earnings above the minimum: 3000 + 350.
   d[U::wages] = 3000;
   EXPECT_EQ(calc(run, d, 2015)[F::zbr], 3350);
@@ -323,6 +327,47 @@ TEST(Law87Exemptions, DependentFiler) {
   calc(run, d, 1990);
   EXPECT_EQ(run.comnew[F::zbr], 2600);
   EXPECT_EQ(run.comnew[F::taxinc], 3400);
+}
+
+// A dependent filer's standard deduction as shown is the one taxable income
+// takes: the limit counts earned income (business income less half the
+// self-employment tax, not S corporation profits).
+TEST(Law87Exemptions, DependentFilersStandardDeductionIsTheOneUsed) {
+  struct Case {
+    const char* name;
+    int year;
+    double intrec, pbusinc, scorp, setax;
+    double zbr, taxinc;
+  };
+  const Case cases[] = {
+      // Interest 20000, S corporation profits 5000: no earnings, max(1100,
+      // 0 + 350) = 1100. Business income deduction 0.2s x 5000 =
+      // 1000.0000149; taxable 25000 - 1100 - 1000.0000149.
+      {"2019 S corporation", 2019, 20000, 0, 5000, 0, 1100, 25000 - 1100 - 1000.0000149011612},
+      // Business income 3000, self-employment tax 400: earned income 3000 -
+      // 200 = 2800; 2800 + 350 = 3150. AGI 2800 + interest 1000 = 3800;
+      // business income deduction 0.2 x 2800 = 560; taxable 3800 - 3150 - 130
+      // (the deduction is at most 0.2s x 650 = 130.0000019).
+      {"2019 business income", 2019, 1000, 3000, 0, 400, 3150, 650 - 130.0000019371510},
+      // An S corporation loss of 3000 beside business income of 3000: earned
+      // income stays 2800, limit 3150; AGI 10000 + 3000 - 3000 - 200 = 9800;
+      // no business income deduction (560 - 0.2s x 3000 < 0); 9800 - 3150.
+      {"2019 S corporation loss", 2019, 10000, 3000, -3000, 400, 3150, 6650},
+      // 1995, interest 5000, no earnings: the minimum 650; 5000 - 650.
+      {"1995 minimum", 1995, 5000, 0, 0, 0, 650, 4350},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    vorpel::Run run;
+    TaxUnit d = unit(1, 0, 0, 0);
+    d[U::depfiler] = 1;
+    d[U::intrec] = k.intrec;
+    d[U::pbusinc] = k.pbusinc;
+    d[U::scorp] = k.scorp;
+    const FedResult& c = calc(run, d, k.year, k.setax);
+    EXPECT_EQ(c[F::zbr], k.zbr);
+    EXPECT_NEAR(c[F::taxinc], k.taxinc, 1e-6);
+  }
 }
 
 TEST(Law87BusinessIncome, QualifiedBusinessIncomeDeduction) {

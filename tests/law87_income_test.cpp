@@ -187,15 +187,42 @@ TEST(Law87Adjustments, HalfTheSelfEmploymentTax) {
   EXPECT_EQ(run.comnew[F::adjust], 0.5 * 20000 + S(0.0099883f) * 110100);
   calc(run, d, 2011, 20000);
   EXPECT_EQ(run.comnew[F::earny], 28933.249605819583);
-  // Other years: half the tax, deducted from 1990 only.
+  // Other years: half the tax, deducted from 1990 only; before 1990 earned
+  // income is the whole 40000 (it was 40000 - 2500 while the deduction that
+  // did not yet exist came off it).
   EXPECT_EQ(calc(run, d, 2013, 5000)[F::adjust], 2500);
-  EXPECT_EQ(calc(run, d, 1989, 5000)[F::adjust], 0);
   EXPECT_EQ(run.comnew[F::earny], 37500);
+  EXPECT_EQ(calc(run, d, 1989, 5000)[F::adjust], 0);
+  EXPECT_EQ(run.comnew[F::earny], 40000);
   // With usesetax the tax is taken from setaxin.
   run.psubr.extnd[ext::usesetax] = 1;
   d[U::setaxin] = 3000;
   EXPECT_EQ(calc(run, d, 2013, 5000)[F::setax], 3000);
   EXPECT_EQ(run.comnew[F::adjust], 1500);
+}
+
+// Before 1990 no half of the self-employment tax is deducted, from income
+// or from earned income: 1988, business income 3000 and 5000 with the tax at
+// 15.3 percent (459, 765) given.
+TEST(Law87Adjustments, EarnedIncomeBefore1990KeepsTheSelfEmploymentTax) {
+  vorpel::Run run;
+  // A dependent filer with interest 1000: earned income 3000, standard
+  // deduction min(3000, max(500, 3000)) = 3000; taxable 4000 - 3000 = 1000.
+  TaxUnit dep = unit(1, 0, 0, 0);
+  dep[U::depfiler] = 1;
+  dep[U::pbusinc] = 3000;
+  dep[U::intrec] = 1000;
+  const FedResult& c = calc(run, dep, 1988, 459);
+  EXPECT_EQ(c[F::earny], 3000);
+  EXPECT_EQ(c[F::agi], 4000);
+  EXPECT_EQ(c[F::taxinc], 1000);
+  // Head of household with one child: earned income credit 14 percent of
+  // 5000 = 700 (below the maximum 874 and the phase-out start 9840).
+  TaxUnit head = unit(4, 1, 1, 0);
+  head[U::pbusinc] = 5000;
+  calc(run, head, 1988, 765);
+  EXPECT_EQ(run.comnew[F::earny], 5000);
+  EXPECT_NEAR(run.comnew[F::earncr], 700, 1e-9);
 }
 
 TEST(Law87Adjustments, MovingExpensesChangeSidesIn1994) {

@@ -92,6 +92,53 @@ TEST(Payroll, EachEarnerNetsHisBusinesses) {
   EXPECT_NEAR(run.comnew[F::fica], 6000 * (S(0.118f) - S(0.027f)) + 6000 * S(0.027f), 1e-9);
 }
 
+// Net earnings from self-employment under 400 are not self-employment
+// income: no tax on them, and they are not social security earnings. Each
+// spouse of a joint return is tested alone.
+TEST(Payroll, NoTaxOnSelfEmploymentEarningsUnder400) {
+  struct Case {
+    const char* name;
+    int year, mstat;
+    double pbusinc, sbusinc, farminc;
+    double ssearn, fica;
+  };
+  const double b500 = 500 * S(0.9235f);   // 461.75: taxed
+  const double b1000 = 1000 * S(0.9235f); // 923.50: taxed
+  const Case cases[] = {
+      // 300 x 0.9235 = 277.05 < 400.
+      {"2019 single 300", 2019, 1, 300, 0, 0, 0, 0},
+      // 461.75 at 12.4 + 2.9 percent.
+      {"2019 single 500", 2019, 1, 500, 0, 0, b500,
+       b500 * (S(0.153f) - S(0.029f)) + b500 * S(0.029f)},
+      // Before 1990 the earnings count in full: 300 < 400 in 1980.
+      {"1980 single 300", 1980, 1, 300, 0, 0, 0, 0},
+      // 1989: 399 is short of 400; 400 is taxed at 13.02 percent = 52.08.
+      {"1989 single 399", 1989, 1, 399, 0, 0, 0, 0},
+      {"1989 single 400", 1989, 1, 400, 0, 0, 400,
+       400 * (S(0.1302f) - S(0.029f)) + 400 * S(0.029f)},
+      // Joint: the taxpayer's 923.50 is taxed, the spouse's 277.05 is not.
+      {"2019 joint 1000 and 300", 2019, 2, 1000, 300, 0, b1000,
+       b1000 * (S(0.153f) - S(0.029f)) + b1000 * S(0.029f)},
+      // Joint with only farm income of 300 (split to neither spouse): the
+      // couple's 277.05 is under 400.
+      {"2019 joint farm 300", 2019, 2, 0, 0, 300, 0, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    vorpel::Run run;
+    TaxUnit d;
+    d[U::mstat] = k.mstat;
+    d[U::pbusinc] = k.pbusinc;
+    d[U::sbusinc] = k.sbusinc;
+    d[U::farminc] = k.farminc;
+    sstax(run, d, k.year);
+    EXPECT_NEAR(run.comnew[F::ssearn], k.ssearn, 1e-9);
+    EXPECT_NEAR(run.comnew[F::fica], k.fica, 1e-9);
+    // The self-employment tax deducted: 15.3 percent of what is taxed.
+    EXPECT_NEAR(run.comnew[F::setax], k.ssearn * S(0.124f) + k.ssearn * S(0.029f), 1e-9);
+  }
+}
+
 // A run keeps the payroll taxes it computed for the record and its raised
 // cases. A unit computed before is taken again only when every item the tax
 // reads, the law year and the switch brk are the same: the rate slot of the

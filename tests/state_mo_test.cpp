@@ -254,6 +254,18 @@ TEST(StateMissouri, DeductionsAndTax) {
       // 1994: at most 5000: 60000 - 3800 - 5000 - 1200 = 50000.
       {"1994 federal tax capped", 1994, {{U::mstat, 1}, {U::txp, 1}},
        {{F::agi, 60000}, {F::zbr, 3800}, {F::taxbc, 8000}}, 2775, {.taxinc = 50000}},
+      // The federal minimum taxes are federal income tax: 1993, a regular
+      // tax of 6000 and an alternative minimum tax of 2000 deduct 8000, as
+      // above: 47100.
+      {"1993 federal tax with the minimum tax", 1993, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 60000}, {F::zbr, 3700}, {F::taxbc, 6000}, {F::almtax, 2000}}, 2601,
+       {.taxinc = 47100}},
+      // 1980: a regular tax of 6000, the add-on minimum tax 1500 and the
+      // alternative minimum tax 500: 60000 - 2300 - 8000 - 1200 = 48500: 315
+      // + 39500 x 6%.
+      {"1980 federal tax with the minimum taxes", 1980, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 60000}, {F::zbr, 2300}, {F::taxbc, 6000}, {F::addmin, 1500}, {F::almtax, 500}},
+       2685, {.taxinc = 48500}},
       // Joint: taxable 50000 - 12600 - 4200 = 33200 (joint tax 315 + 24200
       // x 6% = 1767); shares 40000 and 10000 of income: 26560 and 6640;
       // 315 + 17560 x 6% = 1368.6 and 165 + 640 x 4.5% = 193.8. The second

@@ -77,6 +77,7 @@ struct FedCase {
   int law, mstat;
   double txp, depx, agi, taxbc, credit, ided, othfica, forgn, irapen, cares, chcr1;
   double stded, fedtax;
+  double almtax = 0;
 };
 
 TEST(Oregon, FederalTaxSubtraction) {
@@ -104,6 +105,11 @@ TEST(Oregon, FederalTaxSubtraction) {
       {"1997 itemized pass", 1997, 1, 1, 0, 30000, 3000, 1000, -1, 0, 0, 0, 0, 0, 1800, 2000},
       {"1997 standard pass", 1997, 1, 1, 0, 30000, 3000, 1000, -2, 0, 0, 0, 0, 0, 1800, 3000},
       {"1998 standard pass", 1998, 1, 1, 0, 30000, 3000, 1000, -2, 0, 0, 0, 0, 0, 1800, 2000},
+      // From 1987 the federal tax holds the alternative minimum tax: 3000 +
+      // 500 less the credits 1000; 2015: 3000 + 1000 - 500, below the cap.
+      {"1997 minimum tax", 1997, 1, 1, 0, 30000, 3000, 1000, -1, 0, 0, 0, 0, 0, 1800, 2500, 500},
+      {"2015 minimum tax", 2015, 1, 1, 0, 100000, 3000, 500, -1, 0, 0, 0, 0, 0, single15, 3500,
+       1000},
       // 2008: less 600 per taxpayer and 300 per dependent; 1.137 x 2640.
       {"2008 rebate", 2008, 4, 1, 2, 50000, 5000, 0, -1, 0, 0, 0, 0, 0, 1.137 * 2640, 3800},
       // 2021: less the recovery rebate and the refundable child credit.
@@ -115,6 +121,7 @@ TEST(Oregon, FederalTaxSubtraction) {
     Unit u(c.mstat, c.agi, c.txp);
     u.data[U::depx] = c.depx;
     u.comnew[F::taxbc] = c.taxbc;
+    u.comnew[F::almtax] = c.almtax;
     u.comnew[F::credit] = c.credit;
     u.data[U::ided] = c.ided;
     u.data[U::othfica] = c.othfica;

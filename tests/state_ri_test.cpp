@@ -32,6 +32,14 @@ TEST(StateRhodeIsland, ShareOfFederalTax) {
        {{F::taxbc, 10000}, {F::chcr, 500}, {F::earncr, 1000}},
        2337.5,
        {.earncr = 275, .credit = 275}},
+      // From 1987 the federal tax holds the alternative minimum tax: a
+      // regular tax of 7000 and a minimum tax of 3000 give the same 2337.5
+      // and 275 as a regular tax of 10000.
+      {"1995 with the minimum tax", 1995,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::taxbc, 7000}, {F::almtax, 3000}, {F::chcr, 500}, {F::earncr, 1000}},
+       2337.5,
+       {.earncr = 275, .credit = 275}},
       // Investment credit 0.5 x 6000 = 3000 cannot take 2612.5 below 100.
       {"1995 investment credit down to 100", 1995,
        {{U::mstat, 1}, {U::txp, 1}, {U::invest, 6000}},
