@@ -317,10 +317,17 @@ TEST(Wisconsin, NonrefundableCredits) {
       {"1978 property tax 600", 1978, 1, 1, 0, 0, 30000, 0, 600, 0, -1, 0, 20 + S(0.1f) * 600},
       {"1978 property tax 1500", 1978, 1, 1, 0, 0, 30000, 0, 1500, 0, -1, 0, 120},
       {"1978 renter", 1978, 1, 1, 0, 0, 30000, 5000, 1500, 0, -1, 0, 60},
-      // 1998 renter: 2.8f% of 6000; a unit paying both rent and property tax
-      // gets nothing; 1999 nothing at all.
+      // 1998 renter: 2.8f% of 6000; 1999 nothing at all.
       {"1998 renter", 1998, 1, 1, 0, 0, 30000, 6000, 0, 0, -1, 0, 6000 * S(2.8f) / 100},
-      {"1998 rent and property tax", 1998, 1, 1, 0, 0, 30000, 6000, 500, 0, -1, 0, 0},
+      // A unit paying both rent and property tax adds the renter's and the
+      // homeowner's credits, within the cap: 168 + 1.4 tenths of 500 = 70,
+      // 238 below 350 (before, a unit paying both got nothing); 2010 rent
+      // 8000 at 2.4f% = 192 and 1.22 tenths of 2000 = 244 make 436, held
+      // to 300.
+      {"1998 rent and property tax", 1998, 1, 1, 0, 0, 30000, 6000, 500, 0, -1, 0,
+       6000 * S(2.8f) / 100 + 500 * 1.4 / 10},
+      {"2010 rent and property tax at the cap", 2010, 1, 1, 0, 0, 30000, 8000, 2000, 0, -1, 0,
+       300},
       {"1999 renter", 1999, 1, 1, 0, 0, 30000, 6000, 0, 0, -1, 0, 0},
       {"1999 homeowner", 1999, 1, 1, 0, 0, 30000, 0, 3000, 0, -1, 0, 0},
       // Property tax 3000: 1.22 tenths, at most 300 (150 separate).
