@@ -311,26 +311,27 @@ double rebate_aged(const NewJersey& j) {
 }
 
 // Homestead rebate of another unit: owners and tenants below an income
-// limit, a tenant's amount replacing an owner's.
+// limit; a unit that was both owner and tenant gets the larger amount.
 double rebate_other(const NewJersey& j) {
   const TaxUnit& d = j.data;
   const int law = j.law;
   const double agi = j.calc.agi;
-  double r = 0;
-  if (d[U::proptax] > 0 && agi < 40000) r = 90;
+  double owner = 0;
+  if (d[U::proptax] > 0 && agi < 40000) owner = 90;
+  double tenant = 0;
   if (d[U::rentpaid] > 0) {
     if (law <= 1998) {
-      if (agi < 40000) r = 30;
+      if (agi < 40000) tenant = 30;
     } else if (law <= 2003) {
       double flat = 100;
       if (law == 1999) flat = 40;
       if (law == 2000) flat = 60;
-      if (agi < 100000) r = flat;
+      if (agi < 100000) tenant = flat;
     } else {
-      r = 150;
+      tenant = 150;
     }
   }
-  return r / j.sep;
+  return max(owner, tenant) / j.sep;
 }
 
 // Credits of the early years and the homestead rebate (1990 to 2003 for

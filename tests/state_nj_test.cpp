@@ -182,14 +182,15 @@ TEST(StateNewJersey, PropertyTaxAndRebates) {
        {{F::exemps, 1}},
        10285.389995443822,
        {.credit = 150}},
-      // 1995 owner and tenant below 40000: the tenant's 30 replaces the
-      // owner's 90. 340 + 9000 x 2.125% = 531.25.
-      {"1995 tenant amount replaces the owner amount", 1995,
+      // 1995 owner and tenant below 40000: the larger of the owner's 90 and
+      // the tenant's 30 (the tenant's amount used to replace the owner's, so
+      // a dollar of rent cost an owner 60). 340 + 9000 x 2.125% = 531.25.
+      {"1995 owner and tenant: the owner's amount", 1995,
        {{U::mstat, 1}, {U::txp, 1}, {U::wages, 30000}, {U::proptax, 1000},
         {U::rentpaid, 1000}},
        {{F::exemps, 1}},
-       501.25,
-       {.credit = 30, .rt = 0.02125}},
+       441.25,
+       {.credit = 90, .rt = 0.02125}},
   };
   testing::run_state_cases(njtax, cases);
 }
