@@ -241,15 +241,25 @@ Table schedule(const NewJersey& j) {
 }
 
 // Property tax and rent deduction 1985 to 1989, at least a minimum amount by
-// taxable income, with a credit of 2 percent on the part above income.
+// taxable income, with a credit of 2 percent on the part above income. A
+// unit that paid both rent and property tax takes the larger of the
+// tenant's and the owner's deductions.
 void property_and_rent_deduction(NewJersey& j) {
   const TaxUnit& d = j.data;
   double& taxinc = j.calc.taxinc;
   const double floor = tablki(j.run, tabown, taxinc, d) / j.sep;
   double rded = 0;
-  if (renter(d) == 1) rded = max(S(0.18f) * d[U::rentpaid], S(0.54f) * floor);
+  if (d[U::rentpaid] > 0) rded = max(S(0.18f) * d[U::rentpaid], S(0.54f) * floor);
   double pded = 0;
   if (d[U::proptax] > 0) pded = max(d[U::proptax], floor);
+  if (renter(d) != 1 && rded > 0) {
+    // Both paid.
+    if (rded > pded) {
+      pded = 0;
+    } else {
+      rded = 0;
+    }
+  }
   if (pded + rded > taxinc) j.rescr = S(0.02f) * (pded + rded - taxinc);
   taxinc = max(taxinc - rded - pded, 0.0);
 }

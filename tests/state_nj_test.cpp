@@ -139,6 +139,15 @@ TEST(StateNewJersey, PropertyTaxAndRebates) {
        {{F::exemps, 2}},
        0,
        {.exemp = 2000, .taxinc = 0, .credit = 5.100001280754773}},
+      // 1988 tenant who also paid 1 of property tax: the tenant's deduction
+      // S(0.18f) x 20000 = 3600.0001430511475 is larger than the owner's
+      // minimum 3250 at taxable 11000, and is taken (the property tax used
+      // to take the rent deduction away): 7399.9998569488525 x 2%.
+      {"1988 rent and property tax: the larger deduction", 1988,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 12000}, {U::rentpaid, 20000}, {U::proptax, 1}},
+       {{F::exemps, 1}},
+       147.99999713897705,
+       {.taxinc = 7399.9998569488525, .credit = 0}},
       // 2009: a deduction of 625 lowers 27353.75 (taxable 450000) to
       // 27303.75 (449375) by exactly 50: the deduction is taken.
       {"2009 deduction saving exactly the credit", 2009,
