@@ -355,10 +355,6 @@ void low_income_credit(const TaxUnit& data, const FedResult& comnew, Virginia& v
   v.statax = v.statax - v.crlow;
 }
 
-}  // namespace
-
-namespace {
-
 // The tax of one way of filing: with the age deduction of the aged (and
 // without the low-income credit), or without it.
 double tax_of(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc,
