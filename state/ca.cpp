@@ -405,8 +405,10 @@ void alternative_minimum_tax(const TaxUnit& data, const FedResult& comnew, int l
     addprf = calc.stded;
   }
   const double totprf = data[U::taxpref] + addprf - data[U::prfded];
+  // From taxable income before its floor at 0: deductions beyond income
+  // reduce the minimum tax base as well.
   const double alminy =
-      calc.taxinc + totprf -
+      (calc.agi - w.deduc) + totprf -
       (std::max(comnew[F::schede], 0.0) + std::max(data[U::farminc], 0.0) +
        std::max(data[U::schedc], 0.0) + w.reduce);
 

@@ -183,7 +183,11 @@ void adjusted_gross_income(const De& w, const TaxUnit& data, const FedResult& co
   if (nold < 1) {
     penexc = std::min(2000 * data[U::txp], penson);
   } else if (nold == 1) {
-    penexc = std::min(pns(w.law), penson + 0.5 * investment);
+    // The aged person's exclusion on pensions and half the investment
+    // income; on a joint return the other spouse keeps his own up to 2000
+    // of pensions.
+    const double other = data[U::txp] > 1 ? std::min(2000.0, penson) : 0.0;
+    penexc = std::min(pns(w.law) + other, penson + 0.5 * investment);
   } else {
     penexc = std::min(2 * pns(w.law), penson + investment);
   }

@@ -756,8 +756,9 @@ double refund_1977(Run& run, const TaxUnit& data, int law, double ptx, bool aged
 // Dependent allowance of the household income, 1994 on.
 double dep(int kid, int law) { return fed::exem(law) * mn::dep_tenths[kid] / 10; }
 
-// 1989 on: a renter's refund on a share of rent, or else a homeowner's refund
-// on property tax, on household income less allowances.
+// 1989 on: a renter's refund on a share of rent and a homeowner's refund on
+// property tax, on household income less allowances; a unit that paid both
+// (renting part of the year, owning the rest) gets the larger.
 double refund_1989(Run& run, const TaxUnit& data, int law, double hhy) {
   const mn::RefundYear& ry = mn::refund_year(law);
   const double ptxo = data[U::proptax];
@@ -773,6 +774,7 @@ double refund_1989(Run& run, const TaxUnit& data, int law, double hhy) {
       hhy = max(hhy - dep(kid, law) - fed::exem(law), 0.0);
     }
   }
+  double renter = 0;
   if (ptxr > 0 && hhy <= ry.aifr * ry.rrrent) {
     const double y = hhy / ry.aifr;
     const mn::RenterTables& t = mn::renter_tables(law);
@@ -780,8 +782,9 @@ double refund_1989(Run& run, const TaxUnit& data, int law, double hhy) {
     const double thrate = tablki(run, t.thrate, y, data);
     const double copay = tablki(run, mn::p16r, y, data);
     const double thres = min(ptxr, thrate * hhy / 100);
-    return max(min(refr, max(ptxr - thres, 0.0) * (1 - copay)), 0.0);
+    renter = max(min(refr, max(ptxr - thres, 0.0) * (1 - copay)), 0.0);
   }
+  double owner = 0;
   if (ptxo > 0 && hhy <= ry.aif2 * ry.owner) {
     const double y = hhy / ry.aif2;
     const mn::OwnerTables& t = mn::owner_tables(law);
@@ -804,9 +807,9 @@ double refund_1989(Run& run, const TaxUnit& data, int law, double hhy) {
     const double thrate = tablki(run, t.thrate, y, data);
     const double copay = tablki(run, t.copay, y, data);
     const double thres = min(ptxo, thrate * hhy / 100);
-    return max(min(refo, max(ptxo - thres, 0.0) * (1 - copay)), 0.0);
+    owner = max(min(refo, max(ptxo - thres, 0.0) * (1 - copay)), 0.0);
   }
-  return 0;
+  return max(renter, owner);
 }
 
 }  // namespace

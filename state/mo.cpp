@@ -326,9 +326,13 @@ double property_tax_credit(const Mo& w, const TaxUnit& data) {
   if (w.mst == 2) {
     if (law <= 2007) {
       hy1 = std::max(hy1 - addm(law), 0.0);
-    } else {
-      if (proptax > 0) hy1 = std::max(hy1 - 4000, 0.0);
-      if (rentpaid > 0) hy1 = std::max(hy1 - addm(law), 0.0);
+    } else if (rentpaid > 0) {
+      // One subtraction: the renter's, also for a couple that paid rent and
+      // owned its home only part of the year.
+      hy1 = std::max(hy1 - addm(law), 0.0);
+    } else if (proptax > 0) {
+      // A couple that owned and occupied its home the whole year.
+      hy1 = std::max(hy1 - 4000, 0.0);
     }
   }
   int number = 45;

@@ -427,8 +427,9 @@ double mttax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   calc.credit = crinv + ecred + cgcred;
   w.tax = std::max(w.tax - calc.credit, 0.0);
 
-  // Refundable credits: elderly, 2007 homeowner, earned income.
-  const double howcrd = law == 2007 && data[U::proptax] > 0 ? 140 : 0;
+  // Refundable credits: elderly, 2007 homeowner (the property tax paid, up
+  // to 140), earned income.
+  const double howcrd = law == 2007 ? std::min(data[U::proptax], 140.0) : 0;
   calc.earncr = law >= 2019 ? comnew[F::earncr] * eicr(law) : 0;
   calc.credit = calc.pcred + calc.credit + howcrd + calc.earncr;
   return w.tax - calc.pcred - howcrd - calc.earncr;

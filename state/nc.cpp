@@ -251,10 +251,10 @@ void taxable_income(Run& run, Nc& w, const TaxUnit& data, const FedResult& comne
   const bool itemizer = comnew[F::cded] > 0;
   const double fedinc = itemizer ? comnew[F::agi] - comnew[F::deduc] - comnew[F::amex]
                                  : comnew[F::agi] - comnew[F::zbr] - comnew[F::amex];
-  // Pensions up to 2000 per aged taxpayer (per taxpayer when none is aged).
+  // Pensions up to 2000 per person filing (a dependent filer too), at any
+  // age.
   const double pensions = data[U::othpens] + data[U::pensions];
-  double pens = 0;
-  if (pensions > 0 && law <= 2013) pens = data[U::nold] > 0 ? data[U::nold] : data[U::txp];
+  const double pens = law <= 2013 ? std::max(data[U::txp], 1.0) : 0;
   const double exclusion = std::min(pensions, 2000 * pens);
   calc.taxinc = std::max(
       fedinc + w.deduc - data[U::stref] - comnew[F::ssagi] - exclusion, 0.0);

@@ -351,14 +351,20 @@ void itemized_deductions(Nebraska& n) {
 // federal return itemizes: Nebraska allows the larger of it and the itemized
 // deductions), phased out above the threshold from 1993 (Nebraska's own
 // amounts for married couples 2003 to 2006 and single filers 2005 and 2006),
-// without the addition for real property taxes in 2008 and 2009; Nebraska's
-// own table from 2018.
+// without the addition for real property taxes in 2008 and 2009 (phased out
+// all the same); Nebraska's own table from 2018.
 void standard_deduction(Nebraska& n) {
   const TaxUnit& d = n.data;
   const FedResult& c = n.comnew;
   const int law = n.law;
   double& stded = n.calc.stded;
-  const double fedstd = c[F::zbrst];
+  double fedstd = c[F::zbrst];
+  // 2008 and 2009: the federal standard deduction without its addition for
+  // real property taxes (the taxes paid, up to 500 per taxpayer); the
+  // phase-out below applies to what is left.
+  if (in(law, 2008, 2009) && d[U::proptax] > 0) {
+    fedstd = fedstd - min(d[U::proptax], 500 * d[U::txp]);
+  }
   if (law <= 2017) {
     stded = fedstd;
   } else {
@@ -375,9 +381,6 @@ void standard_deduction(Nebraska& n) {
       stded = max(stdjoint(law) / n.sep - S(0.1f) * diff, 0.0);
     }
     if (n.mst == 1 && in(law, 2005, 2006)) stded = max(stdsingle(law) - S(0.1f) * diff, 0.0);
-  }
-  if (in(law, 2008, 2009) && d[U::proptax] > 0) {
-    stded = fedstd - min(d[U::proptax], 500 * d[U::txp]);
   }
 }
 

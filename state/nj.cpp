@@ -245,15 +245,25 @@ Table schedule(const NewJersey& j) {
 }
 
 // Property tax and rent deduction 1985 to 1989, at least a minimum amount by
-// taxable income, with a credit of 2 percent on the part above income.
+// taxable income, with a credit of 2 percent on the part above income. A
+// unit that paid both rent and property tax takes the larger of the
+// tenant's and the owner's deductions.
 void property_and_rent_deduction(NewJersey& j) {
   const TaxUnit& d = j.data;
   double& taxinc = j.calc.taxinc;
   const double floor = tablki(j.run, tabown, taxinc, d) / j.sep;
   double rded = 0;
-  if (renter(d) == 1) rded = max(S(0.18f) * d[U::rentpaid], S(0.54f) * floor);
+  if (d[U::rentpaid] > 0) rded = max(S(0.18f) * d[U::rentpaid], S(0.54f) * floor);
   double pded = 0;
   if (d[U::proptax] > 0) pded = max(d[U::proptax], floor);
+  if (renter(d) != 1 && rded > 0) {
+    // Both paid.
+    if (rded > pded) {
+      pded = 0;
+    } else {
+      rded = 0;
+    }
+  }
   if (pded + rded > taxinc) j.rescr = S(0.02f) * (pded + rded - taxinc);
   taxinc = max(taxinc - rded - pded, 0.0);
 }
@@ -315,26 +325,27 @@ double rebate_aged(const NewJersey& j) {
 }
 
 // Homestead rebate of another unit: owners and tenants below an income
-// limit, a tenant's amount replacing an owner's.
+// limit; a unit that was both owner and tenant gets the larger amount.
 double rebate_other(const NewJersey& j) {
   const TaxUnit& d = j.data;
   const int law = j.law;
   const double agi = j.calc.agi;
-  double r = 0;
-  if (d[U::proptax] > 0 && agi < 40000) r = 90;
+  double owner = 0;
+  if (d[U::proptax] > 0 && agi < 40000) owner = 90;
+  double tenant = 0;
   if (d[U::rentpaid] > 0) {
     if (law <= 1998) {
-      if (agi < 40000) r = 30;
+      if (agi < 40000) tenant = 30;
     } else if (law <= 2003) {
       double flat = 100;
       if (law == 1999) flat = 40;
       if (law == 2000) flat = 60;
-      if (agi < 100000) r = flat;
+      if (agi < 100000) tenant = flat;
     } else {
-      r = 150;
+      tenant = 150;
     }
   }
-  return r / j.sep;
+  return max(owner, tenant) / j.sep;
 }
 
 // Credits of the early years and the homestead rebate (1990 to 2003 for

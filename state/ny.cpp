@@ -623,9 +623,11 @@ void real_property_tax_credit(Run& run, const Ny& w, const TaxUnit& data, int la
   } else if (law >= 1985 && h <= 18000) {
     const double pmax =
         data[U::nold] > 0 ? tablki(run, ny::old, h, data) : tablki(run, ny::young, h, data);
+    // One share of the excess burden: a half for a unit that paid rent
+    // (also when it paid property tax as well), else a quarter.
+    const double share = rent > 0 ? 0.5 : 0.25;
     calc.pcred = std::max(burden - tablki(run, ny::ptab85, h, data) * h, 0.0);
-    if (ptax > 0) calc.pcred = std::min(0.25 * calc.pcred, pmax);
-    if (rent > 0) calc.pcred = std::min(0.5 * calc.pcred, pmax);
+    if (ptax > 0 || rent > 0) calc.pcred = std::min(share * calc.pcred, pmax);
   }
   if (0.25 * rent > 350) calc.pcred = 0;
   if (!(burden > 0)) calc.pcred = 0;

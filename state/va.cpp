@@ -354,11 +354,10 @@ void low_income_credit(const TaxUnit& data, const FedResult& comnew, Virginia& v
   v.statax = v.statax - v.crlow;
 }
 
-}  // namespace
-
-double vatax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
-  calc.rt = 0;
-  Virginia v;
+// The tax of one way of filing: with the age deduction of the aged (and
+// without the low-income credit), or without it.
+double tax_of(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc,
+              Virginia& v, bool age) {
   v.law = law;
   v.mst = static_cast<int>(data[U::mstat]);
   v.sep = v.mst == 3 || v.mst == 6 ? 2 : 1;
@@ -367,7 +366,7 @@ double vatax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
 
   adjusted_gross_income(data, comnew, v, calc);
   if (below_filing_threshold(data, v, calc)) return 0;
-  age_deduction(data, comnew, v, calc);
+  if (age) age_deduction(data, comnew, v, calc);
   calc.stded = standard_deduction(data, v, calc);
   itemized_deductions(run, data, comnew, v, calc);
   v.child = child_care_deduction(data, law);
@@ -389,6 +388,25 @@ double vatax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   v.statax = max(0.0, v.statax - v.ocred - v.encred);
   calc.credit = v.ocred + v.encred + v.twocrd + v.crlow;
   return v.statax;
+}
+
+}  // namespace
+
+double vatax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
+  calc.rt = 0;
+  const StateBlock preset = calc;
+  Virginia v;
+  const double tax = tax_of(run, data, comnew, law, calc, v, true);
+  // From 2000 the age deduction bars the low-income credit (and the earned
+  // income credit with it): an aged unit claims whichever way leaves the
+  // lower tax.
+  if (law < 2000 || !(v.elder > 0)) return tax;
+  StateBlock without = preset;
+  Virginia w;
+  const double tax_without = tax_of(run, data, comnew, law, without, w, false);
+  if (!(tax_without < tax)) return tax;
+  calc = without;
+  return tax_without;
 }
 
 }  // namespace vorpel

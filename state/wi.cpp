@@ -591,12 +591,14 @@ double school_property_credit(Run& run, const Wisconsin& w, const TaxUnit& data,
   if (law <= 1977) return 0;
   const double rent = data[U::rentpaid];
   const double ptax = data[U::proptax];
-  if (law == 1978) return rent > 0 ? 40 : twn(run, S(0.1f) * ptax, 40, 100);
+  // 1978: 10 percent of the property tax between 40 and 100; 40 for a
+  // renter (and for a unit that paid neither).
+  if (law == 1978) return twn(run, S(0.1f) * ptax, 40, 100);
   const double cmax = kRmax(law) / w.sep;
-  // A share of the rent for a renter (nothing for a unit that pays both rent
-  // and property tax), else a share of the property tax.
-  if (rent > 0) return std::min(renter(data) * rent * kReach(law) / 100, cmax);
-  return std::min(ptax * kTeach(law) / 10, cmax);
+  // A share of the rent paid plus a share of the property tax paid on the
+  // home: a unit that paid both (moving from a rented home to its own) adds
+  // the two credits, and the sum is held to the cap.
+  return std::min(rent * kReach(law) / 100 + ptax * kTeach(law) / 10, cmax);
 }
 
 // The whole tax at low income, phasing out over 1000 of income above.

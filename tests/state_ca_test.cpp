@@ -505,15 +505,26 @@ TEST(CaTax, PreferenceTax) {
 
 TEST(CaTax, AlternativeMinimumTax) {
   const std::vector<Case> cases = {
-      // No income: 0.07 x (2960 + 100000 - 48114) = 0.07 x 54846.
-      {"2001 single", 2001, {{U::taxpref, 100000}}, {}, 3839.22},
-      // Head of household: 0.07 x (5920 + 100000 - 45692) = 0.07 x 60228.
-      {"2001 head of household", 2001, hoh({{U::taxpref, 100000}}), {}, 4215.96},
-      // 404803 above 292763 by 112040: exemption 78070 - 28010 = 50060;
-      // 0.07 x (404803 - 50060).
-      {"2021 phase-out", 2021, {{U::taxpref, 400000}}, {}, 24832.01},
-      // 1987-1997 take the federal exemption: 0.085 x (2169 + 100000 - 30000).
-      {"1990 federal exemption", 1990, {{U::taxpref, 100000}}, {{F::excl, 30000}}, 6134.365},
+      // No income: the base starts from the income after the deduction,
+      // 0 - 2960, and the standard deduction 2960 comes back: 100000 of
+      // preferences. (Starting from taxable income floored at 0 added the
+      // unused standard deduction: 102960.) 0.07 x (100000 - 48114) = 0.07
+      // x 51886.
+      {"2001 single", 2001, {{U::taxpref, 100000}}, {}, 3632.02},
+      // Head of household: 0.07 x (100000 - 45692) = 0.07 x 54308.
+      {"2001 head of household", 2001, hoh({{U::taxpref, 100000}}), {}, 3801.56},
+      // 400000 above 292763 by 107237: exemption 78070 - 26809.25 =
+      // 51260.75; 0.07 x (400000 - 51260.75).
+      {"2021 phase-out", 2021, {{U::taxpref, 400000}}, {}, 24411.7475},
+      // 1987-1997 take the federal exemption: 0.085 x (100000 - 30000).
+      {"1990 federal exemption", 1990, {{U::taxpref, 100000}}, {{F::excl, 30000}}, 5950},
+      // Itemized deductions beyond income: AGI 20000, property tax 100000
+      // and other taxes 5000; the federal deduction holds 10000 of them (the
+      // cap), California's the whole 105000; the base is 20000 - 105000 +
+      // 105000 = 20000, below the exemption 78070: no minimum tax (from
+      // taxable income 0 the base was 105000: 0.07 x 26930).
+      {"2021 itemized beyond income", 2021, {{U::proptax, 100000}, {U::otheritem, 5000}},
+       {{F::agi, 20000}, {F::deducp, 10000}}, 0},
       // Itemizer: the federal deductions hold medical expenses 5000 and the
       // taxes up to the cap, 10000; California's are 5000 + the whole 25000
       // of taxes = 30000. addprf = min(0.025s x 100000, 5000) + 10000 + 15000 =

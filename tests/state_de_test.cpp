@@ -100,6 +100,12 @@ TEST(DeAdjustedGrossIncome, ExclusionsOfBenefitsPensionsAndTheAged) {
        {.mstat = 2, .txp = 2, .nold = 2, .agi = 50000, .pensions = 5000, .dividends = 10000,
         .intrec = 4000, .capgn = 2000, .rent = 1000}, 28000},
       {"1998 pns 3000", {.law = 1998, .nold = 1, .agi = 50000, .pensions = 5000}, 47000},
+      // A couple with one aged spouse: the aged spouse's 3000 and the other
+      // spouse's own 2000 of the pensions 5000 (the aged spouse's 3000
+      // alone, below the 4000 of two younger spouses, made a 65th birthday
+      // raise the tax).
+      {"1998 couple, one aged",
+       {.law = 1998, .mstat = 2, .txp = 2, .nold = 1, .agi = 50000, .pensions = 5000}, 45000},
       // Dividends 9000: pension exclusion 0.5 x 9000 = 4500 leaves 4500; no
       // earnings and 10000 >= 4500: a further 2000.
       {"aged exclusion", {.nold = 1, .agi = 9000, .dividends = 9000}, 2500},

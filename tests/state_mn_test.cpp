@@ -208,7 +208,16 @@ TEST(MnRefund, RentersAndHomeowners) {
       // 1.659 = 1761.5375; threshold % (p216r) 1.45277; co-payment (p16r)
       // 0.17569; threshold 290.555; (1700 - 290.555) x (1 - 0.17569).
       {"2015 renter", 2015, {{U::rentpaid, 10000}}, {{F::agi, 20000}}, 1161.8154986056823},
+      // A unit that paid rent and property tax gets the larger of the two
+      // refunds (before, any rent made it a renter's refund): with property
+      // tax 3000 the homeowner's. y = 12055.455 below the first row of p116:
+      // 1600 x 1.659 = 2654.4; threshold % (p216) 1.9 + 0.1 x 1055.455 /
+      // 29000 = 1.9036395, threshold 380.7279; co-payment (p16o) 0.20 + 0.05
+      // x 2055.455 / 4000 = 0.2256932; (3000 - 380.7279) x 0.7743068.
       {"2015 renter who also owns", 2015, {{U::rentpaid, 10000}, {U::proptax, 3000}},
+       {{F::agi, 20000}}, 2028.120227712314},
+      // Property tax 200 is below that threshold: the renter's refund.
+      {"2015 renter with a little property tax", 2015, {{U::rentpaid, 10000}, {U::proptax, 200}},
        {{F::agi, 20000}}, 1161.8154986056823},
       // A capital loss is added back: hhy 17000 + 3000.
       {"capital loss added back", 2015, {{U::rentpaid, 10000}},

@@ -334,6 +334,12 @@ TEST(StateMissouri, PropertyTaxCredit) {
       // Joint homeowners: 4000 off; 16000 is band 5: 6 x 16000 x 0.0625 /
       // 100 = 60 off the 600 paid.
       {"2015 joint homeowners", 2015, aged(2, 20000, 0, 600), {}, -540, {.pcred = 540}},
+      // A couple that paid rent and property tax owned its home only part of
+      // the year: the renters' 2000 off, not 2000 and 4000 both. 18000 is
+      // band 12: 146.25 off the 750 counted (S(0.2) x 3000 + 600, cut to
+      // 750).
+      {"2015 joint, rent and property tax", 2015, aged(2, 20000, 3000, 600), {}, -603.75,
+       {.pcred = 603.75}},
       // To 1988 a couple subtracts 500: 4500, band 1: 2 x 4500 x 0.0625 /
       // 100 = 5.625.
       {"1988 joint renters", 1988, aged(2, 5000, 3000, 0), {}, -594.3750089406967,

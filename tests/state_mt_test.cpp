@@ -326,9 +326,13 @@ TEST(StateMontana, Credits) {
       {"2015 not aged", 2015,
        {{U::mstat, 1}, {U::txp, 1}, {U::hy, 20000}, {U::rentpaid, 5000}}, {}, 0,
        {.pcred = 0}},
-      // 2007 homeowner credit, paid without tax.
-      {"2007 homeowner credit", 2007, {{U::mstat, 1}, {U::txp, 1}, {U::proptax, 100}}, {}, -140,
-       {.credit = 140}},
+      // 2007 homeowner credit, paid without tax: the property tax paid up
+      // to 140, so 100 of a tax of 100 (it was 140 for any tax at all) and
+      // 140 of a tax of 500.
+      {"2007 homeowner credit, small tax", 2007, {{U::mstat, 1}, {U::txp, 1}, {U::proptax, 100}},
+       {}, -100, {.credit = 100}},
+      {"2007 homeowner credit at most 140", 2007,
+       {{U::mstat, 1}, {U::txp, 1}, {U::proptax, 500}}, {}, -140, {.credit = 140}},
       // 2019 earned income credit: 3% of 1000.
       {"2019 earned income credit", 2019, {{U::mstat, 1}, {U::txp, 1}}, {{F::earncr, 1000}},
        -30, {.earncr = 30, .credit = 30}},

@@ -182,6 +182,16 @@ TEST(StateNorthCarolina, From1989) {
        {{F::agi, 30000}, {F::zbr, 6250}, {F::amex, 3200}, {F::exemps, 1}},
        1395,
        {.agi = 28000, .exemp = 2500, .stded = 3750, .taxinc = 21750}},
+      // 2005 couple, one spouse aged, pensions 6000: 2000 for each spouse
+      // (the aged spouse's 2000 alone before, so a 65th birthday cost 2000
+      // of exclusion); standard deduction 6000 + 600; exemptions 700 x 2
+      // back; 40000 - 11000 - 6400 + 4400 + 1400 - 4000 = 24400: 1275 +
+      // 3150 x 7%.
+      {"2005 couple's pension exclusion, one spouse aged", 2005,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::pensions, 6000}},
+       {{F::agi, 40000}, {F::zbr, 11000}, {F::amex, 6400}, {F::exemps, 2}},
+       1495.5,
+       {.agi = 36000, .stded = 6600, .taxinc = 24400}},
       // 2005 itemizer: the state income tax 1500 is added back (the federal
       // deductions exceed the state standard deduction by 7000). 50000 -
       // 10000 - 3200 + 1500 + 700 = 39000: 765 + 26250 x 7%.

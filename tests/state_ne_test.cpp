@@ -72,16 +72,27 @@ TEST(StateNebraska, IncomeDeductionsAndScheduleTax) {
        {{F::agi, 50000}, {F::zbr, 10000}, {F::exemps, 2}, {F::taxbc, 5000}},
        1449.56,
        {.stded = 7950, .taxinc = 42050, .credit = 198, .rt = 0.0512}},
-      // 2008 with property taxes: 11900 - min(3000, 500 x 2) = 10900, not
-      // phased out at 400000. Taxable 389100: 122.88 + 1078.14 + 972.8 +
-      // 335100 x 6.84% = 25094.66. Additional tax (bands 159950, 207950,
-      // 509950, 699950): 48000 x 0.428s% + 192050 x 0.327s% =
-      // 833.4434863775969. Credit 113 x 2.
-      {"2008 property tax taken back, no phase-out", 2008,
+      // 2008 with property taxes: 11900 - min(3000, 500 x 2) = 10900, then
+      // phased out as every standard deduction: 0.1f x (400000 - 159950) =
+      // 24005 is more than 10900, so 0 (the property tax once put the whole
+      // 10900 back). Taxable 400000: 122.88 + 1078.14 + 972.8 + 346000 x
+      // 6.84% = 25840.22. Additional tax (bands 159950, 207950, 509950,
+      // 699950): 48000 x 0.428s% + 192050 x 0.327s% = 833.4434863775969.
+      // Credit 113 x 2.
+      {"2008 property tax taken back, then phased out", 2008,
        {{U::mstat, 2}, {U::txp, 2}, {U::proptax, 3000}},
        {{F::agi, 400000}, {F::zbr, 11900}, {F::exemps, 2}, {F::taxbc, 100000}},
-       25702.103486377597,
-       {.stded = 10900, .taxinc = 389100, .credit = 226, .rt = 0.0684}},
+       26447.663486377597,
+       {.stded = 0, .taxinc = 400000, .credit = 226, .rt = 0.0684}},
+      // Below the threshold only the property tax part comes off: 2009
+      // joint at AGI 166000 (threshold 100000 x 1.668 = 166800), property
+      // tax 400: 11400 - 400 = 11000. Taxable 155000: 122.88 + 1078.14 +
+      // 972.8 + 101000 x 6.84% = 9082.22; credit 118 x 2.
+      {"2009 property tax taken back below the threshold", 2009,
+       {{U::mstat, 2}, {U::txp, 2}, {U::proptax, 400}},
+       {{F::agi, 166000}, {F::zbr, 11400}, {F::exemps, 2}, {F::taxbc, 100000}},
+       8846.22,
+       {.stded = 11000, .taxinc = 155000, .credit = 236, .rt = 0.0684}},
       // Itemized 5000 less state tax 6000 is negative: no itemized
       // deduction (not 1000). Taxable 30000: 61.44 + 539.07 + 486.4 + 3000 x
       // 6.84% = 1292.11; credit 118.

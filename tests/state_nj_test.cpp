@@ -156,6 +156,15 @@ TEST(StateNewJersey, PropertyTaxAndRebates) {
        {{F::exemps, 2}},
        0,
        {.exemp = 2000, .taxinc = 0, .credit = 5.100001280754773}},
+      // 1988 tenant who also paid 1 of property tax: the tenant's deduction
+      // S(0.18f) x 20000 = 3600.0001430511475 is larger than the owner's
+      // minimum 3250 at taxable 11000, and is taken (the property tax used
+      // to take the rent deduction away): 7399.9998569488525 x 2%.
+      {"1988 rent and property tax: the larger deduction", 1988,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 12000}, {U::rentpaid, 20000}, {U::proptax, 1}},
+       {{F::exemps, 1}},
+       147.99999713897705,
+       {.taxinc = 7399.9998569488525, .credit = 0}},
       // 2009: a deduction of 625 lowers 27353.75 (taxable 450000) to
       // 27303.75 (449375) by exactly 50: the deduction is taken.
       {"2009 deduction saving exactly the credit", 2009,
@@ -227,14 +236,15 @@ TEST(StateNewJersey, PropertyTaxAndRebates) {
        {{F::exemps, 1}},
        202 - 620.0000494718552,
        {.taxinc = 18000, .pcred = 50, .credit = 670.0000494718552}},
-      // 1995 owner and tenant below 40000: the tenant's 30 replaces the
-      // owner's 90. 340 + 9000 x 2.125% = 531.25.
-      {"1995 tenant amount replaces the owner amount", 1995,
+      // 1995 owner and tenant below 40000: the larger of the owner's 90 and
+      // the tenant's 30 (the tenant's amount used to replace the owner's, so
+      // a dollar of rent cost an owner 60). 340 + 9000 x 2.125% = 531.25.
+      {"1995 owner and tenant: the owner's amount", 1995,
        {{U::mstat, 1}, {U::txp, 1}, {U::wages, 30000}, {U::proptax, 1000},
         {U::rentpaid, 1000}},
        {{F::exemps, 1}},
-       501.25,
-       {.credit = 30, .rt = 0.02125}},
+       441.25,
+       {.credit = 90, .rt = 0.02125}},
   };
   testing::run_state_cases(njtax, cases);
 }

@@ -807,11 +807,15 @@ TEST(NyCredits, RealPropertyTaxCredit) {
       // Rent 1500: a quarter is 375 > 350: none.
       {"1985 renter above 1400", 1985, 5000, 0, 1500, 0, 0},
       // Aged, both: burden 500 + 250 - ptab85(5000) = 0.04 x 5000 = 550;
-      // quartered 137.5, halved 68.75 (below old(5000) = 307.017).
-      {"1985 aged owner and renter", 1985, 5000, 500, 1000, 1, 68.75},
+      // a unit that paid rent takes half of it once, 275 (below old(5000) =
+      // 307.017); the owner's quarter and the renter's half no longer both
+      // apply (550 quartered and halved gave 68.75).
+      {"1985 aged owner and renter", 1985, 5000, 500, 1000, 1, 275},
       // Renter: 300 - 0.035 x 3000 = 195, halved 97.5, limit young(3000) =
       // 73 x 0.001 + 71 x 0.999 = 71.002.
       {"1985 renter at the limit", 1985, 3000, 0, 1200, 0, 71.002},
+      // Owner: 300 - 105 = 195, a quarter 48.75 (below 71.002).
+      {"1985 owner", 1985, 3000, 300, 0, 0, 48.75},
       {"2019 income above 18000", 2019, 18001, 1000, 0, 0, 0},
       // 1978: half the property tax 500 - ptab78(6000) x 6000 (0.05 +
       // 0.01 x 600 / 4600): 192.17; limit pmxt78(6000) = 20 - 5 / 3.

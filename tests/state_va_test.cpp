@@ -294,6 +294,25 @@ TEST(StateVirginia, CouplesAndCredits) {
        {{F::agi, 12500}, {F::earncr, 2000}},
        0,
        {.taxinc = 8600, .earncr = 400.0000059604645, .credit = 300}},
+      // 2020 aged single with two dependents at 30000: the age deduction
+      // 12000 leaves 18000 - 4500 - (800 + 3 x 930) = 9910, T = 60 + 60 +
+      // 245.5 = 365.5, and bars the credits. Without it: taxable 21910, T =
+      // 720 + 4910 x 5.75% = 1002.325; above the low-income limit 12760 +
+      // 2 x 4480 = 21720, but a federal earned income credit of 4000 gives
+      // S(0.2f) x 4000 = 800.000011920929: 202.32498807907 is less than
+      // 365.5, so the unit files without the age deduction (its 65th
+      // birthday used to cost it the credit).
+      {"2020 aged: the earned income credit rather than the age deduction", 2020,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::depx, 2}},
+       {{F::agi, 30000}, {F::earncr, 4000}},
+       1002.325 - 800.000011920929,
+       {.agi = 30000, .taxinc = 21910, .earncr = 800.000011920929, .credit = 800.000011920929}},
+      // Without the federal credit the age deduction is better: 365.5.
+      {"2020 aged: the age deduction", 2020,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::depx, 2}},
+       {{F::agi, 30000}},
+       365.5,
+       {.agi = 18000, .taxinc = 9910, .credit = 0}},
       // 2000 couple with a child at 14000 (limit 2900 x 2 + 8350 = 14150):
       // 300 x 3 = 900, limited to the tax. Taxable 14000 - 5000 - 2400 =
       // 6600: T = 200; the earner alone: no spouse adjustment.

@@ -312,16 +312,26 @@ TEST(Wisconsin, NonrefundableCredits) {
       {"1999 standard pass", 1999, 1, 1, 0, 30000, 30000, 0, 0, 8000.7, -2, 0, 0},
       {"1998 standard pass", 1998, 1, 1, 0, 30000, 30000, 0, 0, 8000.7, -2, 8000,
        S(0.05f) * (8000 - stded98)},
-      // 1978: 40 without property tax (or for a renter), else 10% of it
-      // between 40 and 100; exemption credit 20.
+      // 1978: 40 without property tax, else 10% of it between 40 and 100;
+      // exemption credit 20.
       {"1978 no property tax", 1978, 1, 1, 0, 0, 30000, 0, 0, 0, -1, 0, 60},
       {"1978 property tax 600", 1978, 1, 1, 0, 0, 30000, 0, 600, 0, -1, 0, 20 + S(0.1f) * 600},
       {"1978 property tax 1500", 1978, 1, 1, 0, 0, 30000, 0, 1500, 0, -1, 0, 120},
-      {"1978 renter", 1978, 1, 1, 0, 0, 30000, 5000, 1500, 0, -1, 0, 60},
-      // 1998 renter: 2.8f% of 6000; a unit paying both rent and property tax
-      // gets nothing; 1999 nothing at all.
+      // A unit that paid rent as well keeps the homeowner's amount (it got
+      // the renter's 40).
+      {"1978 renter", 1978, 1, 1, 0, 0, 30000, 5000, 0, 0, -1, 0, 60},
+      {"1978 rent and property tax 1500", 1978, 1, 1, 0, 0, 30000, 5000, 1500, 0, -1, 0, 120},
+      // 1998 renter: 2.8f% of 6000; 1999 nothing at all.
       {"1998 renter", 1998, 1, 1, 0, 0, 30000, 6000, 0, 0, -1, 0, 6000 * S(2.8f) / 100},
-      {"1998 rent and property tax", 1998, 1, 1, 0, 0, 30000, 6000, 500, 0, -1, 0, 0},
+      // A unit paying both rent and property tax adds the renter's and the
+      // homeowner's credits, within the cap: 168 + 1.4 tenths of 500 = 70,
+      // 238 below 350 (before, a unit paying both got nothing); 2010 rent
+      // 8000 at 2.4f% = 192 and 1.22 tenths of 2000 = 244 make 436, held
+      // to 300.
+      {"1998 rent and property tax", 1998, 1, 1, 0, 0, 30000, 6000, 500, 0, -1, 0,
+       6000 * S(2.8f) / 100 + 500 * 1.4 / 10},
+      {"2010 rent and property tax at the cap", 2010, 1, 1, 0, 0, 30000, 8000, 2000, 0, -1, 0,
+       300},
       {"1999 renter", 1999, 1, 1, 0, 0, 30000, 6000, 0, 0, -1, 0, 0},
       {"1999 homeowner", 1999, 1, 1, 0, 0, 30000, 0, 3000, 0, -1, 0, 0},
       // Property tax 3000: 1.22 tenths, at most 300 (150 separate).
