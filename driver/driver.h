@@ -24,6 +24,14 @@ enum class Mode {
 
 // The stop code of a bad argument of the keyword "plan".
 inline constexpr int kStopBadPlan = 991;
+// Stop codes of the header reader: the input (or a request body) cannot be
+// read, or ends, before its header line; a framing line of an upload cannot
+// be read, or the upload's framing is broken (a framing line missing, the
+// input ending inside the framing).
+inline constexpr int kStopHeaderUnreadable = 998;
+inline constexpr int kStopNoHeader = 999;
+inline constexpr int kStopFramingUnreadable = 994;
+inline constexpr int kStopBrokenFraming = 995;
 
 // Echoes of an input line are padded with blanks to 1024 characters, the
 // length of the line buffer of the input format; a longer line is shown whole.

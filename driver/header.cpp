@@ -140,9 +140,9 @@ void firstline(Run& run, Driver& drv) {
     }
     drv.a.assign(drv.web.query_string);
   } else if (drv.inp == Mode::query) {
-    header_line(run, drv, 998, 999, "VORPEL: the request is empty: no name=value pairs");
+    header_line(run, drv, kStopHeaderUnreadable, kStopNoHeader, "VORPEL: the request is empty: no name=value pairs");
   } else {
-    header_line(run, drv, 998, 999, "VORPEL: the input is empty: no header line");
+    header_line(run, drv, kStopHeaderUnreadable, kStopNoHeader, "VORPEL: the input is empty: no header line");
   }
 
   switch (drv.inp) {
@@ -150,19 +150,20 @@ void firstline(Run& run, Driver& drv) {
     case Mode::stream:
       // Lines of a mail or web message wrapped around the data are passed over.
       while (contains(drv.a, ":") || contains(drv.a, "essage") || contains(drv.a, "---"))
-        header_line(run, drv, 998, 999,
+        header_line(run, drv, kStopHeaderUnreadable, kStopNoHeader,
                     "VORPEL: end of input before the header line (lines that contain \":\", \"essage\" "
                     "or \"---\" are passed over)");
       break;
     case Mode::upload:
       if (!contains(drv.a, "-----")) abend(run, drv, "abend in firstline - no boundary line");
-      header_line(run, drv, 994, 995, "VORPEL: end of input at line 2 of the upload");
+      header_line(run, drv, kStopFramingUnreadable, kStopBrokenFraming, "VORPEL: end of input at line 2 of the upload");
       if (!contains(drv.a, "-Disposition")) abend(run, drv, "abend in 2nd line - no Disposition line");
-      header_line(run, drv, 994, 995, "VORPEL: end of input at line 3 of the upload");
+      header_line(run, drv, kStopFramingUnreadable, kStopBrokenFraming, "VORPEL: end of input at line 3 of the upload");
       if (!contains(drv.a, "-Type")) abend(run, drv, "abend in 3rd line - no Type line");
-      header_line(run, drv, 994, 995, "VORPEL: end of input at line 4 of the upload");
+      header_line(run, drv, kStopFramingUnreadable, kStopBrokenFraming, "VORPEL: end of input at line 4 of the upload");
       if (!is_blank_text(drv.a)) abend(run, drv, "abend in 4th line - not blank");
-      header_line(run, drv, 998, 999, "VORPEL: end of input before the header line of the upload");
+      header_line(run, drv, kStopHeaderUnreadable, kStopNoHeader,
+                  "VORPEL: end of input before the header line of the upload");
       break;
     case Mode::query:
       read_query(run, drv);
