@@ -39,12 +39,15 @@ void header_line(Run& run, Driver& drv, int err_code, int eof_code, std::string_
   }
 }
 
-// An upload framing line that is not as expected: reported, never refused.
-void abend(Run& run, const Driver& drv, std::string_view what) {
-  ListLine l(run.msg());
-  l.t("VORPEL: ").t(what).t(drv.a);
-  pad_to_1024(l, drv.a.size());
-  l.end();
+// An upload whose framing line is not as expected is no file sent by a web
+// form: nothing of it is read.
+[[noreturn]] void broken_framing(Run& run, const Driver& drv, std::string_view missing) {
+  ListLine(run.msg())
+      .t("VORPEL: the upload has no ")
+      .t(missing)
+      .t(": line " + std::to_string(drv.in.lines()) + " is " + quoted_excerpt(drv.a))
+      .end();
+  throw Stop{kStopBrokenFraming};
 }
 
 [[noreturn]] void query_error(Run& run, std::initializer_list<std::string_view> why, int code) {
@@ -155,13 +158,15 @@ void firstline(Run& run, Driver& drv) {
                     "or \"---\" are passed over)");
       break;
     case Mode::upload:
-      if (!contains(drv.a, "-----")) abend(run, drv, "abend in firstline - no boundary line");
+      // The boundary line, the part's Content-Disposition and Content-Type
+      // lines and the blank line that ends them; then the file.
+      if (!contains(drv.a, "-----")) broken_framing(run, drv, "boundary line");
       header_line(run, drv, kStopFramingUnreadable, kStopBrokenFraming, "VORPEL: end of input at line 2 of the upload");
-      if (!contains(drv.a, "-Disposition")) abend(run, drv, "abend in 2nd line - no Disposition line");
+      if (!contains(drv.a, "-Disposition")) broken_framing(run, drv, "Content-Disposition line");
       header_line(run, drv, kStopFramingUnreadable, kStopBrokenFraming, "VORPEL: end of input at line 3 of the upload");
-      if (!contains(drv.a, "-Type")) abend(run, drv, "abend in 3rd line - no Type line");
+      if (!contains(drv.a, "-Type")) broken_framing(run, drv, "Content-Type line");
       header_line(run, drv, kStopFramingUnreadable, kStopBrokenFraming, "VORPEL: end of input at line 4 of the upload");
-      if (!is_blank_text(drv.a)) abend(run, drv, "abend in 4th line - not blank");
+      if (!is_blank_text(drv.a)) broken_framing(run, drv, "blank line after its Content-Type line");
       header_line(run, drv, kStopHeaderUnreadable, kStopNoHeader,
                   "VORPEL: end of input before the header line of the upload");
       break;

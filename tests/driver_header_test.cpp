@@ -174,7 +174,7 @@ TEST(Header, ReadErrorsAndEndOfInput) {
 
 const std::string kBoundary = "------WebKitFormBoundaryQ";
 
-TEST(Header, UploadFramingIsCheckedNotRefused) {
+TEST(Header, UploadWithoutItsFramingIsRefused) {
   const Header ok = header(kBoundary + "\r\nContent-Disposition: form-data; name=\"f\"; filename=\"a.csv\"\r\n"
                                         "Content-Type: text/csv\r\n\r\nyear,mstat\r\n",
                            "webfile");
@@ -182,15 +182,26 @@ TEST(Header, UploadFramingIsCheckedNotRefused) {
   EXPECT_EQ(ok.out, "Content-type: text/plain\n\n\n");
   EXPECT_EQ(ok.list, (std::vector<int>{2, 4}));
 
-  // The header as the first line: four abend lines, the fifth line is the header.
-  const Header bad = header("year,mstat\n2019,1\n2020,2\n2021,1\nstate,year\n", "webfile");
-  EXPECT_EQ(bad.stop, 0);
-  EXPECT_EQ(bad.out, "Content-type: text/plain\n\n\n" +
-                         ll({T("VORPEL: abend in firstline - no boundary line"), T(pad("year,mstat", 1024))}) +
-                         ll({T("VORPEL: abend in 2nd line - no Disposition line"), T(pad("2019,1", 1024))}) +
-                         ll({T("VORPEL: abend in 3rd line - no Type line"), T(pad("2020,2", 1024))}) +
-                         ll({T("VORPEL: abend in 4th line - not blank"), T(pad("2021,1", 1024))}));
-  EXPECT_EQ(bad.list, (std::vector<int>{3, 2}));
+  // A framing line missing: the upload is no file sent by a form, and the
+  // lines after it are not read as a header (each of these has one).
+  struct Case {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"a\nb\nc\n\nyear,mstat\n2019,1\n", "the upload has no boundary line: line 1 is 'a'"},
+      {"year,mstat\n2019,1\n2020,2\n2021,1\nstate,year\n", "the upload has no boundary line: line 1 is 'year,mstat'"},
+      {"\x1b]0;x\x07\nb\nc\n\nyear,mstat\n", "the upload has no boundary line: line 1 is '\\x1b]0;x\\x07'"},
+      {kBoundary + "\nContent-Type: text/csv\n\nyear,mstat\n",
+       "the upload has no Content-Disposition line: line 2 is 'Content-Type: text/csv'"},
+      {kBoundary + "\nContent-Disposition: form-data\n\nyear,mstat\n", "the upload has no Content-Type line: line 3 is ''"},
+      {kBoundary + "\nContent-Disposition: form-data\nContent-Type: text/csv\nyear,mstat\n2019,1\n",
+       "the upload has no blank line after its Content-Type line: line 4 is 'year,mstat'"},
+  };
+  for (const auto& c : cases) {
+    const Header h = header(c.text, "webfile");
+    EXPECT_EQ(h.stop, 995) << c.text;
+    EXPECT_EQ(h.out, "Content-type: text/plain\n\n\n" + ll({T("VORPEL: " + c.message)})) << c.text;
+  }
 }
 
 TEST(Header, UploadEndsEarly) {

@@ -50,9 +50,9 @@ TEST(Start, VersionQueryAnywhereInArgumentOne) {
 
 TEST(Start, WebHeaderFirstInTheTwoWebModes) {
   // Upload whose first line is the header itself: the header of the response
-  // comes before the four abend lines of the framing check.
+  // comes before the message of the framing check.
   const auto up = run_text("vorpelid,year\n", {"webfile"});
-  EXPECT_TRUE(up.out.starts_with("Content-type: text/plain\n\n\n VORPEL: abend in firstline")) << up.out;
+  EXPECT_TRUE(up.out.starts_with("Content-type: text/plain\n\n\n VORPEL: the upload has no boundary line")) << up.out;
   const auto q = run_text("year=2019&mstat=1\n", {"page"});
   EXPECT_TRUE(q.out.starts_with("Content-type: text/plain\n\n\n  $nml ")) << q.out;
   for (const char* name : {"vorpel32", "stream"}) {
