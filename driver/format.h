@@ -38,5 +38,8 @@ std::string_view id_text(double v, char (&buf)[32]);
 // byte that is not a printable ASCII character and each backslash written as
 // \xNN.
 std::string quoted_excerpt(std::string_view text);
+// The text with each byte that is not a printable ASCII character and each
+// backslash written as \xNN, as quoted_excerpt writes it.
+std::string escaped(std::string_view text);
 
 }  // namespace vorpel

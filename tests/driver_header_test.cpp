@@ -98,8 +98,9 @@ TEST(Header, BlankNamesOnlyAtTheEndAndNoNameTwice) {
   } cases[] = {
       // A gap among the names would drop every column after it.
       {"vorpelid,year,state,mstat,,pwages", 901, {},
-       "column 5 of the header has no name, but column 6 (pwages) follows it"},
-      {"year,mstat,'',pwages", 901, {}, "column 3 of the header has no name, but column 4 (pwages) follows it"},
+       "column 5 of the header has no name, but column 6 ('pwages') follows it"},
+      {"year,mstat,'',pwages", 901, {}, "column 3 of the header has no name, but column 4 ('pwages') follows it"},
+      {"year,mstat,,\x1b[0m", 901, {}, "column 3 of the header has no name, but column 4 ('\\x1b[0m') follows it"},
       // Blank names at the end (trailing separators of a spreadsheet export) are harmless.
       {"vorpelid,year,,,", 0, {1, 2}, ""},
       {"vorpelid,year,  ,", 0, {1, 2}, ""},
@@ -122,13 +123,31 @@ TEST(Header, BlankNamesOnlyAtTheEndAndNoNameTwice) {
 }
 
 TEST(Header, UnknownNameStops901) {
-  const Header h = header("vorpelid Year mstat\n");
-  EXPECT_EQ(h.stop, 901);
-  EXPECT_EQ(h.out, ll({T("VORPEL: ERROR "), T("Year            "), T(" is not a vorpel32 input variable.")}));
-  // A name is cut to 16 characters before it is looked up.
-  const Header h2 = header("vorpelid,pwagespwagespwages\n");
-  EXPECT_EQ(h2.stop, 901);
-  EXPECT_EQ(h2.out, ll({T("VORPEL: ERROR pwagespwagespwag is not a vorpel32 input variable.")}));
+  // The name as found, written as a record's bad item is (cut to 40
+  // characters, control bytes escaped), and what was meant when that is plain.
+  struct Case {
+    std::string line;
+    std::string message;
+  } cases[] = {
+      {"vorpelid colour mstat", "'colour' is not a vorpel32 input variable."},
+      {"vorpelid Year mstat", "'Year' is not a vorpel32 input variable (names are lower case: year)."},
+      {"VORPELID,YEAR", "'VORPELID' is not a vorpel32 input variable (names are lower case: vorpelid)."},
+      {"vorpelid;year;mstat",
+       "'vorpelid;year;mstat' is not a vorpel32 input variable (names are separated by commas or blanks, "
+       "not semicolons)."},
+      {"vorpelid,pwagespwagespwages", "'pwagespwagespwages' is not a vorpel32 input variable."},
+      {std::string("year,\x1b[31mna\0me\\\x07", 17), "'\\x1b[31mna\\x00me\\x5c\\x07' is not a vorpel32 input variable."},
+      {"year " + std::string(45, 'n'), "'" + std::string(40, 'n') + "'... is not a vorpel32 input variable."},
+  };
+  for (const auto& c : cases) {
+    const Header h = header(c.line + "\n");
+    EXPECT_EQ(h.stop, 901) << c.line;
+    EXPECT_EQ(h.out, ll({T("VORPEL: ERROR " + c.message)})) << c.line;
+  }
+  // A name is looked up by its first 16 characters, trailing blanks dropped.
+  const Header h = header("'year            x',mstat\n");
+  EXPECT_EQ(h.stop, 0) << h.out;
+  EXPECT_EQ(h.list, (std::vector<int>{2, 4}));
 }
 
 TEST(Header, ColumnCountOutsideTwoTo38Stops25) {
@@ -136,6 +155,12 @@ TEST(Header, ColumnCountOutsideTwoTo38Stops25) {
   EXPECT_EQ(one.stop, 25);
   EXPECT_EQ(one.out, ll({T("VORPEL: error at first line or no first line "), I(1), T("a="), T(pad("vorpelid", 40)),
                          T("dnames="), T(pad("vorpelid", 16 * 50))}));
+  // A line of one name, then text after the "/" that ends the names: shown
+  // with its control bytes escaped.
+  const Header slash = header("year /\x1b[2J\n");
+  EXPECT_EQ(slash.stop, 25);
+  EXPECT_EQ(slash.out, ll({T("VORPEL: error at first line or no first line "), I(1), T("a="),
+                           T(pad("year /\\x1b[2J", 40)), T("dnames="), T(pad("year", 16 * 50))}));
   const Header empty = header("\n1 2\n");  // an empty header line names nothing
   EXPECT_EQ(empty.stop, 25);
   EXPECT_EQ(empty.nuse, 0);
