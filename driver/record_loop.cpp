@@ -372,6 +372,9 @@ void calculate_record(Run& run, const Calculators& calc, RecordRun& rec) {
 }
 
 void record_loop(Run& run, Driver& drv) {
+  // Standard error of the web modes is the server's log: no record of a
+  // request writes into it (the diagnostics of a negative identifier, ...).
+  if (run.web_mode) run.err.drop_writes();
   // Worker threads calculate the records of a plain data file; the web modes,
   // the stream mode and the dump switch keep to this thread.
   std::unique_ptr<Pipeline> pipe;

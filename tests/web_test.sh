@@ -155,6 +155,15 @@ check "upload with a word for a number: the good record first" "$(grep -q '^1\.,
 check "upload with a word for a number: the message" \
   "$(grep -qF " VORPEL: Record 2, column 4 (pwages): 'fifty' is not a number" "$work/bad"; echo $?)"
 
+# 5. A record that asks for diagnostics (a negative identifier, output level
+# 9): its lines on standard output are in the response, and nothing goes to
+# standard error, the server's log.
+log_before=$(wc -l < "$work/error.log")
+code=$(curl -s -o "$work/b7" "$base/page.cgi?vorpelid=-19&year=2019&mstat=1&pwages=5000&idtl=9" -w '%{http_code}')
+check "diagnostics: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
+check "diagnostics: the lines of standard output" "$(grep -q '^ back from nlaw ' "$work/b7"; echo $?)"
+check "diagnostics: nothing in the server's log" "$([ "$(wc -l < "$work/error.log")" = "$log_before" ]; echo $?)"
+
 after=$(ls -A "$run" "$run/web" | sort)
 check "no file created by the program" "$([ "$before" = "$after" ]; echo $?)"
 
