@@ -52,9 +52,10 @@ inline void pad_to_1024(ListLine& l, std::size_t used) {
   if (used < kBlanks1024.size()) l.t(kBlanks1024.substr(0, kBlanks1024.size() - used));
 }
 
-// Address of the help page about large uploads, named in the input-error
-// messages of the upload mode.
-inline constexpr std::string_view kLargeUploadHelp = "https://vorpel.example.org/help/large-uploads.html";
+// Where the input-error messages of the upload mode send the user for help
+// with uploads: the README's section on the web, which says what they mean.
+// An installation may name a page of its own here.
+inline constexpr std::string_view kLargeUploadHelp = "the section \"Invocation modes and the web\" of README.md";
 
 // Standard output could not be written (closed pipe, full disk): main reports
 // the error on standard error and ends the run with a nonzero status.
