@@ -82,11 +82,6 @@ std::string_view dec0_text(double v, char (&buf)[kDec0Max]) {
   return std::string_view(buf, static_cast<std::size_t>(n));
 }
 
-void write_dec0(Out& o, double v) {
-  char buf[kDec0Max];
-  o.write(dec0_text(v, buf));
-}
-
 void write_int(Out& o, long long v, int width) {
   char buf[kIntMax];
   const int n = static_cast<int>(put_int(buf, v) - buf);
