@@ -7,13 +7,15 @@
 // every column written is finite.
 //
 // Every "no limit" of the tables lies beyond what amounts within the bound
-// reach, a couple's sums included: an open top of a bracket table that they
-// reached would stop the lookup (a fault), and a tax without a maximum keeps
-// its rate up to the bound. From 1994 hospital insurance takes 2.9 percent of
-// every dollar of wages, so the payroll tax is at least that much of the
-// wages; the federal income tax on wages alone at the bound is at least 25
-// percent of them in every law year (the lowest top rate, 1988 to 1990, is
-// 28 percent, and the deductions and credits are nothing beside 1e12).
+// reach, a couple's sums included (all 24 amounts at the bound add up to
+// 2.4e13): the open tops and unlimited ceilings of the state tables are the
+// single-precision 1e20 (checked below), those of the federal schedules
+// about 1e29; and a tax without a maximum keeps its rate up to the bound.
+// From 1994 hospital insurance takes 2.9 percent of every dollar of wages, so
+// the payroll tax is at least that much of the wages; the federal income tax
+// on wages alone at the bound is at least 25 percent of them in every law
+// year (the lowest top rate, 1988 to 1990, is 28 percent, and the deductions
+// and credits are nothing beside 1e12).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +30,8 @@
 
 namespace vorpel {
 namespace {
+
+static_assert(kOpenTop > 1e6 * 24 * kMaxAmount);
 
 // The amount columns of the input, and whether each may be negative.
 struct Amount {
