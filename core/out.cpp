@@ -32,6 +32,10 @@ bool separator(char c) { return c == ',' || c == ' ' || c == '\n'; }
 }  // namespace
 
 void Out::write_line(std::string_view s) {
+  if (dropping_) {
+    written_ += s.size();
+    return;
+  }
   if (tape_ != nullptr) {
     written_ += s.size();
     tape_->add(unit_, s, true);

@@ -48,6 +48,9 @@ class Out {
   bool held() const { return held_; }
   // Ends the hold: first goes before the held text, and both are delivered.
   void release(std::string_view first);
+  // From now on what is written is counted but dropped: neither delivered
+  // nor captured. What was written before stays.
+  void drop_writes() { dropping_ = true; }
 
   // Everything written so far (capture mode only).
   const std::string& text() const { return buf_; }
@@ -72,6 +75,7 @@ class Out {
   Tape* tape_ = nullptr;
   int unit_ = 0;
   bool held_ = false;
+  bool dropping_ = false;
   std::size_t hold_limit_ = 0;
   void after_write();
 };
@@ -118,6 +122,7 @@ class Tape {
 
 inline void Out::write(std::string_view s) {
   written_ += s.size();
+  if (dropping_) return;
   if (tape_ != nullptr) {
     tape_->add(unit_, s);
     return;
@@ -128,6 +133,7 @@ inline void Out::write(std::string_view s) {
 
 inline void Out::put(char c) {
   ++written_;
+  if (dropping_) return;
   if (tape_ != nullptr) {
     tape_->add(unit_, std::string_view(&c, 1));
     return;

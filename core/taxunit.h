@@ -6,9 +6,16 @@ namespace vorpel {
 // Slots of the tax-unit record, 1..255. Every used slot has one name; a slot
 // without a name is used by nothing. Slots that nothing writes hold 0.
 enum class U : int {
-  mstat = 2,  // filing-status code: 1 single, 2 joint, 4 head of household, 5 (rejected), 6 married fil...
-  ided = 4,  // itemization switch of the current pass, set by the deduction choice: -1 itemize, -2 tak...
-  state = 6,  // state code of the current state pass (0: no state tax); set by the state loop; may be -...
+  // filing-status code: 1 single, 2 joint, 4 head of household, 5 (rejected),
+  // 6 married filing separately, 0 no return (nothing is calculated); the
+  // calculators also take 3 (separate) and 7 (head of household)
+  mstat = 2,
+  // itemization switch of the current pass, set by the deduction choice:
+  // -1 itemize, -2 take the standard deduction
+  ided = 4,
+  // state code of the current state pass (0: no state tax); set by the
+  // state loop; may be -2, which the state dispatcher computes as Alaska (2)
+  state = 6,
   txp = 7,  // number of taxpayers on the return: 1, 2 for joint returns, 0 for a dependent filer
   depx = 8,  // number of dependents: input depx
   nold = 9,  // number of taxpayers aged 65 or over (0 to 2)
@@ -74,10 +81,12 @@ enum class U : int {
   rent = 73,  // net rental income; always 0: nothing writes it
   royal = 74,  // royalties; always 0: nothing writes it
   part = 75,  // partnership income; always 0: nothing writes it
-  seschede = 76,  // Schedule E item counted as self-employment earnings for the Keogh limit; always 0: noth...
+  // Schedule E item counted as self-employment earnings for the Keogh limit;
+  // always 0: nothing writes it
+  seschede = 76,
   trust = 77,  // estate and trust income; always 0: nothing writes it
   othsche = 78,  // other Schedule E item; always 0: nothing writes it
-  otherprop = 79,  // other property income: input otherprop (in the business-income mode also the business i...
+  otherprop = 79,  // other property income: input otherprop
   busless = 80,  // amount subtracted from partnership/S-corporation income; always 0: nothing writes it
   taxpref = 81,  // tax preference items for minimum tax and AMT; always 0: nothing writes it
   ui = 82,  // unemployment compensation: the larger of input ui and pui + sui
@@ -116,9 +125,14 @@ enum class U : int {
   kghinc = 145,  // second Keogh-base earnings term; always 0: nothing writes it
   amtded = 153,  // deduction subtracted from AGI for AMT income; always 0: nothing writes it
   addminsw = 155,  // switch for the 1977-1986 add-on minimum tax; always 0: nothing writes it
-  adjexcl = 156,  // amount taken out of adjustments in the Montana social security worksheet; always 0: not...
+  // amount taken out of adjustments in the Montana social security
+  // worksheet; always 0: nothing writes it
+  adjexcl = 156,
   hoperef = 158,  // switch making 40% of the Hope credit refundable; always 0: nothing writes it
-  hy = 159,  // household income: the sum of the income items; raised with the marginal-ra...
+  // household income: the sum of the income items; raised with the
+  // marginal-rate increment unless the item raised is an itemized deduction
+  // (slots 47 to 63)
+  hy = 159,
   rentpaid = 160,  // rent paid: input rentpaid (0 in the business-income mode)
   amtftc = 163,  // AMT foreign tax credit from 1994; always 0: nothing writes it
   preftot = 164,  // minimum-tax preference total supplied directly; always 0: nothing writes it
@@ -138,8 +152,12 @@ enum class U : int {
   dep17 = 208,  // children under 17: input dep17
   adultdep = 209,  // dependents aged 18 or over: depx - dep18
   dep6 = 210,  // children under 6: input dep6
-  pbusinc = 211,  // primary taxpayer's qualified business income: input pbusinc (the state column in the bu...
-  pprofinc = 212,  // primary taxpayer's specified-service business income: input pprofinc (the rent column i...
+  // primary taxpayer's qualified business income: input pbusinc (the state
+  // column in the business-income mode)
+  pbusinc = 211,
+  // primary taxpayer's specified-service business income: input pprofinc
+  // (the rent column in the business-income mode)
+  pprofinc = 212,
   scorp = 213,  // S-corporation profits: input scorp
   sbusinc = 214,  // spouse's qualified business income: input sbusinc
   sprofinc = 215,  // spouse's specified-service business income: input sprofinc

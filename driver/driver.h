@@ -24,6 +24,14 @@ enum class Mode {
 
 // The stop code of a bad argument of the keyword "plan".
 inline constexpr int kStopBadPlan = 991;
+// Stop codes of the header reader: the input (or a request body) cannot be
+// read, or ends, before its header line; a framing line of an upload cannot
+// be read, or the upload's framing is broken (a framing line missing, the
+// input ending inside the framing).
+inline constexpr int kStopHeaderUnreadable = 998;
+inline constexpr int kStopNoHeader = 999;
+inline constexpr int kStopFramingUnreadable = 994;
+inline constexpr int kStopBrokenFraming = 995;
 
 // Echoes of an input line are padded with blanks to 1024 characters, the
 // length of the line buffer of the input format; a longer line is shown whole.
@@ -44,9 +52,10 @@ inline void pad_to_1024(ListLine& l, std::size_t used) {
   if (used < kBlanks1024.size()) l.t(kBlanks1024.substr(0, kBlanks1024.size() - used));
 }
 
-// Address of the help page about large uploads, named in the input-error
-// messages of the upload mode.
-inline constexpr std::string_view kLargeUploadHelp = "https://vorpel.example.org/help/large-uploads.html";
+// Where the input-error messages of the upload mode send the user for help
+// with uploads: the README's section on the web, which says what they mean.
+// An installation may name a page of its own here.
+inline constexpr std::string_view kLargeUploadHelp = "the section \"Invocation modes and the web\" of README.md";
 
 // Standard output could not be written (closed pipe, full disk): main reports
 // the error on standard error and ends the run with a nonzero status.

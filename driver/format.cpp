@@ -82,11 +82,6 @@ std::string_view dec0_text(double v, char (&buf)[kDec0Max]) {
   return std::string_view(buf, static_cast<std::size_t>(n));
 }
 
-void write_dec0(Out& o, double v) {
-  char buf[kDec0Max];
-  o.write(dec0_text(v, buf));
-}
-
 void write_int(Out& o, long long v, int width) {
   char buf[kIntMax];
   const int n = static_cast<int>(put_int(buf, v) - buf);
@@ -109,11 +104,10 @@ std::string_view id_text(double v, char (&buf)[32]) {
   return std::string_view(buf, static_cast<std::size_t>(n));
 }
 
-std::string quoted_excerpt(std::string_view text) {
-  constexpr std::size_t kMax = 40;
+std::string escaped(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
-  std::string s = "'";
-  for (const char ch : text.substr(0, kMax)) {
+  std::string s;
+  for (const char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
     if (c >= 0x20 && c < 0x7f && c != '\\') {
       s.push_back(ch);
@@ -123,7 +117,14 @@ std::string quoted_excerpt(std::string_view text) {
       s.push_back(kHex[c & 15]);
     }
   }
-  s.push_back('\'');
+  return s;
+}
+
+std::string quoted_excerpt(std::string_view text) {
+  constexpr std::size_t kMax = 40;
+  std::string s(1, '\'');
+  s += escaped(text.substr(0, kMax));
+  s += '\'';
   if (text.size() > kMax) s += "...";
   return s;
 }

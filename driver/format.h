@@ -14,9 +14,8 @@ void write_dec2(Out& o, double v);
 // The same text put at p (at most kDec2Max characters); returns its end.
 inline constexpr std::size_t kDec2Max = 400;
 char* put_dec2(char* p, double v);
-// Rounded to a whole number, then a point: 15., 0., -0.
-void write_dec0(Out& o, double v);
-// The same text in buf (a double has at most 309 digits before the point).
+// Rounded to a whole number, then a point: 15., 0., -0.; the text in buf (a
+// double has at most 309 digits before the point).
 inline constexpr std::size_t kDec0Max = 400;
 std::string_view dec0_text(double v, char (&buf)[kDec0Max]);
 // An integer: its digits, a leading minus sign when negative; right-aligned
@@ -38,5 +37,8 @@ std::string_view id_text(double v, char (&buf)[32]);
 // byte that is not a printable ASCII character and each backslash written as
 // \xNN.
 std::string quoted_excerpt(std::string_view text);
+// The text with each byte that is not a printable ASCII character and each
+// backslash written as \xNN, as quoted_excerpt writes it.
+std::string escaped(std::string_view text);
 
 }  // namespace vorpel

@@ -39,12 +39,15 @@ void header_line(Run& run, Driver& drv, int err_code, int eof_code, std::string_
   }
 }
 
-// An upload framing line that is not as expected: reported, never refused.
-void abend(Run& run, const Driver& drv, std::string_view what) {
-  ListLine l(run.msg());
-  l.t("VORPEL: ").t(what).t(drv.a);
-  pad_to_1024(l, drv.a.size());
-  l.end();
+// An upload whose framing line is not as expected is no file sent by a web
+// form: nothing of it is read.
+[[noreturn]] void broken_framing(Run& run, const Driver& drv, std::string_view missing) {
+  ListLine(run.msg())
+      .t("VORPEL: the upload has no ")
+      .t(missing)
+      .t(": line " + std::to_string(drv.in.lines()) + " is " + quoted_excerpt(drv.a))
+      .end();
+  throw Stop{kStopBrokenFraming};
 }
 
 [[noreturn]] void query_error(Run& run, std::initializer_list<std::string_view> why, int code) {
@@ -60,6 +63,7 @@ void abend(Run& run, const Driver& drv, std::string_view what) {
   throw Stop{901};
 }
 
+// Whether a equals b but for capitals in a (b is lower case).
 bool same_name(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -68,6 +72,20 @@ bool same_name(std::string_view a, std::string_view b) {
     if (c != b[i]) return false;
   }
   return true;
+}
+
+// A header name that is no input variable, as found, with what was meant
+// when that is plain: names separated by semicolons, a name in capitals.
+[[noreturn]] void unknown_name(Run& run, const Driver& drv, std::string_view name, std::string_view key) {
+  std::string why = quoted_excerpt(name) + " is not a vorpel32 input variable";
+  if (contains(drv.a, ";")) {
+    why += " (names are separated by commas or blanks, not semicolons)";
+  } else {
+    for (int j = 1; j <= nx; ++j)
+      if (same_name(key, vars[static_cast<std::size_t>(j)].name))
+        why += std::string(" (names are lower case: ") + std::string(vars[static_cast<std::size_t>(j)].name) + ")";
+  }
+  header_error(run, why);
 }
 
 // The query string: name=value pairs joined by "&", up to the first blank.
@@ -129,7 +147,7 @@ Input::Status get_line(Run& run, Driver& drv, std::string_view& line) {
 
 void firstline(Run& run, Driver& drv) {
   drv.nuse = nx;
-  std::array<std::string, 51> dnames;
+  std::array<std::string, 51> dnames, keys;
   if (drv.inp == Mode::query && (drv.web.method == "GET" || drv.web.method == "HEAD")) {
     // A GET request carries its pairs in the address, not in a body.
     if (drv.web.query_string.size() > Input::kMaxLine) {
@@ -140,9 +158,9 @@ void firstline(Run& run, Driver& drv) {
     }
     drv.a.assign(drv.web.query_string);
   } else if (drv.inp == Mode::query) {
-    header_line(run, drv, 998, 999, "VORPEL: the request is empty: no name=value pairs");
+    header_line(run, drv, kStopHeaderUnreadable, kStopNoHeader, "VORPEL: the request is empty: no name=value pairs");
   } else {
-    header_line(run, drv, 998, 999, "VORPEL: the input is empty: no header line");
+    header_line(run, drv, kStopHeaderUnreadable, kStopNoHeader, "VORPEL: the input is empty: no header line");
   }
 
   switch (drv.inp) {
@@ -150,19 +168,22 @@ void firstline(Run& run, Driver& drv) {
     case Mode::stream:
       // Lines of a mail or web message wrapped around the data are passed over.
       while (contains(drv.a, ":") || contains(drv.a, "essage") || contains(drv.a, "---"))
-        header_line(run, drv, 998, 999,
+        header_line(run, drv, kStopHeaderUnreadable, kStopNoHeader,
                     "VORPEL: end of input before the header line (lines that contain \":\", \"essage\" "
                     "or \"---\" are passed over)");
       break;
     case Mode::upload:
-      if (!contains(drv.a, "-----")) abend(run, drv, "abend in firstline - no boundary line");
-      header_line(run, drv, 994, 995, "VORPEL: end of input at line 2 of the upload");
-      if (!contains(drv.a, "-Disposition")) abend(run, drv, "abend in 2nd line - no Disposition line");
-      header_line(run, drv, 994, 995, "VORPEL: end of input at line 3 of the upload");
-      if (!contains(drv.a, "-Type")) abend(run, drv, "abend in 3rd line - no Type line");
-      header_line(run, drv, 994, 995, "VORPEL: end of input at line 4 of the upload");
-      if (!is_blank_text(drv.a)) abend(run, drv, "abend in 4th line - not blank");
-      header_line(run, drv, 998, 999, "VORPEL: end of input before the header line of the upload");
+      // The boundary line, the part's Content-Disposition and Content-Type
+      // lines and the blank line that ends them; then the file.
+      if (!contains(drv.a, "-----")) broken_framing(run, drv, "boundary line");
+      header_line(run, drv, kStopFramingUnreadable, kStopBrokenFraming, "VORPEL: end of input at line 2 of the upload");
+      if (!contains(drv.a, "-Disposition")) broken_framing(run, drv, "Content-Disposition line");
+      header_line(run, drv, kStopFramingUnreadable, kStopBrokenFraming, "VORPEL: end of input at line 3 of the upload");
+      if (!contains(drv.a, "-Type")) broken_framing(run, drv, "Content-Type line");
+      header_line(run, drv, kStopFramingUnreadable, kStopBrokenFraming, "VORPEL: end of input at line 4 of the upload");
+      if (!is_blank_text(drv.a)) broken_framing(run, drv, "blank line after its Content-Type line");
+      header_line(run, drv, kStopHeaderUnreadable, kStopNoHeader,
+                  "VORPEL: end of input before the header line of the upload");
       break;
     case Mode::query:
       read_query(run, drv);
@@ -175,17 +196,25 @@ void firstline(Run& run, Driver& drv) {
     if (drv.a.starts_with(kUtf8Bom)) drv.a.erase(0, kUtf8Bom.size());
     drv.list.fill(0);
     read_names(drv.a, dnames);
+    // A name is looked up by its first 16 characters (trailing blanks
+    // dropped); messages show it as found.
+    for (int i = 1; i <= 50; ++i) {
+      std::string& key = keys[static_cast<std::size_t>(i)];
+      key = dnames[static_cast<std::size_t>(i)].substr(0, 16);
+      while (!key.empty() && key.back() == ' ') key.pop_back();
+    }
     int i = 1;
     for (; i <= 50; ++i) {
-      const std::string& name = dnames[static_cast<std::size_t>(i)];
+      const std::string& name = keys[static_cast<std::size_t>(i)];
       if (is_blank_text(name)) {
         // Blank names end the columns only when no named column follows
         // (a trailing separator); a gap among the names would drop the
         // columns after it.
-        for (int j = i + 1; j <= 50 && dnames[static_cast<std::size_t>(j)] != kEndOfNames; ++j)
-          if (!is_blank_text(dnames[static_cast<std::size_t>(j)]))
+        for (int j = i + 1; j <= 50 && keys[static_cast<std::size_t>(j)] != kEndOfNames; ++j)
+          if (!is_blank_text(keys[static_cast<std::size_t>(j)]))
             header_error(run, "column " + std::to_string(i) + " of the header has no name, but column " +
-                                  std::to_string(j) + " (" + dnames[static_cast<std::size_t>(j)] + ") follows it");
+                                  std::to_string(j) + " (" + quoted_excerpt(dnames[static_cast<std::size_t>(j)]) +
+                                  ") follows it");
         break;
       }
       int k = 0;
@@ -193,11 +222,7 @@ void firstline(Run& run, Driver& drv) {
         if (vars[static_cast<std::size_t>(j)].name == name) k = j;
       drv.list[static_cast<std::size_t>(i)] = k;
       if (name == kEndOfNames) break;
-      if (k == 0) {
-        std::string padded = name;
-        padded.resize(16, ' ');
-        header_error(run, padded + " is not a vorpel32 input variable");
-      }
+      if (k == 0) unknown_name(run, drv, dnames[static_cast<std::size_t>(i)], name);
       for (int j = 1; j < i; ++j)
         if (drv.list[static_cast<std::size_t>(j)] == k)
           header_error(run, name + " is named twice in the header (columns " + std::to_string(j) + " and " +
@@ -208,13 +233,13 @@ void firstline(Run& run, Driver& drv) {
 
   // Column count check.
   if (drv.nuse <= 1 || drv.nuse > nx) {
-    std::string a40 = drv.a.substr(0, 40);
-    a40.resize(40, ' ');
+    std::string a40 = escaped(std::string_view(drv.a).substr(0, 40));
+    if (a40.size() < 40) a40.resize(40, ' ');
     ListLine l(run.msg());
     l.t("VORPEL: error at first line or no first line ").i(drv.nuse).t("a=").t(a40).t("dnames=");
     for (int i = 1; i <= 50; ++i) {
-      std::string n = dnames[static_cast<std::size_t>(i)];
-      n.resize(16, ' ');
+      std::string n = escaped(keys[static_cast<std::size_t>(i)]);
+      if (n.size() < 16) n.resize(16, ' ');
       l.t(n);
     }
     l.end();

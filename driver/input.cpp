@@ -35,6 +35,7 @@ Input::Status Input::next_line(std::string_view& line) {
         if (len > kMaxLine) return Status::too_long;
         line = std::string_view(data + pos_, len);
         pos_ = nl ? stop + 1 : end_;
+        ended_ = nl != nullptr;
         ++lines_;
         return Status::ok;
       }

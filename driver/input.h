@@ -24,6 +24,9 @@ class Input {
   Status next_line(std::string_view& line);
   // Number of lines delivered so far.
   long lines() const { return lines_; }
+  // Whether the last line delivered ended with a line end (the last line of
+  // an input may have none).
+  bool line_ended() const { return ended_; }
 
  private:
   Input() = default;
@@ -32,6 +35,7 @@ class Input {
   std::size_t pos_ = 0, end_ = 0;
   bool eof_ = false;
   long lines_ = 0;
+  bool ended_ = false;
   long fail_at_ = 0;
 };
 

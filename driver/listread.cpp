@@ -197,8 +197,7 @@ void read_names(std::string_view line, std::array<std::string, 51>& names) {
     } else {
       while (p < n && !ends_item(line[p])) name.push_back(line[p++]);
     }
-    if (name.size() > 16) name.resize(16);
-    // A name is a 16-character text: blanks after it (inside quotes) are padding.
+    // Blanks after a name (inside quotes) are padding.
     while (!name.empty() && name.back() == ' ') name.pop_back();
     // A quoted name may be followed directly by more text; it ends at the next separator.
     while (p < n && !ends_item(line[p])) ++p;

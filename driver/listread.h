@@ -57,8 +57,8 @@ class NumberScanner {
 // The names of the header line, read as a free-format list of text items:
 // separated by commas or blanks, an item may be quoted with ' or " (a doubled
 // quote stands for one), "/" ends the list, two commas in a row give a blank
-// (empty) name, at most 50 names are read and each is cut to 16 characters, trailing blanks
-// dropped.
+// (empty) name, at most 50 names are read, each whole with its trailing
+// blanks dropped.
 // A problem (an unclosed quote) is not reported: the names read so far stand.
 // names[1..50] receive the names, the rest stay empty.
 void read_names(std::string_view line, std::array<std::string, 51>& names);

@@ -20,8 +20,8 @@
 namespace {
 
 // Exit status of a failure of the program itself (an index or divisor out of
-// range, an invalid floating-point operation) and of standard output that
-// cannot be written.
+// range, an invalid floating-point operation) and of standard output or
+// standard error that cannot be written.
 constexpr int kExitFault = 70;
 constexpr int kExitOutput = 74;
 
@@ -93,10 +93,28 @@ void install_traps(vorpel::Run& run) {
   feenableexcept(FE_INVALID | FE_DIVBYZERO);
 }
 
+// The message of a failure to write standard error, written to standard
+// output (as the other messages of the run).
+std::string cannot_write_error(int err) {
+  return std::string(" VORPEL: cannot write standard error: ") + std::strerror(err) + "\n";
+}
+
 // Delivers what is buffered (a held web response after its status line); a
-// failure to write standard output ends the run with a message and
+// failure to write standard output or standard error ends the run with a
+// message where it can still go (standard error, standard output) and
 // kExitOutput.
 int finish(vorpel::Run& run, int status, std::string_view web_status = {}) {
+  bool reported = false;
+  if (run.out.held()) {
+    // Standard error is the server's log, apart from the response: what it
+    // failed to take is known before the response's status line.
+    run.err.flush();
+    if (run.err.error() != 0) {
+      run.out.write(cannot_write_error(run.err.error()));
+      web_status = vorpel::kWebStatusFault;
+      reported = true;
+    }
+  }
   run.out.release(web_status);
   run.out.flush();
   run.err.flush();
@@ -104,6 +122,10 @@ int finish(vorpel::Run& run, int status, std::string_view web_status = {}) {
     put(2, "VORPEL: cannot write standard output: ");
     put(2, std::strerror(run.out.error()));
     put(2, "\n");
+    return kExitOutput;
+  }
+  if (run.err.error() != 0) {
+    if (!reported) put(1, cannot_write_error(run.err.error()));
     return kExitOutput;
   }
   return status;

@@ -77,11 +77,11 @@ Pipeline::Next next_record(Run& run, Driver& drv, Pipeline* pipe, RecordRun& rec
 
 int thread_count(const char* setting, int cores) {
   if (setting != nullptr && *setting != '\0') {
+    // The digits' value, held at kMaxThreads + 1 once it is above kMaxThreads.
     long n = 0;
     const char* p = setting;
-    for (; *p >= '0' && *p <= '9' && n <= kMaxThreads; ++p) n = n * 10 + (*p - '0');
-    const bool digits = *p == '\0' || (*p >= '0' && *p <= '9');
-    if (digits && n >= 1) return static_cast<int>(std::min<long>(n, kMaxThreads));
+    for (; *p >= '0' && *p <= '9'; ++p) n = std::min<long>(n * 10 + (*p - '0'), kMaxThreads + 1);
+    if (*p == '\0' && n >= 1) return static_cast<int>(std::min<long>(n, kMaxThreads));
   }
   return std::clamp(cores, 1, kMaxThreads);
 }

@@ -136,8 +136,9 @@ class Pipeline {
 Pipeline::Next next_record(Run& run, Driver& drv, Pipeline* pipe, RecordRun& rec);
 
 // The number of threads that calculate records: setting (the environment
-// variable VORPEL_THREADS) when it is a whole number from 1, at most 256;
-// otherwise (absent, empty, 0, anything else) cores, at most 256.
+// variable VORPEL_THREADS) when it is a whole number from 1 (a larger one
+// than 256 is taken as 256); otherwise (absent, empty, 0, anything else)
+// cores, at most 256.
 int thread_count(const char* setting, int cores);
 // thread_count of VORPEL_THREADS and the cores this process may run on.
 int thread_count_from_environment();

@@ -66,26 +66,51 @@ void not_a_number(Run& run, const Driver& drv, int i) {
       .end();
 }
 
+// An upload that ends without its closing boundary line was cut short on its
+// way: after record nrec, or inside the next record (whose line has no line
+// end), which is not read.
+[[noreturn]] void no_closing_boundary(Run& run, bool inside_record) {
+  ListLine(run.msg())
+      .t("VORPEL: the upload ends without its closing boundary line, " +
+         (inside_record ? "inside record " + std::to_string(run.nrec + 1) + " (not read)"
+                        : "after record " + std::to_string(run.nrec)) +
+         ": it may have been cut short")
+      .end();
+  throw Stop{kStopBrokenFraming};
+}
+
 // One record line of the plain and upload modes. False at the end of input,
 // at a closing boundary ("--") and at an "eod" line.
 bool read_line_record(Run& run, Driver& drv) {
+  const bool upload = drv.inp == Mode::upload;
   std::string_view line;
   switch (get_line(run, drv, line)) {
     case Input::Status::ok:
       break;
     case Input::Status::eof:
+      if (upload) no_closing_boundary(run, false);
       return false;
     default:
       ListLine(run.msg()).t("VORPEL: cannot read record " + std::to_string(run.nrec + 1) + " of the input").end();
       throw Stop{992};
   }
   if (line.starts_with("--") || line.starts_with("eod")) return false;
+  // In an upload every line of the file is followed by the closing boundary.
+  if (upload && !drv.in.line_ended()) no_closing_boundary(run, true);
   // In an upload the line end before the closing boundary belongs to the
   // boundary, so a file that ends with a line end leaves an empty line there:
   // it is no record. Any other empty line is a short record.
-  if (line.empty() && drv.inp == Mode::upload) {
+  if (line.empty() && upload) {
     std::string_view after;
-    if (get_line(run, drv, after) == Input::Status::ok && after.starts_with("--")) return false;
+    switch (get_line(run, drv, after)) {
+      case Input::Status::ok:
+        if (after.starts_with("--")) return false;
+        break;
+      case Input::Status::eof:
+        no_closing_boundary(run, false);
+      default:
+        break;
+    }
     input_error(run, drv, true);
   }
   if (run.data[U::vorpelid] == -4) {
@@ -347,6 +372,9 @@ void calculate_record(Run& run, const Calculators& calc, RecordRun& rec) {
 }
 
 void record_loop(Run& run, Driver& drv) {
+  // Standard error of the web modes is the server's log: no record of a
+  // request writes into it (the diagnostics of a negative identifier, ...).
+  if (run.web_mode) run.err.drop_writes();
   // Worker threads calculate the records of a plain data file; the web modes,
   // the stream mode and the dump switch keep to this thread.
   std::unique_ptr<Pipeline> pipe;

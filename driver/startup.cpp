@@ -6,6 +6,7 @@
 
 #include "core/list_line.h"
 #include "driver/driver.h"
+#include "federal/nlaw.h"
 
 namespace vorpel {
 
@@ -37,10 +38,10 @@ std::string_view web_status_line(int stop_code) {
       return {};
     // The request cannot be read, the server passed a bad "plan", a law year
     // that validation let through: faults of the service, not of the request.
-    case 994:
-    case 998:
+    case kStopFramingUnreadable:
+    case kStopHeaderUnreadable:
     case kStopBadPlan:
-    case 666:
+    case kStopLawYear:
       return kWebStatusFault;
     default:
       return "Status: 400 Bad Request\n";

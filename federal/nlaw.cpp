@@ -18,7 +18,7 @@ void nlaw(Run& run, TaxUnit& data, int lawyr, const EraCalculators& eras) {
 
   if (lawyr < 1960 || lawyr > 2023) {
     ListLine(run.out).t("LAWYR ").i(lawyr).t("  must be in range [1960 .. 2023]").end();
-    throw Stop{666};
+    throw Stop{kStopLawYear};
   }
 
   // The payroll tax counts every item, before any exclusion below.

@@ -3,8 +3,11 @@
 
 namespace vorpel {
 
+// The stop code of a law year outside 1960 to 2023.
+inline constexpr int kStopLawYear = 666;
+
 // The federal dispatcher: clears run.comnew, checks the law year (1960 to
-// 2023, else a message and stop code 666), computes the payroll tax, reports
+// 2023, else a message and stop code kStopLawYear), computes the payroll tax, reports
 // a filing-status code outside 1 to 7 and goes on, calls the calculator of the
 // law year's era with the slot of the switch exslot set to 0 for the call,
 // and clears regrat when taxable income is exactly 0. data may be the run's

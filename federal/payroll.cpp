@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <limits>
 
 #include "core/arith.h"
 #include "core/year_table.h"
@@ -20,6 +21,10 @@ namespace {
 struct PayrollRates {
   double trate, hrate, strate, shrate, himax;
 };
+
+// From 1994 hospital insurance taxes every dollar of earnings: no maximum,
+// beyond any amount of earnings.
+constexpr double kNoMaximum = std::numeric_limits<double>::infinity();
 
 // clang-format off
 //                                                         trate         hrate          strate          shrate          himax
@@ -54,9 +59,9 @@ constexpr YearTable<1960, 2023, PayrollRates> rates("trate/hrate/strate/shrate/h
     {1991, 1991, {S(0.0765f),  S(0.0145f),    S(0.153f),  S(0.029f),     125000}},
     {1992, 1992, {S(0.0765f),  S(0.0145f),    S(0.153f),  S(0.029f),     130200}},
     {1993, 1993, {S(0.0765f),  S(0.0145f),    S(0.153f),  S(0.029f),     135000}},
-    {1994, 2010, {S(0.0765f),  S(0.0145f),    S(0.153f),  S(0.029f),     S(9e10f)}},
-    {2011, 2012, {S(0.0665f),  S(0.0145f),    S(0.133f),  S(0.029f),     S(9e10f)}},
-    {2013, 2023, {S(0.0765f),  S(0.0145f),    S(0.153f),  S(0.029f),     S(9e10f)}},
+    {1994, 2010, {S(0.0765f),  S(0.0145f),    S(0.153f),  S(0.029f),     kNoMaximum}},
+    {2011, 2012, {S(0.0665f),  S(0.0145f),    S(0.133f),  S(0.029f),     kNoMaximum}},
+    {2013, 2023, {S(0.0765f),  S(0.0145f),    S(0.153f),  S(0.029f),     kNoMaximum}},
 });
 // clang-format on
 

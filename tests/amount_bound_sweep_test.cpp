@@ -5,8 +5,20 @@
 // negative), and each amount alone at the bound in either sign. No record may
 // stop or fault, no operation may overflow, divide by zero or be invalid, and
 // every column written is finite.
+//
+// Every "no limit" of the tables lies beyond what amounts within the bound
+// reach, a couple's sums included (all 24 amounts at the bound add up to
+// 2.4e13): the open tops and unlimited ceilings of the state tables are the
+// single-precision 1e20 (checked below), those of the federal schedules
+// about 1e29; and a tax without a maximum keeps its rate up to the bound.
+// From 1994 hospital insurance takes 2.9 percent of every dollar of wages, so
+// the payroll tax is at least that much of the wages; the federal income tax
+// on wages alone at the bound is at least 25 percent of them in every law
+// year (the lowest top rate, 1988 to 1990, is 28 percent, and the deductions
+// and credits are nothing beside 1e12).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstdlib>
@@ -14,9 +26,12 @@
 #include <vector>
 
 #include "driver_testutil.h"
+#include "state_case.h"
 
 namespace vorpel {
 namespace {
+
+static_assert(kOpenTop > 1e6 * 24 * kMaxAmount);
 
 // The amount columns of the input, and whether each may be negative.
 struct Amount {
@@ -50,6 +65,21 @@ const Status kStatuses[] = {
     {8, 17, 0, 0, 0},   // dependent filer
 };
 
+// The least payroll tax and federal income tax of a record of the sweep (0:
+// none is checked).
+struct Floor {
+  double fica = 0, fiitax = 0;
+};
+Floor floor_of(int year, const Status& st, const std::vector<double>& amounts) {
+  Floor f;
+  const double wages = std::max(amounts[0], 0.0) + (st.mstat == 2 ? std::max(amounts[1], 0.0) : 0.0);
+  if (year >= 1994) f.fica = 0.0289 * wages;  // 2.9 percent as a single-precision rate, less a little
+  bool wages_alone = amounts[0] > 0;
+  for (std::size_t k = 1; k < amounts.size(); ++k) wages_alone = wages_alone && amounts[k] == 0;
+  if (wages_alone) f.fiitax = 0.25 * amounts[0];
+  return f;
+}
+
 std::string num(double v) {
   char b[40];
   std::snprintf(b, sizeof b, "%.2f", v);
@@ -80,16 +110,10 @@ std::string header() {
   return h + " idtl\n";
 }
 
-std::vector<std::string> cells(const std::string& line) {
-  std::vector<std::string> f;
-  std::size_t a = 0;
-  for (std::size_t b; (b = line.find(',', a)) != std::string::npos; a = b + 1) f.push_back(line.substr(a, b - a));
-  return f;
-}
-
 void sweep(int first_year, int last_year, double bound) {
   std::string in = header();
   std::size_t rows_expected = 0;
+  std::vector<Floor> floors;  // of each output record
   int id = 0;
   for (int year = first_year; year <= last_year; ++year) {
     const std::size_t states = year >= 1977 ? 51 : 1;
@@ -112,6 +136,7 @@ void sweep(int first_year, int last_year, double bound) {
       for (const auto& p : patterns) {
         in += record(++id, year, st, p);
         rows_expected += states;
+        floors.insert(floors.end(), states, floor_of(year, st, p));
       }
     }
   }
@@ -128,11 +153,18 @@ void sweep(int first_year, int last_year, double bound) {
   for (std::size_t a = e.out.find('\n') + 1, b; (b = e.out.find('\n', a)) != std::string::npos && bad < 5;
        a = b + 1, ++rows) {
     const std::string line = e.out.substr(a, b - a + 1);
-    const auto row = cells(line);
+    const auto row = testing::csv_fields(line);
     bool ok = row.size() == 45;
     for (std::size_t i = 1; ok && i < row.size(); ++i) ok = std::isfinite(std::strtod(row[i].c_str(), nullptr));
     if (!ok) {
       ADD_FAILURE() << "not 45 finite columns: " << line;
+      ++bad;
+      continue;
+    }
+    const Floor& f = floors.at(rows);
+    const double fiitax = std::strtod(row[3].c_str(), nullptr), fica = std::strtod(row[5].c_str(), nullptr);
+    if ((f.fica > 0 && fica < f.fica) || (f.fiitax > 0 && fiitax < f.fiitax)) {
+      ADD_FAILURE() << "payroll tax below " << f.fica << " or federal tax below " << f.fiitax << ": " << line;
       ++bad;
     }
   }

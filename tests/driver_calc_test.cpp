@@ -392,11 +392,11 @@ TEST(OutputFormat, Numbers) {
       {0.125, ".12", "0."},  // 0.125 is exact: the tie goes to the even digit
   };
   for (const auto& c : cases) {
-    Out a, b;
+    Out a;
     write_dec2(a, c.v);
-    write_dec0(b, c.v);
+    char b[kDec0Max];
     EXPECT_EQ(a.text(), c.dec2) << c.v;
-    EXPECT_EQ(b.text(), c.dec0) << c.v;
+    EXPECT_EQ(dec0_text(c.v, b), c.dec0) << c.v;
   }
   char buf[32];
   EXPECT_EQ(id_text(17, buf), "17.");

@@ -98,8 +98,9 @@ TEST(Header, BlankNamesOnlyAtTheEndAndNoNameTwice) {
   } cases[] = {
       // A gap among the names would drop every column after it.
       {"vorpelid,year,state,mstat,,pwages", 901, {},
-       "column 5 of the header has no name, but column 6 (pwages) follows it"},
-      {"year,mstat,'',pwages", 901, {}, "column 3 of the header has no name, but column 4 (pwages) follows it"},
+       "column 5 of the header has no name, but column 6 ('pwages') follows it"},
+      {"year,mstat,'',pwages", 901, {}, "column 3 of the header has no name, but column 4 ('pwages') follows it"},
+      {"year,mstat,,\x1b[0m", 901, {}, "column 3 of the header has no name, but column 4 ('\\x1b[0m') follows it"},
       // Blank names at the end (trailing separators of a spreadsheet export) are harmless.
       {"vorpelid,year,,,", 0, {1, 2}, ""},
       {"vorpelid,year,  ,", 0, {1, 2}, ""},
@@ -122,13 +123,32 @@ TEST(Header, BlankNamesOnlyAtTheEndAndNoNameTwice) {
 }
 
 TEST(Header, UnknownNameStops901) {
-  const Header h = header("vorpelid Year mstat\n");
-  EXPECT_EQ(h.stop, 901);
-  EXPECT_EQ(h.out, ll({T("VORPEL: ERROR "), T("Year            "), T(" is not a vorpel32 input variable.")}));
-  // A name is cut to 16 characters before it is looked up.
-  const Header h2 = header("vorpelid,pwagespwagespwages\n");
-  EXPECT_EQ(h2.stop, 901);
-  EXPECT_EQ(h2.out, ll({T("VORPEL: ERROR pwagespwagespwag is not a vorpel32 input variable.")}));
+  // The name as found, written as a record's bad item is (cut to 40
+  // characters, control bytes escaped), and what was meant when that is plain.
+  struct Case {
+    std::string line;
+    std::string message;
+  } cases[] = {
+      {"vorpelid colour mstat", "'colour' is not a vorpel32 input variable."},
+      {"vorpelid Year mstat", "'Year' is not a vorpel32 input variable (names are lower case: year)."},
+      {"VORPELID,YEAR", "'VORPELID' is not a vorpel32 input variable (names are lower case: vorpelid)."},
+      {"vorpelid;year;mstat",
+       "'vorpelid;year;mstat' is not a vorpel32 input variable (names are separated by commas or blanks, "
+       "not semicolons)."},
+      {"vorpelid,pwagespwagespwages", "'pwagespwagespwages' is not a vorpel32 input variable."},
+      {std::string("year,\x1b[31mna\0me\\\x07", 17),
+       "'\\x1b[31mna\\x00me\\x5c\\x07' is not a vorpel32 input variable."},
+      {"year " + std::string(45, 'n'), "'" + std::string(40, 'n') + "'... is not a vorpel32 input variable."},
+  };
+  for (const auto& c : cases) {
+    const Header h = header(c.line + "\n");
+    EXPECT_EQ(h.stop, 901) << c.line;
+    EXPECT_EQ(h.out, ll({T("VORPEL: ERROR " + c.message)})) << c.line;
+  }
+  // A name is looked up by its first 16 characters, trailing blanks dropped.
+  const Header h = header("'year            x',mstat\n");
+  EXPECT_EQ(h.stop, 0) << h.out;
+  EXPECT_EQ(h.list, (std::vector<int>{2, 4}));
 }
 
 TEST(Header, ColumnCountOutsideTwoTo38Stops25) {
@@ -136,6 +156,12 @@ TEST(Header, ColumnCountOutsideTwoTo38Stops25) {
   EXPECT_EQ(one.stop, 25);
   EXPECT_EQ(one.out, ll({T("VORPEL: error at first line or no first line "), I(1), T("a="), T(pad("vorpelid", 40)),
                          T("dnames="), T(pad("vorpelid", 16 * 50))}));
+  // A line of one name, then text after the "/" that ends the names: shown
+  // with its control bytes escaped.
+  const Header slash = header("year /\x1b[2J\n");
+  EXPECT_EQ(slash.stop, 25);
+  EXPECT_EQ(slash.out, ll({T("VORPEL: error at first line or no first line "), I(1), T("a="),
+                           T(pad("year /\\x1b[2J", 40)), T("dnames="), T(pad("year", 16 * 50))}));
   const Header empty = header("\n1 2\n");  // an empty header line names nothing
   EXPECT_EQ(empty.stop, 25);
   EXPECT_EQ(empty.nuse, 0);
@@ -174,7 +200,7 @@ TEST(Header, ReadErrorsAndEndOfInput) {
 
 const std::string kBoundary = "------WebKitFormBoundaryQ";
 
-TEST(Header, UploadFramingIsCheckedNotRefused) {
+TEST(Header, UploadWithoutItsFramingIsRefused) {
   const Header ok = header(kBoundary + "\r\nContent-Disposition: form-data; name=\"f\"; filename=\"a.csv\"\r\n"
                                         "Content-Type: text/csv\r\n\r\nyear,mstat\r\n",
                            "webfile");
@@ -182,15 +208,26 @@ TEST(Header, UploadFramingIsCheckedNotRefused) {
   EXPECT_EQ(ok.out, "Content-type: text/plain\n\n\n");
   EXPECT_EQ(ok.list, (std::vector<int>{2, 4}));
 
-  // The header as the first line: four abend lines, the fifth line is the header.
-  const Header bad = header("year,mstat\n2019,1\n2020,2\n2021,1\nstate,year\n", "webfile");
-  EXPECT_EQ(bad.stop, 0);
-  EXPECT_EQ(bad.out, "Content-type: text/plain\n\n\n" +
-                         ll({T("VORPEL: abend in firstline - no boundary line"), T(pad("year,mstat", 1024))}) +
-                         ll({T("VORPEL: abend in 2nd line - no Disposition line"), T(pad("2019,1", 1024))}) +
-                         ll({T("VORPEL: abend in 3rd line - no Type line"), T(pad("2020,2", 1024))}) +
-                         ll({T("VORPEL: abend in 4th line - not blank"), T(pad("2021,1", 1024))}));
-  EXPECT_EQ(bad.list, (std::vector<int>{3, 2}));
+  // A framing line missing: the upload is no file sent by a form, and the
+  // lines after it are not read as a header (each of these has one).
+  struct Case {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"a\nb\nc\n\nyear,mstat\n2019,1\n", "the upload has no boundary line: line 1 is 'a'"},
+      {"year,mstat\n2019,1\n2020,2\n2021,1\nstate,year\n", "the upload has no boundary line: line 1 is 'year,mstat'"},
+      {"\x1b]0;x\x07\nb\nc\n\nyear,mstat\n", "the upload has no boundary line: line 1 is '\\x1b]0;x\\x07'"},
+      {kBoundary + "\nContent-Type: text/csv\n\nyear,mstat\n",
+       "the upload has no Content-Disposition line: line 2 is 'Content-Type: text/csv'"},
+      {kBoundary + "\nContent-Disposition: form-data\n\nyear,mstat\n", "the upload has no Content-Type line: line 3 is ''"},
+      {kBoundary + "\nContent-Disposition: form-data\nContent-Type: text/csv\nyear,mstat\n2019,1\n",
+       "the upload has no blank line after its Content-Type line: line 4 is 'year,mstat'"},
+  };
+  for (const auto& c : cases) {
+    const Header h = header(c.text, "webfile");
+    EXPECT_EQ(h.stop, 995) << c.text;
+    EXPECT_EQ(h.out, "Content-type: text/plain\n\n\n" + ll({T("VORPEL: " + c.message)})) << c.text;
+  }
 }
 
 TEST(Header, UploadEndsEarly) {

@@ -56,6 +56,33 @@ TEST(Loop, UploadInputErrorNamesTheHelpPage) {
       << e.out;
 }
 
+TEST(Loop, UploadEndsWithItsClosingBoundary) {
+  // Records at level 1 write nothing, those at level 0 a column header and a
+  // record: what is read and what is not shows in what is written.
+  const std::string head = "-----b\nContent-Disposition: x\nContent-Type: y\n\nvorpelid,year,mstat,idtl\n1,2019,1,1\n";
+  struct Case {
+    std::string rest;  // after the first record
+    int stop;
+    std::string message;
+  } cases[] = {
+      {"2,2019,1,1\n-----b--\n", 0, ""},
+      {"2,2019,1,1\n\n-----b--", 0, ""},  // the file's last line end, a boundary without one
+      {"2,2019,1,1\n", 995, "after record 2: it may have been cut short"},
+      {"2,2019,1,1\n\n", 995, "after record 2: it may have been cut short"},
+      // A line without its line end was cut: it is not read (at level 0 it would be written).
+      {"2,2019,1,0", 995, "inside record 2 (not read): it may have been cut short"},
+      {"", 995, "after record 1: it may have been cut short"},
+  };
+  for (const auto& c : cases) {
+    const auto e = run_text(head + c.rest, {"webfile"});
+    EXPECT_EQ(e.stop, c.stop) << c.rest;
+    EXPECT_EQ(e.out, "Content-type: text/plain\n\n\n" +
+                         (c.stop == 0 ? "" : ll({T("VORPEL: the upload ends without its closing boundary line, " +
+                                                   c.message)})))
+        << c.rest;
+  }
+}
+
 TEST(Loop, ReadProblemsOfRecordLines) {
   // Every stop says why: an item that is not a number names the record, the
   // column and the text (cut to 40 characters, control bytes escaped).

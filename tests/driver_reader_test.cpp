@@ -286,7 +286,7 @@ TEST(HeaderNames, SeparatorsQuotesAndLimits) {
   EXPECT_EQ(n[3], "b");
 
   read_names("abcdefghijklmnopqrstu year / mstat", n);
-  EXPECT_EQ(n[1], "abcdefghijklmnop");  // cut to 16
+  EXPECT_EQ(n[1], "abcdefghijklmnopqrstu");  // whole (looked up by its first 16 characters)
   EXPECT_EQ(n[2], "year");
   EXPECT_EQ(n[3], "");  // the slash ends the list
 

@@ -50,9 +50,9 @@ TEST(Start, VersionQueryAnywhereInArgumentOne) {
 
 TEST(Start, WebHeaderFirstInTheTwoWebModes) {
   // Upload whose first line is the header itself: the header of the response
-  // comes before the four abend lines of the framing check.
+  // comes before the message of the framing check.
   const auto up = run_text("vorpelid,year\n", {"webfile"});
-  EXPECT_TRUE(up.out.starts_with("Content-type: text/plain\n\n\n VORPEL: abend in firstline")) << up.out;
+  EXPECT_TRUE(up.out.starts_with("Content-type: text/plain\n\n\n VORPEL: the upload has no boundary line")) << up.out;
   const auto q = run_text("year=2019&mstat=1\n", {"page"});
   EXPECT_TRUE(q.out.starts_with("Content-type: text/plain\n\n\n  $nml ")) << q.out;
   for (const char* name : {"vorpel32", "stream"}) {
@@ -111,6 +111,27 @@ TEST(Start, DiagnosticFilesOnlyOutsideTheWebModes) {
     run_text(run, "year=2019&mstat=1\n", {c.name});
     EXPECT_EQ(run.web_mode, c.web) << c.name;
   }
+}
+
+TEST(Start, WebModesWriteNoRecordDiagnosticsToStandardError) {
+  // Identifier -2 dumps the records of every calculation to standard error
+  // in the other modes; in the web modes (whose standard error is the
+  // server's log) nothing of a record goes there, the lines on standard
+  // output stay in the response.
+  const auto plain = run_text("vorpelid year mstat pwages\n-2 2019 1 5000\n");
+  ASSERT_EQ(plain.stop, 0);
+  EXPECT_NE(plain.err, "");
+  const std::string query = "vorpelid=-2&year=2019&mstat=1&pwages=5000\n";
+  const std::string upload =
+      "-----b\nContent-Disposition: x\nContent-Type: y\n\nvorpelid year mstat pwages\n-2 2019 1 5000\n-----b--\n";
+  for (const auto& [input, name] : {std::pair{query, "page"}, std::pair{upload, "webfile"}}) {
+    const auto web = run_text(input, {name});
+    ASSERT_EQ(web.stop, 0) << name;
+    EXPECT_EQ(web.err, "") << name;
+    EXPECT_TRUE(web.out.ends_with(plain.out)) << name;
+  }
+  // A message of the header reader before the records still goes there.
+  EXPECT_EQ(run_text("vorpelid=-2\n", {"page"}).err, ll({T("abend in firstline - no &")}));
 }
 
 TEST(Start, StartValues) {

@@ -232,6 +232,8 @@ TEST(Threads, ThreadCountFromTheSetting) {
       {nullptr, 8, 8}, {"", 8, 8},    {"1", 8, 1},   {"2", 8, 2},   {"12", 2, 12},
       {"0", 4, 4},     {"-3", 4, 4},  {"2x", 4, 4},  {" 2", 4, 4},  {"999", 8, 256},
       {nullptr, 0, 1}, {nullptr, 1000, 256},
+      // Above 256 taken as 256, however long; not a whole number: the cores.
+      {"257", 8, 256}, {"100000000000000000000000", 8, 256}, {"300x", 4, 4}, {"3000x", 4, 4},
   };
   for (const Case& c : cases)
     EXPECT_EQ(thread_count(c.setting, c.cores), c.threads) << (c.setting ? c.setting : "(unset)") << " " << c.cores;

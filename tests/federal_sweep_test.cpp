@@ -1,8 +1,10 @@
-// A sweep of every federal law year through the whole calculation (the
-// calculation driver, the state and marginal-rate loops and the output record
-// of level 2): filing statuses 1, 2, 4 and 6, no and two dependents, wages on
-// a coarse grid from 0 to 2 million, with and without itemized deductions and
-// capital gains or losses. No record may fault, raise an invalid operation or
+// A sweep of every federal law year through the whole calculation of a
+// record (the driver's input mapping and household income, the payroll tax,
+// the calculation driver, the state and marginal-rate loops and the output
+// record of level 2): input filing statuses 1, 2, 6 and 33, no and two
+// dependents (so single, head of household, joint and separate returns),
+// wages on a coarse grid from 0 to 2 million, with and without itemized
+// deductions and capital gains or losses. No record may fault, raise an invalid operation or
 // a division by zero, or write a value that is not finite; the federal
 // marginal rate stays inside the clamp.
 #include <gtest/gtest.h>
@@ -11,14 +13,14 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/stop.h"
 #include "driver/calc.h"
+#include "driver/driver.h"
 #include "driver/state_loop.h"
-#include "federal/payroll.h"
+#include "state_case.h"
 
 namespace vorpel {
 namespace {
@@ -30,97 +32,43 @@ struct Items {
   double proptax, mortgage, otheritem, childcare;
 };
 
-// Maps one record into run.data as the record loop does (the input mapping of
-// the record reader, with the filing-status code already decided) and returns
-// the input record for the output writer.
-RecordRun map_record(Run& run, int year, int mstat, int deps, double wages, const Income& inc,
-                     const Items& itm) {
-  TaxUnit& data = run.data;
-  RecordRun rec;
-  auto& x = rec.x;
+// One record of the sweep, mapped into run.data by the driver's own mapping
+// and household income; the input record for the output writer. Input
+// filing status 1 is head of household with dependents; 33 is single with
+// them.
+RecordRun record_of(Run& run, int year, int mstat, int deps, double wages, const Income& inc,
+                    const Items& itm) {
+  Input none = Input::from_text("");
+  Driver drv(none);
+  InputRecord& x = drv.x;
   const bool joint = mstat == 2;
   const double pwages = joint ? 0.6 * wages : wages;
-  const double swages = joint ? wages - pwages : 0;
-  x = {};
-  x[0] = 1;  // vorpelid
-  x[1] = year;
-  x[3] = mstat == 4 ? 1 : mstat;
-  x[4] = 40;  // page
-  x[5] = joint ? 40 : 0;
-  x[6] = deps;
-  x[7] = x[8] = x[9] = deps;  // dep13, dep17, dep18
-  x[10] = pwages;
-  x[11] = swages;
-  x[12] = inc.dividends;
-  x[13] = inc.intrec;
-  x[14] = inc.stcg;
-  x[15] = inc.ltcg;
-  x[23] = itm.proptax;
-  x[24] = itm.otheritem;
-  x[25] = itm.childcare;
-  x[26] = itm.mortgage;
-  x[32] = 2;   // idtl
-  x[33] = 85;  // mtr
-
-  data[U::vorpelid] = x[0];
-  data[U::year] = year;
-  data[U::datayr] = year;
-  data[U::txp] = joint ? 2 : 1;
-  data[U::depx] = deps;
-  data[U::depfiler] = 0;
-  data[U::mstat] = mstat;
-  data[U::nold] = 0;
-  data[U::agemax] = 40;
-  data[U::agemin] = joint ? 40 : 0;
-  data[U::schedc] = 0;
-  data[U::pwages] = pwages;
-  data[U::swages] = swages;
-  data[U::wages] = pwages + swages;
-  data[U::othinc] = 0;
-  data[U::dividends] = inc.dividends + 0.001;
-  data[U::qualdiv] = data[U::dividends];
-  data[U::intrec] = inc.intrec;
-  data[U::stcg] = inc.stcg;
-  data[U::ltcg] = inc.ltcg;
-  data[U::otherprop] = 0;
-  data[U::othadj] = 0;
-  data[U::pensions] = 0;
-  data[U::gssi] = 0;
-  data[U::sui] = 0;
-  data[U::ui] = 0;
-  data[U::transfers] = 0;
-  data[U::rentpaid] = 0;
-  data[U::proptax] = itm.proptax;
-  data[U::otheritem] = itm.otheritem;
-  data[U::childcare] = itm.childcare;
-  data[U::mortgage] = itm.mortgage;
-  data[U::dep13] = deps;
-  data[U::dep17] = deps;
-  data[U::dep18] = deps;
-  data[U::adultdep] = 0;
-  data[U::dep6] = 0;
-  data[U::hy] =
-      data[U::wages] + data[U::dividends] + data[U::intrec] + std::max(0.0, inc.stcg + inc.ltcg);
-
-  rec.lawyr = year;
-  rec.state = 0;
+  x[X::vorpelid] = 1;
+  x[X::year] = year;
+  x[X::mstat] = mstat;
+  x[X::page] = 40;
+  x[X::sage] = joint ? 40 : 0;
+  x[X::depx] = deps;
+  x[X::dep13] = x[X::dep17] = x[X::dep18] = deps;
+  x[X::pwages] = pwages;
+  x[X::swages] = joint ? wages - pwages : 0;
+  x[X::dividends] = inc.dividends;
+  x[X::intrec] = inc.intrec;
+  x[X::stcg] = inc.stcg;
+  x[X::ltcg] = inc.ltcg;
+  x[X::proptax] = itm.proptax;
+  x[X::otheritem] = itm.otheritem;
+  x[X::childcare] = itm.childcare;
+  x[X::mortgage] = itm.mortgage;
+  x[X::idtl] = 2;
+  x[X::mtr] = 85;
+  map_record(run, drv);
+  run.data[U::hy] = household_income(run.data);
+  RecordRun rec;
+  rec.x = x.values();
+  rec.lawyr = drv.lawyr;
+  rec.state = drv.state_code;
   return rec;
-}
-
-// Splits the record lines of level 2 into their columns; every line must have
-// exactly 45.
-std::vector<std::vector<std::string>> columns(const std::string& text) {
-  std::vector<std::vector<std::string>> rows;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::vector<std::string> row;
-    std::string cell;
-    std::istringstream cells(line);
-    while (std::getline(cells, cell, ',')) row.push_back(cell);
-    rows.push_back(row);
-  }
-  return rows;
 }
 
 TEST(FederalSweep, EveryLawYearGivesFiniteAmountsAndRatesInsideTheClamp) {
@@ -129,7 +77,7 @@ TEST(FederalSweep, EveryLawYearGivesFiniteAmountsAndRatesInsideTheClamp) {
   run.mtr = 85;
   run.idtl = 2;
 
-  const int statuses[] = {1, 2, 4, 6};
+  const int statuses[] = {1, 2, 6, 33};
   const int dependents[] = {0, 2};
   const double wage_grid[] = {0, 3000, 12000, 40000, 150000, 600000, 2000000};
   const Income incomes[] = {
@@ -152,16 +100,11 @@ TEST(FederalSweep, EveryLawYearGivesFiniteAmountsAndRatesInsideTheClamp) {
                   "year " + std::to_string(year) + " mstat " + std::to_string(mstat) + " deps " +
                   std::to_string(deps) + " wages " + std::to_string(wages) + " ltcg " +
                   std::to_string(inc.ltcg) + " itemized " + std::to_string(itm.proptax);
-              run.comnew.clear();
-              run.calc = StateBlock{};
-              RecordRun rec = map_record(run, year, mstat, deps, wages, inc, itm);
+              RecordRun rec = record_of(run, year, mstat, deps, wages, inc, itm);
               run.out.clear_text();
               std::feclearexcept(FE_ALL_EXCEPT);
               try {
-                sstax(run, run.data, year);
-                rec.fica = run.comnew[F::fica];
-                rec.ficar = 100 * run.comnew[F::hope];  // taxpayer's payroll rate (mtr 85)
-                state_loop(run, Calculators::real(), rec);
+                calculate_record(run, Calculators::real(), rec);
               } catch (const Fault& f) {
                 ADD_FAILURE() << where << ": fault " << f.what();
                 ++bad;
@@ -175,10 +118,10 @@ TEST(FederalSweep, EveryLawYearGivesFiniteAmountsAndRatesInsideTheClamp) {
               EXPECT_FALSE(fp_fault) << where << ": invalid operation or division by zero";
               ++records;
 
-              const auto rows = columns(run.out.text());
-              ASSERT_EQ(rows.size(), 1u) << where << "\n" << run.out.text();
-              const auto& row = rows[0];
-              ASSERT_EQ(row.size(), 45u) << where << "\n" << run.out.text();
+              const std::string& text = run.out.text();
+              ASSERT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << where << "\n" << text;
+              const auto row = testing::csv_fields(text);
+              ASSERT_EQ(row.size(), 45u) << where << "\n" << text;
               bool finite = true;
               for (std::size_t i = 1; i < row.size(); ++i) {
                 const double v = std::strtod(row[i].c_str(), nullptr);

@@ -139,6 +139,41 @@ TEST(Payroll, NoTaxOnSelfEmploymentEarningsUnder400) {
   }
 }
 
+// Hospital insurance had a maximum of earnings until 1993 and has none from
+// 1994: every dollar of wages bears 2.9 percent, also at the bound of an
+// input amount (1e12), and the next dollar too. Old-age, survivors and
+// disability insurance stops at its maximum (1993 57600, 1994 60600, 2000
+// 76200, 2019 132900).
+TEST(Payroll, HospitalInsuranceHasNoMaximumFrom1994) {
+  const double ow = 2 * (S(0.0765f) - S(0.0145f));  // OASDI on wages, both shares
+  const double hw = 2 * S(0.0145f);                 // HI on wages, both shares
+  const double amt = S(0.009f);
+  // 2019 single, wages 9.5e10: additional tax 0.9% x (9.5e10 - 200000), all
+  // of it the one earner's. At the published rates: 12.4% x 132900 + 2.9% x
+  // 9.5e10 + 0.9% x 94999800000 = 16479.60 + 2755000000 + 854998200 =
+  // 3610014679.60.
+  const double addmtx = amt * (9.5e10 - 200000);
+  struct Case {
+    int year;
+    double wages, fica, rate;
+  } cases[] = {
+      {1993, 200000, 57600 * ow + 135000 * hw, 0},  // above both maxima (HI 135000)
+      {1994, 1e12, 60600 * ow + 1e12 * hw, hw},
+      {2000, 1e11, 76200 * ow + 1e11 * hw, hw},
+      {2019, 9.5e10, 132900 * ow + (9.5e10 * hw + 9.5e10 * addmtx / 9.5e10), hw + amt},
+  };
+  for (const auto& c : cases) {
+    vorpel::Run run;
+    TaxUnit data;
+    data[U::mstat] = 1;
+    data[U::pwages] = c.wages;
+    data[U::wages] = c.wages;
+    sstax(run, data, c.year);
+    EXPECT_EQ(run.comnew[F::fica], c.fica) << c.year;
+    EXPECT_EQ(run.comnew[F::hope], 0 + c.rate) << c.year;  // the OASDI margin is 0 above its maximum
+  }
+}
+
 // A run keeps the payroll taxes it computed for the record and its raised
 // cases. A unit computed before is taken again only when every item the tax
 // reads, the law year and the switch brk are the same: the rate slot of the

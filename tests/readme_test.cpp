@@ -1,6 +1,7 @@
 // The README's tables of the input columns, the output columns and the state
-// codes against the program's own tables, so that the manual cannot drift
-// from the program.
+// codes against the program's own tables, and the section the upload's
+// messages send the user to, so that the manual cannot drift from the
+// program.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/run.h"
+#include "driver/driver.h"
 #include "driver/input_record.h"
 #include "driver/output.h"
 #include "state/states.h"
@@ -130,6 +132,22 @@ TEST(Readme, StateCodesAreTheProgramsStates) {
     }
   }
   for (int code = 1; code <= 51; ++code) EXPECT_TRUE(seen[static_cast<std::size_t>(code)]) << "code " << code;
+}
+
+// The input-error messages of the upload mode send the user to a section of
+// the README, named by its heading; the README says where that is set.
+TEST(Readme, UploadHelpIsASectionOfTheReadme) {
+  std::ifstream f(VORPEL_SOURCE_DIR "/README.md");
+  ASSERT_TRUE(f.good()) << "README.md not found";
+  std::stringstream text;
+  text << f.rdbuf();
+  const std::string readme = text.str();
+  const std::string_view help = kLargeUploadHelp;
+  const std::size_t open = help.find('"'), close = help.rfind('"');
+  ASSERT_LT(open, close) << help;
+  const std::string heading(help.substr(open + 1, close - open - 1));
+  EXPECT_NE(readme.find("\n## " + heading + "\n"), std::string::npos) << heading;
+  EXPECT_NE(readme.find("`kLargeUploadHelp`"), std::string::npos);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "state/ar.h"
 #include "state/states.h"
 #include "driver_testutil.h"
+#include "state_case.h"
 
 namespace vorpel {
 namespace {
@@ -25,7 +26,6 @@ struct Outcome {
 // txp taxpayers and the wages of each spouse; every other slot as listed.
 Outcome arkansas(int law, int mstat, double pwages, double swages, const DataSlots& more,
                  const FedSlots& fed = {}) {
-  vorpel::Run run;
   TaxUnit data;
   FedResult comnew;
   data[U::mstat] = mstat;
@@ -36,20 +36,8 @@ Outcome arkansas(int law, int mstat, double pwages, double swages, const DataSlo
   data[U::wages] = pwages + swages;
   for (const auto& [slot, value] : more) data[slot] = value;
   for (const auto& [slot, value] : fed) comnew[slot] = value;
-  StateBlock calc;
-  calc.rt = -1;
-  const double tax = artax(run, data, comnew, law, calc);
-  return {tax, calc, run.out.text() + run.err.text()};
-}
-
-// The comma-separated fields of an output record line.
-std::vector<std::string> fields(const std::string& line) {
-  std::vector<std::string> f;
-  std::size_t a = 0;
-  for (std::size_t b; (b = line.find_first_of(",\n", a)) != std::string::npos; a = b + 1) {
-    f.push_back(line.substr(a, b - a));
-  }
-  return f;
+  const testing::StateCall r = testing::call_state(artax, data, comnew, law);
+  return {r.tax, r.calc, r.out + r.err};
 }
 
 // -------------------------------------------- adjusted gross income
@@ -469,7 +457,7 @@ TEST(Arkansas, EndToEnd) {
   // of wages adds 6 percent of a cent: state marginal rate 6.
   auto e = testing::run_text("vorpelid year state mstat pwages\n1 2017 4 1 50000\n");
   ASSERT_EQ(e.stop, 0) << e.out << e.err;
-  const auto f = fields(e.out.substr(e.out.find('\n') + 1));
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
   ASSERT_GE(f.size(), 9u) << e.out;
   EXPECT_EQ(f[2], "4");
   EXPECT_EQ(f[4], "2082.15");

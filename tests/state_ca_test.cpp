@@ -24,7 +24,6 @@ struct Result {
 };
 
 Result ca(int law, const Slots& u, const Fed& f = {}) {
-  vorpel::Run run;
   TaxUnit data;
   data[U::mstat] = 1;
   data[U::txp] = 1;
@@ -32,11 +31,10 @@ Result ca(int law, const Slots& u, const Fed& f = {}) {
   for (const auto& [slot, v] : u) data[slot] = v;
   FedResult comnew;
   for (const auto& [slot, v] : f) comnew[slot] = v;
-  StateBlock calc;
-  const double tax = catax(run, data, comnew, law, calc);
-  EXPECT_EQ(run.err.text(), "");
-  EXPECT_EQ(run.out.text(), "");
-  return {tax, calc};
+  const testing::StateCall r = testing::call_state(catax, data, comnew, law);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "");
+  return {r.tax, r.calc};
 }
 
 struct Case {
@@ -742,11 +740,8 @@ TEST(CaEndToEnd, Joint2021TwoChildren) {
       "1 2021 5 2 2 2 2 80000 12000 2\n");
   ASSERT_EQ(e.stop, 0) << e.out << e.err;
   EXPECT_NEAR(run.d[F::statax], 580.61506, kCent);
-  std::vector<std::string> f;
   const std::string rec = e.out.substr(e.out.find('\n') + 1);
-  for (std::size_t a = 0, b; (b = rec.find(',', a)) != std::string::npos; a = b + 1) {
-    f.push_back(rec.substr(a, b - a));
-  }
+  const auto f = testing::csv_fields(rec);
   ASSERT_GE(f.size(), 41u) << rec;
   EXPECT_EQ(f[4], "580.62");     // state income tax
   EXPECT_EQ(f[9], "80000.00");   // federal agi

@@ -43,6 +43,35 @@ inline void fill_federal(FedResult& comnew, const std::vector<std::pair<F, doubl
   if (!zbrst_given) comnew[F::zbrst] = comnew[F::zbr];
 }
 
+// A state routine called on the private copies data and comnew under law
+// year law, with the block calc preset as the dispatcher presets it (cleared,
+// household income and rent from the unit) but for the bracket rate, set to
+// -1, which the routine must overwrite. Returns the tax.
+inline double call_state(StateRoutine routine, Run& run, const TaxUnit& data, const FedResult& comnew,
+                         int law, StateBlock& calc) {
+  calc = StateBlock{};
+  calc.hy = data[U::hy];
+  calc.rent = data[U::rentpaid];
+  calc.rt = -1;
+  return routine(run, data, comnew, law, calc);
+}
+
+// The same call in a run of its own: the tax, the block and what the routine
+// wrote.
+struct StateCall {
+  double tax;
+  StateBlock calc;
+  std::string out, err;
+};
+inline StateCall call_state(StateRoutine routine, const TaxUnit& data, const FedResult& comnew, int law) {
+  Run run;
+  StateCall r{};
+  r.tax = call_state(routine, run, data, comnew, law, r.calc);
+  r.out = run.out.text();
+  r.err = run.err.text();
+  return r;
+}
+
 // Amounts to a millionth of a dollar; the bracket rate to a few units in the
 // last place.
 inline void run_state_cases(StateRoutine routine, const std::vector<StateCase>& cases) {
@@ -54,10 +83,7 @@ inline void run_state_cases(StateRoutine routine, const std::vector<StateCase>& 
     for (const auto& [slot, v] : c.data) data[slot] = v;
     fill_federal(comnew, c.fed);
     StateBlock calc;
-    calc.hy = data[U::hy];
-    calc.rent = data[U::rentpaid];
-    calc.rt = -1;  // the routine must clear it
-    const double tax = routine(run, data, comnew, c.law, calc);
+    const double tax = call_state(routine, run, data, comnew, c.law, calc);
     EXPECT_NEAR(tax, c.tax, kTol) << c.name;
     const Want& w = c.want;
     const auto member = [&](const char* what, const std::optional<double>& want, double got) {
@@ -82,14 +108,18 @@ inline void run_state_cases(StateRoutine routine, const std::vector<StateCase>& 
   }
 }
 
-// The comma-separated fields of one output record of level 2; field k - 1
-// is column k (column 5 the state tax, 32 to 41 the state block).
-inline std::vector<std::string> csv_fields(const std::string& line) {
+// The comma-separated fields of the output record that text begins with
+// (up to its line end); field k - 1 is column k (column 5 the state tax, 32
+// to 41 the state block). A record of level 2 ends in a comma; the last
+// field of a record of level 0, column 9, is the text after its last comma.
+inline std::vector<std::string> csv_fields(const std::string& text) {
+  const std::string line = text.substr(0, text.find('\n'));
   std::vector<std::string> f;
   std::size_t a = 0;
   for (std::size_t b; (b = line.find(',', a)) != std::string::npos; a = b + 1) {
     f.push_back(line.substr(a, b - a));
   }
+  if (a < line.size()) f.push_back(line.substr(a));
   return f;
 }
 

@@ -9,6 +9,7 @@
 #include "state/ct_tables.h"
 #include "state/states.h"
 #include "driver_testutil.h"
+#include "state_case.h"
 
 namespace vorpel {
 namespace {
@@ -64,11 +65,8 @@ Result run_ct(const Unit& u) {
   c[F::tamt1] = u.tamt1;
   c[F::tamt2] = u.tamt2;
   c[F::earncr] = u.earncr;
-  vorpel::Run run;
-  StateBlock calc;
-  calc.rt = -1;  // the routine resets it
-  const double tax = cttax(run, d, c, u.law, calc);
-  return {tax, calc, run.err.text()};
+  const testing::StateCall r = testing::call_state(cttax, d, c, u.law);
+  return {r.tax, r.calc, r.err};
 }
 
 constexpr double kTol = 1e-6;
@@ -481,16 +479,6 @@ TEST(CtIncomeTax, PropertyAndEarnedIncomeCredits) {
 
 // ------------------------------------------------------------ end to end
 
-// The comma-separated fields of an output record.
-std::vector<std::string> output_fields(const std::string& line) {
-  std::vector<std::string> f;
-  std::size_t a = 0;
-  for (std::size_t b; (b = line.find(',', a)) != std::string::npos; a = b + 1) {
-    f.push_back(line.substr(a, b - a));
-  }
-  return f;
-}
-
 TEST(CtDriver, SingleWageEarner2019) {
   // Federal AGI = wages 50000. Exemption 15000 - (50000 - 30000) < 0: 0.
   // 3% x 10000 + 5% x 40000 = 2300; below 56500 no phase-out. Credit: b16s
@@ -499,7 +487,7 @@ TEST(CtDriver, SingleWageEarner2019) {
   auto e = testing::run_text("vorpelid year state mstat pwages\n1 2019 7 1 50000\n");
   ASSERT_EQ(e.stop, 0) << e.out << e.err;
   const std::string rec = e.out.substr(e.out.find('\n') + 1);
-  const std::vector<std::string> f = output_fields(rec);
+  const std::vector<std::string> f = testing::csv_fields(rec);
   ASSERT_GE(f.size(), 5u) << rec;
   EXPECT_EQ(f[2], "7");
   EXPECT_EQ(f[4], "2061.38") << rec;  // state income tax

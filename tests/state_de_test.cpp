@@ -7,6 +7,7 @@
 #include "core/run.h"
 #include "state/states.h"
 #include "driver_testutil.h"
+#include "state_case.h"
 
 namespace vorpel {
 namespace {
@@ -64,12 +65,9 @@ Result run_de(const Unit& u) {
   c[F::earncr] = u.earncr;
   c[F::exemps] = u.exemps;
   c[F::ssagi] = u.ssagi;
-  vorpel::Run run;
-  StateBlock calc;
-  calc.rt = -1;  // the routine resets it
-  const double tax = detax(run, d, c, u.law, calc);
-  EXPECT_EQ(run.err.text(), "");
-  return {tax, calc};
+  const testing::StateCall r = testing::call_state(detax, d, c, u.law);
+  EXPECT_EQ(r.err, "");
+  return {r.tax, r.calc};
 }
 
 constexpr double kTol = 1e-6;
@@ -344,16 +342,6 @@ TEST(DeCredits, ChildCareEnergyPersonalAndEarnedIncome) {
   }
 }
 
-// The comma-separated fields of an output record.
-std::vector<std::string> output_fields(const std::string& line) {
-  std::vector<std::string> f;
-  std::size_t a = 0;
-  for (std::size_t b; (b = line.find(',', a)) != std::string::npos; a = b + 1) {
-    f.push_back(line.substr(a, b - a));
-  }
-  return f;
-}
-
 TEST(DeDriver, SingleWageEarner2019) {
   // Federal AGI = wages 40050; the federal itemized deductions are only the
   // state tax fed back, which Delaware removes: standard deduction 3250.
@@ -362,7 +350,7 @@ TEST(DeDriver, SingleWageEarner2019) {
   auto e = testing::run_text("vorpelid year state mstat pwages\n1 2019 8 1 40050\n");
   ASSERT_EQ(e.stop, 0) << e.out << e.err;
   const std::string rec = e.out.substr(e.out.find('\n') + 1);
-  const std::vector<std::string> f = output_fields(rec);
+  const std::vector<std::string> f = testing::csv_fields(rec);
   ASSERT_GE(f.size(), 5u) << rec;
   EXPECT_EQ(f[2], "8");
   EXPECT_EQ(f[4], "1545.90") << rec;  // state income tax

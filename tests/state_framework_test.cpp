@@ -21,6 +21,7 @@
 #include "state/states.h"
 #include "tables/price_index.h"
 #include "driver_testutil.h"
+#include "state_case.h"
 
 namespace vorpel {
 namespace {
@@ -776,19 +777,11 @@ TEST(StateRegistry, RoutinesByCode) {
 // Through the whole program: a Florida record has no state tax and shows the
 // household income and rent; code -1 writes one record per state.
 TEST(StateDriver, FloridaRecordAndAllStates) {
-  const auto fields = [](const std::string& line) {
-    std::vector<std::string> f;
-    std::size_t a = 0;
-    for (std::size_t b; (b = line.find(',', a)) != std::string::npos; a = b + 1) {
-      f.push_back(line.substr(a, b - a));
-    }
-    return f;
-  };
   auto e = testing::run_text("vorpelid year state mstat pwages rentpaid idtl\n"
                              "1 2019 10 1 50000 6000 2\n");
   ASSERT_EQ(e.stop, 0) << e.out << e.err;
   const std::string rec = e.out.substr(e.out.find('\n') + 1);
-  const auto f = fields(rec);
+  const auto f = testing::csv_fields(rec);
   ASSERT_GE(f.size(), 31u) << rec;
   EXPECT_EQ(f[4], ".00");       // state income tax
   EXPECT_EQ(f[29], "50000.00");  // household income

@@ -7,6 +7,7 @@
 #include "core/run.h"
 #include "state/states.h"
 #include "driver_testutil.h"
+#include "state_case.h"
 
 namespace vorpel {
 namespace {
@@ -39,12 +40,8 @@ struct Result {
 };
 
 Result ga(int law, Unit u) {
-  vorpel::Run run;
-  StateBlock calc;
-  calc.hy = u.d[U::hy];
-  calc.rent = u.d[U::rentpaid];
-  const double tax = gatax(run, u.d, u.c, law, calc);
-  return {tax, calc, run.err.text() + run.out.text()};
+  const testing::StateCall r = testing::call_state(gatax, u.d, u.c, law);
+  return {r.tax, r.calc, r.err + r.out};
 }
 
 using Prepare = std::function<void(Unit&)>;
@@ -613,11 +610,7 @@ TEST(GaDriver, WageEarner) {
                                    "1 2019 11 1 50000 2\n");
   ASSERT_EQ(e.stop, 0) << e.out << e.err;
   const std::string rec = e.out.substr(e.out.find('\n') + 1);
-  std::vector<std::string> f;
-  std::size_t a = 0;
-  for (std::size_t b; (b = rec.find(',', a)) != std::string::npos; a = b + 1) {
-    f.push_back(rec.substr(a, b - a));
-  }
+  const auto f = testing::csv_fields(rec);
   ASSERT_GE(f.size(), 5u) << rec;
   EXPECT_EQ(f[4], "2282.75") << rec;
 }

@@ -8,6 +8,7 @@
 #include "state/statax.h"
 #include "state/states.h"
 #include "driver_testutil.h"
+#include "state_case.h"
 
 namespace vorpel {
 namespace {
@@ -25,7 +26,6 @@ struct Outcome {
 // with federal AGI agi and the federal number of exemptions equal to txp;
 // every other slot as listed (a listed slot overrides these).
 Outcome indiana(int law, int mstat, double agi, const DataSlots& more, const FedSlots& fed = {}) {
-  vorpel::Run run;
   TaxUnit data;
   FedResult comnew;
   data[U::mstat] = mstat;
@@ -34,10 +34,8 @@ Outcome indiana(int law, int mstat, double agi, const DataSlots& more, const Fed
   comnew[F::exemps] = data[U::txp];
   for (const auto& [slot, value] : more) data[slot] = value;
   for (const auto& [slot, value] : fed) comnew[slot] = value;
-  StateBlock calc;
-  calc.rt = -1;
-  const double tax = intax(run, data, comnew, law, calc);
-  return {tax, calc, run.out.text() + run.err.text()};
+  const testing::StateCall r = testing::call_state(intax, data, comnew, law);
+  return {r.tax, r.calc, r.out + r.err};
 }
 
 // ------------------------------------------------- income and exemptions
@@ -280,11 +278,7 @@ TEST(Indiana, EndToEnd) {
   auto e = testing::run_text("vorpelid year state mstat pwages\n1 2015 15 1 30000\n");
   ASSERT_EQ(e.stop, 0) << e.out << e.err;
   const std::string rec = e.out.substr(e.out.find('\n') + 1);
-  std::vector<std::string> f;
-  std::size_t a = 0;
-  for (std::size_t b; (b = rec.find_first_of(",\n", a)) != std::string::npos; a = b + 1) {
-    f.push_back(rec.substr(a, b - a));
-  }
+  const auto f = testing::csv_fields(rec);
   ASSERT_GE(f.size(), 9u) << rec;
   EXPECT_EQ(f[2], "15");
   EXPECT_EQ(f[4], "957.00");

@@ -10,6 +10,7 @@
 #include "state/mn.h"
 #include "state/states.h"
 #include "driver_testutil.h"
+#include "state_case.h"
 
 namespace vorpel {
 namespace {
@@ -40,14 +41,10 @@ struct MnResult {
 
 // mntax on the copies, with the block preset as the dispatcher presets it.
 MnResult run_mn(int law, Copies u) {
-  vorpel::Run run;
-  StateBlock calc;
-  calc.hy = u.d[U::hy];
-  calc.rent = u.d[U::rentpaid];
-  const double tax = mntax(run, u.d, u.c, law, calc);
-  EXPECT_EQ(run.out.text(), "");
-  EXPECT_EQ(run.err.text(), "");
-  return {tax, calc};
+  const testing::StateCall r = testing::call_state(mntax, u.d, u.c, law);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+  return {r.tax, r.calc};
 }
 
 // One case of mntax: the member of the result block it shows (none: the
@@ -676,18 +673,7 @@ TEST(MnDriver, WageEarnerAndRenter) {
       "1 2019 24 1 50000 0\n"
       "2 2019 24 1 10000 8000\n");
   ASSERT_EQ(e.stop, 0) << e.out << e.err;
-  std::vector<std::vector<std::string>> recs;
-  std::size_t a = e.out.find('\n') + 1;
-  for (std::size_t b; (b = e.out.find('\n', a)) != std::string::npos; a = b + 1) {
-    const std::string line = e.out.substr(a, b - a);
-    std::vector<std::string> f;
-    std::size_t p = 0;
-    for (std::size_t q; (q = line.find(',', p)) != std::string::npos; p = q + 1) {
-      f.push_back(line.substr(p, q - p));
-    }
-    f.push_back(line.substr(p));
-    recs.push_back(f);
-  }
+  const auto recs = testing::records(e.out);
   ASSERT_EQ(recs.size(), 2u) << e.out;
   EXPECT_EQ(recs[0][4], "2185.86");
   EXPECT_EQ(recs[1][4], "-1396.66");

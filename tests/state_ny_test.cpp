@@ -8,6 +8,7 @@
 #include "core/run.h"
 #include "state/states.h"
 #include "driver_testutil.h"
+#include "state_case.h"
 
 namespace vorpel {
 namespace {
@@ -60,12 +61,8 @@ struct Result {
 };
 
 Result ny(int law, Unit u) {
-  vorpel::Run run;
-  StateBlock calc;
-  calc.hy = u.d[U::hy];
-  calc.rent = u.d[U::rentpaid];
-  const double tax = nytax(run, u.d, u.c, law, calc);
-  return {tax, calc, run.err.text() + run.out.text()};
+  const testing::StateCall r = testing::call_state(nytax, u.d, u.c, law);
+  return {r.tax, r.calc, r.err + r.out};
 }
 
 using Prepare = std::function<void(Unit&)>;
@@ -1139,23 +1136,7 @@ TEST(NyCredits, FamilyTaxReliefAndMinimumIncomeTax) {
 
 // ------------------------------------------------------------ whole program
 
-std::vector<std::string> fields(const std::string& line) {
-  std::vector<std::string> f;
-  std::size_t a = 0;
-  for (std::size_t b; (b = line.find(',', a)) != std::string::npos; a = b + 1) {
-    f.push_back(line.substr(a, b - a));
-  }
-  return f;
-}
-
-std::vector<std::vector<std::string>> records(const std::string& out) {
-  std::vector<std::vector<std::string>> rec;
-  for (std::size_t a = out.find('\n') + 1, b; (b = out.find('\n', a)) != std::string::npos;
-       a = b + 1) {
-    rec.push_back(fields(out.substr(a, b - a + 1)));
-  }
-  return rec;
-}
+using testing::records;
 
 TEST(NyDriver, WageEarner) {
   // 2019 single, wages 50000 (federal AGI 50000.001 with the dividends every

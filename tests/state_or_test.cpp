@@ -6,6 +6,7 @@
 #include "core/arith.h"
 #include "core/run.h"
 #include "driver_testutil.h"
+#include "state_case.h"
 #include "state/states.h"
 
 namespace vorpel {
@@ -26,10 +27,7 @@ struct Unit {
 
 // ortax on the unit with the state block preset as the dispatcher does.
 double ortax_(vorpel::Run& run, Unit& u, int law) {
-  run.calc = StateBlock{};
-  run.calc.hy = u.data[U::hy];
-  run.calc.rent = u.data[U::rentpaid];
-  return ortax(run, u.data, u.comnew, law, run.calc);
+  return testing::call_state(ortax, run, u.data, u.comnew, law, run.calc);
 }
 
 // ------------------------------------------------------------------ income
@@ -503,11 +501,7 @@ TEST(Oregon, EndToEnd2019) {
       "1 2019 38 1 40 50000 2\n");
   ASSERT_EQ(e.stop, 0) << e.out << e.err;
   const std::string rec = e.out.substr(e.out.find('\n') + 1);
-  std::vector<std::string> f;
-  std::size_t a = 0;
-  for (std::size_t b; (b = rec.find(',', a)) != std::string::npos; a = b + 1) {
-    f.push_back(rec.substr(a, b - a));
-  }
+  const auto f = testing::csv_fields(rec);
   ASSERT_GE(f.size(), 5u) << rec;
   EXPECT_EQ(f[4], "2822.17");
 }

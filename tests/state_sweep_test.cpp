@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "driver_testutil.h"
+#include "state_case.h"
 
 namespace vorpel {
 namespace {
@@ -50,15 +51,6 @@ std::string fmt(double v) {
   char b[40];
   std::snprintf(b, sizeof b, "%.2f", v);
   return b;
-}
-
-std::vector<std::string> cells(const std::string& line) {
-  std::vector<std::string> f;
-  std::size_t a = 0;
-  for (std::size_t b; (b = line.find(',', a)) != std::string::npos; a = b + 1) {
-    f.push_back(line.substr(a, b - a));
-  }
-  return f;
 }
 
 // One run of the program over every law year, status and unit of a state.
@@ -102,11 +94,7 @@ void sweep(int state) {
   EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO), 0)
       << "state " << state << ": invalid operation or division by zero";
 
-  std::vector<std::vector<std::string>> rows;
-  for (std::size_t a = e.out.find('\n') + 1, b; (b = e.out.find('\n', a)) != std::string::npos;
-       a = b + 1) {
-    rows.push_back(cells(e.out.substr(a, b - a + 1)));
-  }
+  const auto rows = testing::records(e.out);
   ASSERT_EQ(rows.size(), names.size()) << "state " << state;
   int bad = 0;
   for (std::size_t r = 0; r < rows.size() && bad < 5; ++r) {

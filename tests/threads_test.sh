@@ -135,4 +135,16 @@ for t in 1 8; do
 done
 cmp -s "$work/closed1" "$work/closed8" || { echo "closed output: 8 threads differ"; cat "$work/closed8"; fail=1; }
 grep -q "^exit status 74$" "$work/closed1" || { echo "closed output: not exit status 74"; fail=1; }
+# Standard error that cannot be written (a full disk), where the state
+# messages go: the same output, then the message, and exit status 74.
+if [ -w /dev/full ]; then
+  for t in 1 8; do
+    VORPEL_THREADS=$t "$bin" plan 79 -20 < "$work/messages.csv" > "$work/full$t" 2> /dev/full
+    echo "exit status $?" >> "$work/full$t"
+  done
+  cmp -s "$work/full1" "$work/full8" || { echo "full standard error: 8 threads differ"; fail=1; }
+  tail -n 2 "$work/full1" > "$work/full-end"
+  printf ' VORPEL: cannot write standard error: No space left on device\nexit status 74\n' |
+    cmp -s - "$work/full-end" || { echo "full standard error: not the message and 74"; cat "$work/full-end"; fail=1; }
+fi
 exit $fail

@@ -128,6 +128,18 @@ bad() {  # name url curl-args...
   check "$name: server up" "$(curl -s -o /dev/null "$base/"; echo $?)"
 }
 bad "upload without boundary" webfile.cgi --data-binary @"$src/examples/basic.csv" -H 'Content-Type: text/plain'
+# A multipart body as a form would send it, but with a framing line missing
+# or cut short before its closing boundary: refused, with what is missing.
+multipart=(-H 'Content-Type: multipart/form-data; boundary=-----b')
+printf -- '-------b\r\nContent-Type: text/csv\r\n\r\nyear,mstat\r\n2019,1\r\n-------b--\r\n' > "$work/nodisp"
+bad "upload without its Content-Disposition line" webfile.cgi --data-binary @"$work/nodisp" "${multipart[@]}"
+check "upload without its Content-Disposition line: the message, no record" \
+  "$(grep -qF " VORPEL: the upload has no Content-Disposition line: line 2 is 'Content-Type: text/csv'" "$work/bad" &&
+     ! grep -q '^vorpelid,' "$work/bad"; echo $?)"
+printf -- '-------b\r\nContent-Disposition: form-data; name="file"; filename="a.csv"\r\nContent-Type: text/csv\r\n\r\nyear,mstat\r\n2019,1\r\n' > "$work/noend"
+bad "upload without its closing boundary" webfile.cgi --data-binary @"$work/noend" "${multipart[@]}"
+check "upload without its closing boundary: the message" \
+  "$(grep -qF " VORPEL: the upload ends without its closing boundary line, after record 1" "$work/bad"; echo $?)"
 printf 'vorpelid,year,colour\n1,2019,3\n' > "$work/unknown.csv"
 bad "upload with an unknown column" webfile.cgi -F "file=@$work/unknown.csv"
 bad "query with an unknown name" page.cgi --data 'vorpelid=7&year=2019&colour=1'
@@ -142,6 +154,15 @@ bad "upload with a word for a number" webfile.cgi -F "file=@$work/word.csv"
 check "upload with a word for a number: the good record first" "$(grep -q '^1\.,2019,0,' "$work/bad"; echo $?)"
 check "upload with a word for a number: the message" \
   "$(grep -qF " VORPEL: Record 2, column 4 (pwages): 'fifty' is not a number" "$work/bad"; echo $?)"
+
+# 5. A record that asks for diagnostics (a negative identifier, output level
+# 9): its lines on standard output are in the response, and nothing goes to
+# standard error, the server's log.
+log_before=$(wc -l < "$work/error.log")
+code=$(curl -s -o "$work/b7" "$base/page.cgi?vorpelid=-19&year=2019&mstat=1&pwages=5000&idtl=9" -w '%{http_code}')
+check "diagnostics: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
+check "diagnostics: the lines of standard output" "$(grep -q '^ back from nlaw ' "$work/b7"; echo $?)"
+check "diagnostics: nothing in the server's log" "$([ "$(wc -l < "$work/error.log")" = "$log_before" ]; echo $?)"
 
 after=$(ls -A "$run" "$run/web" | sort)
 check "no file created by the program" "$([ "$before" = "$after" ]; echo $?)"
