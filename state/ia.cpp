@@ -204,6 +204,7 @@ struct Iowa {
   double xlin3 = 0, xlin5 = 0;
   double proptax = 0;  // property tax within the itemized deductions
   double deduc = 0;
+  double income_less_deduction = 0;  // taxable income before its floor at 0
   // The spouses' split (first spouse h, second spouse w).
   double agih = 0, agiw = 0, taxinh = 0, taxinw = 0;
   double gcred = 0;
@@ -355,7 +356,8 @@ void taxable_income(Iowa& i) {
   i.deduc = std::max(calc.stded, calc.xitded);
   const double yad1 = calc.agi + i.comnew[F::setax];
   const double yad = yad1 - i.fedded - i.dedbus;
-  calc.taxinc = std::max(0.0, yad - i.deduc);
+  i.income_less_deduction = yad - i.deduc;
+  calc.taxinc = std::max(0.0, i.income_less_deduction);
 }
 
 // A couple filing jointly split as two returns: the larger wage and half of
@@ -472,7 +474,9 @@ void minimum_tax(Iowa& i) {
     const double addprf =
         (itemized ? i.proptax + comnew[F::edical] + comnew[F::misc] : 0) +
         data[U::taxpref] - (itemized ? comnew[F::dedphs] : 0);
-    double alminy = calc.taxinc + addprf;
+    // From the income less the deduction before the floor at 0, so that
+    // deductions beyond income, added back, raise no minimum tax.
+    double alminy = i.income_less_deduction + addprf;
     if (i.xlin5 > 0) alminy = alminy - data[U::sttax] * i.xlin3 / i.xlin5;
     double exclnt = alt1(i.mst);
     if (alminy > alt2(i.mst)) {

@@ -515,6 +515,18 @@ TEST(IowaTax, MinimumTax) {
     EXPECT_NEAR(r.tax, 0.067 * 34371.5, 1e-9) << proptax;
   }
 
+  // Deductions beyond income: 2005 single, 30000, itemizing a property tax
+  // of 100000. Taxable income is 0 (30000 - 100000 floored), the tax 0 after
+  // the credit. The minimum tax starts from 30000 - 100000 = -70000 and adds
+  // back the 100000: 30000, exemption 26000: 6.7% x 4000 = 268. (From
+  // taxable income 0 it was 100000: 6.7% x 74000 = 4958.)
+  u = unit(1, 1, 0, 30000);
+  u.data[U::proptax] = 100000;
+  u.comnew[F::deducp] = 100000;
+  r = iowa(u, 2005);
+  EXPECT_EQ(r.calc.taxinc, 0);
+  EXPECT_NEAR(r.tax, 0.067 * 4000, 1e-9);
+
   // Aged single at 24000: taxable 22390, 826.8804 + 3355 x 6.48% =
   // 1044.2844, credits 20 + 40; the minimum tax is cleared at 24000.
   u = unit(1, 1, 0, 24000);
