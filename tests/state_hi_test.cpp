@@ -39,7 +39,7 @@ struct Result {
 Result hawaii(Unit u, int law) {
   vorpel::Run run;
   Result r{};
-  r.tax = hitax(run, u.data, u.comnew, law, r.calc);
+  r.tax = testing::call_state(hitax, run, u.data, u.comnew, law, r.calc);
   EXPECT_EQ(run.err.text(), "");
   EXPECT_EQ(run.out.text(), "");
   return r;

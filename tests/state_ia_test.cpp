@@ -41,7 +41,7 @@ struct Result {
 Result iowa(Unit u, int law) {
   vorpel::Run run;
   Result r{};
-  r.tax = iatax(run, u.data, u.comnew, law, r.calc);
+  r.tax = testing::call_state(iatax, run, u.data, u.comnew, law, r.calc);
   EXPECT_EQ(run.err.text(), "");
   EXPECT_EQ(run.out.text(), "");
   return r;

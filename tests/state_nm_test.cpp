@@ -35,10 +35,7 @@ void check(const std::vector<NmCase>& cases) {
     for (const auto& [slot, v] : c.data) data[slot] = v;
     testing::fill_federal(comnew, c.fed);
     StateBlock calc;
-    calc.hy = data[U::hy];
-    calc.rent = data[U::rentpaid];
-    calc.rt = -1;
-    const double tax = nmtax(run, data, comnew, c.law, calc);
+    const double tax = testing::call_state(nmtax, run, data, comnew, c.law, calc);
     if (c.tax) {
       EXPECT_NEAR(tax, *c.tax, 1e-6) << c.name;
     }
