@@ -12,6 +12,7 @@
 
 #include "core/year_table.h"
 #include "federal/nlaw.h"
+#include "state/adjust.h"
 #include "state/itemized_limit_index.h"
 #include "state/states.h"
 
@@ -219,8 +220,8 @@ void standard_deduction(const De& w, const TaxUnit& data, StateBlock& calc) {
 
 // The federal itemized deductions less the state income tax, with the
 // charity limit to 1986 and the limitation of high incomes 1991 to 2017.
-void itemized_deductions(const De& w, const TaxUnit& data, const FedResult& comnew,
-                         StateBlock& calc) {
+void itemized_deductions(const Run& run, const De& w, const TaxUnit& data,
+                         const FedResult& comnew, StateBlock& calc) {
   const double deducp = comnew[F::deducp];
   if (w.law <= 2017) {
     calc.xitded = std::max(0.0, deducp - data[U::sttax]);
@@ -229,7 +230,7 @@ void itemized_deductions(const De& w, const TaxUnit& data, const FedResult& comn
     // tax's share of the capped taxes leaves; property and other taxes above
     // the cap come back.
     const double other_taxes = data[U::proptax] + data[U::otheritem];
-    const double sttax = std::min(10000.0 / w.sep, data[U::sttax] + other_taxes);
+    const double sttax = std::min(salt_cap(run, w.sep), data[U::sttax] + other_taxes);
     calc.xitded = deducp - std::min(data[U::sttax], sttax - other_taxes);
   }
   if (w.law >= 1981) calc.xitded = calc.xitded + data[U::forgn];
@@ -340,7 +341,7 @@ double detax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   limitation_threshold(w);
   adjusted_gross_income(w, data, comnew, calc);
   standard_deduction(w, data, calc);
-  itemized_deductions(w, data, comnew, calc);
+  itemized_deductions(run, w, data, comnew, calc);
   taxable_income(run, w, data, comnew, calc);
   if (split(w, calc)) spouses_shares(w, data, calc);
   bracket_tax(run, w, data, calc);

@@ -234,7 +234,7 @@ void itemized_deductions(Mn& m) {
     // Federal itemized deductions without the federal cap on taxes, less the
     // state taxes, less the limitation.
     const double s = data[U::sttax] + data[U::proptax] + data[U::otheritem];
-    const double x = comnew[F::deducp] - min(10000.0 / m.sep, s) + s;
+    const double x = comnew[F::deducp] - min(salt_cap(m.run, m.sep), s) + s;
     const double t = min(max(x - m.calc.stded, 0.0), data[U::otheritem] + data[U::sttax]);
     double a = 0;
     if (agi > m.phded) {
@@ -253,7 +253,8 @@ void itemized_deductions(Mn& m) {
   } else {
     // Federal itemized deductions with the state income tax taken out of the
     // capped taxes (negative when the other taxes exceed the cap).
-    const double k = min(10000.0 / m.sep, data[U::sttax] + data[U::proptax] + data[U::otheritem]);
+    const double k =
+        min(salt_cap(m.run, m.sep), data[U::sttax] + data[U::proptax] + data[U::otheritem]);
     const double i = min(data[U::sttax], k - (data[U::otheritem] + data[U::proptax]));
     double x = comnew[F::deducp] - i;
     if (agi > m.phded) {

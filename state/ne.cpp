@@ -14,6 +14,7 @@
 #include "core/arith.h"
 #include "core/year_table.h"
 #include "federal/nlaw.h"
+#include "state/adjust.h"
 #include "state/itemized_limit_index.h"
 #include "state/states.h"
 #include "tables/deductions.h"
@@ -343,7 +344,7 @@ void itemized_deductions(Nebraska& n) {
   const TaxUnit& d = n.data;
   const FedResult& c = n.comnew;
   double sttax = d[U::sttax];
-  if (n.law >= 2018) sttax = min(10000 / n.sep, d[U::sttax]);
+  if (n.law >= 2018) sttax = min(salt_cap(n.run, n.sep), d[U::sttax]);
   n.calc.xitded = max(c[F::deduc] - sttax, 0.0) * c[F::cded];
 }
 

@@ -16,6 +16,7 @@
 #include "core/list_line.h"
 #include "federal/eitc.h"
 #include "federal/nlaw.h"
+#include "state/adjust.h"
 #include "state/ny_tables.h"
 #include "state/states.h"
 #include "tables/lookup.h"
@@ -162,14 +163,14 @@ void itemized_to_2017(const TaxUnit& data, const FedResult& comnew, int law, Sta
 // property and other taxes without the federal cap and without state income
 // tax; reduced by 3 percent of federal income above a threshold, by at most
 // 80 percent.
-void itemized_from_2018(const Ny& w, const TaxUnit& data, const FedResult& comnew, int law,
-                        StateBlock& calc) {
+void itemized_from_2018(const Run& run, const Ny& w, const TaxUnit& data,
+                        const FedResult& comnew, int law, StateBlock& calc) {
   const double agix = std::max(calc.agi, 0.0);
   const double medical =
       std::max(data[U::meddrug] + data[U::medins] + data[U::medexp] - S(0.1f) * agix, 0.0);
   const double misc = std::max(data[U::miscded] - S(0.02f) * agix, 0.0);
   const double capped =
-      std::min(10000 / w.sep, data[U::sttax] + data[U::proptax] + data[U::otheritem]);
+      std::min(salt_cap(run, w.sep), data[U::sttax] + data[U::proptax] + data[U::otheritem]);
   calc.xitded = comnew[F::deducp] - comnew[F::edical] + medical +
                 (data[U::otheritem] + data[U::proptax]) + misc - capped;
   double phase;
@@ -227,7 +228,7 @@ void itemized_deductions(Run& run, const Ny& w, const TaxUnit& data, const FedRe
   if (law <= 2017) {
     itemized_to_2017(data, comnew, law, calc);
   } else {
-    itemized_from_2018(w, data, comnew, law, calc);
+    itemized_from_2018(run, w, data, comnew, law, calc);
   }
   if (in(law, 1988, 1990)) first_limitation(run, w, law, calc);
   second_limitation(w, calc);

@@ -13,6 +13,7 @@
 
 #include "core/year_table.h"
 #include "federal/nlaw.h"
+#include "state/adjust.h"
 #include "state/itemized_limit_index.h"
 #include "state/states.h"
 #include "tables/lookup.h"
@@ -384,7 +385,8 @@ double standard_deduction(Run& run, const Oregon& w, const TaxUnit& data,
 
 // Oregon's own list of itemized deductions (from 1991), and the state
 // income tax they hold, limited at high incomes (1991-2017).
-void itemized_list(Oregon& w, const TaxUnit& data, const FedResult& comnew, int law) {
+void itemized_list(const Run& run, Oregon& w, const TaxUnit& data, const FedResult& comnew,
+                   int law) {
   if (law <= 2013) {
     w.tx = data[U::sttax];
   } else if (law <= 2017) {
@@ -397,7 +399,7 @@ void itemized_list(Oregon& w, const TaxUnit& data, const FedResult& comnew, int 
   const double xlin4 = std::max(data[U::medexp] - S(0.075f) * ag, 0.0);
   const double xlin8 = law <= 2017
                            ? data[U::proptax] + w.tx + data[U::otheritem]
-                           : std::min(10000 / w.sep, data[U::otheritem] + data[U::proptax]);
+                           : std::min(salt_cap(run, w.sep), data[U::otheritem] + data[U::proptax]);
   const double xlin11 = data[U::invint];
   const double xlin12 = data[U::invint] + data[U::mortgage] + data[U::othint];
   const double xlin16 = data[U::noncash] + data[U::cash] + data[U::noncash2];
@@ -599,7 +601,7 @@ double ortax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   adjusted_gross_income(w, data, comnew, law, calc);
   w.fedtax = federal_tax(run, w, data, comnew, law, calc);
   calc.stded = standard_deduction(run, w, data, comnew, law, calc);
-  itemized_list(w, data, comnew, law);
+  itemized_list(run, w, data, comnew, law);
   calc.xitded = itemized_deductions(w, data, comnew, law);
   w.deduc = std::max(calc.xitded, calc.stded);
   calc.exemp = law <= 1982 ? kXmp(law) * comnew[F::exemps] : 0;

@@ -295,7 +295,7 @@ double state_tax_added_back(const SouthCarolina& s) {
     return min(tx, excess);
   }
   const double exc1 = excess;
-  const double exc2 = max(10000.0 / s.sep - d[U::proptax] - d[U::otheritem], 0.0);
+  const double exc2 = max(salt_cap(s.run, s.sep) - d[U::proptax] - d[U::otheritem], 0.0);
   const double exc3 = min(exc1, exc2);
   return min(d[U::sttax], exc3);
 }

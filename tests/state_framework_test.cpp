@@ -529,6 +529,75 @@ TEST(StateAdjust, StateTaxInsideTheFederalCap) {
   }
 }
 
+// The states that read the federal cap on taxes themselves read it as the
+// federal deduction applies it, the policy cap included. A single filer, 2019
+// (Minnesota also 2020): federal income 60000, mortgage interest 10000, state
+// income tax 12000, property tax 12000. The federal deduction holds 10000 +
+// the taxes up to the cap: 20000 under the cap 10000, 30000 under a policy cap
+// of 20000, 10000 when the policy allows no taxes (-1).
+// - Delaware, Minnesota and New York count the whole property tax and no
+//   state income tax, whatever the cap: 10000 + 12000 = 22000 (with the cap
+//   read as 10000 the policy cap 20000 gave 32000, the state income tax
+//   inside it kept).
+// - Nebraska takes out the state income tax up to the cap: 20000 - 10000 =
+//   10000; 30000 - 12000 = 18000; with the policy -1 the federal return
+//   takes the standard deduction and Nebraska itemizes only with it: 0.
+// - Oregon counts property and other taxes up to the cap: 10000 + 10000 =
+//   20000; 10000 + 12000 = 22000; 10000 + 0 = 10000.
+// - South Carolina adds back to federal taxable income the state income tax
+//   inside the capped taxes after property tax, at most the itemized
+//   deductions above the standard deduction 12200: cap 10000, none (60000 -
+//   20000 = 40000); policy cap 20000, min(12000, 30000 - 12200, 20000 -
+//   12000) = 8000 (60000 - 30000 + 8000 = 38000). With the policy -1 the
+//   federal return takes the standard deduction: nothing added back (60000 -
+//   12200).
+TEST(StateAdjust, StatesFollowThePolicyCapOnTaxes) {
+  struct Case {
+    const char* state;
+    StateRoutine routine;
+    int law;
+    double StateBlock::*member;
+    double want[3];  // under the cap 10000, the policy cap 20000, the policy -1
+  };
+  const std::vector<Case> cases = {
+      {"Delaware", detax, 2019, &StateBlock::xitded, {22000, 22000, 22000}},
+      {"Minnesota", mntax, 2019, &StateBlock::xitded, {22000, 22000, 22000}},
+      {"Minnesota", mntax, 2020, &StateBlock::xitded, {22000, 22000, 22000}},
+      {"New York", nytax, 2019, &StateBlock::xitded, {22000, 22000, 22000}},
+      {"Nebraska", netax, 2019, &StateBlock::xitded, {10000, 18000, 0}},
+      {"Oregon", ortax, 2019, &StateBlock::xitded, {20000, 22000, 10000}},
+      {"South Carolina", sctax, 2019, &StateBlock::taxinc, {40000, 38000, 60000 - 12200}},
+  };
+  const double saltcaps[3] = {0, 20000, -1};
+  const double taxes[3] = {10000, 20000, 0};  // the taxes the federal deduction holds
+  for (const Case& c : cases) {
+    for (int k = 0; k < 3; ++k) {
+      vorpel::Run run;
+      run.psubr.extnd[ext::saltcap] = saltcaps[k];
+      TaxUnit data;
+      data[U::mstat] = 1;
+      data[U::txp] = 1;
+      data[U::sttax] = 12000;
+      data[U::proptax] = 12000;
+      data[U::mortgage] = 10000;
+      const double deducp = 10000 + taxes[k];
+      const bool itemizes = deducp > 12200;
+      FedResult comnew;
+      comnew[F::agi] = 60000;
+      comnew[F::deducp] = deducp;
+      comnew[F::deduc] = deducp;
+      comnew[F::zbrst] = 12200;
+      comnew[F::zbr] = itemizes ? 0 : 12200;
+      comnew[F::cded] = itemizes ? 1 : 0;
+      comnew[F::taxinc] = 60000 - (itemizes ? deducp : 12200);
+      StateBlock calc;
+      testing::call_state(c.routine, run, data, comnew, c.law, calc);
+      EXPECT_DOUBLE_EQ(calc.*c.member, c.want[k])
+          << c.state << " " << c.law << ", cap " << saltcaps[k];
+    }
+  }
+}
+
 // The share left in a phase-out: 1 up to the low amount, 0 from the high
 // one, linear between.
 TEST(StateAdjust, PhaseOutShare) {
