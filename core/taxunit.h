@@ -124,7 +124,9 @@ enum class U : int {
   lifeexp = 144,  // lifetime learning education expenses; always 0: nothing writes it
   kghinc = 145,  // second Keogh-base earnings term; always 0: nothing writes it
   amtded = 153,  // deduction subtracted from AGI for AMT income; always 0: nothing writes it
-  addminsw = 155,  // switch for the 1977-1986 add-on minimum tax; always 0: nothing writes it
+  // switch for the 1979-1982 add-on minimum tax on the given preferences
+  // (1977 and 1978 charge it without one); always 0: nothing writes it
+  addminsw = 155,
   // amount taken out of adjustments in the Montana social security
   // worksheet; always 0: nothing writes it
   adjexcl = 156,

@@ -42,8 +42,9 @@ void year_parameters(const Law87Ctx& x, Law87Work& w) {
     w.exema = user::exem(lawyr);
     w.addstd = bbrack(w.nfile, lawyr) * w.blind;
     c[F::zbr] = bbrack(w.nfile, lawyr) * w.blind + user::zbrack(w.nfile, lawyr) / w.sepret;
-    // Real property taxes of non-itemizers (2008, 2009) and the other
-    // standard-deduction item (2009, 2010).
+    // Real property taxes of non-itemizers (2008, 2009), up to 500 per
+    // taxpayer (a dependent filer counts none, so he gets none), and the
+    // other standard-deduction item (2009, 2010).
     if (in(lawyr, 2008, 2009)) c[F::zbr] += min(d[U::proptax], 500 * d[U::txp]);
     if (in(lawyr, 2009, 2010) && d[U::othded] > 0) c[F::zbr] += d[U::othded];
     if (in(lawyr, 1991, 2012)) w.phasa = phas(lawyr);

@@ -198,14 +198,11 @@ void credit_rates(const Law87Ctx& x, Law87Work& w) {
 
     if (c[F::cded] > 0) {
       // Itemizers: the deductions that move with AGI, less the miscellaneous
-      // floor (no deduction for the AMT) and, outside 1989 to 1993, less the
-      // overall limitation.
-      if (lawyr <= 1988 || lawyr >= 1994)
-        ralm = (dagidw + w.ddeddw - S(0.02f) * c[F::pmisc] * dagidw -
-                dagidw * (S(0.4f) * w.pded2 + S(0.03f) * c[F::pded] + kPded30 * w.pded1)) *
-               almrat * 100 * coeff;
-      else
-        ralm = (dagidw + w.ddeddw - S(0.02f) * c[F::pmisc] * dagidw) * almrat * 100 * coeff;
+      // floor (no deduction for the AMT) and less the overall limitation,
+      // which does not apply in the AMT.
+      ralm = (dagidw + w.ddeddw - S(0.02f) * c[F::pmisc] * dagidw -
+              dagidw * (S(0.4f) * w.pded2 + S(0.03f) * c[F::pded] + kPded30 * w.pded1)) *
+             almrat * 100 * coeff;
       // The AMT medical floor is 10 percent, the regular one 7.5.
       if (c[F::pdical] == 1) {
         if (c[F::edical] > S(0.025f) * w.agix)

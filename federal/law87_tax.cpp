@@ -201,7 +201,8 @@ void amt_income(const Law87Ctx& x, Law87Work& w) {
         addprf = w.sttax - stref + taxpref;
       }
       if (lawyr <= 2012 || (in(lawyr, 2013, 2016) && data[U::nold] > 0)) addprf += medical_addback;
-      if (in(lawyr, 1991, 1992)) addprf += c[F::dedphs];
+      // The overall limitation of itemized deductions does not apply in the
+      // AMT: AMT income starts from the deductions before it (deducp).
       alminy = std::max(0.0, agi - c[F::deducp] + prfded + addprf);
       if (ided == -1 && c[F::deducp] == 0) alminy = std::max(0.0, agi - amtded + prfded + addprf);
     }

@@ -138,7 +138,7 @@ TEST(Header, UnknownNameStops901) {
       {"vorpelid,pwagespwagespwages", "'pwagespwagespwages' is not a vorpel32 input variable."},
       {std::string("year,\x1b[31mna\0me\\\x07", 17),
        "'\\x1b[31mna\\x00me\\x5c\\x07' is not a vorpel32 input variable."},
-      {"year " + std::string(45, 'n'), "'" + std::string(40, 'n') + "'... is not a vorpel32 input variable."},
+      {"year " + std::string(45, 'n'), std::string(1, '\'').append(40, 'n') + "'... is not a vorpel32 input variable."},
   };
   for (const auto& c : cases) {
     const Header h = header(c.line + "\n");

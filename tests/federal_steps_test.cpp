@@ -208,10 +208,10 @@ TEST(FederalSteps, HouseholdIncomeCountsEitherSpousesServiceIncome) {
 // itemized 39595. AGI before the compensation 1030.001; half of AGI and
 // compensation above 20000 is taxed: 192650.0005, AGI 193680.0015, taxable
 // (with the zero bracket) 193680.0015 - 37295 - 1000 = 155385.0015 at 70
-// percent above 108300: 55697 + 0.7 x 47085.0015 = 88656.50. A cent more of wages adds 1.5 cents of AGI: 0.7 x 1.5 = 105
-// percent, above 100, so the rate is taken again with a cent less; wages of
-// -0.01 then allow no IRA deduction (it used to turn negative and cancel
-// the cent): 105 again.
+// percent above 108300: 55697 + 0.7 x 47085.0015 = 88656.50. A cent more of
+// wages adds 1.5 cents of AGI: 0.7 x 1.5 = 105 percent, above 100, so the
+// rate is taken again with a cent less; wages of -0.01 then allow no IRA
+// deduction (it used to turn negative and cancel the cent): 105 again.
 TEST(FederalSteps, MarginalRateWithTheIncrementSubtracted) {
   const auto rows = run_records(
       "vorpelid,year,mstat,page,dividends,intrec,otherprop,rentpaid,otheritem,mortgage,scorp,ui",

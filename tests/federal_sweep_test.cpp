@@ -4,9 +4,9 @@
 // record of level 2): input filing statuses 1, 2, 6 and 33, no and two
 // dependents (so single, head of household, joint and separate returns),
 // wages on a coarse grid from 0 to 2 million, with and without itemized
-// deductions and capital gains or losses. No record may fault, raise an invalid operation or
-// a division by zero, or write a value that is not finite; the federal
-// marginal rate stays inside the clamp.
+// deductions and capital gains or losses. No record may fault, raise an
+// invalid operation or a division by zero, or write a value that is not
+// finite; the federal marginal rate stays inside the clamp.
 #include <gtest/gtest.h>
 
 #include <algorithm>

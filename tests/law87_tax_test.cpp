@@ -722,6 +722,26 @@ TEST(Law87TaxWhole, MinimumTaxCharged1987To1999) {
     EXPECT_NEAR(c[F::tax], k.tax, 1e-6);
   }
 
+  // The overall limitation of itemized deductions does not apply in the
+  // AMT. Single, wages 150000, property tax 60000: the limitation takes 3
+  // percent of AGI above 100000 (1991) or 105250 (1992), 1500 or 1342.50,
+  // but AMT income stays 150000 (the taxes come back, the limitation does
+  // not); exemption 30000 - 0.25 x (150000 - 112500) = 20625; 0.24 x 129375
+  // = 31050 in both years.
+  for (const int year : {1991, 1992}) {
+    SCOPED_TRACE(year);
+    vorpel::Run run;
+    TaxUnit d = law87_test::unit(1, 1, 0, 150000);
+    d[U::ided] = -1;
+    d[U::proptax] = 60000;
+    const FedResult& c = law87_test::calc(run, d, year);
+    EXPECT_NEAR(c[F::dedphs], year == 1991 ? 1500 : 1342.5, 1e-3);
+    EXPECT_EQ(c[F::alminy], 150000);
+    EXPECT_NEAR(c[F::alminc], 129375, 1e-9);
+    EXPECT_NEAR(c[F::taxbca], 31050, 1e-6);
+    EXPECT_NEAR(c[F::tax], 31050, 1e-6);
+  }
+
   // 1991 joint, wages 60000 and 40000, two children under 13, care expenses
   // 4800: care credit 20 percent (AGI above 28000) = 960 (20 x 0.01s x 4800
   // = 959.9999785). Four exemptions of 2150 = 8600; AMT income 100000 for an
