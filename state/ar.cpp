@@ -82,17 +82,14 @@ void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, Arkansa
   // Alimony does not enter Arkansas income before 1983.
   if (w.law <= 1982) calc.agi = calc.agi + (data[U::alimpaid] - data[U::alimrec]);
 
-  // Pension exclusion.
+  // Retirement exclusion, at any age: from 1984 an amount per person of the
+  // return (a dependent filer is one), from 1985 also of disability pay.
   const double pnsion = data[U::othpens] + data[U::pensions];
   const double pendis = w.law <= 2017 ? comnew[F::disab] + pnsion : pnsion;
-  const double txp = data[U::txp];
+  const double persons = data[U::txp] + data[U::depfiler];
   if (w.law == 1983) calc.agi = calc.agi - std::min(1000.0, pnsion);
-  if (w.law == 1984) calc.agi = calc.agi - std::min(2000 * txp, pnsion);
-  if (in(w.law, 1985, 1989)) calc.agi = calc.agi - std::min(6000 * txp, pendis);
-  if (w.law >= 1990) {
-    const double penexc = std::min(pendis, 6000 * data[U::nold]);
-    calc.agi = calc.agi - penexc;
-  }
+  if (w.law == 1984) calc.agi = calc.agi - std::min(2000 * persons, pnsion);
+  if (w.law >= 1985) calc.agi = calc.agi - std::min(6000 * persons, pendis);
 }
 
 // Standard and itemized deductions and taxable income.

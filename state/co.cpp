@@ -39,10 +39,15 @@ constexpr YearTable<1977, 1986> surtax("surtax", {
     {1982, 1986, 1.0},
 });
 
-// Pension exclusion of the aged, per taxpayer.
-constexpr YearTable<1977, 2021> pnsion("pnsion", {
-    {1977, 1977, 3000}, {1978, 1978, 4000}, {1979, 1981, 5000}, {1982, 1999, 20000},
-    {2000, 2021, 24000},
+// Pension exclusion per taxpayer: the limit from age 55, and the limit from
+// 65 (larger from 2000).
+struct PensionLimits {
+  double from55;
+  double from65;
+};
+constexpr YearTable<1977, 2021, PensionLimits> pnsion("pnsion", {
+    {1977, 1977, {3000, 3000}},   {1978, 1978, {4000, 4000}},   {1979, 1981, {5000, 5000}},
+    {1982, 1999, {20000, 20000}}, {2000, 2021, {20000, 24000}},
 });
 
 // Joint returns 2000 to 2002: the amount against which the marriage penalty
@@ -160,9 +165,28 @@ struct Colorado {
   double foodcr = 0, encr = 0, itc = 0, propcr = 0, fuelcr = 0, cr = 0;
 };
 
+// The pension exclusion limit of one taxpayer of a whole age: none under 55.
+double pension_limit(int law, double age) {
+  const PensionLimits& p = pnsion(law);
+  if (age >= 65) return p.from65;
+  if (age >= 55) return p.from55;
+  return 0;
+}
+
+// Pensions, annuities and taxable social security excluded, up to the limits
+// of the taxpayers by their ages. The input does not say whose the pensions
+// are: a couple's are set against the two limits together.
+double pension_exclusion(const Colorado& a) {
+  const TaxUnit& d = a.data;
+  double limit = 0;
+  if (a.txp >= 1) limit = limit + pension_limit(a.law, std::trunc(d[U::agemax]));
+  if (a.txp >= 2) limit = limit + pension_limit(a.law, std::trunc(d[U::agemin]));
+  return twn(a.run, d[U::othpens] + d[U::pensions] + a.comnew[F::ssagi], 0, limit);
+}
+
 // ---- law years 1977 to 1986
 
-// Colorado adjusted gross income, with the pension exclusion of the aged.
+// Colorado adjusted gross income, with the pension exclusion.
 void income_to_1986(Colorado& a) {
   const TaxUnit& d = a.data;
   const FedResult& c = a.comnew;
@@ -177,9 +201,7 @@ void income_to_1986(Colorado& a) {
     agi = agi - twn(a.run, d[U::intrec], 0, 200 * a.txp);
     agi = agi - twn(a.run, d[U::dividends], 0, 200 * a.txp);
   }
-  if (d[U::nold] > 0) {
-    agi = agi - twn(a.run, d[U::othpens] + d[U::pensions] + c[F::ssagi], 0, pnsion(law) * a.txp);
-  }
+  agi = agi - pension_exclusion(a);
 }
 
 // The federal tax, in proportion of Colorado to federal income.
@@ -260,9 +282,7 @@ void taxable_income_from_1987(Colorado& a) {
     if (law >= 2018) added = min(added, sttax_within_cap(a.run, d, a.sep));
     taxinc = taxinc + added;
   }
-  const double penexc =
-      twn(a.run, d[U::othpens] + d[U::pensions] + c[F::ssagi], 0, pnsion(law) * a.txp);
-  if (d[U::nold] > 0) taxinc = max(taxinc - penexc, 0.0);
+  taxinc = max(taxinc - pension_exclusion(a), 0.0);
   // Joint returns 2000 to 2002: the marriage penalty of the standard
   // deduction, and from 2001 the additions of the aged and blind. Each is a
   // subtraction: a federal standard deduction above the amount adds nothing.

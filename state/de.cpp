@@ -8,6 +8,7 @@
 // the federal earned income credit.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "core/year_table.h"
@@ -98,7 +99,7 @@ static_assert(tops77_rise());
 static_assert(tops_rise(tab98) && tops_rise(tab99) && tops_rise(tab00) && tops_rise(tab10) &&
               tops_rise(tab12) && tops_rise(tab14));
 
-// Pension exclusion of an aged person.
+// Pension exclusion of a person 60 or over.
 constexpr YearTable<1977, 2021> pns("pns", {
     {1977, 1998, 3000},
     {1999, 1999, 5000},
@@ -176,25 +177,33 @@ void adjusted_gross_income(const De& w, const TaxUnit& data, const FedResult& co
   calc.agi = comnew[F::agi] - comnew[F::ssagi] - data[U::stref];
   if (w.law == 2021) calc.agi = calc.agi - data[U::ui];
 
-  const double nold = data[U::nold];
+  // Persons 60 or over: the older taxpayer (also a dependent filer), and the
+  // younger of a couple.
+  const bool couple = data[U::txp] > 1;
+  const int n60 = (std::trunc(data[U::agemax]) >= 60 ? 1 : 0) +
+                  (couple && std::trunc(data[U::agemin]) >= 60 ? 1 : 0);
   const double penson = data[U::pensions] + data[U::othpens];
   const double investment = data[U::dividends] + data[U::intrec] +
                             std::max(0.0, comnew[F::capgn]) + std::max(0.0, data[U::rent]);
   double penexc = 0;
-  if (nold < 1) {
+  if (n60 == 0) {
     penexc = std::min(2000 * data[U::txp], penson);
-  } else if (nold == 1) {
-    // The aged person's exclusion on pensions and half the investment
-    // income; on a joint return the other spouse keeps his own up to 2000
-    // of pensions.
-    const double other = data[U::txp] > 1 ? std::min(2000.0, penson) : 0.0;
-    penexc = std::min(pns(w.law) + other, penson + 0.5 * investment);
+  } else if (n60 == 1) {
+    // The exclusion of the person 60 or over takes pensions and eligible
+    // retirement income (interest, dividends, gains, rents): all of the
+    // unit's alone, half of a couple's, the other half being the other
+    // spouse's, who keeps his own exclusion up to 2000 of pensions.
+    const double other = couple ? std::min(2000.0, penson) : 0.0;
+    const double share = couple ? 0.5 : 1.0;
+    penexc = std::min(pns(w.law) + other, penson + share * investment);
   } else {
     penexc = std::min(2 * pns(w.law), penson + investment);
   }
   penexc = std::max(0.0, penexc);
   calc.agi = calc.agi - penexc;
 
+  // Persons 65 or over of low income and earnings.
+  const double nold = data[U::nold];
   if (w.law >= 1984 && nold > 0 && 2500 * nold > comnew[F::earny] && 10000 * nold >= calc.agi) {
     calc.agi = calc.agi - 2000 * nold;
   }

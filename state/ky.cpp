@@ -160,6 +160,9 @@ struct Kentucky {
   double gcred = 0;     // personal credits
 };
 
+// The persons filing: the taxpayers, or one dependent filer.
+double filers(const TaxUnit& data) { return data[U::txp] + data[U::depfiler]; }
+
 void setup(Run& run, const TaxUnit& data, const FedResult& comnew, Kentucky& k) {
   // The federal tax deducted leaves out the self-employment tax and the
   // minimum tax; from 1987 the federal tax holds the whole minimum tax.
@@ -224,7 +227,7 @@ double child_care_deduction(const TaxUnit& data, const FedResult& comnew, const 
 
 void deductions(const TaxUnit& data, const FedResult& comnew, Kentucky& k, StateBlock& calc) {
   const int law = k.law;
-  calc.stded = data[U::txp] * ded(law);
+  calc.stded = filers(data) * ded(law);
   if (in(law, 1982, 1986)) {
     const Charity& c = ch(law);
     calc.stded = calc.stded + std::min(c.share * (data[U::noncash] + data[U::cash]), c.ceiling);
@@ -291,10 +294,10 @@ void personal_credits(const TaxUnit& data, Kentucky& k) {
   const double txp = data[U::txp];
   const double depx = data[U::depx];
   const double aged_blind = data[U::blnd] + data[U::nold];
-  if (law <= 2003) {
+  if (law <= 2004) {
     k.gcred = 20 * std::trunc(txp + depx + 2 * (data[U::nold] + data[U::blnd]));
   } else if (law <= 2013) {
-    k.gcred = 0;
+    k.gcred = 40 * aged_blind;
   } else if (law <= 2017) {
     k.gcred = 40 * aged_blind + 10 * (depx + txp);
   } else {
@@ -312,14 +315,13 @@ double low_income_credit(const Kentucky& k, const StateBlock& calc) {
 }
 
 // Family size credit from 2005: a share of the tax that falls with income
-// relative to the poverty level of the family size (the unit's taxpayers,
-// dependents and aged taxpayers, at most 4); in 2019-2020 also the gap
-// amount. Both reduce the tax to 0 at most.
+// relative to the poverty level of the family size (the unit's persons, at
+// most 4); in 2019-2020 also the gap amount. Both reduce the tax to 0 at
+// most.
 void family_size_credit(Run& run, const TaxUnit& data, const FedResult& comnew, Kentucky& k,
                         StateBlock& calc) {
   const int law = k.law;
-  const int num =
-      static_cast<int>(std::min(data[U::depx] + data[U::txp] + data[U::nold], 4.0));
+  const int num = static_cast<int>(std::min(data[U::depx] + filers(data), 4.0));
   const double modagi = std::max(comnew[F::agi], calc.agi);
   double perc = 0;
   switch (num) {

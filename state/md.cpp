@@ -105,9 +105,9 @@ constexpr YearTable<1997, 2021, Poverty> poverty("pov1/pov2", {
 
 // Exemption per person from 2008 by federal adjusted gross income: the
 // income above which a band begins for single and separate returns and for
-// the others, and the amount per person in 2008-2011 and in 2012-2021.
-// kNoExemption: the whole exemption is 0.
-constexpr double kNoExemption = -1;
+// the others, and the amount per person in 2008-2011 and in 2012-2021. The
+// bands reach the personal and dependent exemptions only, not the
+// additional ones of the aged and blind.
 struct ExemptionBand {
   double above_single;
   double above_other;
@@ -117,8 +117,8 @@ struct ExemptionBand {
 constexpr ExemptionBand exemption_bands[] = {
     {100000, 150000, 2400, 1600},
     {125000, 175000, 1800, 800},
-    {150000, 200000, 1200, kNoExemption},
-    {200000, 250000, 600, kNoExemption},
+    {150000, 200000, 1200, 0},
+    {200000, 250000, 600, 0},
 };
 
 // Bracket tables (top, rate in percent). The schedule of 1977-1991 is also
@@ -305,8 +305,8 @@ void itemized_deductions(const Run& run, const TaxUnit& data, const FedResult& c
   m.deduc = std::max(calc.stded, calc.xitded);
 }
 
-// The exemption per person from 2008: the full amount, a reduced one, or
-// kNoExemption, by federal adjusted gross income.
+// The exemption per person from 2008: the full amount or a reduced one (none
+// at all from 2012 at the highest incomes), by federal adjusted gross income.
 double exemption_per_person(const FedResult& comnew, const Maryland& m) {
   const bool single = m.mst == 1 || m.mst == 3 || m.mst == 6;
   double per = xmp(m.law);
@@ -332,8 +332,7 @@ void exemptions(const TaxUnit& data, const FedResult& comnew, const Maryland& m,
   } else if (data[U::depfiler] >= 1) {
     calc.exemp = 0;
   } else {
-    const double per = exemption_per_person(comnew, m);
-    calc.exemp = per == kNoExemption ? 0 : per * persons + blage;
+    calc.exemp = exemption_per_person(comnew, m) * persons + blage;
   }
 }
 

@@ -317,21 +317,20 @@ void tax(Run& run, Mo& w, const TaxUnit& data, StateBlock& calc) {
 
 // Property tax credit of aged households: the property tax plus a fifth of
 // the rent (capped), in full up to a base income, above it less 1/16 of one
-// percent of household income for each band of income above the base.
+// percent of household income for each band of income above the base. From
+// 2008 a household that owned and occupied its home the whole year (property
+// tax and no rent) has its own income limit, bands and cap; one that paid
+// rent, also if it owned its home part of the year, has the renters'.
 double property_tax_credit(const Mo& w, const TaxUnit& data) {
   const int law = w.law;
   const double proptax = data[U::proptax];
   const double rentpaid = data[U::rentpaid];
+  const bool owner_all_year = law >= 2008 && proptax > 0 && !(rentpaid > 0);
   double hy1 = data[U::hy];
   if (w.mst == 2) {
-    if (law <= 2007) {
+    if (law <= 2007 || rentpaid > 0) {
       hy1 = std::max(hy1 - addm(law), 0.0);
-    } else if (rentpaid > 0) {
-      // One subtraction: the renter's, also for a couple that paid rent and
-      // owned its home only part of the year.
-      hy1 = std::max(hy1 - addm(law), 0.0);
-    } else if (proptax > 0) {
-      // A couple that owned and occupied its home the whole year.
+    } else if (owner_all_year) {
       hy1 = std::max(hy1 - 4000, 0.0);
     }
   }
@@ -349,15 +348,14 @@ double property_tax_credit(const Mo& w, const TaxUnit& data) {
   }
   double ymax1 = ymax(law);
   double pmax1 = pmax(law);
-  if (law >= 2008 && proptax > 0) {
+  if (owner_all_year) {
     ymax1 = 30000;
     pmax1 = 1100;
     number = 54;
   }
-  const double ptax = std::min(S(0.2f) * rentpaid + proptax, pmax(law));
-  if (!(data[U::nold] > 0 && hy1 < ymax1 && ptax > 0)) return 0;
   // The credit starts from the tax paid, within the largest credit.
-  const double a = std::min(ptax, pmax1);
+  const double a = std::min(S(0.2f) * rentpaid + proptax, pmax1);
+  if (!(data[U::nold] > 0 && hy1 < ymax1 && a > 0)) return 0;
   if (hy1 <= base) return a;
   // Band k = 0, 1, ... of width step above the base; the last band reaches
   // the income limit.

@@ -22,6 +22,19 @@ constexpr YearTable<2016, 2021> rate("tntax rate", {
     {2021, 2021, 0},
 });
 
+// Household income below which an aged unit pays no tax, 1986 to 2020: other
+// filers, married couples filing jointly.
+struct AgedLimit {
+  double other;
+  double joint;
+};
+constexpr YearTable<1986, 2020, AgedLimit> aged_limit("tntax aged limit", {
+    {1986, 1999, {9000, 15000}},
+    {2000, 2011, {16200, 27000}},
+    {2012, 2012, {26200, 37000}},
+    {2013, 2020, {33000, 59000}},
+});
+
 // 1977 to 1985: the whole interest and dividends, no exemption.
 double tax_1977(const TaxUnit& data, int mst, StateBlock& calc) {
   calc.taxinc = data[U::intrec] + data[U::dividends];
@@ -45,8 +58,8 @@ double tax_1986(const TaxUnit& data, int law, int mst, StateBlock& calc) {
   }
   const double statax = calc.rt * calc.taxinc;
   if (data[U::nold] > 0) {
-    const double line = law <= 1999 ? (mst == 2 ? 15000 : 9000) : (mst == 2 ? 27000 : 16200);
-    if (data[U::hy] < line) return 0;
+    const AgedLimit& l = aged_limit(law);
+    if (data[U::hy] < (mst == 2 ? l.joint : l.other)) return 0;
   }
   if (mst != 2 && blnd > 0) return 0;
   if (mst == 2 && blnd >= 2) return 0;

@@ -7,6 +7,7 @@
 // less a taxpayer credit of 6 percent of exemptions and deductions, phased
 // out above an indexed base, and a retirement credit.
 #include <algorithm>
+#include <cmath>
 
 #include "core/arith.h"
 #include "core/year_table.h"
@@ -248,6 +249,27 @@ double graduated_tax(Run& run, const TaxUnit& data, const FedResult& comnew, Uta
   return u.statax;
 }
 
+// From 2008: the retirement credit, 450 for each taxpayer 65 or over; to
+// 2017 also, for each taxpayer under 65 born before 1953 (the tax year less
+// his age), 6 percent of eligible retirement income (pensions and
+// annuities) up to 288. The input does not say whose the pensions are: a
+// couple's count for both such spouses together, up to 288 each. The sum
+// falls by 2.5 percent of income above a start.
+double retirement_credit(const TaxUnit& data, const Utah& u, const StateBlock& calc) {
+  // Taxpayers under 65 born before 1953: the older taxpayer (also a
+  // dependent filer, as in the count of the aged) and the younger of a couple.
+  double younger = 0;
+  if (u.law <= 2017) {
+    const auto qualifies = [&](double age) { return age < 65 && u.law - age < 1953; };
+    if (qualifies(std::trunc(data[U::agemax]))) younger = younger + 1;
+    if (data[U::txp] >= 2 && qualifies(std::trunc(data[U::agemin]))) younger = younger + 1;
+  }
+  const double pensions = max(data[U::othpens] + data[U::pensions], 0.0);
+  const double credit = 450 * data[U::nold] + min(S(0.06f) * pensions, 288 * younger);
+  const double start = u.mst == 1 ? 25000 : 32000 / u.sep;
+  return max(credit - S(0.025f) * max(calc.agi - start, 0.0), 0.0);
+}
+
 // From 2008: the flat tax less the taxpayer credit and the retirement credit.
 double flat_tax(const Run& run, const TaxUnit& data, const FedResult& comnew, Utah& u,
                 StateBlock& calc) {
@@ -273,11 +295,7 @@ double flat_tax(const Run& run, const TaxUnit& data, const FedResult& comnew, Ut
   const double credtx =
       max(S(0.06f) * (calc.exemp + u.deduc) - S(0.013f) * max(calc.taxinc - ded, 0.0), 0.0);
 
-  double retcrd = 0;
-  if (data[U::nold] > 0) {
-    const double start = u.mst == 1 ? 25000 : 32000 / u.sep;
-    retcrd = max(450 * data[U::nold] - S(0.025f) * max(calc.agi - start, 0.0), 0.0);
-  }
+  const double retcrd = retirement_credit(data, u, calc);
   calc.credit = credtx + retcrd;
   u.statax = max(u.statax - calc.credit, 0.0);
   return u.statax;

@@ -68,9 +68,15 @@ TEST(Arkansas, AdjustedGrossIncome) {
       {"2015 cap", 2015, 1, 0, {{U::ltcg, 30000000}}, {{F::capgn, 30000000}}, 10000000},
       // 0.7 x 30000000 = 21000000, no cap in 2013.
       {"2013 no cap", 2013, 1, 0, {{U::ltcg, 30000000}}, {{F::capgn, 30000000}}, 21000000},
-      // 1995, aged: pension 9000 less min(9000, 6000 x 1) = 3000.
+      // The retirement exclusion has no age test: 1995, pension 9000 less
+      // min(9000, 6000 x 1) = 3000 at 65 and under 65 alike.
       {"1995 aged pension", 1995, 1, 0, {{U::pensions, 9000}, {U::nold, 1}}, {}, 3000},
-      {"1995 pension under 65", 1995, 1, 0, {{U::pensions, 9000}}, {}, 9000},
+      {"1995 pension under 65", 1995, 1, 0, {{U::pensions, 9000}}, {}, 3000},
+      // A couple under 65: 15000 - min(15000, 6000 x 2) = 3000.
+      {"2019 couple under 65", 2019, 2, 0, {{U::pensions, 15000}}, {}, 3000},
+      // A dependent filer (no taxpayer counted) is one person: 9000 - 6000.
+      {"2019 dependent filer", 2019, 1, 0, {{U::pensions, 9000}, {U::txp, 0}, {U::depfiler, 1}},
+       {}, 3000},
       // 1983: 3000 - min(1000, 3000) = 2000.
       {"1983 pension", 1983, 1, 0, {{U::pensions, 3000}}, {}, 2000},
       // 1984 joint: 5000 - min(2000 x 2, 5000) = 1000.
@@ -462,6 +468,22 @@ TEST(Arkansas, EndToEnd) {
   EXPECT_EQ(f[2], "4");
   EXPECT_EQ(f[4], "2082.15");
   EXPECT_EQ(f[7], "6.00");
+}
+
+// 2019 single of 60 with pensions 20000 through the whole program: income
+// 20000.001 (the mapping adds 0.001 of dividends) less the retirement
+// exclusion 6000 at any age: 14000.001; standard deduction 2200, taxable
+// 11800.001 in row 3: 3% of it less 182.97 = 171.03003; the low-income table
+// gives less, 25 + 0.0692s x (14000.001 - 12492) = 129.35367; less the
+// personal credit 26: 103.35.
+TEST(Arkansas, RetireeOf60EndToEnd) {
+  auto e = testing::run_text(
+      "vorpelid year state mstat page pensions idtl\n1 2019 4 1 60 20000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[4], "103.35");
+  EXPECT_EQ(f[31], "14000.00");  // state income
 }
 
 }  // namespace

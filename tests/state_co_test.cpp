@@ -75,7 +75,8 @@ TEST(StateColorado, FlatTaxFrom1987) {
       // a subtraction of 0 (it used to add the 250); the aged 900 x 2 come
       // off: 18200; gifts above 500: 300 off: 17900.
       {"2002 joint aged: pensions, marriage penalty, gifts", 2002,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::pensions, 30000}},
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::agemax, 70}, {U::agemin, 68},
+        {U::pensions, 30000}},
        {{F::agi, 80000}, {F::taxinc, 50000}, {F::zbr, 9650}, {F::char_, 800}},
        17900 * S(0.0463f),
        {.taxinc = 17900}},
@@ -112,6 +113,59 @@ TEST(StateColorado, FlatTaxFrom1987) {
        {.taxinc = 39200, .credit = 514.08}},
   };
   testing::run_state_cases(cotax, cases);
+}
+
+// The pension exclusion by age: each taxpayer's limit is 20000 from 55 to
+// 64, from 2000 24000 at 65 or over (20000 before), none under 55; a
+// couple's pensions and taxable benefits are set against the sum of the two
+// limits. Federal taxable income 50000 in each case.
+TEST(StateColorado, PensionExclusionByAge) {
+  struct Case {
+    const char* name;
+    int law;
+    double mstat, txp, older, younger, pensions, ssagi;
+    double taxinc;
+  };
+  const std::vector<Case> cases = {
+      // 60: 50000 - min(30000, 20000) = 30000.
+      {"2019 single 60", 2019, 1, 1, 60, 0, 30000, 0, 30000},
+      // 64 and 65: 20000 and 24000.
+      {"2019 single 64", 2019, 1, 1, 64, 0, 30000, 0, 30000},
+      {"2019 single 65", 2019, 1, 1, 65, 0, 30000, 0, 26000},
+      // 54: nothing; 55: 20000.
+      {"2019 single 54", 2019, 1, 1, 54, 0, 30000, 0, 50000},
+      {"2019 single 55", 2019, 1, 1, 55, 0, 30000, 0, 30000},
+      // Pensions 8000 and taxable benefits 4000, below the limit: 50000 -
+      // 12000.
+      {"2019 single 60, benefits", 2019, 1, 1, 60, 0, 8000, 4000, 38000},
+      // Before 2000 20000 from 55, also at 70.
+      {"1995 single 70", 1995, 1, 1, 70, 0, 30000, 0, 30000},
+      {"1995 single 56", 1995, 1, 1, 56, 0, 30000, 0, 30000},
+      // Couple of 70 and 60: 24000 + 20000 = 44000 of the pensions 50000.
+      {"2019 joint 70 and 60", 2019, 2, 2, 70, 60, 50000, 0, 6000},
+      // Couple of 70 and 50: only the older spouse's 24000.
+      {"2019 joint 70 and 50", 2019, 2, 2, 70, 50, 50000, 0, 26000},
+      // Couple under 55: nothing.
+      {"2019 joint 54 and 50", 2019, 2, 2, 54, 50, 50000, 0, 50000},
+      // A dependent filer (no taxpayer counted) of 70: nothing.
+      {"2019 dependent filer 70", 2019, 1, 0, 70, 0, 30000, 0, 50000},
+  };
+  for (const Case& c : cases) {
+    TaxUnit d;
+    d[U::mstat] = c.mstat;
+    d[U::txp] = c.txp;
+    d[U::agemax] = c.older;
+    d[U::agemin] = c.younger;
+    d[U::nold] = (c.older >= 65 ? 1 : 0) + (c.younger >= 65 ? 1 : 0);
+    d[U::pensions] = c.pensions;
+    FedResult f;
+    f[F::agi] = 100000;
+    f[F::taxinc] = 50000;
+    f[F::ssagi] = c.ssagi;
+    const testing::StateCall r = testing::call_state(cotax, d, f, c.law);
+    EXPECT_DOUBLE_EQ(r.calc.taxinc, c.taxinc) << c.name;
+    EXPECT_EQ(r.out + r.err, "") << c.name;
+  }
 }
 
 TEST(StateColorado, RefundsAndRefundableCredits) {
@@ -164,7 +218,8 @@ TEST(StateColorado, OwnTaxTo1986) {
       // 1415.291 x (3 + 3.5 + 4)% + (5512.0476333 - 4245.873) x 4.5% =
       // 205.5834135. No credit: household income above 7500.
       {"1985 pension exclusion capped per taxpayer", 1985,
-       {{U::mstat, 4}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 30000}, {U::hy, 30000}},
+       {{U::mstat, 4}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 66}, {U::pensions, 30000},
+        {U::hy, 30000}},
        {{F::agi, 30000}, {F::taxbc, 2000}, {F::exemps, 2}},
        205.58341349999995,
        {.agi = 10000, .exemp = 2405.9947, .stded = 1415.291, .xitded = 49,
@@ -324,6 +379,22 @@ TEST(StateColorado, JointReturnThroughTheProgram) {
   EXPECT_EQ(f[35], "35600.00");  // taxable income
   EXPECT_EQ(f[39], ".00");       // credits
   EXPECT_EQ(f[40], "4.50");      // rate
+}
+
+// 2019 single of 60 with pensions 30000, through the whole program:
+// federal AGI 30000.001 (the mapping adds 0.001 of dividends), standard
+// deduction 12200, taxable 17800.001. Colorado subtracts the pensions up to
+// 20000 (55 to 64): taxable income 0, no tax (17800.001 x 4.5s = 801.00
+// without the exclusion).
+TEST(StateColorado, RetireeOf60ThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page pensions idtl\n"
+      "1 2019 6 1 60 30000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[4], ".00");   // state tax
+  EXPECT_EQ(f[35], ".00");  // taxable income
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ namespace {
 struct Unit {
   int law = 2015;
   double mstat = 1, txp = 1, nold = 0, exemps = 1;
+  // Ages of the older and the younger taxpayer; -1: 65 for each person nold
+  // counts, else 0.
+  double older = -1, younger = -1;
   double agi = 0;  // federal AGI
   double pwages = 0, swages = 0;
   double ssagi = 0, stref = 0, ui = 0;
@@ -40,6 +43,8 @@ Result run_de(const Unit& u) {
   d[U::ided] = u.ided;
   d[U::txp] = u.txp;
   d[U::nold] = u.nold;
+  d[U::agemax] = u.older >= 0 ? u.older : (u.nold >= 1 ? 65 : 0);
+  d[U::agemin] = u.younger >= 0 ? u.younger : (u.nold >= 2 ? 65 : 0);
   d[U::pwages] = u.pwages;
   d[U::swages] = u.swages;
   d[U::wages] = u.pwages + u.swages;
@@ -82,17 +87,32 @@ TEST(DeAdjustedGrossIncome, ExclusionsOfBenefitsPensionsAndTheAged) {
       {"benefits and refund", {.agi = 50000, .ssagi = 5000, .stref = 1000}, 44000},
       {"2021 unemployment", {.law = 2021, .agi = 50000, .ui = 3000}, 47000},
       {"2020 unemployment stays", {.law = 2020, .agi = 50000, .ui = 3000}, 50000},
-      // No aged person: at most 2000 of pensions per taxpayer.
+      // No one 60 or over: at most 2000 of pensions per taxpayer.
       {"pension, one taxpayer", {.agi = 50000, .pensions = 5000}, 48000},
       {"pension, two taxpayers", {.mstat = 2, .txp = 2, .agi = 50000, .pensions = 5000}, 46000},
-      // One aged: 5000 + 0.5 x (10000 + 4000 + 2000 + 0, the rental loss
-      // counting as 0) = 13000, capped at pns 12500.
+      {"pension, 59", {.older = 59, .agi = 50000, .pensions = 20000}, 48000},
+      // 60 (not yet 65): the larger exclusion, 12500 of the pensions 20000.
+      {"pension, 60", {.older = 60, .agi = 50000, .pensions = 20000}, 37500},
+      // A single filer of 62 counts all of the investment income in it:
+      // 5000 + 4000 + 2000 = 11000 (half of it, 8000, before).
+      {"62, all the interest", {.older = 62, .agi = 50000, .pensions = 5000, .dividends = 4000,
+                               .intrec = 2000}, 39000},
+      // A couple of 62 and 58: the older spouse's 12500 with half of the
+      // interest 10000, the other spouse's own 2000 of pensions: min(12500 +
+      // 2000, 8000 + 5000) = 13000.
+      {"couple 62 and 58", {.mstat = 2, .txp = 2, .older = 62, .younger = 58, .agi = 50000,
+                            .pensions = 8000, .intrec = 10000}, 37000},
+      // Both 60 or over: all of it up to 2 x 12500: 8000 + 10000.
+      {"couple 62 and 60", {.mstat = 2, .txp = 2, .older = 62, .younger = 60, .agi = 50000,
+                            .pensions = 8000, .intrec = 10000}, 32000},
+      // One aged single filer: 5000 + 10000 + 4000 + 2000 + 0 (the rental
+      // loss counting as 0) = 21000, capped at pns 12500.
       {"one aged, capped",
        {.nold = 1, .agi = 50000, .pensions = 5000, .dividends = 10000, .intrec = 4000,
         .capgn = 2000, .rent = -1000}, 37500},
-      // 5000 + 0.5 x 4000 = 7000.
-      {"one aged, half the dividends",
-       {.nold = 1, .agi = 50000, .pensions = 5000, .dividends = 4000}, 43000},
+      // 5000 + 4000 = 9000: all the dividends of a single filer.
+      {"one aged, all the dividends",
+       {.nold = 1, .agi = 50000, .pensions = 5000, .dividends = 4000}, 41000},
       // Two aged: 5000 + 10000 + 4000 + 2000 + 1000 = 22000 below 2 x 12500.
       {"two aged, all of it",
        {.mstat = 2, .txp = 2, .nold = 2, .agi = 50000, .pensions = 5000, .dividends = 10000,
@@ -104,12 +124,14 @@ TEST(DeAdjustedGrossIncome, ExclusionsOfBenefitsPensionsAndTheAged) {
       // raise the tax).
       {"1998 couple, one aged",
        {.law = 1998, .mstat = 2, .txp = 2, .nold = 1, .agi = 50000, .pensions = 5000}, 45000},
-      // Dividends 9000: pension exclusion 0.5 x 9000 = 4500 leaves 4500; no
-      // earnings and 10000 >= 4500: a further 2000.
-      {"aged exclusion", {.nold = 1, .agi = 9000, .dividends = 9000}, 2500},
+      // Dividends 16000: pension exclusion 12500 leaves 3500; no earnings
+      // and 10000 >= 3500: a further 2000 (65 or over).
+      {"aged exclusion", {.nold = 1, .agi = 16000, .dividends = 16000}, 1500},
       // Earnings 2500 are not below 2500 x 1.
-      {"aged exclusion, earnings", {.nold = 1, .agi = 9000, .dividends = 9000, .earny = 2500},
-       4500},
+      {"aged exclusion, earnings", {.nold = 1, .agi = 16000, .dividends = 16000, .earny = 2500},
+       3500},
+      // At 64 no further 2000: 16000 - 12500.
+      {"aged exclusion, 64", {.older = 64, .agi = 16000, .dividends = 16000}, 3500},
       // 1983: no aged exclusion; pns 3000.
       {"1983", {.law = 1983, .nold = 1, .agi = 9000, .dividends = 9000}, 6000},
   };
@@ -354,6 +376,27 @@ TEST(DeDriver, SingleWageEarner2019) {
   ASSERT_GE(f.size(), 5u) << rec;
   EXPECT_EQ(f[2], "8");
   EXPECT_EQ(f[4], "1545.90") << rec;  // state income tax
+}
+
+// Retirees of 2019 through the whole program (federal AGI with the 0.001 of
+// dividends the mapping adds). Single of 62 with pensions 20000: 20000.001
+// less the exclusion 12500 (from 60), standard deduction 3250, taxable
+// 4250.001: 2250.001 x 2.2% = 49.50, below the personal credit 110: no tax.
+// Single of 70 with wages 30000 and interest 20000: the exclusion takes all
+// the interest, 20000.001, up to 12500: 37500.001; no exclusion of the
+// aged (earnings above 2500); standard deduction 3250 + 2500 = 5750;
+// taxable 31750.001: 66 + 195 + 480 + 260 + 6750.001 x 5.55% = 1375.625;
+// less 2 x 110: 1155.63.
+TEST(DeDriver, Retirees2019) {
+  auto e = testing::run_text(
+      "vorpelid year state mstat page pwages intrec pensions\n"
+      "1 2019 8 1 62 0 0 20000\n"
+      "2 2019 8 1 70 30000 20000 0\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto recs = testing::records(e.out);
+  ASSERT_EQ(recs.size(), 2u) << e.out;
+  EXPECT_EQ(recs[0][4], ".00") << e.out;
+  EXPECT_EQ(recs[1][4], "1155.63") << e.out;
 }
 
 }  // namespace

@@ -139,16 +139,15 @@ TEST(KentuckyTax, IncomeDeductionsScheduleAndCredits) {
        {{F::agi, 30000}, {F::tax, 5000}, {F::almtax, 2000}, {F::regtax, 3000}},
        1381,
        {.agi = 27000, .stded = 650, .taxinc = 26350, .rt = 0.06}},
-      // 2015 aged single: family of two (the taxpayer counted twice). Income
-      // 17000 / 1.242 = 13687.600644122384 between 13343 (0.9) and 13856
-      // (0.8): w = 0.6717361483867126, share 0.8328263851613288. Tax T(17000
-      // - 2440) = 280 + 6560 x 5.8% = 660.48, less personal credits 40 + 10 =
-      // 610.48; family credit 508.42385161328804.
-      {"2015 family size credit, aged counted twice", 2015,
+      // 2015 aged single: a family of one (the aged taxpayer counted once),
+      // 17000 / 1.23 = 13821.1 above the last threshold 12728: no family
+      // credit (counted twice, a family of two, it was 508.42). Tax T(17000
+      // - 2440) = 280 + 6560 x 5.8% = 660.48, less personal credits 40 + 10.
+      {"2015 family size credit, aged counted once", 2015,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}},
        {{F::agi, 17000}},
-       102.05614838671198,
-       {.taxinc = 14560, .credit = 558.423851613288, .rt = 0.058}},
+       610.48,
+       {.taxinc = 14560, .credit = 50, .rt = 0.058}},
       // Not aged: a family of one, 17000 / 1.23 = 13821.1 above the last
       // threshold 12728: no family credit; personal credit 10.
       {"2015 family of one above the table", 2015, {{U::mstat, 1}, {U::txp, 1}},
@@ -163,6 +162,35 @@ TEST(KentuckyTax, IncomeDeductionsScheduleAndCredits) {
        {{F::agi, 13000}},
        42.02630473275106,
        {.taxinc = 10410, .credit = 478.47369526724896, .rt = 0.05}},
+      // A dependent filer (no taxpayer counted) has the standard deduction
+      // and is a family of one. 2019, income 20000: 5% of 20000 - 2590 =
+      // 870.5; 20000 / 1.305 above the table: no family credit.
+      {"2019 dependent filer", 2019, {{U::mstat, 1}, {U::txp, 0}, {U::depfiler, 1}},
+       {{F::agi, 20000}},
+       870.5,
+       {.stded = 2590, .taxinc = 17410, .credit = 0}},
+      // Income 8000: 5% of 5410 = 270.5; 8000 / 1.305 = 6130.3 below 9570:
+      // the whole tax is the family credit (gap amount 0 there).
+      {"2019 dependent filer, family credit", 2019,
+       {{U::mstat, 1}, {U::txp, 0}, {U::depfiler, 1}},
+       {{F::agi, 8000}},
+       0,
+       {.stded = 2590, .taxinc = 5410, .credit = 270.5}},
+      // 2005-2013: 40 for each person 65 or over or blind. 2010 single of
+      // 70, income 40000: T(40000 - 2210) = 280 + 29790 x 5.8% = 2007.82,
+      // less 40.
+      {"2010 credit of the aged", 2010, {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}},
+       {{F::agi, 40000}},
+       1967.82,
+       {.taxinc = 37790, .credit = 40}},
+      // 2004: 20 a person, 40 more for the aged or blind: income 40000,
+      // single of 70 with a child: T(40000 - 1870) = 280 + 30130 x 6% =
+      // 2087.8, less 20 x (1 + 1 + 2).
+      {"2004 personal credits", 2004,
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::nold, 1}},
+       {{F::agi, 40000}},
+       2007.8,
+       {.taxinc = 38130, .credit = 80}},
       // Child care credit 0.2s x the federal credit before its limit 500
       // (0.2s = 0.20000000298023224); 2013 has no personal credits.
       {"2013 child care credit", 2013, {{U::mstat, 1}, {U::txp, 1}},
@@ -193,6 +221,28 @@ TEST(KentuckyDriver, SingleWageEarner2019) {
   EXPECT_EQ(f[35], "37410.00");  // taxable income
   EXPECT_EQ(f[39], ".00");       // credits
   EXPECT_EQ(f[40], "5.00");      // bracket rate
+}
+
+// Personal credits through the whole program (federal AGI with the 0.001 of
+// dividends the mapping adds). 2004 joint, wages 50000, two children:
+// standard deduction 2 x 1870, taxable 46260.001: T = 280 + 38260.001 x 6%
+// = 2575.60 (the higher earner alone, 50000.0005 - 1870, pays more); less
+// 20 x 4 persons: 2495.60. 2010 joint, both 70, wages 50000: standard
+// deduction 2 x 2210, taxable 45580.001: 280 + 37580.001 x 5.8% = 2459.64;
+// less 40 x 2 for the aged: 2379.64 (a family of two, far above the family
+// size credit's table).
+TEST(KentuckyDriver, PersonalCredits2004And2010) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page sage depx dep13 dep17 dep18 pwages idtl\n"
+      "1 2004 18 2 40 40 2 2 2 2 50000 2\n"
+      "2 2010 18 2 70 70 0 0 0 0 50000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto recs = testing::records(e.out);
+  ASSERT_EQ(recs.size(), 2u) << e.out;
+  EXPECT_EQ(recs[0][4], "2495.60") << e.out;
+  EXPECT_EQ(recs[0][35], "46260.00") << e.out;
+  EXPECT_EQ(recs[1][4], "2379.64") << e.out;
+  EXPECT_EQ(recs[1][35], "45580.00") << e.out;
 }
 
 }  // namespace

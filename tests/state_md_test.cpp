@@ -186,9 +186,19 @@ TEST(MarylandDeductions, StandardItemizedAndExemptions) {
       // 2012 single above 100000 to 125000: 1600, the aged 1000 kept.
       {"2012 single aged 105000", 2012, {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}},
        {{F::agi, 105000}}, exemp, 2600},
-      // 2013 single above 150000: nothing, the aged exemption included.
+      // 2013 single above 150000: no personal exemption; the additional
+      // 1000 of the aged stays.
       {"2013 single aged 160000", 2013, {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}},
-       {{F::agi, 160000}}, exemp, 0},
+       {{F::agi, 160000}}, exemp, 1000},
+      // 2015 joint above 250000, both aged, one blind, a dependent: 0 x 3 +
+      // 1000 x 3.
+      {"2015 joint aged and blind 300000", 2015,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 1}, {U::nold, 2}, {U::blnd, 1}},
+       {{F::agi, 300000}}, exemp, 3000},
+      // 2011 at the same income: 600 x 3 + 3000.
+      {"2011 joint aged and blind 300000", 2011,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 1}, {U::nold, 2}, {U::blnd, 1}},
+       {{F::agi, 300000}}, exemp, 4800},
       // Head of household on the joint bands: 1600 x 2.
       {"2013 head of household 160000", 2013, {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}},
        {{F::agi, 160000}}, exemp, 3200},
@@ -237,13 +247,14 @@ TEST(MarylandTax, SchedulesAndCredits) {
        {{F::agi, 160000}},
        7212.5,
        {.exemp = 3200, .stded = 4000, .taxinc = 152800, .credit = 0, .rt = 0.05}},
-      // 2013 single aged 160000: no exemptions; 158000 on the single
-      // schedule: 90 + 97000 x 4.75% + 25000 x 5% + 25000 x 5.25% + 8000 x
-      // 5.5% = 90 + 4607.5 + 1250 + 1312.5 + 440.
+      // 2013 single aged 160000: no personal exemption, the aged 1000
+      // stays; 157000 on the single schedule: 90 + 97000 x 4.75% + 25000 x
+      // 5% + 25000 x 5.25% + 7000 x 5.5% = 90 + 4607.5 + 1250 + 1312.5 +
+      // 385.
       {"2013 single aged", 2013, {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}},
        {{F::agi, 160000}},
-       7700,
-       {.exemp = 0, .stded = 2000, .taxinc = 158000, .rt = 0.055}},
+       7645,
+       {.exemp = 1000, .stded = 2000, .taxinc = 157000, .rt = 0.055}},
       // 2010 dependent filer on a joint return: no exemptions, the single
       // schedule: 196000: 90 + 147000 x 4.75% + 46000 x 5%.
       {"2010 dependent filer, single schedule", 2010,

@@ -309,13 +309,23 @@ TEST(StateMissouri, PropertyTaxCredit) {
       // At base + one step the second band: 2 x 14600 x 0.0625 / 100 = 18.25.
       {"2015 renter in the second band", 2015, aged(1, 14600, 3000, 0), {}, -581.7500089406967,
        {.pcred = 581.7500089406967}},
-      // A homeowner from 2008: limit 30000, 54 bands; the tax paid counts to
-      // 750. Band (20000 - 14300) / 300 = 19: 20 x 20000 x 0.0625 / 100 =
-      // 250.
-      {"2015 homeowner", 2015, aged(1, 20000, 0, 1000), {}, -500, {.pcred = 500}},
+      // A homeowner of the whole year from 2008: limit 30000, 54 bands; the
+      // tax paid counts to 1100. Band (20000 - 14300) / 300 = 19: 20 x 20000
+      // x 0.0625 / 100 = 250 off 1000.
+      {"2015 homeowner", 2015, aged(1, 20000, 0, 1000), {}, -750, {.pcred = 750}},
       {"2015 homeowner, smaller tax", 2015, aged(1, 20000, 0, 500), {}, -250, {.pcred = 250}},
-      // At 29999: band 52, 53 x 29999 x 0.0625 / 100 = 993.716875 > 750.
-      {"2015 homeowner near the limit", 2015, aged(1, 29999, 0, 1000), {}, 0, {.pcred = 0}},
+      // At the base: property tax 1500 counts to 1100.
+      {"2015 homeowner at the cap", 2015, aged(1, 14000, 0, 1500), {}, -1100, {.pcred = 1100}},
+      // Rent and property tax: an owner of part of the year, whose rent and
+      // tax count to 750 (S(0.2) x 3000 + 1500).
+      {"2015 owner of part of the year", 2015, aged(1, 14000, 3000, 1500), {}, -750,
+       {.pcred = 750}},
+      // 2007: 750 for owners too.
+      {"2007 homeowner", 2007, aged(1, 10000, 0, 1500), {}, -750, {.pcred = 750}},
+      // At 29999: band 52, 53 x 29999 x 0.0625 / 100 = 993.716875 off 1000.
+      {"2015 homeowner near the limit", 2015, aged(1, 29999, 0, 1000), {}, -6.283125,
+       {.pcred = 6.283125}},
+      {"2015 homeowner at the limit", 2015, aged(1, 30000, 0, 1100), {}, 0, {.pcred = 0}},
       // Renter at the limit 27500: nothing.
       {"2015 renter at the limit", 2015, aged(1, 27500, 3000, 0), {}, 0, {.pcred = 0}},
       // 1995: base 4300, steps of 200; 14000 would be band 48, the last band

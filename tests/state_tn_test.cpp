@@ -65,6 +65,55 @@ TEST(StateTennessee, InterestAndDividendsTax) {
        {},
        149.99999664723873,
        {}},
+      // The lines of 2012 (26200 / 37000) and from 2013 (33000 / 59000):
+      // 1250 less than the income 5000 taxed at S(0.06f) at and above them.
+      {"2011 aged single at the old line", 2011,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 16200}},
+       {},
+       224.9999949708581,
+       {}},
+      {"2012 aged single below the line", 2012,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 26199}},
+       {},
+       0,
+       {}},
+      {"2012 aged single at the line", 2012,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 26200}},
+       {},
+       224.9999949708581,
+       {}},
+      // Couples: (5000 - 2500) x S(0.06f).
+      {"2012 aged couple below the line", 2012,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 36999}},
+       {},
+       0,
+       {}},
+      {"2012 aged couple at the line", 2012,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 37000}},
+       {},
+       149.99999664723873,
+       {}},
+      {"2013 aged single below the line", 2013,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 32999}},
+       {},
+       0,
+       {}},
+      {"2013 aged single at the line", 2013,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 33000}},
+       {},
+       224.9999949708581,
+       {}},
+      // 2020: (5000 - 2500) x 0.01 at the line 59000.
+      {"2020 aged couple below the line", 2020,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::intrec, 5000}, {U::hy, 58999}},
+       {},
+       0,
+       {}},
+      {"2020 aged couple at the line", 2020,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::intrec, 5000}, {U::hy, 59000}},
+       {},
+       25,
+       {}},
       // Aged single of 1999: line 9000.
       {"1999 aged single below the line", 1999,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 8999}},
@@ -139,6 +188,20 @@ TEST(StateTennessee, InterestThroughTheProgram) {
   EXPECT_EQ(f[32], "1250.00");   // exemption
   EXPECT_EQ(f[35], "8750.00");   // taxable
   EXPECT_EQ(f[40], "3.00");      // rate
+}
+
+// A 2015 single of 70 with dividends 20000 and pensions 10000 through the
+// whole program: household income 30000.001 (the mapping adds 0.001 of
+// dividends) is below the line 33000 of the aged: no tax ((20000.001 -
+// 1250) x S(0.06f) = 1125.00 with the old line 16200).
+TEST(StateTennessee, AgedBelowTheLineThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page dividends pensions idtl\n"
+      "1 2015 43 1 70 20000 10000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[4], ".00");  // state tax
 }
 
 }  // namespace

@@ -321,6 +321,61 @@ TEST(StateUtah, FlatTaxFrom2008) {
   testing::run_state_cases(uttax, cases);
 }
 
+// 2008 to 2017 the retirement credit also goes to a taxpayer under 65 born
+// before 1953 (the tax year less the age): S(0.06f) x pensions up to 288 a
+// person, with the phase-out of the credit of the aged. Single of 2010 at
+// income 20000 (below the start 25000) as in "2010 single": tax 1000, taxpayer
+// credit 409.2075866822153. Couples of 2010 at 50000 (standard deduction
+// 11400, exemption amount 7300): taxpayer credit S(0.06f) x (5475 + 11400) -
+// S(0.013f) x (50000 - 25070.4) = 688.4151706822216; the retirement credit
+// falls by S(0.025f) x (50000 - 32000) = 450.0000067055225.
+TEST(StateUtah, RetirementCreditUnder65) {
+  const auto single = [](double age, double pensions) {
+    return std::vector<std::pair<U, double>>{
+        {U::mstat, 1}, {U::txp, 1}, {U::agemax, age}, {U::pensions, pensions}};
+  };
+  const std::vector<std::pair<F, double>> fed10{{F::agi, 20000}, {F::zbr, 5700}, {F::amex, 3650}};
+  const std::vector<std::pair<F, double>> joint10{
+      {F::agi, 50000}, {F::zbr, 11400}, {F::amex, 7300}};
+  const std::vector<StateCase> cases = {
+      // 60 (born 1950), pensions 20000: S(0.06f) x 20000 above 288: 288.
+      {"2010 single 60", 2010, single(60, 20000), fed10, 302.7924133177846,
+       {.credit = 409.2075866822153 + 288}},
+      // Pensions 3000: S(0.06f) x 3000 = 179.99999597668648.
+      {"2010 single 60, small pension", 2010, single(60, 3000), fed10, 410.79241734109814,
+       {.credit = 409.2075866822153 + 179.99999597668648}},
+      // 58 is born 1952, 57 born 1953: no credit.
+      {"2010 single 58", 2010, single(58, 20000), fed10, 302.7924133177846, {}},
+      {"2010 single 57", 2010, single(57, 20000), fed10, 590.7924133177846,
+       {.credit = 409.2075866822153}},
+      // 2016: 64 is born 1952; 2017: 64 is born 1953. The same federal
+      // amounts; taxpayer credits S(0.06f) x 8437.5 - S(0.013f) x (20000 -
+      // 12000 x 1.1556111) = 426.5253186395213 and (x 1.164833)
+      // 427.9639350692034.
+      {"2016 single 64", 2016, single(64, 20000), fed10, 285.4746813604787,
+       {.credit = 426.5253186395213 + 288}},
+      {"2017 single 64", 2017, single(64, 20000), fed10, 572.0360649307966,
+       {.credit = 427.9639350692034}},
+      // Couple of 60 and 62, pensions 10000 counted for both: min(600, 576)
+      // = 576 less 450.0000067055225 = 125.99999329447746.
+      {"2010 joint 60 and 62", 2010,
+       {{U::mstat, 2}, {U::txp, 2}, {U::agemax, 62}, {U::agemin, 60}, {U::pensions, 10000}},
+       joint10, 1685.5848360233008, {.credit = 688.4151706822216 + 125.99999329447746}},
+      // Couple of 66 and 60, pensions 4800: 450 + S(0.06f) x 4800
+      // (287.99999356269836) less the phase-out: 287.9999868571758.
+      {"2010 joint 66 and 60", 2010,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::agemax, 66}, {U::agemin, 60},
+        {U::pensions, 4800}},
+       joint10, 1523.5848424606024, {.credit = 688.4151706822216 + 287.9999868571758}},
+      // Couple of 60 and 50: the younger spouse is not born before 1953; the
+      // older's 288 does not survive the phase-out.
+      {"2010 joint 60 and 50", 2010,
+       {{U::mstat, 2}, {U::txp, 2}, {U::agemax, 60}, {U::agemin, 50}, {U::pensions, 10000}},
+       joint10, 2500 - 688.4151706822216, {.credit = 688.4151706822216}},
+  };
+  testing::run_state_cases(uttax, cases);
+}
+
 // A 2010 single wage earner of 20000 through the whole program (federal
 // standard deduction 5700, exemption 3650; dividends 0.001): tax
 // 20000.001 x 0.05 = 1000.00005; credit S(0.06f) x 8437.5 - S(0.013f) x
@@ -338,6 +393,20 @@ TEST(StateUtah, WageEarnerThroughTheProgram) {
   EXPECT_EQ(f[35], "20000.00");  // taxable income
   EXPECT_EQ(f[39], "409.21");    // credits
   EXPECT_EQ(f[40], "5.00");      // rate
+}
+
+// A 2010 single of 60 with pensions 20000 through the whole program: as the
+// wage earner above (taxable 20000.001, taxpayer credit 409.21), less the
+// retirement credit of a person under 65 born before 1953, 288: 302.79.
+TEST(StateUtah, RetireeOf60ThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page pensions idtl\n"
+      "1 2010 45 1 60 20000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[4], "302.79");  // state tax
+  EXPECT_EQ(f[39], "697.21");  // credits
 }
 
 // 2019 single, wages 80000 and mortgage interest 4000, with property tax
