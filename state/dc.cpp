@@ -39,19 +39,12 @@ constexpr Brackets tab15{{{10000, 4}, {40000, 6}, {60000, 7}, {350000, 8.5}, {kO
 constexpr Brackets tab16{{{10000, 4},    {40000, 6},     {60000, 6.5},
                           {350000, 8.5}, {1000000, 8.75}, {kOpenTop, 8.95}}};
 
-// The separate-spouse tax keeps its own tables for 2007 and 2008-2011: in
-// 2007 its rates differ from those of the couple's tax.
-namespace spouse {
-constexpr Brackets tab07{{{10000, 4.5}, {40000, 7}, {kOpenTop, 8.5}}};
-constexpr Brackets tab08{{{10000, 4}, {40000, 6}, {kOpenTop, 8.5}}};
-}  // namespace spouse
-
 static_assert(tops_rise(tab77) && tops_rise(tab87) && tops_rise(tab88) && tops_rise(tab00));
 static_assert(tops_rise(tab01) && tops_rise(tab05) && tops_rise(tab06) && tops_rise(tab07));
 static_assert(tops_rise(tab12) && tops_rise(tab15) && tops_rise(tab16));
-static_assert(tops_rise(spouse::tab07) && tops_rise(spouse::tab08));
 
-// The bracket table of the couple's (and a single filer's) tax by law year.
+// The bracket table by law year: of every return, and of each spouse's
+// separate tax.
 constexpr YearTable<1977, 2021, Table> dctab("dctax brackets", {
     {1977, 1986, tab77},
     {1987, 1987, tab87},
@@ -61,22 +54,6 @@ constexpr YearTable<1977, 2021, Table> dctab("dctax brackets", {
     {2005, 2005, tab05},
     {2006, 2006, tab06},
     {2007, 2011, tab07},
-    {2012, 2014, tab12},
-    {2015, 2015, tab15},
-    {2016, 2021, tab16},
-});
-
-// The bracket table of each spouse's separate tax by law year.
-constexpr YearTable<1977, 2021, Table> dcstab("dcstax brackets", {
-    {1977, 1986, tab77},
-    {1987, 1987, tab87},
-    {1988, 1999, tab88},
-    {2000, 2000, tab00},
-    {2001, 2004, tab01},
-    {2005, 2005, tab05},
-    {2006, 2006, tab06},
-    {2007, 2007, spouse::tab07},
-    {2008, 2011, spouse::tab08},
     {2012, 2014, tab12},
     {2015, 2015, tab15},
     {2016, 2021, tab16},
@@ -315,7 +292,8 @@ void filing_status(Dc& w, const TaxUnit& data) {
 }
 
 // The District's adjusted gross income: federal AGI with the District's
-// additions and subtractions; unemployment compensation is taken out in full.
+// additions and subtractions (unemployment compensation is taxed as in
+// federal AGI).
 void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, int law,
                            StateBlock& calc) {
   if (law <= 1981) {
@@ -328,7 +306,6 @@ void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, int law
     if (law <= 1986) calc.agi = calc.agi + comnew[F::twoded];
     if (law >= 1984) calc.agi = calc.agi - comnew[F::ssagi];
   }
-  calc.agi = calc.agi - data[U::ui];
 }
 
 void standard_deduction(Run& run, Dc& w, const TaxUnit& data, int law, StateBlock& calc) {
@@ -545,7 +522,7 @@ double dcstax(Run& run, int law, double agih, double agiw, double dedh, double d
               double exemph, double exempw, const TaxUnit& data) {
   const double taxyh = std::max(0.0, agih - dedh - exemph);
   const double taxyw = std::max(0.0, agiw - dedw - exempw);
-  const Table table = dcstab(law);
+  const Table table = dctab(law);
   double rt = 0;
   const double taxh = look2(run, table, taxyh, 1, 0, rt, data);
   const double taxw = look2(run, table, taxyw, 1, 0, rt, data);

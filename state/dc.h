@@ -7,9 +7,9 @@ namespace vorpel {
 
 // The sum of the two spouses' taxes on their shares of income (agih, agiw)
 // less their shares of the deduction (dedh, dedw) and of the exemptions
-// (exemph, exempw), each on the separate-spouse bracket table of law year law
-// (1977 to 2021). data is read only for the diagnostic line of the bracket
-// tax; the state rate calc.rt is left alone.
+// (exemph, exempw), each on the bracket table of law year law (1977 to
+// 2021). data is read only for the diagnostic line of the bracket tax; the
+// state rate calc.rt is left alone.
 double dcstax(Run& run, int law, double agih, double agiw, double dedh, double dedw,
               double exemph, double exempw, const TaxUnit& data);
 

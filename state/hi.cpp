@@ -100,7 +100,7 @@ constexpr Brackets<12> stab77{{{500, 2.25}, {1000, 3.25}, {1500, 4.5}, {2000, 5}
     {kOpenTop, 11}}};
 constexpr Brackets<8> htab87{{{1000, 2.25}, {2000, 3.25}, {3000, 5.25}, {5000, 6.25},
     {10000, 7.25}, {20000, 8.9}, {40000, 9.8}, {kOpenTop, 10}}};
-constexpr Brackets<8> stab87{{{1000, 2.23}, {2000, 4.25}, {3000, 6.25}, {5000, 7.25},
+constexpr Brackets<8> stab87{{{1000, 2.25}, {2000, 4.25}, {3000, 6.25}, {5000, 7.25},
     {10000, 8.25}, {14000, 9.25}, {20000, 9.75}, {kOpenTop, 10}}};
 constexpr Brackets<8> htab88{{{1200, 2.25}, {2200, 3.25}, {3200, 5.25}, {5200, 6.25},
     {10400, 7.25}, {20400, 8.9}, {40400, 9.8}, {kOpenTop, 10}}};
@@ -331,15 +331,17 @@ double schedule_tax(Hawaii& h, double taxinc) {
   return tax;
 }
 
-// The tax, and the alternative that taxes long-term gains at 7.25%: the
-// ordinary part is never taken below brack.
+// The tax, and the alternative that taxes the net capital gain at 7.25%:
+// the long-term part of the gains in income (the gain in income less a
+// short-term gain, which is ordinary income). The ordinary part is never
+// taken below brack.
 void tax(Hawaii& h) {
   const StateBlock& calc = h.calc;
   h.statax = schedule_tax(h, calc.taxinc);
-  const double capgn = std::max(0.0, h.comnew[F::capgn]);
-  if (capgn > 0) {
+  const double netcg = std::max(0.0, h.comnew[F::capgn] - std::max(0.0, h.data[U::stcg]));
+  if (netcg > 0) {
     const double brack = head_of_household(h.mst) ? 36000 : 24000 * h.data[U::txp];
-    const double taxyng = std::max(brack, std::max(0.0, calc.taxinc - capgn));
+    const double taxyng = std::max(brack, std::max(0.0, calc.taxinc - netcg));
     const double taxycg = std::max(0.0, calc.taxinc - taxyng);
     const double statng = schedule_tax(h, taxyng);
     const double statcg = S(0.0725f) * taxycg;

@@ -513,9 +513,10 @@ void child_care_credit(Iowa& i) {
   }
 }
 
-// Earned income credit: a share of the federal credit; couples of 2009 on
-// Iowa's own phase-out (the lower of the two); no credit above fixed income
-// limits.
+// Earned income credit: a share of the federal credit. 2009-2012, when Iowa
+// computed the credit on the federal law before 2009, no credit above fixed
+// income limits, and couples of 2009 on Iowa's own phase-out (the lower of
+// the two).
 void earned_income_credit(Iowa& i) {
   const TaxUnit& data = i.data;
   const FedResult& comnew = i.comnew;
@@ -539,6 +540,7 @@ void earned_income_credit(Iowa& i) {
     // The phase-in is the federal credit's: never more than its share.
     calc.earncr = std::min(calc.earncr, S(0.07f) * i.xlin5);
   }
+  if (!in(i.law, 2009, 2012)) return;
   // Income limits by dependents (none, one, two or more).
   std::array<double, 3> limit = {13460, 35535, 40363};
   if (i.law == 2010 && i.mst == 2 && calc.earncr > 0) limit = {16590, 38665, 43493};

@@ -12,6 +12,7 @@
 // senior circuit breaker.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "core/arith.h"
 #include "federal/nlaw.h"
@@ -96,12 +97,14 @@ void exemptions(Ma& w, const TaxUnit& data, const FedResult& comnew, int law, St
 }
 
 // Unemployment compensation of 2020-2021 left out for a household whose
-// income is at most twice the poverty line of its size: up to the limit for
-// each spouse.
+// income is at most 200 percent of the poverty line for its size: up to the
+// limit for each spouse.
 double unemployment_exclusion(const Ma& w, const TaxUnit& data, const FedResult& comnew,
                               int law) {
   const double n = 1 + (w.mst == 2 ? 1 : 0) + std::trunc(data[U::depx]);
-  const double u = n * 2 * ma::povert(law);
+  const ma::PovertyLimit& pov = ma::povlim(law);
+  const double u = n <= 4 ? pov.size[static_cast<std::size_t>(n) - 1]
+                          : pov.size[3] + (n - 4) * pov.more;
   const double h = data[U::gssi] + comnew[F::agi] - comnew[F::ssagi] + data[U::ui] -
                    comnew[F::untax];
   if (h > u) return 0;

@@ -1,6 +1,8 @@
 #pragma once
 // Massachusetts: the year tables of the income tax and of its credits. Read
 // by state/ma.cpp only.
+#include <array>
+
 #include "core/arith.h"
 #include "core/year_table.h"
 #include "state/framework.h"
@@ -97,10 +99,16 @@ inline constexpr YearTable<1977, 2021> gnx("gnx", {
     {1997, 2021, 0},
 });
 
-// Poverty line of one person, for the unemployment exclusion.
-inline constexpr YearTable<2020, 2021> povert("povert", {
-    {2020, 2020, 12760},
-    {2021, 2021, 12880},
+// Income limit of the unemployment exclusion: 200 percent of the poverty
+// line for households of 1 to 4 persons, and the amount more for each
+// further person.
+struct PovertyLimit {
+  std::array<double, 4> size;  // households of 1, 2, 3 and 4 persons
+  double more;                 // each further person
+};
+inline constexpr YearTable<2020, 2021, PovertyLimit> povlim("povlim", {
+    {2020, 2020, {{25520, 34480, 43440, 52400}, 8960}},
+    {2021, 2021, {{25760, 34840, 43920, 53000}, 9080}},
 });
 
 // Unemployment compensation excluded per spouse.

@@ -456,7 +456,10 @@ void earned_income_credit(const Maine& w, const TaxUnit& data, const FedResult& 
 
 void other_credits(Maine& w, const TaxUnit& data, const FedResult& comnew, StateBlock& calc) {
   const int law = w.law;
-  const double depcrd = law >= 2018 ? std::min(300 * data[U::dep17], w.tax) : 0;
+  // From 2018, 300 for each dependent with a federal child credit (dep17)
+  // or credit for other dependents (the rest of depx).
+  const double depcrd =
+      law >= 2018 ? std::min(300 * std::max(data[U::depx], data[U::dep17]), w.tax) : 0;
   const double eldcr = in(law, 1978, 2016) ? S(0.2f) * comnew[F::elder] : 0;
   const double encred = in(law, 1979, 1988) ? std::min(S(1.3f) * data[U::energy], 100.0) : 0;
   calc.chcr =

@@ -2,9 +2,8 @@
 // from federal adjusted gross income, less the federal income tax, the
 // itemized or standard deduction and exemptions; 1987-2000 federal taxable
 // income with the state income tax added back, less the federal income tax;
-// from 2001 federal taxable income less an exclusion of long-term gains
-// (from 2009 also of qualified dividends), on five-bracket schedules by filing
-// status. Then the credits, none refundable: contributions (to 1999), energy,
+// from 2001 federal taxable income less an exclusion of net long-term
+// capital gain, on five-bracket schedules by filing status. Then the credits, none refundable: contributions (to 1999), energy,
 // the 1981-1982 credit, the limit at a share of the federal tax (1981-2000),
 // the marriage penalty credit (from 2007) and the 2021 credit per taxpayer.
 #include <algorithm>
@@ -243,10 +242,10 @@ void tax_1987(NorthDakota& n) {
 
 // ------------------------------------------------------------ from 2001
 
-// Federal taxable income less part of the long-term gain (net of a
-// short-term loss, with the capital gain distributions) and, from 2009, of
-// the qualified dividends; in 2019-2020 (below an income limit) and 2021
-// without taxable social security.
+// Federal taxable income less a share of the net long-term capital gain
+// (the long-term gain with the capital gain distributions, less a net
+// short-term loss; dividends are not gain); in 2019-2020 (below an income
+// limit) and 2021 without taxable social security.
 void taxable_income_2001(NorthDakota& n) {
   const TaxUnit& data = n.data;
   const FedResult& comnew = n.comnew;
@@ -259,10 +258,7 @@ void taxable_income_2001(NorthDakota& n) {
   if (fullcg > 0 && glong > 0) cgltg = gshort >= 0 ? glong : fullcg;
   cgltg = data[U::cgdist] + cgltg;
   const double cgexc = (law <= 2012 ? S(0.3f) : S(0.4f)) * max(cgltg, 0.0);
-  double qdiv = 0;
-  if (in(law, 2009, 2012)) qdiv = S(0.3f) * data[U::qualdiv];
-  if (law >= 2013) qdiv = S(0.4f) * data[U::qualdiv];
-  calc.taxinc = max(comnew[F::taxinc] - cgexc - qdiv, 0.0);
+  calc.taxinc = max(comnew[F::taxinc] - cgexc, 0.0);
   if ((in(law, 2019, 2020) && comnew[F::agi] <= 50000 * n.txp) || law == 2021) {
     calc.taxinc = max(calc.taxinc - comnew[F::ssagi], 0.0);
   }

@@ -81,16 +81,19 @@ void adjusted_gross_income(NewMexico& m) {
   if (in(m.law, 1984, 1989)) m.calc.agi = m.calc.agi + m.comnew[F::ssagi];
 }
 
-// A share of the net capital gain, at least 1000 of it (all of a smaller
-// gain), halved for a separate return.
+// A share of the net capital gain (the long-term gain with the capital gain
+// distributions, less a net short-term loss; a short-term gain gets none), at
+// least 1000 of it (all of a smaller gain), halved for a separate return.
 void capital_gain_deduction(NewMexico& m) {
-  const double capgn = m.comnew[F::capgn];
+  const TaxUnit& data = m.data;
+  const double netcg =
+      max(data[U::ltcg] + data[U::cgdist] + min(data[U::stcg], 0.0), 0.0);
   m.cgded = 0;
-  if (capgn > 0) {
+  if (netcg > 0) {
     if (in(m.law, 1999, 2002)) {
-      m.cgded = min(capgn, 1000.0);
+      m.cgded = min(netcg, 1000.0);
     } else if (m.law >= 2003) {
-      m.cgded = min(capgn, max(nm::cgshare(m.law) * capgn, 1000.0));
+      m.cgded = min(netcg, max(nm::cgshare(m.law) * netcg, 1000.0));
     }
   }
   m.cgded = m.cgded / m.sep;

@@ -24,8 +24,8 @@ using namespace wisconsin;
 
 // ------------------------------------------------------------ year tables
 
-// Share of the long-term gain excluded from income (and added back for the
-// minimum tax).
+// Share of the net long-term gain excluded from income (and from the income
+// of the minimum tax).
 constexpr YearTable<1987, 2021> kLtg("witax ltg", {{1987, 2008, 0.4}, {2009, 2021, 0.3}});
 
 // Tuition subtraction: limit per student and index of the phase-out.
@@ -649,19 +649,11 @@ double minimum_tax(const Wisconsin& w, const TaxUnit& data, const FedResult& com
   }
   if (law == 1986) return std::max(S(0.55f) * comnew[F::almtax], 0.0);
   if (law < 1987 || law > 2018) return 0;
-  const double ui = data[U::ui];
-  double base = comnew[F::alminy] - data[U::stref] - comnew[F::ssagi];
-  if (ui > 0) {
-    base = base - ui +
-           std::min(ui, 0.5 * std::max(comnew[F::agi] - w.phas - comnew[F::ssagi] -
-                                           data[U::stref],
-                                       0.0));
-  }
-  if (data[U::stcg] >= 0) {
-    base = base + kLtg(law) * std::max(0.0, data[U::ltcg]);
-  } else {
-    base = base + kLtg(law) * std::max(0.0, data[U::stcg] + data[U::ltcg]);
-  }
+  // Wisconsin alternative minimum taxable income: federal AMT income with
+  // the Wisconsin additions to and subtractions from federal adjusted gross
+  // income (among them the capital gain exclusion, the limit on a capital
+  // loss, the state refund, social security and unemployment compensation).
+  double base = comnew[F::alminy] + calc.agi - comnew[F::agi];
   if (w.mar == 1) {
     base = base - std::max(kAlms(law) - 0.25 * std::max(base - kAlmphs(law), 0.0), 0.0);
   } else {

@@ -65,8 +65,9 @@ TEST(DcIncome, AdjustedGrossIncome) {
     double agi;
   };
   const std::vector<Case> cases = {
-      // 20000 + (divexc 300 - 200 + ira 1000 + keogh 500 + othadj -50) - amov 400
-      // - ui 1000 = 20000 + 1550 - 400 - 1000.
+      // 20000 + (divexc 300 - 200 + ira 1000 + keogh 500 + othadj -50) - amov
+      // 400 = 20000 + 1550 - 400; unemployment compensation 1000 stays as in
+      // federal AGI.
       {"to 1981: additions and subtractions", 1980,
        [](Unit& u) {
          u.d[U::dividends] = 300;
@@ -77,7 +78,7 @@ TEST(DcIncome, AdjustedGrossIncome) {
          u.d[U::amov] = 400;
          u.d[U::ui] = 1000;
        },
-       20150},
+       21150},
       // 1981 also adds back interest left out: 100 + 300 - 350 = 50.
       {"1981 interest exclusion", 1981,
        [](Unit& u) {
@@ -86,7 +87,8 @@ TEST(DcIncome, AdjustedGrossIncome) {
          u.c[F::divall] = 350;
        },
        20050},
-      // 20000 - stref 300 + twoded 500 - ssagi 1000 - ui 2000.
+      // 20000 - stref 300 + twoded 500 - ssagi 1000 (unemployment
+      // compensation 2000 stays).
       {"1985 two-earner deduction and social security", 1985,
        [](Unit& u) {
          u.d[U::stref] = 300;
@@ -94,7 +96,7 @@ TEST(DcIncome, AdjustedGrossIncome) {
          u.c[F::ssagi] = 1000;
          u.d[U::ui] = 2000;
        },
-       17200},
+       19200},
       // Social security leaves only from 1984: 20000 + 500.
       {"1983 keeps social security", 1983,
        [](Unit& u) {
@@ -102,16 +104,16 @@ TEST(DcIncome, AdjustedGrossIncome) {
          u.c[F::ssagi] = 1000;
        },
        20500},
-      // All 5000 of unemployment compensation leaves, though federal AGI
-      // holds only 2000 of it: 20000 - ssagi 1000 - 5000; twoded ignored.
-      {"1990 unemployment out in full", 1990,
+      // Unemployment compensation is taxed as in federal AGI (which holds
+      // 2000 of the 5000 here): 20000 - ssagi 1000; twoded ignored.
+      {"1990 unemployment as in federal AGI", 1990,
        [](Unit& u) {
          u.c[F::twoded] = 500;
          u.c[F::ssagi] = 1000;
          u.c[F::untax] = 2000;
          u.d[U::ui] = 5000;
        },
-       14000},
+       19000},
   };
   for (const auto& c : cases) {
     Unit u = unit(1, 20000);
@@ -329,10 +331,11 @@ TEST(DcDeductions, Exemptions) {
 TEST(DcTax, SeparateSpouseTables) {
   vorpel::Run run;
   TaxUnit d;
-  // 2007 separate-spouse rates 4.5 / 7: 10000 x 4.5% + 20000 x 7% = 1850;
-  // 2008 on 4 / 6: 400 + 1200 = 1600; deductions and exemptions come off
-  // each share first: 31000 - 500 - 500 = 30000.
-  EXPECT_DOUBLE_EQ(dcstax(run, 2007, 31000, 0, 500, 0, 500, 0, d), 1850);
+  // 2007 separate-spouse rates 4 / 6 / 8.5, as every return's: 10000 x 4%
+  // + 20000 x 6% = 1600 (2006: 4.5 / 7: 450 + 1400 = 1850); deductions and
+  // exemptions come off each share first: 31000 - 500 - 500 = 30000.
+  EXPECT_DOUBLE_EQ(dcstax(run, 2007, 31000, 0, 500, 0, 500, 0, d), 1600);
+  EXPECT_DOUBLE_EQ(dcstax(run, 2006, 31000, 0, 500, 0, 500, 0, d), 1850);
   EXPECT_DOUBLE_EQ(dcstax(run, 2008, 31000, 0, 500, 0, 500, 0, d), 1600);
   // Each share alone: 2 x (10000 x 4%) = 800; a share below its deduction
   // bears no tax.
@@ -347,6 +350,15 @@ TEST(DcTax, SeparateSpouseTables) {
   EXPECT_DOUBLE_EQ(r.calc.taxinc, 30000);
   EXPECT_DOUBLE_EQ(r.tax, 1600);
   EXPECT_EQ(r.err, "");
+  // 2007 joint, wages 50000 + 50000: jointly 100000 - 2500 - 2 x 1500 =
+  // 94500: 400 + 1800 + 54500 x 8.5% = 6832.5. Separately each spouse
+  // 50000 - 1250 - 1500 = 47250: 400 + 1800 + 7250 x 8.5% = 2816.25, twice
+  // 5632.5, the lower.
+  Unit j = unit(2, 50000);
+  j.d[U::swages] = 50000;
+  j.d[U::wages] = 100000;
+  j.c[F::agi] = 100000;
+  EXPECT_NEAR(dc(2007, j).tax, 5632.5, 1e-9);
 }
 
 TEST(DcTax, MarriedCoupleTakesTheLowerOfJointAndSeparate) {

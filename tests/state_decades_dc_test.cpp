@@ -50,6 +50,12 @@ TEST(StateDecades, DistrictOfColumbia) {
       // 400 + 1866.667099 x 6% = 512.000026; the sum 1736.00006 is lower and
       // stands. Earned income credit 40% of 0.
       {kDistrictOfColumbia, 2019, 2, 40000, 20000, 2, "1736.00"},
+      // 2007 couple, wages 50000 and 50000: joint 100000.001 - 2500 - 2 x
+      // 1500 = 94500.001: 400 + 1800 + 54500.001 x 8.5% = 6832.500085. The
+      // spouses, each on the same rates 4 / 6 / 8.5: 50000.0005 - 1250 -
+      // 1500 = 47250.0005 pays 2200 + 7250.0005 x 8.5% = 2816.250043; the
+      // sum 5632.500085 is lower and stands.
+      {kDistrictOfColumbia, 2007, 2, 50000, 50000, 0, "5632.50"},
   });
 }
 

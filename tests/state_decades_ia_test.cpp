@@ -82,6 +82,17 @@ TEST(StateDecades, Iowa) {
       // Personal credits 40 x (2 + 2) = 160: 2241.173859; no minimum tax,
       // child care or earned income credit.
       {kIowa, 2019, 2, 40000, 20000, 2, "2241.17"},
+      // 2019 couple, one earner of 45000, two children. Federal: taxable
+      // 45000.001 - 24400 = 20600.001, tax 1940 + 1200 x 12% = 2084, all
+      // taken by the child credit, which refunds 1916 more; the earned
+      // income credit phases out from 24820: 5828 - 21.06% x 20180.001 =
+      // 1578.092; the federal tax is below 0 and Iowa deducts none. Iowa: 45000.001 - 5120 =
+      // 39880.001; joint tax 1470.5964 to 32760 + 7120.001 x 6.25% =
+      // 1915.596463. The spouses (45000.0005 less 2080 and 0.0005): 1470.5964
+      // + 10160.0005 x 6.25% = 2105.596434 is higher; personal credits 160:
+      // 1755.596463. The earned income credit, 15% of the federal one with no
+      // Iowa income limit, 236.714, is refundable: 1518.883.
+      {kIowa, 2019, 2, 45000, 0, 2, "1518.88"},
   });
 }
 

@@ -98,17 +98,17 @@ TEST(StateDecades, NorthDakota) {
       // gains to exclude; single schedule with tops x 1.098: 27050 x 1.098 =
       // 29700.9 at 2.1% = 623.7189; 2099.101 x 3.92% = 82.284759: 706.003659.
       {kNorthDakota, 2005, 1, 40000, 0, 0, "706.00"},
-      // 2015: 50000.001 - 6300 - 4000 = 39700.001, less 40% of the qualified
-      // dividends 0.001 (0.4 single precision): 39700.0006. 37450 x 1.1% =
-      // 411.95; 2250.0006 x 2.04% = 45.900012: 457.850012.
+      // 2015: 50000.001 - 6300 - 4000 = 39700.001 (dividends are not gain:
+      // nothing excluded). 37450 x 1.1% = 411.95; 2250.001 x 2.04% =
+      // 45.90002: 457.85002.
       {kNorthDakota, 2015, 1, 50000, 0, 0, "457.85"},
-      // 2021: 60000.001 - 12550 - 0.0004 = 47450.0006: 40525 x 1.1% =
-      // 445.775; 6925.0006 x 2.04% = 141.270012: 587.045012; less the credit
-      // of 350 per taxpayer: 237.045012.
+      // 2021: 60000.001 - 12550 = 47450.001: 40525 x 1.1% = 445.775;
+      // 6925.001 x 2.04% = 141.27002: 587.04502; less the credit of 350 per
+      // taxpayer: 237.04502.
       {kNorthDakota, 2021, 1, 60000, 0, 0, "237.05"},
       // 2019, a joint couple with two children, wages 54000: 54000.001 -
-      // 24400 - 0.0004 = 29600.0006, below the married first top 65900:
-      // 325.600007. No marriage penalty credit (taxable income below 66006).
+      // 24400 = 29600.001, below the married first top 65900 at 1.1%:
+      // 325.600011. No marriage penalty credit (taxable income below 66006).
       {kNorthDakota, 2019, 2, 54000, 0, 2, "325.60"},
   });
 }

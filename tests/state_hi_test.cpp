@@ -75,11 +75,11 @@ TEST(HawaiiTax, SchedulesByYearAndFilingStatus) {
       // 7.6% = 266 -> 2296.4. Food credit fd16 at 45000: w = 5001 / 10000,
       // 45 x 0.4999 + 35 x 0.5001 = 39.999 per person, x 2 = 79.998.
       {"2021 head of household", 2021, 4, 1, 1, 45000, 39500, 2296.4 - 79.998, 0.076},
-      // 1987 single: 10000 - 1040 - 1000 = 7960 on stab87 (2.23% first):
-      // 22.3 + 42.5 + 62.5 + 145 + 2960 x 8.25% = 244.2 -> 516.5. Credits:
-      // general 1, excise ex80 at 10000 (next threshold 11000, w = 0) 24,
-      // food 45: 70.
-      {"1987 single first rate 2.23", 1987, 1, 1, 0, 10000, 7960, 516.5 - 70, 0.0825},
+      // 1987 single: 10000 - 1040 - 1000 = 7960 on stab87 (2.25% first, as
+      // on the heads' table): 22.5 + 42.5 + 62.5 + 145 + 2960 x 8.25% =
+      // 244.2 -> 516.7. Credits: general 1, excise ex80 at 10000 (next
+      // threshold 11000, w = 0) 24, food 45: 70.
+      {"1987 single first rate 2.25", 1987, 1, 1, 0, 10000, 7960, 516.7 - 70, 0.0825},
       // 1977 head of household, one dependent, 12000: 12000 - 2 x 750 -
       // 1000 = 9500 on htab77: 11.25 + 13.75 + 19.5 + 20.5 + 55 + 132 +
       // 4500 x 7.9% = 607.5. Excise ex77 at 12000 (w = 0): 14 x 1.
@@ -474,6 +474,44 @@ TEST(HawaiiTax, GainsAlternative) {
   u.comnew[F::capgn] = 150000;
   r = hawaii(u, 2021);
   EXPECT_NEAR(r.tax, 2 * 1353.6 + S(0.0725f) * 145312, 1e-9);
+
+  // A short-term gain is ordinary income. The first single return with
+  // 20000 of its 50000 gains short-term: the alternative taxes the
+  // long-term 30000 at 7.25% and 96656 - 30000 = 66656 on the table: 3213.6
+  // + 18656 x 8.25% = 4752.72. All 50000 short-term: the regular 7227.72.
+  u = unit(1, 1, 0, 100000);
+  u.comnew[F::capgn] = 50000;
+  u.data[U::stcg] = 20000;
+  u.data[U::ltcg] = 30000;
+  r = hawaii(u, 2021);
+  EXPECT_NEAR(r.tax, 4752.72 + S(0.0725f) * 30000, 1e-9);
+  u.data[U::stcg] = 50000;
+  u.data[U::ltcg] = 0;
+  r = hawaii(u, 2021);
+  EXPECT_NEAR(r.tax, 7227.72, 1e-9);
+  // A short-term loss comes off the long-term gain: the gain in income
+  // (here 30000 - 10000 = 20000) is all net capital gain. Ordinary part
+  // 76656: 3213.6 + 28656 x 8.25% = 5577.72.
+  u.comnew[F::capgn] = 20000;
+  u.data[U::stcg] = -10000;
+  u.data[U::ltcg] = 30000;
+  r = hawaii(u, 2021);
+  EXPECT_NEAR(r.tax, 5577.72 + S(0.0725f) * 20000, 1e-9);
+
+  // Before 1987 the gain in income is what the federal deduction of 60% of
+  // the net capital gain leaves: short-term 10000 and long-term 20000 give
+  // 30000 - 12000 = 18000, of which the long-term 8000 takes the 7.25%.
+  // 1985 single, AGI 118000: the deductions count only above the standard
+  // 800 (none), exemption 1040: taxable 116960. stab77 to 30000: 11.25 +
+  // 16.25 + 22.5 + 25 + 65 + 150 + 425 + 380 + 600 + 1050 = 2745, then 11%.
+  // Regular 2745 + 86960 x 11% = 12310.6; alternative 2745 + 78960 x 11% =
+  // 11430.6 and 8000 x 7.25% = 580: 12010.6, less the general credit of 1.
+  u = unit(1, 1, 0, 118000);
+  u.comnew[F::capgn] = 18000;
+  u.data[U::stcg] = 10000;
+  u.data[U::ltcg] = 20000;
+  r = hawaii(u, 1985);
+  EXPECT_NEAR(r.tax, 2745 + 78960 * 0.11 + S(0.0725f) * 8000 - 1, 1e-9);
 }
 
 TEST(HawaiiTax, ChildCareCredit) {

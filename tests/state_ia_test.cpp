@@ -70,10 +70,11 @@ TEST(IowaTax, WholeReturns) {
       // 2021 single, one dependent, 36000 earned, federal tax 1000: standard
       // deduction 2130 (all of income up to the cap), taxable 36000 - 1000 -
       // 2130 = 32870, tax 1005.2648 + 7730 x 5.96% = 1465.9728; personal
-      // credits 40 x 2 = 80. The earned income credit (15% of 500) is lost
-      // above 35535. Minimum tax 6.7% x (32870 - 26000) = 460.29 is below
+      // credits 40 x 2 = 80. The earned income credit, 15% of the federal
+      // 500 = 75, has no Iowa income limit (35535 held only 2009-2012) and
+      // is refundable. Minimum tax 6.7% x (32870 - 26000) = 460.29 is below
       // the tax.
-      {"2021 single above the credit limit", 2021,
+      {"2021 single: the credit without an Iowa income limit", 2021,
        [](Unit& u) {
          u.data[U::depx] = 1;
          u.comnew[F::agi] = 36000;
@@ -81,7 +82,7 @@ TEST(IowaTax, WholeReturns) {
          u.comnew[F::earny] = 36000;
          u.comnew[F::earncr] = 500;
        },
-       32870, 1465.9728 - 80, 0.0596, 0, 80},
+       32870, 1465.9728 - 80 - 75, 0.0596, 75, 155},
       // At 30000 without federal tax: 27870, 1005.2648 + 2730 x 5.96% =
       // 1167.9728, less 80; the credit 75 is kept and refundable.
       {"2021 single with the credit", 2021,
@@ -628,11 +629,19 @@ TEST(IowaTax, EarnedIncomeCredit) {
       {"2010 couple two children", 2010, earner(2, 2, 43493, 1000), &StateBlock::earncr,
        0.07 * 1000},
       {"2010 couple above", 2010, earner(2, 2, 43494, 1000), &StateBlock::earncr, 0},
-      // The fixed limits in every other year: two children up to 40363.
-      {"2021 two children at the limit", 2021, earner(4, 2, 40363, 1000), &StateBlock::earncr,
-       0.15 * 1000},
-      {"2021 two children above", 2021, earner(4, 2, 40364, 1000), &StateBlock::earncr, 0},
-      {"2021 no child above", 2021, earner(1, 0, 13461, 100), &StateBlock::earncr, 0},
+      // The fixed limits 2009-2012 only: 2012 two children up to 40363.
+      {"2012 two children at the limit", 2012, earner(4, 2, 40363, 1000), &StateBlock::earncr,
+       0.07 * 1000},
+      {"2012 two children above", 2012, earner(4, 2, 40364, 1000), &StateBlock::earncr, 0},
+      // Before and after, the share of the federal credit whoever has it:
+      // 2021 15%, 2013 14%, 2008 and 2005 (a couple with a child above 35535,
+      // a childless couple above 13460) 7% and 6.5%.
+      {"2021 two children", 2021, earner(4, 2, 40364, 1000), &StateBlock::earncr, 0.15 * 1000},
+      {"2021 no child", 2021, earner(1, 0, 13461, 100), &StateBlock::earncr, 0.15 * 100},
+      {"2013 couple two children", 2013, earner(2, 2, 45000, 1000), &StateBlock::earncr,
+       0.14 * 1000},
+      {"2008 couple one child", 2008, earner(2, 1, 36000, 300), &StateBlock::earncr, 0.07 * 300},
+      {"2005 couple no child", 2005, earner(2, 0, 13600, 40), &StateBlock::earncr, 0.065 * 40},
       // 1991: only below federal income 21250.
       {"1991 below", 1991, earner(4, 1, 21249, 1000), &StateBlock::earncr, 0.06 * 1000},
       {"1991 at the limit", 1991, earner(4, 1, 21250, 1000), &StateBlock::earncr, 0},

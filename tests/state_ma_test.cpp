@@ -207,24 +207,57 @@ TEST(StateMassachusetts, ChildCareAndUnemployment) {
        {{F::agi, 59300}, {F::setax, 1400}, {F::sstax1, 7650}, {F::sstax2, 1400}},
        1915.8,
        {.taxinc = 37200}},
-      // 2020 joint, wages 30000, unemployment 15000 (5000 the spouse's),
-      // 4800 of it federal income. Household of 2: limit 2 x 2 x 12760 =
-      // 51040 >= 34800 + 10200; exclusion 5000 + 10000 = 15000, so Part B
-      // income is 30000. 30000 - 2000 - 8800 = 19200 x 0.05.
-      {"2020 unemployment excluded below twice the poverty line", 2020,
-       {{U::mstat, 2}, {U::txp, 2}, {U::wages, 30000}, {U::pwages, 30000}, {U::ui, 15000},
+      // 2020 joint, two dependents, wages 36000, unemployment 15000 (5000
+      // the spouse's), 4800 of it federal income. Household income 40800 -
+      // 4800 + 15000 = 51000, within 52400 (200% of the poverty line for
+      // four): exclusion 5000 + 10000 = 15000, Part B income 36000. 36000 -
+      // 2000 - (8800 + 2 x 1000) = 23200 x 0.05.
+      {"2020 unemployment excluded within the line for four", 2020,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 2}, {U::dep18, 2}, {U::wages, 36000},
+        {U::pwages, 36000}, {U::ui, 15000}, {U::sui, 5000}},
+       {{F::agi, 40800}, {F::untax, 4800}, {F::sstax1, 4590}},
+       1160,
+       {.agi = 36000, .exemp = 10800, .taxinc = 23200}},
+      // Without the dependents the same 51000 is above 34480, the line for
+      // two: all 15000 taxed: 51000 - 2000 - 8800 = 40200 x 0.05.
+      {"2020 unemployment taxed above the line for two", 2020,
+       {{U::mstat, 2}, {U::txp, 2}, {U::wages, 36000}, {U::pwages, 36000}, {U::ui, 15000},
         {U::sui, 5000}},
-       {{F::agi, 34800}, {F::untax, 4800}, {F::sstax1, 4590}},
-       960,
-       {.agi = 30000, .exemp = 8800, .taxinc = 19200}},
-      // Wages 40000: household income 44800 + 10200 = 55000 above 51040:
-      // all 15000 taxed: 55000 - 2000 - 8800 = 44200 x 0.05.
-      {"2020 unemployment taxed above twice the poverty line", 2020,
-       {{U::mstat, 2}, {U::txp, 2}, {U::wages, 40000}, {U::pwages, 40000}, {U::ui, 15000},
-        {U::sui, 5000}},
-       {{F::agi, 44800}, {F::untax, 4800}, {F::sstax1, 6120}},
-       2210,
-       {.agi = 55000, .taxinc = 44200}},
+       {{F::agi, 40800}, {F::untax, 4800}, {F::sstax1, 4590}},
+       2010,
+       {.agi = 51000, .taxinc = 40200}},
+      // The limit is a cliff of the law: four persons, household income at
+      // 52400 (wages 37400): excluded, 37400 - 12800 = 24600 x 0.05; a
+      // dollar more: all taxed, 52401 - 12800 = 39601 x 0.05.
+      {"2020 household income at the limit for four", 2020,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 2}, {U::dep18, 2}, {U::wages, 37400},
+        {U::pwages, 37400}, {U::ui, 15000}, {U::sui, 5000}},
+       {{F::agi, 42200}, {F::untax, 4800}, {F::sstax1, 4590}},
+       1230,
+       {.agi = 37400}},
+      {"2020 household income a dollar above the limit for four", 2020,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 2}, {U::dep18, 2}, {U::wages, 37401},
+        {U::pwages, 37401}, {U::ui, 15000}, {U::sui, 5000}},
+       {{F::agi, 42201}, {F::untax, 4800}, {F::sstax1, 4590}},
+       1980.05,
+       {.agi = 52401}},
+      // 2021, five persons (joint, three children of 13 to 17, so no
+      // dependent credit): 53000 + 9080 = 62080. Wages 52080 and
+      // unemployment 10000 (all federal income): at the limit the 10000 is
+      // excluded: 52080 - 2000 - (8800 + 3000) = 38280 x 0.05; a dollar
+      // more, taxed: 62081 - 13800 = 48281 x 0.05.
+      {"2021 household income at the limit for five", 2021,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::dep18, 3}, {U::wages, 52080},
+        {U::pwages, 52080}, {U::ui, 10000}},
+       {{F::agi, 62080}, {F::untax, 10000}, {F::sstax1, 8000}},
+       1914,
+       {.agi = 52080, .exemp = 11800}},
+      {"2021 household income a dollar above the limit for five", 2021,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::dep18, 3}, {U::wages, 52081},
+        {U::pwages, 52081}, {U::ui, 10000}},
+       {{F::agi, 62081}, {F::untax, 10000}, {F::sstax1, 8000}},
+       2414.05,
+       {.agi = 62081}},
   };
   testing::run_state_cases(matax, cases);
 }

@@ -314,6 +314,15 @@ TEST(Maine, CreditsAndMinimumTax) {
        {{F::agi, 60000}, {F::zbr, 24000}}, 1606.6 - 600, Want{.credit = 600}},
       {"2018 dependent credit within the tax", 2018, with(kJoint, {{U::dep17, 2}}),
        {{F::agi, 34000}, {F::zbr, 24000}}, 0, Want{.credit = 98.6}},
+      // Every dependent with a federal child credit or credit for other
+      // dependents counts, not only children under 17: one adult dependent
+      // 300; two children and one other dependent 900.
+      {"2018 dependent credit for an adult dependent", 2018,
+       with(kJoint, {{U::depx, 1}}), {{F::agi, 60000}, {F::zbr, 24000}}, 1606.6 - 300,
+       Want{.credit = 300}},
+      {"2018 dependent credit for children and another dependent", 2018,
+       with(kJoint, {{U::depx, 3}, {U::dep17, 2}}), {{F::agi, 60000}, {F::zbr, 24000}},
+       1606.6 - 900, Want{.credit = 900}},
       // Elderly 20% (2010), energy 130% within 100 (1985).
       {"2010 elderly credit", 2010, kSingle, {{F::elder, 100}}, 0,
        Want{.credit = S(0.2f) * 100}},

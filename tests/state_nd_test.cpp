@@ -191,14 +191,18 @@ TEST(NorthDakota, TaxableIncomeFrom2001) {
        {{F::taxinc, 50000}}, {}, {.taxinc = 50000 - S(0.3f) * 200}},
       {"2005 short-term gain", 2005, {{U::mstat, 1}, {U::stcg, 2000}, {U::ltcg, 5000}},
        {{F::taxinc, 50000}}, {}, {.taxinc = 50000 - S(0.3f) * 5000}},
-      // Qualified dividends: 30% in 2009-2012, 40% with the gains from
-      // 2013, none before 2009.
-      {"2008 no dividend exclusion", 2008, {{U::mstat, 1}, {U::qualdiv, 1000}},
-       {{F::taxinc, 50000}}, {}, {.taxinc = 50000}},
+      // Dividends are not gain: qualified dividends exclude nothing in any
+      // year; the 40% of 2013 reaches the long-term gain only.
       {"2009 dividends", 2009, {{U::mstat, 1}, {U::qualdiv, 1000}}, {{F::taxinc, 50000}}, {},
-       {.taxinc = 50000 - S(0.3f) * 1000}},
+       {.taxinc = 50000}},
       {"2013 gains and dividends", 2013, {{U::mstat, 1}, {U::ltcg, 5000}, {U::qualdiv, 1000}},
-       {{F::taxinc, 50000}}, {}, {.taxinc = 50000 - S(0.4f) * 5000 - S(0.4f) * 1000}},
+       {{F::taxinc, 50000}}, {}, {.taxinc = 50000 - S(0.4f) * 5000}},
+      // A short-term gain is not long-term gain: 40% of the long-term 3000
+      // only; a long-term loss beside a short-term gain excludes nothing.
+      {"2019 short-term gain", 2019, {{U::mstat, 1}, {U::stcg, 4000}, {U::ltcg, 3000}},
+       {{F::taxinc, 50000}}, {}, {.taxinc = 50000 - S(0.4f) * 3000}},
+      {"2019 long-term loss", 2019, {{U::mstat, 1}, {U::stcg, 4000}, {U::ltcg, -1000}},
+       {{F::taxinc, 50000}}, {}, {.taxinc = 50000}},
       // Taxable social security out in 2019-2020 up to AGI 50000 per
       // taxpayer, in 2021 at any income.
       {"2019 social security", 2019, {{U::mstat, 1}, {U::txp, 1}},

@@ -154,20 +154,37 @@ TEST(NewMexico, Schedules) {
 
 TEST(NewMexico, IncomeAndDeductions) {
   check({
-      // 2010: a gain of 1500 deducts min(1500, max(750, 1000)) = 1000; of
-      // 4000 min(4000, max(2000, 1000)) = 2000; a separate return half.
-      {"2010 gain 1500", 2010, {{U::mstat, 1}}, {{F::agi, 50000}, {F::capgn, 1500}},
-       {}, {.agi = 49000}},
-      {"2010 gain 4000", 2010, {{U::mstat, 1}}, {{F::agi, 50000}, {F::capgn, 4000}},
-       {}, {.agi = 48000}},
-      {"2010 gain 4000 separate", 2010, {{U::mstat, 6}}, {{F::agi, 50000}, {F::capgn, 4000}},
-       {}, {.agi = 49000}},
-      // 2001: at most 1000; 1998: none. 1987: taxable social security and
-      // the state refund taken back out.
-      {"2001 gain capped", 2001, {{U::mstat, 1}}, {{F::agi, 50000}, {F::capgn, 4000}},
-       {}, {.agi = 49000}},
-      {"1998 no gain deduction", 1998, {{U::mstat, 1}}, {{F::agi, 50000}, {F::capgn, 4000}},
-       {}, {.agi = 50000}},
+      // 2010: a long-term gain of 1500 deducts min(1500, max(750, 1000)) =
+      // 1000; of 4000 min(4000, max(2000, 1000)) = 2000; a separate return
+      // half.
+      {"2010 gain 1500", 2010, {{U::mstat, 1}, {U::ltcg, 1500}},
+       {{F::agi, 50000}, {F::capgn, 1500}}, {}, {.agi = 49000}},
+      {"2010 gain 4000", 2010, {{U::mstat, 1}, {U::ltcg, 4000}},
+       {{F::agi, 50000}, {F::capgn, 4000}}, {}, {.agi = 48000}},
+      {"2010 gain 4000 separate", 2010, {{U::mstat, 6}, {U::ltcg, 4000}},
+       {{F::agi, 50000}, {F::capgn, 4000}}, {}, {.agi = 49000}},
+      // The net capital gain only: a short-term gain gets nothing (short
+      // 5000 alone: none; short 5000 beside long 4000: the 2000 of the 4000),
+      // a short-term loss comes off the long-term gain (4000 - 1500 = 2500:
+      // max(1250, 1000)), and a long-term loss leaves none.
+      {"2010 short-term gain alone", 2010, {{U::mstat, 1}, {U::stcg, 5000}},
+       {{F::agi, 50000}, {F::capgn, 5000}}, {}, {.agi = 50000}},
+      {"2010 short-term gain beside long-term", 2010,
+       {{U::mstat, 1}, {U::stcg, 5000}, {U::ltcg, 4000}},
+       {{F::agi, 50000}, {F::capgn, 9000}}, {}, {.agi = 48000}},
+      {"2010 short-term loss", 2010, {{U::mstat, 1}, {U::stcg, -1500}, {U::ltcg, 4000}},
+       {{F::agi, 50000}, {F::capgn, 2500}}, {}, {.agi = 50000 - 0.5 * 2500}},
+      {"2010 long-term loss", 2010, {{U::mstat, 1}, {U::stcg, 5000}, {U::ltcg, -1000}},
+       {{F::agi, 50000}, {F::capgn, 4000}}, {}, {.agi = 50000}},
+      // 2019 40%: long-term 10000 less short-term loss 2000 = 8000: 3200.
+      {"2019 forty percent", 2019, {{U::mstat, 1}, {U::stcg, -2000}, {U::ltcg, 10000}},
+       {{F::agi, 50000}, {F::capgn, 8000}}, {}, {.agi = 50000 - S(0.4f) * 8000}},
+      // 2001: at most 1000 (a long-term gain of 4000); 1998: none. 1987:
+      // taxable social security and the state refund taken back out.
+      {"2001 gain capped", 2001, {{U::mstat, 1}, {U::ltcg, 4000}},
+       {{F::agi, 50000}, {F::capgn, 4000}}, {}, {.agi = 49000}},
+      {"1998 no gain deduction", 1998, {{U::mstat, 1}, {U::ltcg, 4000}},
+       {{F::agi, 50000}, {F::capgn, 4000}}, {}, {.agi = 50000}},
       {"1987 social security and refund", 1987, {{U::mstat, 1}, {U::stref, 300}},
        {{F::agi, 50000}, {F::ssagi, 2000}}, {}, {.agi = 51700}},
       // 1986 joint, one aged taxpayer, AGI 25000 (below eldm85's 30000):

@@ -449,15 +449,37 @@ TEST(Wisconsin, MinimumTaxAndMarriedCoupleCredit) {
   u.comnew[F::alminy] = 100000;
   EXPECT_NEAR(wi(run, u, 2010), S(0.065f) * 55000 - regular, 1e-8);
 
-  // 2005 single: the excluded long-term gain is added back to the base:
-  // 100000 + 0.4 x 20000 less the exemption 40250.
-  Unit g(1, 0);
-  g.comnew[F::alminy] = 100000;
-  g.data[U::ltcg] = 20000;
-  EXPECT_NEAR(wi(run, g, 2005), S(0.065f) * (108000 - 40250), 1e-8);
-  // A short-term loss nets against it: 0.4 x 15000.
-  g.data[U::stcg] = -5000;
-  EXPECT_NEAR(wi(run, g, 2005), S(0.065f) * (106000 - 40250), 1e-8);
+  // 2005 single, the minimum tax above the regular tax: its base is federal
+  // AMT income with Wisconsin's additions and subtractions. Federal AGI is
+  // the gains, AMT income 80000 more. The exclusion of 40% of the net
+  // long-term gain comes off it: 100000 - 0.4 x 20000 = 92000, less the
+  // exemption 40250 (below the phase-out start 112500).
+  const auto gains = [](double stcg, double ltcg) {
+    Unit g(1, stcg + ltcg);
+    g.comnew[F::fullcg] = stcg + ltcg;
+    g.comnew[F::capgn] = stcg + ltcg;
+    g.comnew[F::alminy] = 80000 + stcg + ltcg;
+    g.data[U::stcg] = stcg;
+    g.data[U::ltcg] = ltcg;
+    return g;
+  };
+  Unit g = gains(0, 20000);
+  EXPECT_NEAR(wi(run, g, 2005), S(0.065f) * (92000 - 40250), 1e-8);
+  // A short-term loss nets against the gain: 95000 - 0.4 x 15000; a
+  // short-term gain is not excluded: 105000 - 0.4 x 20000.
+  g = gains(-5000, 20000);
+  EXPECT_NEAR(wi(run, g, 2005), S(0.065f) * (89000 - 40250), 1e-8);
+  g = gains(5000, 20000);
+  EXPECT_NEAR(wi(run, g, 2005), S(0.065f) * (97000 - 40250), 1e-8);
+  // Social security: Wisconsin taxes at most half the benefits (to 2007), so
+  // the federal 17000 of benefits of 20000 comes off as 17000 - 10000 =
+  // 7000 only: 120000 - 7000 = 113000; the exemption 40250 less a quarter
+  // of the 500 above 112500: 40125.
+  Unit ss(1, 40000);
+  ss.data[U::gssi] = 20000;
+  ss.comnew[F::ssagi] = 17000;
+  ss.comnew[F::alminy] = 120000;
+  EXPECT_NEAR(wi(run, ss, 2005), S(0.065f) * (113000 - 40125), 1e-8);
 
   // 1982: itemized deductions above 10000 bring in the preference tax.
   // s079: 2300 < itemized 14000; taxable 1000 at 3.4%, less 20. Excess
