@@ -181,6 +181,9 @@ struct NewJersey {
   // Codes taxed on the married schedule and given the couples' rebates.
   bool married() const { return mst == 2 || mst == 4 || mst == 5 || mst == 7; }
   bool aged_or_blind() const { return data[U::nold] > 0 || data[U::blnd] > 0; }
+  // Taxpayers the pension exclusion is for: someone 62 or over, or blind
+  // (standing for the disabled).
+  bool retired_or_blind() const { return data[U::agemax] >= 62 || data[U::blnd] > 0; }
 };
 
 // Filing status and the property tax base: property tax, and 18 percent of
@@ -228,15 +231,15 @@ double partial_share(double gross, int mst) {
   return 0;
 }
 
-// Pension exclusion of aged and blind taxpayers up to a ceiling by filing
-// status (from 2005 only for a gross income up to 100000, before the
-// exclusion, with capital gains in full; social security benefits are not
-// part of it; in 2021 a share of the pensions up to 150000); with little
-// earned income the rest of the ceiling comes off other income.
+// Pension exclusion of taxpayers 62 or over and of blind taxpayers up to a
+// ceiling by filing status (from 2005 only for a gross income up to 100000,
+// before the exclusion, with capital gains in full; social security benefits
+// are not part of it; in 2021 a share of the pensions up to 150000); with
+// little earned income the rest of the ceiling comes off other income.
 void pension_exclusion(NewJersey& j) {
   const TaxUnit& d = j.data;
   const int law = j.law;
-  if (!j.aged_or_blind()) return;
+  if (!j.retired_or_blind()) return;
   const double pnsion = d[U::othpens] + d[U::pensions];
   const double retiry = d[U::schedc] + d[U::wages] + d[U::part];
   check_index("pension exclusion", "filing code", j.mst, 1, 7,

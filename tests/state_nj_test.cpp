@@ -112,11 +112,25 @@ TEST(StateNewJersey, GrossIncomeFloorsAndSchedules) {
 
 TEST(StateNewJersey, PensionExclusion) {
   const std::vector<StateCase> cases = {
+      // The exclusion is for taxpayers 62 or over: 2019 single, 62, wages
+      // 50000 and pensions 30000: 30000 off (ceiling 60000); exemption 1000;
+      // taxable 49000: 717.5 + 9000 x 5.525% = 1214.75. At 61 none: taxable
+      // 79000: 2651.25 + 4000 x 6.37% = 2906.05.
+      {"2019 single at 62", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 62}, {U::wages, 50000}, {U::pensions, 30000}},
+       {},
+       1214.75,
+       {.agi = 50000, .exemp = 1000, .taxinc = 49000}},
+      {"2019 single at 61", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 61}, {U::wages, 50000}, {U::pensions, 30000}},
+       {},
+       2906.05,
+       {.agi = 80000, .exemp = 1000, .taxinc = 79000}},
       // 2005, gross income 110000 above 100000: no exclusion. Exemptions 1000
       // x (1 aged + 1); taxable 108000: 280 + 262.5 + 175 + 1933.75 =
       // 2651.25 to 75000, + 33000 x 6.37% = 4753.35.
       {"2005 aged, gross income above 100000", 2005,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::wages, 90000}, {U::pensions, 20000},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::wages, 90000}, {U::pensions, 20000},
         {U::hy, 110000}},
        {},
        4753.35,
@@ -124,7 +138,7 @@ TEST(StateNewJersey, PensionExclusion) {
       // 2004: the ceiling 15000 at any income; taxable 93000: 2651.25 +
       // 18000 x 6.37% = 3797.85.
       {"2004 aged, ceiling at any income", 2004,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::wages, 90000}, {U::pensions, 20000},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::wages, 90000}, {U::pensions, 20000},
         {U::hy, 110000}},
        {},
        3797.85,
@@ -135,7 +149,7 @@ TEST(StateNewJersey, PensionExclusion) {
       // exemptions 1000 x (2 + 2 aged); taxable 41000: 280 + 21000 x 1.75% =
       // 647.5.
       {"2010 aged couple, benefits outside the income test", 2010,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::pensions, 60000}, {U::intrec, 5000},
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::agemax, 70}, {U::pensions, 60000}, {U::intrec, 5000},
         {U::gssi, 40000}, {U::hy, 105000}},
        {},
        647.5,
@@ -144,13 +158,13 @@ TEST(StateNewJersey, PensionExclusion) {
       // off; 40000 less exemptions 2000: 38000, 280 + 262.5 + 3000 x 3.5% =
       // 647.5. At 101000 none: 99000, 2651.25 + 24000 x 6.37% = 4180.05.
       {"2019 aged single at gross income 100000", 2019,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 90000}, {U::intrec, 10000},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::pensions, 90000}, {U::intrec, 10000},
         {U::hy, 100000}},
        {},
        647.5,
        {.agi = 40000, .taxinc = 38000}},
       {"2019 aged single at gross income 101000", 2019,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 90000}, {U::intrec, 11000},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::pensions, 90000}, {U::intrec, 11000},
         {U::hy, 101000}},
        {},
        4180.05,
@@ -160,7 +174,7 @@ TEST(StateNewJersey, PensionExclusion) {
       // income 110000, 50% of 105000 off: 57500; exemptions 4000; taxable
       // 53500: 280 + 525 + 3500 x 2.45% = 890.75.
       {"2021 aged couple at 110000: half the pensions", 2021,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::pensions, 105000}, {U::intrec, 5000},
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::agemax, 70}, {U::pensions, 105000}, {U::intrec, 5000},
         {U::gssi, 35000}},
        {},
        890.75,
@@ -169,12 +183,12 @@ TEST(StateNewJersey, PensionExclusion) {
       // = 1013.25); at 125001: 25% (31250.25 off, taxable 89750.75: 1645 +
       // 9750.75 x 5.525%).
       {"2021 aged couple at 125000", 2021,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::pensions, 125000}},
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::agemax, 70}, {U::pensions, 125000}},
        {},
        1013.25,
        {.agi = 62500}},
       {"2021 aged couple at 125001", 2021,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::pensions, 125001}},
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::agemax, 70}, {U::pensions, 125001}},
        {},
        1645 + 9750.75 * 0.05525,
        {.agi = 93750.75}},
@@ -182,30 +196,30 @@ TEST(StateNewJersey, PensionExclusion) {
       // 717.5 + 26750 x 5.525%; pensions 150000, 28125 off, taxable 119875:
       // 2651.25 + 44875 x 6.37%; 150001 none.
       {"2021 aged single at 110000", 2021,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 110000}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::pensions, 110000}},
        {},
        717.5 + 26750 * 0.05525,
        {.agi = 68750}},
       {"2021 aged single at 150000", 2021,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 150000}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::pensions, 150000}},
        {},
        2651.25 + 44875 * 0.0637,
        {.agi = 121875}},
       {"2021 aged single at 150001", 2021,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 150001}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::pensions, 150001}},
        {},
        2651.25 + 73001 * 0.0637,
        {.agi = 150001}},
       // Separate 25%: 110000 less 27500 = 82500, taxable 80500 on the single
       // schedule: 2651.25 + 5500 x 6.37%.
       {"2021 aged separate at 110000", 2021,
-       {{U::mstat, 6}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 110000}},
+       {{U::mstat, 6}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::pensions, 110000}},
        {},
        2651.25 + 5500 * 0.0637,
        {.agi = 82500}},
       // No share before 2021.
       {"2020 aged single at 110000", 2020,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 110000}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::pensions, 110000}},
        {},
        2651.25 + 33000 * 0.0637,
        {.agi = 110000}},
@@ -221,6 +235,7 @@ TEST(StateNewJersey, PensionCeilingOutsideTheFilingCodes) {
   data[U::mstat] = 8;
   data[U::txp] = 1;
   data[U::nold] = 1;
+  data[U::agemax] = 70;
   data[U::pensions] = 5000;
   FedResult comnew;
   StateBlock calc;
