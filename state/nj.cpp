@@ -41,6 +41,18 @@ constexpr std::array<Row, N> with_rates(const Brackets<N>& src,
   return t;
 }
 
+// A copy of the bracket table src with its open top bracket ending at top and
+// a bracket at rate above it.
+template <std::size_t N>
+constexpr std::array<Row, N + 1> with_bracket_above(const Brackets<N>& src, double top,
+                                                    double rate) {
+  std::array<Row, N + 1> t{};
+  for (std::size_t i = 0; i < N; ++i) t[i] = src[i];
+  t[N - 1].bound = top;
+  t[N] = {kNoLimit, rate};
+  return t;
+}
+
 // Every filer to 1990; the rate of the last bracket is set by year.
 constexpr Brackets tb{{{20000, 2}, {50000, 2.5}, {kNoLimit, 0}}};
 constexpr Brackets tab77{with_top_rate(tb, 2.5)};  // to 1982
@@ -63,19 +75,12 @@ constexpr Brackets tabs04{{{20000, 1.4},   {35000, 1.75},  {40000, 3.5},
                            {75000, 5.525}, {500000, 6.37}, {kNoLimit, 8.97}}};
 constexpr Brackets tabm04{{{20000, 1.4},    {50000, 1.75},  {70000, 2.45}, {80000, 3.5},
                            {150000, 5.525}, {500000, 6.37}, {kNoLimit, 8.97}}};
-// 2018 and 2019: 10.75 percent above 5000000; from 2020 above 1000000.
-constexpr Brackets tabs18{{{20000, 1.4},    {35000, 1.75},  {40000, 3.5},
-                           {75000, 5.525},  {500000, 6.37}, {5000000, 8.97},
-                           {kNoLimit, 10.75}}};
-constexpr Brackets tabm18{{{20000, 1.4},     {50000, 1.75},  {70000, 2.45},
-                           {80000, 3.5},     {150000, 5.525}, {500000, 6.37},
-                           {5000000, 8.97},  {kNoLimit, 10.75}}};
-constexpr Brackets tabs20{{{20000, 1.4},    {35000, 1.75},  {40000, 3.5},
-                           {75000, 5.525},  {500000, 6.37}, {1000000, 8.97},
-                           {kNoLimit, 10.75}}};
-constexpr Brackets tabm20{{{20000, 1.4},     {50000, 1.75},  {70000, 2.45},
-                           {80000, 3.5},     {150000, 5.525}, {500000, 6.37},
-                           {1000000, 8.97},  {kNoLimit, 10.75}}};
+// 2018 and 2019 the 2004 schedules with 10.75 percent above 5000000; from
+// 2020 above 1000000.
+constexpr Brackets tabs18{with_bracket_above(tabs04, 5000000, 10.75)};
+constexpr Brackets tabm18{with_bracket_above(tabm04, 5000000, 10.75)};
+constexpr Brackets tabs20{with_bracket_above(tabs04, 1000000, 10.75)};
+constexpr Brackets tabm20{with_bracket_above(tabm04, 1000000, 10.75)};
 // 2009.
 constexpr Brackets tabs09{{{20000, 1.4},    {35000, 1.75}, {40000, 3.5},
                            {75000, 5.525},  {400000, 6.37}, {500000, 8},
