@@ -130,7 +130,8 @@ TEST(StateNewJersey, PensionExclusion) {
       // x (1 aged + 1); taxable 108000: 280 + 262.5 + 175 + 1933.75 =
       // 2651.25 to 75000, + 33000 x 6.37% = 4753.35.
       {"2005 aged, gross income above 100000", 2005,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::wages, 90000}, {U::pensions, 20000},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70},
+        {U::wages, 90000}, {U::pensions, 20000},
         {U::hy, 110000}},
        {},
        4753.35,
@@ -138,7 +139,8 @@ TEST(StateNewJersey, PensionExclusion) {
       // 2004: the ceiling 15000 at any income; taxable 93000: 2651.25 +
       // 18000 x 6.37% = 3797.85.
       {"2004 aged, ceiling at any income", 2004,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::wages, 90000}, {U::pensions, 20000},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70},
+        {U::wages, 90000}, {U::pensions, 20000},
         {U::hy, 110000}},
        {},
        3797.85,
@@ -149,7 +151,8 @@ TEST(StateNewJersey, PensionExclusion) {
       // exemptions 1000 x (2 + 2 aged); taxable 41000: 280 + 21000 x 1.75% =
       // 647.5.
       {"2010 aged couple, benefits outside the income test", 2010,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::agemax, 70}, {U::pensions, 60000}, {U::intrec, 5000},
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::agemax, 70},
+        {U::pensions, 60000}, {U::intrec, 5000},
         {U::gssi, 40000}, {U::hy, 105000}},
        {},
        647.5,
@@ -158,13 +161,15 @@ TEST(StateNewJersey, PensionExclusion) {
       // off; 40000 less exemptions 2000: 38000, 280 + 262.5 + 3000 x 3.5% =
       // 647.5. At 101000 none: 99000, 2651.25 + 24000 x 6.37% = 4180.05.
       {"2019 aged single at gross income 100000", 2019,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::pensions, 90000}, {U::intrec, 10000},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70},
+        {U::pensions, 90000}, {U::intrec, 10000},
         {U::hy, 100000}},
        {},
        647.5,
        {.agi = 40000, .taxinc = 38000}},
       {"2019 aged single at gross income 101000", 2019,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::pensions, 90000}, {U::intrec, 11000},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70},
+        {U::pensions, 90000}, {U::intrec, 11000},
         {U::hy, 101000}},
        {},
        4180.05,
@@ -174,7 +179,8 @@ TEST(StateNewJersey, PensionExclusion) {
       // income 110000, 50% of 105000 off: 57500; exemptions 4000; taxable
       // 53500: 280 + 525 + 3500 x 2.45% = 890.75.
       {"2021 aged couple at 110000: half the pensions", 2021,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::agemax, 70}, {U::pensions, 105000}, {U::intrec, 5000},
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::agemax, 70},
+        {U::pensions, 105000}, {U::intrec, 5000},
         {U::gssi, 35000}},
        {},
        890.75,
