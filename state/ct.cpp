@@ -54,7 +54,7 @@ struct Ct {
 // Connecticut adjusted gross income: federal AGI less the state refund (and
 // moving expenses to 1993) from 1991, less the pension exclusion from 2019 and
 // the taxable social security benefits from 1985.
-void adjusted_gross_income(Run& run, Ct& w, const TaxUnit& data, const FedResult& comnew,
+void adjusted_gross_income(Ct& w, const TaxUnit& data, const FedResult& comnew,
                            StateBlock& calc) {
   w.subrac = data[U::stref] + (w.law <= 1993 ? data[U::amov] : 0);
   calc.agi = comnew[F::agi];
@@ -66,10 +66,9 @@ void adjusted_gross_income(Run& run, Ct& w, const TaxUnit& data, const FedResult
     if (pension > 0) {
       const int lawpen = std::min(w.law, 2025);
       const double plim = ct::penlim(lawpen)[npens - 1];
-      const double perp = ct::pded(lawpen);
-      // All of the share below plim, falling to nothing at twice plim.
-      const double perpen = perp * twn(run, 1 - (calc.agi - plim) / plim, 0, 1);
-      calc.agi = calc.agi - perpen * pension;
+      // The share of the year, only below the limit of federal AGI; none
+      // at or above it.
+      if (comnew[F::agi] < plim) calc.agi = calc.agi - ct::pded(lawpen) * pension;
     }
   }
 
@@ -112,6 +111,8 @@ void gains_and_dividends(Ct& w, const TaxUnit& data, const FedResult& comnew,
 
   if (w.law <= 1990) {
     w.cgtax = std::max(0.0, S(0.07f) * (w.gain - calc.exemp));
+    // 1989 and 1990: at most 5 percent of federal AGI.
+    if (w.law >= 1989) w.cgtax = std::max(0.0, std::min(w.cgtax, 0.05 * comnew[F::agi]));
   } else if (w.law == 1991) {
     const double exemption = 100 * (data[U::txp] + data[U::nold] + data[U::blnd]);
     w.cgtax = std::max(0.0, std::min(S(0.034f) * calc.agi, S(0.0475f) * (w.gain - exemption)));
@@ -294,7 +295,7 @@ double cttax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   Ct w{.law = law, .mst = static_cast<int>(data[U::mstat]), .sep = 1};
   w.sep = separate(w.mst) ? 2 : 1;
 
-  adjusted_gross_income(run, w, data, comnew, calc);
+  adjusted_gross_income(w, data, comnew, calc);
   gains_and_dividends(w, data, comnew, calc);
   if (law <= 1990) {
     tax_to_1990(run, w, data, calc);

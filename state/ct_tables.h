@@ -11,10 +11,10 @@ namespace vorpel::ct {
 
 // ------------------------------------------------ adjusted gross income
 
-// Pension exclusion from 2019: the income limit for one pension earner and
-// for a married couple filing jointly (npens 1, 2), and the excluded share,
-// rising to all of the pension in 2025. The tables run past the last coded
-// state year; the lookups cap the year at 2025.
+// Pension exclusion from 2019: the federal AGI below which it is allowed, for
+// one pension earner and for a married couple filing jointly (npens 1, 2),
+// and the excluded share, rising to all of the pension in 2025. The tables
+// run past the last coded state year; the lookups cap the year at 2025.
 inline constexpr YearTable<2019, 2025, std::array<double, 2>> penlim("penlim", {
     {2019, 2025, {75000, 100000}},
 });

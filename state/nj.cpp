@@ -41,6 +41,18 @@ constexpr std::array<Row, N> with_rates(const Brackets<N>& src,
   return t;
 }
 
+// A copy of the bracket table src with its open top bracket ending at top and
+// a bracket at rate above it.
+template <std::size_t N>
+constexpr std::array<Row, N + 1> with_bracket_above(const Brackets<N>& src, double top,
+                                                    double rate) {
+  std::array<Row, N + 1> t{};
+  for (std::size_t i = 0; i < N; ++i) t[i] = src[i];
+  t[N - 1].bound = top;
+  t[N] = {kNoLimit, rate};
+  return t;
+}
+
 // Every filer to 1990; the rate of the last bracket is set by year.
 constexpr Brackets tb{{{20000, 2}, {50000, 2.5}, {kNoLimit, 0}}};
 constexpr Brackets tab77{with_top_rate(tb, 2.5)};  // to 1982
@@ -58,11 +70,17 @@ constexpr Brackets tabm95{with_rates(tbm91, {1.7, 2.125, 2.975, 4.25, 6.013, 6.5
 constexpr Brackets tabs96{with_rates(tbs91, {1.4, 1.75, 3.5, 5.525, 6.37})};
 constexpr Brackets tabm96{with_rates(tbm91, {1.4, 1.75, 2.45, 3.5, 5.525, 6.37})};
 
-// 2004 to 2008 and 2010 to 2021.
+// 2004 to 2008 and 2010 to 2017.
 constexpr Brackets tabs04{{{20000, 1.4},   {35000, 1.75},  {40000, 3.5},
                            {75000, 5.525}, {500000, 6.37}, {kNoLimit, 8.97}}};
 constexpr Brackets tabm04{{{20000, 1.4},    {50000, 1.75},  {70000, 2.45}, {80000, 3.5},
                            {150000, 5.525}, {500000, 6.37}, {kNoLimit, 8.97}}};
+// 2018 and 2019 the 2004 schedules with 10.75 percent above 5000000; from
+// 2020 above 1000000.
+constexpr Brackets tabs18{with_bracket_above(tabs04, 5000000, 10.75)};
+constexpr Brackets tabm18{with_bracket_above(tabm04, 5000000, 10.75)};
+constexpr Brackets tabs20{with_bracket_above(tabs04, 1000000, 10.75)};
+constexpr Brackets tabm20{with_bracket_above(tabm04, 1000000, 10.75)};
 // 2009.
 constexpr Brackets tabs09{{{20000, 1.4},    {35000, 1.75}, {40000, 3.5},
                            {75000, 5.525},  {400000, 6.37}, {500000, 8},
@@ -72,7 +90,8 @@ constexpr Brackets tabm09{{{20000, 1.4},   {50000, 1.75},   {70000, 2.45},
                            {500000, 8},    {1000000, 10.25}, {kNoLimit, 10.75}}};
 
 static_assert(tops_rise(tb) && tops_rise(tbs91) && tops_rise(tbm91) && tops_rise(tabs04) &&
-              tops_rise(tabm04) && tops_rise(tabs09) && tops_rise(tabm09));
+              tops_rise(tabm04) && tops_rise(tabs09) && tops_rise(tabm09) &&
+              tops_rise(tabs18) && tops_rise(tabm18) && tops_rise(tabs20) && tops_rise(tabm20));
 
 // The schedules of the law years: single (and separate) returns, and married
 // couples filing jointly and heads of household.
@@ -89,7 +108,9 @@ constexpr YearTable<1977, 2021, Schedules> schedules("njtax schedules", {
     {1996, 2003, {tabs96, tabm96}},
     {2004, 2008, {tabs04, tabm04}},
     {2009, 2009, {tabs09, tabm09}},
-    {2010, 2021, {tabs04, tabm04}},
+    {2010, 2017, {tabs04, tabm04}},
+    {2018, 2019, {tabs18, tabm18}},
+    {2020, 2021, {tabs20, tabm20}},
 });
 
 // Ceilings of the pension exclusion by filing code 1 to 7.
@@ -108,6 +129,17 @@ constexpr YearTable<1977, 2021, Ceilings> excl("pension exclusion", {
     {2002, 2002, excl02}, {2003, 2016, excl03}, {2017, 2017, excl17},
     {2018, 2018, excl18}, {2019, 2019, excl19}, {2020, 2021, excl20},
 });
+
+// 2021: above the income limit of the exclusion, a share of the pensions by
+// filing code 1 to 7, in bands of gross income up to their tops.
+struct PartialBand {
+  double top;
+  Ceilings share;
+};
+constexpr PartialBand partial21[] = {
+    {125000, {0.375, 0.5, 0.25, 0.375, 0.5, 0.25, 0.375}},
+    {150000, {0.1875, 0.25, 0.125, 0.1875, 0.25, 0.125, 0.1875}},
+};
 
 // Minimum property tax amount of 1985 to 1989 by taxable income.
 constexpr Row tabown[] = {{20000, 3250}, {50000, 2600}, {kNoLimit, 1857}};
@@ -154,6 +186,9 @@ struct NewJersey {
   // Codes taxed on the married schedule and given the couples' rebates.
   bool married() const { return mst == 2 || mst == 4 || mst == 5 || mst == 7; }
   bool aged_or_blind() const { return data[U::nold] > 0 || data[U::blnd] > 0; }
+  // Taxpayers the pension exclusion is for: someone 62 or over, or blind
+  // (standing for the disabled).
+  bool retired_or_blind() const { return data[U::agemax] >= 62 || data[U::blnd] > 0; }
 };
 
 // Filing status and the property tax base: property tax, and 18 percent of
@@ -169,6 +204,12 @@ void start(NewJersey& j) {
   j.rescr = 0;
 }
 
+// Net gains from the disposition of property are a category of income: a
+// net loss reduces no other income. The federal net gain with its loss limit
+// (after the deduction of long-term gain to 1986), and the full net gain.
+double net_gain(const FedResult& c) { return max(c[F::capgn], 0.0); }
+double full_gain(const FedResult& c) { return max(c[F::fullcg], 0.0); }
+
 // New Jersey gross income.
 void gross_income(NewJersey& j) {
   const TaxUnit& d = j.data;
@@ -177,7 +218,7 @@ void gross_income(NewJersey& j) {
       d[U::schedc] + d[U::pbusinc] + d[U::sbusinc] + d[U::pprofinc] + d[U::sprofinc];
   double& agi = j.calc.agi;
   agi = d[U::dividends] + d[U::wages] + d[U::intrec] + max(d17, 0.0) + d[U::cgdist] +
-        d[U::othgain] + d[U::alimrec] + d[U::othinc] + max(c[F::capgn], 0.0) +
+        d[U::othgain] + d[U::alimrec] + d[U::othinc] + net_gain(c) +
         max(c[F::schede], 0.0) + d[U::pensions] + d[U::othpens] + d[U::bus] +
         max(d[U::farminc], 0.0);
   if (j.law <= 1991) {
@@ -186,23 +227,33 @@ void gross_income(NewJersey& j) {
   }
 }
 
-// Pension exclusion of aged and blind taxpayers up to a ceiling by filing
-// status (from 2005 only for a gross income up to 100000, before the
-// exclusion, with capital gains in full; social security benefits are not
-// part of it); with little earned income the rest of the ceiling comes off
-// other income.
+// The share of the pensions excluded in 2021 above the income limit, by
+// the band of gross income; none above the last band.
+double partial_share(double gross, int mst) {
+  for (const PartialBand& band : partial21) {
+    if (gross <= band.top) return band.share[static_cast<std::size_t>(mst - 1)];
+  }
+  return 0;
+}
+
+// Pension exclusion of taxpayers 62 or over and of blind taxpayers up to a
+// ceiling by filing status (from 2005 only for a gross income up to 100000,
+// before the exclusion, with capital gains in full; social security benefits
+// are not part of it; in 2021 a share of the pensions up to 150000); with
+// little earned income the rest of the ceiling comes off other income.
 void pension_exclusion(NewJersey& j) {
   const TaxUnit& d = j.data;
-  const FedResult& c = j.comnew;
   const int law = j.law;
-  if (!j.aged_or_blind()) return;
+  if (!j.retired_or_blind()) return;
   const double pnsion = d[U::othpens] + d[U::pensions];
   const double retiry = d[U::schedc] + d[U::wages] + d[U::part];
   check_index("pension exclusion", "filing code", j.mst, 1, 7,
               std::source_location::current());
   double deduct = excl(law)[j.mst - 1];
-  const double gross = j.calc.agi - c[F::capgn] + c[F::fullcg];
-  if (law >= 2005 && !(gross <= 100000)) deduct = 0;
+  const double gross = j.calc.agi - net_gain(j.comnew) + full_gain(j.comnew);
+  if (law >= 2005 && !(gross <= 100000)) {
+    deduct = law >= 2021 ? partial_share(gross, j.mst) * pnsion : 0;
+  }
   j.calc.agi = j.calc.agi - twn(j.run, pnsion, 0, deduct);
   const double xtra = max(deduct - pnsion, 0.0);
   if (retiry <= 3000) j.calc.agi = j.calc.agi - min(xtra, max(j.calc.agi, 0.0));
@@ -218,7 +269,8 @@ bool below_floor(const NewJersey& j) {
   if (law <= 1998) return agi <= 7500 / sep;
   if (law == 1999) return agi <= 10000 / sep;
   if (law == 2000) return j.mst == 1 ? agi <= 10000 : agi <= 15000 / sep;
-  int nts = static_cast<int>(j.data[U::txp]);
+  // A dependent filer (no taxpayer counted) has the floor of one.
+  int nts = std::max(static_cast<int>(j.data[U::txp]), 1);
   if (j.mst == 4 || j.mst == 7) nts = 2;
   return agi <= 10000 * nts;
 }
@@ -408,7 +460,7 @@ double njtax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   gross_income(j);
   pension_exclusion(j);
   // Capital gains in full.
-  calc.agi = calc.agi - comnew[F::capgn] + comnew[F::fullcg];
+  calc.agi = calc.agi - net_gain(comnew) + full_gain(comnew);
   if (below_floor(j)) {
     j.statax = 0;
     calc.taxinc = 0;

@@ -97,6 +97,12 @@ void filing_status(Ny& w, const TaxUnit& data) {
 
 // ============================================================ income and deductions
 
+// Taxpayers old enough for the pension exclusion: 60 or over. A single
+// filer's spouse age is 0.
+double pension_takers(const TaxUnit& data) {
+  return (data[U::agemax] >= 60 ? 1.0 : 0.0) + (data[U::agemin] >= 60 ? 1.0 : 0.0);
+}
+
 void adjusted_gross_income(Ny& w, const TaxUnit& data, const FedResult& comnew, int law,
                            StateBlock& calc) {
   calc.agi = comnew[F::agi];
@@ -109,10 +115,10 @@ void adjusted_gross_income(Ny& w, const TaxUnit& data, const FedResult& comnew, 
     if (law == 2021) calc.agi = calc.agi + std::min(300 * data[U::txp], data[U::cash]);
   }
   w.agieic = calc.agi;
-  // The state income tax refund, and pensions up to 20000 per taxpayer aged
-  // 65 or over.
-  calc.agi = calc.agi -
-             (data[U::stref] + std::min(data[U::othpens] + data[U::pensions], 20000 * data[U::nold]));
+  // The state income tax refund, and pensions up to 20000 per taxpayer of 59
+  // 1/2 or over (with whole ages, 60).
+  calc.agi = calc.agi - (data[U::stref] + std::min(data[U::othpens] + data[U::pensions],
+                                                   20000 * pension_takers(data)));
   // Part of the capital gain excluded federally is taxed.
   if (law == 1977) {
     calc.agi = calc.agi + S(0.2f) * std::max(comnew[F::fullcg], 0.0);
@@ -396,6 +402,17 @@ void recapture_tiers(Ny& w, int law, const StateBlock& calc) {
   const auto d = [&](int k) { return add[static_cast<std::size_t>(k - 1)]; };
   const double agi = calc.agi;
   const double t = calc.taxinc;
+  // 2021, above 5000000 and 25000000 of income (every filing status): the
+  // tier starts where the tier below ends, its rate on all taxable income.
+  const auto& high = ny::toptiers(law);
+  if (agi > high[1].bound) {
+    apply_tier(w, calc, 1, {high[1].bound, high[1].value, high[0].value * t - w.statax});
+    return;
+  }
+  if (agi > high[0].bound) {
+    apply_tier(w, calc, 1, {high[0].bound, high[0].value, r[3] * t - w.statax});
+    return;
+  }
   if (is_joint(w.mst)) {
     if (100000 * s < agi && agi <= 2000000 * s && t <= 150000 * s) {
       apply_tier(w, calc, s, {100000, r[0], 0});
@@ -588,11 +605,11 @@ void child_care_credit(Run& run, Ny& w, const TaxUnit& data, const FedResult& co
 }
 
 // Real property tax credit (refundable) by household income: the housing
-// burden (property tax, a quarter of rent; to 1980 half the property tax)
-// above a share of household income, within a limit. A unit with rent above
-// 1400 has none, nor has a unit that pays neither property tax nor rent
-// (with household income below 0 the share of income would otherwise turn
-// into a credit).
+// burden (property tax, and a quarter of rent as its equivalent; to 1980 half
+// the property tax) above a share of household income, within a limit. A
+// renter whose rent averages more than 450 a month has none, nor has a unit
+// that pays neither property tax nor rent (with household income below 0 the
+// share of income would otherwise turn into a credit).
 void real_property_tax_credit(Run& run, const Ny& w, const TaxUnit& data, int law,
                               StateBlock& calc) {
   calc.pcred = 0;
@@ -624,13 +641,11 @@ void real_property_tax_credit(Run& run, const Ny& w, const TaxUnit& data, int la
   } else if (law >= 1985 && h <= 18000) {
     const double pmax =
         data[U::nold] > 0 ? tablki(run, ny::old, h, data) : tablki(run, ny::young, h, data);
-    // One share of the excess burden: a half for a unit that paid rent
-    // (also when it paid property tax as well), else a quarter.
-    const double share = rent > 0 ? 0.5 : 0.25;
+    // A quarter of the excess burden, for owners and renters alike.
     calc.pcred = std::max(burden - tablki(run, ny::ptab85, h, data) * h, 0.0);
-    if (ptax > 0 || rent > 0) calc.pcred = std::min(share * calc.pcred, pmax);
+    calc.pcred = std::min(0.25 * calc.pcred, pmax);
   }
-  if (0.25 * rent > 350) calc.pcred = 0;
+  if (rent > 12 * ny::kMaxMonthlyRent) calc.pcred = 0;
   if (!(burden > 0)) calc.pcred = 0;
 }
 

@@ -329,6 +329,16 @@ inline constexpr YearTable<2012, 2021, std::array<double, 7>> add12("add12", {
     {2021, 2021, {526, 1056, 2736, 526, 1646, 742, 2143}},
 });
 
+// Supplemental tax 2021: the brackets of 10.3 and 10.9 percent, the same for
+// every filing status and not indexed (bottom, rate). Once income passes the
+// bottom of one, the tax moves over the next 50000 of income from the rate
+// below on all taxable income to the bracket's rate on all of it. None
+// before 2021.
+inline constexpr YearTable<2012, 2021, std::array<Row, 2>> toptiers("toptiers", {
+    {2012, 2020, {{{kOpenTop, 0}, {kOpenTop, 0}}}},
+    {2021, 2021, {{{5000000, 0.103}, {25000000, 0.109}}}},
+});
+
 // Tax on the family adjustment 1985 and 1986.
 inline constexpr Brackets famtab{{{1000, 2}, {3000, 3}, {4000, 4}, {kOpenTop, 9999}}};
 
@@ -394,6 +404,10 @@ constexpr std::array<Row, 18> steps(double first, double step) {
   return r;
 }
 }  // namespace detail
+
+// Real property tax credit: a renter qualifies while the average monthly
+// rent is at most this.
+inline constexpr double kMaxMonthlyRent = 450;
 
 // Real property tax credit from 1985: the limit of an aged unit and of the
 // others.

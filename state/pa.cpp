@@ -39,7 +39,9 @@ struct Pennsylvania {
 
 // The classes of income: wages, dividends, interest, business income of both
 // spouses, gains, farm and other income; a loss counts only in rents and
-// royalties (the federal Schedule E amount).
+// royalties (the federal Schedule E amount). Retirement income (pensions and
+// annuities received after retirement) is no class: it is not taxed at any
+// age.
 void taxable_income(const TaxUnit& data, const FedResult& comnew, const Pennsylvania& w,
                     StateBlock& calc) {
   const double d17 = data[U::pbusinc] + data[U::schedc] + data[U::sbusinc] + data[U::pprofinc] +
@@ -48,8 +50,6 @@ void taxable_income(const TaxUnit& data, const FedResult& comnew, const Pennsylv
              std::max(data[U::cgdist], 0.0) + std::max(data[U::othgain], 0.0) +
              std::max(comnew[F::fullcg], 0.0) + std::max(data[U::farminc], 0.0) +
              std::max(data[U::othinc], 0.0) + comnew[F::schede];
-  // Retirement income is not taxed once someone in the unit is 65 or over.
-  if (data[U::nold] == 0) calc.agi = calc.agi + data[U::pensions] + data[U::othpens];
   if (w.law >= 1979) calc.agi = calc.agi - data[U::bus];
   if (w.law >= 1982) calc.agi = calc.agi - data[U::amov];
   calc.taxinc = std::max(calc.agi, 0.0);

@@ -176,6 +176,17 @@ TEST(CtDividendsAndGains, TaxTo1990) {
       {"1989 no 60% rule",
        {.law = 1989, .agi = 30000, .capgn = 4000, .stcg = -1000, .ltcg = 5000},
        273.00000116229057, 4000, 0, 100},
+      // 1989 and 1990 the gains tax is at most 5 percent of federal AGI:
+      // 0.07s x (35000 - 100) = 2443.0000104010105 above 0.05 x 40000 = 2000;
+      // in 1988 not yet. At 50000 of AGI the cap 2500 does not bind.
+      {"1988 no cap",
+       {.law = 1988, .agi = 40000, .capgn = 35000}, 2443.0000104010105, 35000, 0, 100},
+      {"1989 capped", {.law = 1989, .agi = 40000, .capgn = 35000}, 2000, 35000, 0, 100},
+      {"1990 capped", {.law = 1990, .agi = 40000, .capgn = 35000}, 2000, 35000, 0, 100},
+      {"1990 below the cap",
+       {.law = 1990, .agi = 50000, .capgn = 35000}, 2443.0000104010105, 35000, 0, 100},
+      // Federal AGI below 0 (losses elsewhere): a cap below 0 is no tax.
+      {"1990 AGI below 0", {.law = 1990, .agi = -1000, .capgn = 35000}, 0, 35000, 0, 100},
   };
   for (const auto& c : cases) {
     const Result r = run_ct(c.u);
@@ -233,13 +244,26 @@ TEST(CtAdjustedGrossIncome, BenefitsPensionsAndSubtractions) {
        56500},
       // Pension: 2019 full share 0.14 below plim 75000: 60000 - 1400.
       {"pension below plim", {.law = 2019, .agi = 60000, .pensions = 10000}, 58600},
-      // 2021: 1 - (112500 - 75000) / 75000 = 0.5; 0.42 x 0.5 x 10000 = 2100.
-      {"pension half phased out", {.law = 2021, .agi = 112500, .pensions = 10000}, 110400},
-      // Joint 2020, plim 100000: 1 - 0.5 = 0.5; 0.28 x 0.5 x 20000 = 2800.
-      {"joint pension", {.law = 2020, .mstat = 2, .txp = 2, .agi = 150000, .pensions = 20000},
-       147200},
-      {"pension at twice plim", {.law = 2020, .mstat = 2, .txp = 2, .agi = 200000,
-                                 .pensions = 20000}, 200000},
+      // The whole share just below the limit of federal AGI, none from it
+      // on: 2021 single 74999 - 0.42 x 10000 = 70799; at 75000 and at
+      // 112500 no exclusion.
+      {"pension just below plim", {.law = 2021, .agi = 74999, .pensions = 10000}, 70799},
+      {"pension at plim", {.law = 2021, .agi = 75000, .pensions = 10000}, 75000},
+      {"pension above plim", {.law = 2021, .agi = 112500, .pensions = 10000}, 112500},
+      // Joint 2020, plim 100000: 99999 - 0.28 x 20000 = 94399; 100000 and
+      // 150000 keep it all. A head of household has the limit 75000.
+      {"joint pension below plim",
+       {.law = 2020, .mstat = 2, .txp = 2, .agi = 99999, .pensions = 20000}, 94399},
+      {"joint pension at plim",
+       {.law = 2020, .mstat = 2, .txp = 2, .agi = 100000, .pensions = 20000}, 100000},
+      {"joint pension above plim",
+       {.law = 2020, .mstat = 2, .txp = 2, .agi = 150000, .pensions = 20000}, 150000},
+      {"head of household at 80000", {.law = 2020, .mstat = 4, .agi = 80000, .pensions = 20000},
+       80000},
+      // The limit is on federal AGI: 75500 less a refund of 1000 is 74500,
+      // but federal AGI is above 75000: no exclusion.
+      {"limit on federal AGI", {.law = 2021, .agi = 75500, .pensions = 10000, .stref = 1000},
+       74500},
       {"pension 2018", {.law = 2018, .agi = 60000, .pensions = 10000}, 60000},
       // The refund and (to 1993) moving expenses leave from 1991 only.
       {"1990 subtractions", {.law = 1990, .agi = 40000, .stref = 500, .amov = 300}, 40000},
@@ -336,6 +360,19 @@ TEST(CtIncomeTax, RatesRecaptureAndPersonalCredit) {
       // Single 2011 at 400000: 300 + 2000 + 2750 + 6000 + 3250 + 150000 x
       // 6.7% = 24350; 200; min(2250, 200000 x 0.015).
       {"2011 single recapture cap", {.law = 2011, .agi = 400000}, 26800, 0.067},
+      // 2021 single, 66, wages 70000 and pensions 30000: federal AGI 100000
+      // is not below 75000, no pension exclusion; exemption 0; 300 + 2000 +
+      // 5.5% x 50000 = 5050; phase-out min(200, 43500 x 30 / 5000); no
+      // recapture below 200000, no credit: 5250. At the top of the 5.5
+      // percent bracket the rate is the next one's.
+      {"2021 pensions above the limit",
+       {.law = 2021, .nold = 1, .agi = 100000, .pensions = 30000}, 5250, 0.06},
+      // Wages 44000 instead: federal AGI 74000 below the limit, 0.42 x
+      // 30000 = 12600 excluded: 61400; 300 + 2000 + 5.5% x 11400 = 2927;
+      // phase-out 4900 x 30 / 5000 = 29.4; b16s between 61001 (0.08) and
+      // 61501 (0.07): 0.08 - 0.01 x 399 / 500 = 0.07202 credited.
+      {"2021 pensions below the limit",
+       {.law = 2021, .nold = 1, .agi = 74000, .pensions = 30000}, 2956.4 * (1 - 0.07202), 0.055},
       // 2010 has neither phase-out nor recapture: 10000 x 3% + 490000 x 5%.
       {"2010 no recapture", {.law = 2010, .agi = 500000}, 24800, 0.065},
       // A code without a return is taxed in the joint group: exemption

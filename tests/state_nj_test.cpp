@@ -29,14 +29,22 @@ TEST(StateNewJersey, GrossIncomeFloorsAndSchedules) {
        {{F::exemps, 1}},
        0,
        {.agi = 7500, .exemp = 0, .taxinc = 0, .rt = 0}},
-      // Capital loss: 0 enters with the income items, then - (-3000) +
-      // (-10000): 50000 - 7000 = 43000. Taxable 42000: 280 + 262.5 + 175 +
-      // 2000 x 5.525% = 828.
-      {"2010 capital loss beyond the federal limit", 2010,
-       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 50000}},
+      // A net capital loss reduces no other income, not even the federal
+      // 3000: 2019 single, wages 50000, short-term loss 10000. Taxable 49000:
+      // 280 + 262.5 + 175 + 9000 x 5.525% = 1214.75.
+      {"2019 net capital loss", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 50000}, {U::stcg, -10000}},
        {{F::exemps, 1}, {F::fullcg, -10000}, {F::capgn, -3000}},
-       828,
-       {.agi = 43000, .taxinc = 42000, .rt = 0.05525}},
+       1214.75,
+       {.agi = 50000, .taxinc = 49000, .rt = 0.05525}},
+      // A net gain in full, also where the federal return deducted part of
+      // it (1985: 40 percent of 10000 included): 60000, taxable 59000 at
+      // the 3.5 percent above 50000: 400 + 750 + 9000 x 3.5% = 1465.
+      {"1985 net gain in full", 1985,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 50000}},
+       {{F::exemps, 1}, {F::fullcg, 10000}, {F::capgn, 4000}},
+       1465,
+       {.agi = 60000, .taxinc = 59000, .rt = 0.035}},
       // Above 50000: 2.5% through 1982, 3.5% from 1983: 400 + 750 + 10000 x
       // 2.5% = 1400.
       {"1982 top rate 2.5", 1982,
@@ -65,17 +73,65 @@ TEST(StateNewJersey, GrossIncomeFloorsAndSchedules) {
        {{F::exemps, 1}},
        74573.75,
        {.taxinc = 1000000, .rt = 0.0897}},
+      // 2018 and 2019 10.75 percent above 5000000. 2018 single at 2000000:
+      // 74573.75 + 1000000 x 8.97% = 164273.75.
+      {"2018 8.97 percent to 5000000", 2018,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 2001000}},
+       {{F::exemps, 1}},
+       164273.75,
+       {.taxinc = 2000000, .rt = 0.0897}},
+      // 2019 single, wages 6000000: taxable 5999000: 2651.25 + 425000 x
+      // 6.37% + 4500000 x 8.97% + 999000 x 10.75% = 540766.25.
+      {"2019 single above 5000000", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 6000000}},
+       {{F::exemps, 1}},
+       540766.25,
+       {.taxinc = 5999000, .rt = 0.1075}},
+      // The married schedule too: 2019 joint, taxable 5000000 at the top of
+      // 8.97: 280 + 525 + 490 + 350 + 3867.5 + 350000 x 6.37% + 4500000 x
+      // 8.97% = 431457.5, the rate of the next bracket.
+      {"2019 joint at 5000000", 2019,
+       {{U::mstat, 2}, {U::txp, 2}, {U::wages, 5002000}},
+       {{F::exemps, 2}},
+       431457.5,
+       {.taxinc = 5000000, .rt = 0.1075}},
+      // From 2020 above 1000000: 74573.75 + 1000000 x 10.75% = 182073.75.
+      {"2020 single above 1000000", 2020,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 2001000}},
+       {{F::exemps, 1}},
+       182073.75,
+       {.taxinc = 2000000, .rt = 0.1075}},
+      {"2021 head of household above 1000000", 2021,
+       {{U::mstat, 4}, {U::txp, 1}, {U::wages, 2001000}},
+       {{F::exemps, 1}},
+       27807.5 + 500000 * 0.0897 + 1000000 * 0.1075,
+       {.taxinc = 2000000, .rt = 0.1075}},
   };
   testing::run_state_cases(njtax, cases);
 }
 
 TEST(StateNewJersey, PensionExclusion) {
   const std::vector<StateCase> cases = {
+      // The exclusion is for taxpayers 62 or over: 2019 single, 62, wages
+      // 50000 and pensions 30000: 30000 off (ceiling 60000); exemption 1000;
+      // taxable 49000: 717.5 + 9000 x 5.525% = 1214.75. At 61 none: taxable
+      // 79000: 2651.25 + 4000 x 6.37% = 2906.05.
+      {"2019 single at 62", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 62}, {U::wages, 50000}, {U::pensions, 30000}},
+       {},
+       1214.75,
+       {.agi = 50000, .exemp = 1000, .taxinc = 49000}},
+      {"2019 single at 61", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 61}, {U::wages, 50000}, {U::pensions, 30000}},
+       {},
+       2906.05,
+       {.agi = 80000, .exemp = 1000, .taxinc = 79000}},
       // 2005, gross income 110000 above 100000: no exclusion. Exemptions 1000
       // x (1 aged + 1); taxable 108000: 280 + 262.5 + 175 + 1933.75 =
       // 2651.25 to 75000, + 33000 x 6.37% = 4753.35.
       {"2005 aged, gross income above 100000", 2005,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::wages, 90000}, {U::pensions, 20000},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70},
+        {U::wages, 90000}, {U::pensions, 20000},
         {U::hy, 110000}},
        {},
        4753.35,
@@ -83,7 +139,8 @@ TEST(StateNewJersey, PensionExclusion) {
       // 2004: the ceiling 15000 at any income; taxable 93000: 2651.25 +
       // 18000 x 6.37% = 3797.85.
       {"2004 aged, ceiling at any income", 2004,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::wages, 90000}, {U::pensions, 20000},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70},
+        {U::wages, 90000}, {U::pensions, 20000},
         {U::hy, 110000}},
        {},
        3797.85,
@@ -94,7 +151,8 @@ TEST(StateNewJersey, PensionExclusion) {
       // exemptions 1000 x (2 + 2 aged); taxable 41000: 280 + 21000 x 1.75% =
       // 647.5.
       {"2010 aged couple, benefits outside the income test", 2010,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::pensions, 60000}, {U::intrec, 5000},
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::agemax, 70},
+        {U::pensions, 60000}, {U::intrec, 5000},
         {U::gssi, 40000}, {U::hy, 105000}},
        {},
        647.5,
@@ -103,17 +161,74 @@ TEST(StateNewJersey, PensionExclusion) {
       // off; 40000 less exemptions 2000: 38000, 280 + 262.5 + 3000 x 3.5% =
       // 647.5. At 101000 none: 99000, 2651.25 + 24000 x 6.37% = 4180.05.
       {"2019 aged single at gross income 100000", 2019,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 90000}, {U::intrec, 10000},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70},
+        {U::pensions, 90000}, {U::intrec, 10000},
         {U::hy, 100000}},
        {},
        647.5,
        {.agi = 40000, .taxinc = 38000}},
       {"2019 aged single at gross income 101000", 2019,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 90000}, {U::intrec, 11000},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70},
+        {U::pensions, 90000}, {U::intrec, 11000},
         {U::hy, 101000}},
        {},
        4180.05,
        {.agi = 101000, .taxinc = 99000}},
+      // 2021 above 100000 a share of the pensions: joint, both aged,
+      // pensions 105000, interest 5000, benefits 35000 (not income): gross
+      // income 110000, 50% of 105000 off: 57500; exemptions 4000; taxable
+      // 53500: 280 + 525 + 3500 x 2.45% = 890.75.
+      {"2021 aged couple at 110000: half the pensions", 2021,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::agemax, 70},
+        {U::pensions, 105000}, {U::intrec, 5000},
+        {U::gssi, 35000}},
+       {},
+       890.75,
+       {.agi = 57500, .exemp = 4000, .taxinc = 53500}},
+      // Joint at 125000: 50% (62500 off, taxable 58500: 1295 + 8500 x 2.45%
+      // = 1013.25); at 125001: 25% (31250.25 off, taxable 89750.75: 1645 +
+      // 9750.75 x 5.525%).
+      {"2021 aged couple at 125000", 2021,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::agemax, 70}, {U::pensions, 125000}},
+       {},
+       1013.25,
+       {.agi = 62500}},
+      {"2021 aged couple at 125001", 2021,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::agemax, 70}, {U::pensions, 125001}},
+       {},
+       1645 + 9750.75 * 0.05525,
+       {.agi = 93750.75}},
+      // Single 37.5% and 18.75%: pensions 110000, 41250 off, taxable 66750:
+      // 717.5 + 26750 x 5.525%; pensions 150000, 28125 off, taxable 119875:
+      // 2651.25 + 44875 x 6.37%; 150001 none.
+      {"2021 aged single at 110000", 2021,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::pensions, 110000}},
+       {},
+       717.5 + 26750 * 0.05525,
+       {.agi = 68750}},
+      {"2021 aged single at 150000", 2021,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::pensions, 150000}},
+       {},
+       2651.25 + 44875 * 0.0637,
+       {.agi = 121875}},
+      {"2021 aged single at 150001", 2021,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::pensions, 150001}},
+       {},
+       2651.25 + 73001 * 0.0637,
+       {.agi = 150001}},
+      // Separate 25%: 110000 less 27500 = 82500, taxable 80500 on the single
+      // schedule: 2651.25 + 5500 x 6.37%.
+      {"2021 aged separate at 110000", 2021,
+       {{U::mstat, 6}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::pensions, 110000}},
+       {},
+       2651.25 + 5500 * 0.0637,
+       {.agi = 82500}},
+      // No share before 2021.
+      {"2020 aged single at 110000", 2020,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::pensions, 110000}},
+       {},
+       2651.25 + 33000 * 0.0637,
+       {.agi = 110000}},
   };
   testing::run_state_cases(njtax, cases);
 }
@@ -126,6 +241,7 @@ TEST(StateNewJersey, PensionCeilingOutsideTheFilingCodes) {
   data[U::mstat] = 8;
   data[U::txp] = 1;
   data[U::nold] = 1;
+  data[U::agemax] = 70;
   data[U::pensions] = 5000;
   FedResult comnew;
   StateBlock calc;
@@ -274,6 +390,19 @@ TEST(StateNewJersey, FloorRebateAndEarnedIncomeCredit) {
        {{F::exemps, 3}, {F::earncr, 1000}},
        306.25,
        {.taxinc = 21500, .earncr = 0}},
+      // The floor 10000 holds for a dependent filer (no taxpayer counted)
+      // as for any single filer: 2019, wages 10000, no tax; 10001 is taxed
+      // (no exemption): 10001 x 1.4% = 140.014.
+      {"2019 dependent filer at the floor", 2019,
+       {{U::mstat, 1}, {U::txp, 0}, {U::depfiler, 1}, {U::wages, 10000}},
+       {},
+       0,
+       {.agi = 10000, .taxinc = 0}},
+      {"2019 dependent filer above the floor", 2019,
+       {{U::mstat, 1}, {U::txp, 0}, {U::depfiler, 1}, {U::wages, 10001}},
+       {},
+       140.014,
+       {.agi = 10001, .exemp = 0, .taxinc = 10001}},
       // 2007: 0.2 x 1000 without conditions.
       {"2007 earned income credit at any income", 2007,
        {{U::mstat, 2}, {U::txp, 2}, {U::depx, 1}, {U::wages, 25000}},

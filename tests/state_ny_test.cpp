@@ -106,25 +106,40 @@ TEST(NyIncome, AdjustedGrossIncome) {
        },
        30000},
       {"2019 no add-back", 2019, 1, 30000, [](Unit& u) { u.d[U::cash] = 500; }, 30000},
-      // Pensions: nobody aged, nothing excluded; one aged, up to 20000 (and
-      // the state refund 500): 30000 - 500 - 20000.
-      {"pension, nobody aged", 2019, 1, 30000, [](Unit& u) { u.d[U::pensions] = 10000; },
+      // Pensions are excluded from 59 1/2, with whole ages from 60: at 59
+      // nothing; at 60 up to 20000 (and the state refund 500): 30000 - 500
+      // - 20000.
+      {"pension at 59", 2019, 1, 30000,
+       [](Unit& u) {
+         u.d[U::pensions] = 10000;
+         u.d[U::agemax] = 59;
+       },
        30000},
-      {"pension, one aged", 2019, 1, 30000,
+      {"pension at 60", 2019, 1, 30000,
        [](Unit& u) {
          u.d[U::pensions] = 25000;
-         u.d[U::nold] = 1;
+         u.d[U::agemax] = 60;
          u.d[U::stref] = 500;
        },
        9500},
-      // Two aged: min(30000 + 15000, 40000) = 40000 of 60000.
-      {"pension, two aged", 2019, 2, 60000,
+      // Two of 60 or over: min(30000 + 15000, 40000) = 40000 of 60000; one
+      // of them 59: min(45000, 20000) = 20000.
+      {"pension, both 60 or over", 2019, 2, 60000,
        [](Unit& u) {
          u.d[U::pensions] = 30000;
          u.d[U::othpens] = 15000;
-         u.d[U::nold] = 2;
+         u.d[U::agemax] = 70;
+         u.d[U::agemin] = 60;
        },
        20000},
+      {"pension, one of 59", 2019, 2, 60000,
+       [](Unit& u) {
+         u.d[U::pensions] = 30000;
+         u.d[U::othpens] = 15000;
+         u.d[U::agemax] = 61;
+         u.d[U::agemin] = 59;
+       },
+       40000},
       // Capital gains: 20% in 1977, 10% in 1978 to 1982 (single precision:
       // 0.2f x 1000 = 200.00000298, 0.1f x 1000 = 100.00000149); a loss adds
       // nothing.
@@ -538,9 +553,27 @@ TEST(NyTax, SupplementalTax) {
       // T = 100000: 1042 + 59250 x 5.97% + 19350 x 6.33% = 5804.08; fraction
       // 350 / 50000 of the way to 6.33% on all.
       {"2021 single tier 1", 2021, 1, 108000, 5804.08 + 0.007 * (6330 - 5804.08)},
-      // At or above 1076500 + 50000 the top tier: 9.65 percent on all.
+      // At or above 1077550 + 50000 the top tier: 9.65 percent on all.
       {"2021 single top", 2021, 1, 2000000, 0.0965 * 1992000},
-      {"2021 single top above 5000000", 2021, 1, 10000000, 0.0965 * 9992000},
+      {"2021 single at 5000000", 2021, 1, 5000000, 0.0965 * 4992000},
+      // Above 5000000 (every filing status, not indexed) from 9.65 percent
+      // on all taxable income to 10.3 percent on all over 50000: at 5020000
+      // 0.4 of the way; from 5050000 10.3 percent on all: 10000000 less the
+      // standard deduction 8000, 9992000 x 0.103 = 1029176.
+      {"2021 single above 5000000", 2021, 1, 5020000,
+       0.0965 * 5012000 + 0.4 * (0.103 - 0.0965) * 5012000},
+      {"2021 single at 10000000", 2021, 1, 10000000, 1029176},
+      {"2021 joint at 10000000", 2021, 2, 10000000, 0.103 * 9983950},
+      {"2021 head of household above 5000000", 2021, 4, 5010000,
+       0.0965 * 4998800 + 0.2 * (0.103 - 0.0965) * 4998800},
+      // Above 25000000 from 10.3 to 10.9 percent on all: at 25000000 still
+      // 10.3; at 25025000 half the way; from 25050000 10.9 percent.
+      {"2021 single at 25000000", 2021, 1, 25000000, 0.103 * 24992000},
+      {"2021 single above 25000000", 2021, 1, 25025000,
+       0.103 * 25017000 + 0.5 * (0.109 - 0.103) * 25017000},
+      {"2021 joint above 25050000", 2021, 2, 30000000, 0.109 * 29983950},
+      // 2020 has no such brackets: 8.82 percent on all.
+      {"2020 single at 30000000", 2020, 1, 30000000, 0.0882 * 29992000},
   };
   for (const auto& c : cases) {
     const Result r = ny(c.law, unit(c.mstat, c.agi));
@@ -801,18 +834,25 @@ TEST(NyCredits, RealPropertyTaxCredit) {
     double pcred;
   };
   const std::vector<Case> cases = {
-      // Rent 1500: a quarter is 375 > 350: none.
-      {"1985 renter above 1400", 1985, 5000, 0, 1500, 0, 0},
-      // Aged, both: burden 500 + 250 - ptab85(5000) = 0.04 x 5000 = 550;
-      // a unit that paid rent takes half of it once, 275 (below old(5000) =
-      // 307.017); the owner's quarter and the renter's half no longer both
-      // apply (550 quartered and halved gave 68.75).
-      {"1985 aged owner and renter", 1985, 5000, 500, 1000, 1, 275},
-      // Renter: 300 - 0.035 x 3000 = 195, halved 97.5, limit young(3000) =
-      // 73 x 0.001 + 71 x 0.999 = 71.002.
-      {"1985 renter at the limit", 1985, 3000, 0, 1200, 0, 71.002},
-      // Owner: 300 - 105 = 195, a quarter 48.75 (below 71.002).
+      // A renter qualifies while the rent averages at most 450 a month:
+      // rent 5400, a quarter 1350 less ptab85(5000) = 0.04 x 5000: 1150, a
+      // quarter of it 287.5 above the limit young(5000) = 69 x 0.001 + 67 x
+      // 0.999 = 67.002; rent 5400.01 none.
+      {"1985 renter at 450 a month", 1985, 5000, 0, 5400, 0, 67.002},
+      {"1985 renter above 450 a month", 1985, 5000, 0, 5400.01, 0, 0},
+      // Rent 1500: 375 - 200 = 175, a quarter 43.75.
+      {"1985 renter of 1500", 1985, 5000, 0, 1500, 0, 43.75},
+      // Aged, both: burden 500 + 250 - 200 = 550, a quarter 137.5 (below
+      // old(5000) = 307.017).
+      {"1985 aged owner and renter", 1985, 5000, 500, 1000, 1, 137.5},
+      // Owner and renter alike: 300 - 0.035 x 3000 = 195, a quarter 48.75
+      // (below young(3000) = 73 x 0.001 + 71 x 0.999 = 71.002).
+      {"1985 renter", 1985, 3000, 0, 1200, 0, 48.75},
       {"1985 owner", 1985, 3000, 300, 0, 0, 48.75},
+      // 2015 aged renter, household income 10000, rent 5000: 1250 -
+      // ptab85(10000) x 10000 = (0.05 + 0.005 x 0.5) x 10000 = 525: 725, a
+      // quarter 181.25 (below old(10000) = 239 x 0.001 + 222 x 0.999).
+      {"2015 aged renter", 2015, 10000, 0, 5000, 1, 181.25},
       {"2019 income above 18000", 2019, 18001, 1000, 0, 0, 0},
       // 1978: half the property tax 500 - ptab78(6000) x 6000 (0.05 +
       // 0.01 x 600 / 4600): 192.17; limit pmxt78(6000) = 20 - 5 / 3.
@@ -906,6 +946,7 @@ TEST(NyCredits, EarnedIncomeCreditRecomputed2020) {
   u.c[F::agi] = 30000;
   u.d[U::pensions] = 10000;
   u.d[U::nold] = 1;
+  u.d[U::agemax] = 65;
   r = ny(2020, u);
   EXPECT_DOUBLE_EQ(r.calc.agi, 25000);
   EXPECT_NEAR(r.calc.earncr, 0.3 * (3584 - 0.1598 * 15670), 1e-9);
@@ -1149,6 +1190,28 @@ TEST(NyDriver, WageEarner) {
   ASSERT_EQ(rec.size(), 1u);
   ASSERT_GE(rec[0].size(), 5u);
   EXPECT_EQ(rec[0][4], "2321.26");
+}
+
+TEST(NyDriver, RetireesAndTopEarners) {
+  // Federal AGI carries the 0.001 of dividends of every record.
+  // 1: 2019 single, 62, pensions 30000: 20000 excluded from 60; T =
+  // 10000.001 - 8000 = 2000.001 at 4% = 80.00; no household credit at 30000.
+  // 2: 2015 single, 70, pensions 10000, rent 5000: New York income 0.001, no
+  // tax; real property tax credit a quarter of 1250 - 0.0525 x 10000 =
+  // 181.25 (household income 10000.001).
+  // 3: 2021 single, wages 10000000: T = 9992000.001, 10.3% on all =
+  // 1029176.00.
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page pwages pensions rentpaid\n"
+      "1 2019 33 1 62 0 30000 0\n"
+      "2 2015 33 1 70 0 10000 5000\n"
+      "3 2021 33 1 40 10000000 0 0\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto rec = records(e.out);
+  ASSERT_EQ(rec.size(), 3u);
+  EXPECT_EQ(rec[0][4], "80.00");
+  EXPECT_EQ(rec[1][4], "-181.25");
+  EXPECT_EQ(rec[2][4], "1029176.00");
 }
 
 TEST(NyDriver, EarnedIncomeCredit2021LeavesTheFederalResults) {

@@ -38,20 +38,27 @@ TEST(StatePennsylvania, IncomeClasses) {
        {{F::fullcg, -3000}},
        1028.45,
        {.agi = 33500}},
-      // Pensions are taxed only when nobody is 65 or over:
-      // (30000 + 10000 + 2000) x 0.0307 = 1289.4; aged: 30000 x 0.0307.
-      {"pensions taxed under 65", 2010,
+      // Retirement income is not taxed, at any age: 30000 x 0.0307 = 921
+      // with 12000 of pensions beside the wages, under 65 as from 65.
+      {"pensions free under 65", 2010,
        {{U::mstat, 1}, {U::txp, 1}, {U::wages, 30000}, {U::pensions, 10000},
         {U::othpens, 2000}},
        {},
-       1289.4,
-       {.agi = 42000}},
+       921,
+       {.agi = 30000}},
       {"pensions free from 65", 2010,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::wages, 30000}, {U::pensions, 10000},
         {U::othpens, 2000}},
        {},
        921,
        {.agi = 30000}},
+      // 2019, single, 60, pensions 30000 and nothing else: no income, no
+      // tax.
+      {"2019 pensions alone at 60", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::pensions, 30000}},
+       {},
+       0,
+       {.agi = 0, .taxinc = 0, .credit = 0}},
       // 1981: employee business expenses come off (from 1979), moving
       // expenses not yet (from 1982): 20000 - 1000 = 19000 x 0.022 = 418.
       {"1981 business expenses only", 1981,
