@@ -1,9 +1,10 @@
 // Oregon income tax (state code 38): federal adjusted gross income less the
-// federal income tax paid (capped, the cap phased out at high incomes), the
-// larger of the standard and Oregon's itemized deductions, taxed on Oregon's
-// schedules (with income splitting in some eras); exemption, child care,
-// retirement and other credits, the refundable working family and earned
-// income credits, a factor on the tax of some years and the 2019 kicker.
+// federal income tax paid (capped, from 2007 the cap phased out at high
+// incomes), the larger of the standard and Oregon's itemized deductions,
+// taxed on Oregon's schedules (with income splitting in some eras);
+// exemption, child care, retirement and other credits, the refundable working
+// family and earned income credits, a factor on the tax of some years and the
+// 2019 kicker.
 #include <algorithm>
 #include <array>
 #include <cstddef>
