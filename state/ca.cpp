@@ -486,13 +486,13 @@ void earned_income_credit(const TaxUnit& data, const FedResult& comnew, int law,
   if (disqy >= dylim(law) || w.sep == 2 || data[U::depfiler] > 0) calc.earncr = 0;
 }
 
-// From 2019, with the earned income credit and a child under 6: 1000 for
-// each such child up to earnings of 25000; above, one 1000 less 20% of the
-// excess.
+// From 2019, with the earned income credit and a child under 6: 1000 per
+// return, however many children are under 6, up to earnings of 25000; above,
+// 1000 less 20% of the excess.
 void young_child_credit(const TaxUnit& data, Ca& w, const StateBlock& calc) {
   if (calc.earncr > 0 && data[U::dep18] > 0 && data[U::dep6] > 0) {
     if (w.earned <= 25000) {
-      w.young = 1000 * data[U::dep6];
+      w.young = 1000;
     } else {
       w.young = std::max(1000 - S(0.2f) * (w.earned - 25000), 0.0);
     }

@@ -40,6 +40,12 @@ double iltax(Run&, const TaxUnit& data, const FedResult& comnew, int law, StateB
   if (law >= 1986) calc.agi = calc.agi - data[U::stref];
   calc.agi = calc.agi - comnew[F::ssagi];
 
+  // From 2017 the exemptions and the property tax and education credits end
+  // above a federal adjusted gross income of 500000 on a joint return and
+  // 250000 on any other.
+  const double limit = data[U::mstat] == 2 ? 500000 : 250000;
+  const bool above_limit = law >= 2017 && comnew[F::agi] > limit;
+
   const double xmp = kXmp(law);
   if (law <= 1989) {
     calc.exemp = xmp * comnew[F::exemps];
@@ -47,6 +53,7 @@ double iltax(Run&, const TaxUnit& data, const FedResult& comnew, int law, StateB
     calc.exemp = (data[U::blnd] + data[U::nold]) * 1000 + xmp * comnew[F::exemps];
   }
   if (data[U::depfiler] > 0) calc.exemp = calc.agi > xmp ? 0 : xmp;
+  if (above_limit) calc.exemp = 0;
 
   double ptax = 0;
   if (law >= 1983 && law <= 1988) ptax = data[U::proptax];
@@ -54,10 +61,6 @@ double iltax(Run&, const TaxUnit& data, const FedResult& comnew, int law, StateB
   calc.taxinc = std::max(calc.agi - calc.exemp - ptax, 0.0);
   double statax = calc.taxinc * rate;
 
-  // From 2017 the property tax and education credits end above an income of
-  // 500000 on a joint return and 250000 on any other.
-  const double limit = data[U::mstat] == 2 ? 500000 : 250000;
-  const bool above_limit = law >= 2017 && comnew[F::agi] > limit;
   if (law >= 1991) {
     calc.pcred = std::min(S(0.05f) * data[U::proptax], statax);
     if (above_limit) calc.pcred = 0;

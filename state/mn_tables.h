@@ -106,7 +106,7 @@ inline constexpr YearTable<2017, 2021, Pair> phssb("phssb", {
     {2020, 2020, {62090, 79480}}, {2021, 2021, {62710, 80270}}});
 inline constexpr YearTable<2017, 2021, Pair> ssb17("ssb17", {
     {2017, 2017, {3500, 4500}}, {2018, 2018, {3500, 4500}}, {2019, 2019, {4020, 5150}},
-    {2020, 2020, {4090, 5240}}, {2021, 2021, {4130, 5950}}});
+    {2020, 2020, {4090, 5240}}, {2021, 2021, {4130, 5290}}});
 
 // Reduction of the federal standard deduction of married filers (the
 // separate filer's half of it), 2011-2013.

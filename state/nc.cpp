@@ -16,6 +16,7 @@
 #include <cstddef>
 
 #include "core/arith.h"
+#include "federal/care.h"
 #include "federal/nlaw.h"
 #include "state/nc_tables.h"
 #include "state/states.h"
@@ -30,7 +31,7 @@ struct Nc {
   int mst = 0;     // filing-status code
   double sep = 1;  // 2 for a separate filer (codes 3 and 6)
   double agix = 0;  // interim income, not below 0 (base of the medical floor)
-  int ch = 0;       // children for child care, at most 2
+  int ch = 0;       // dependents for child care to 1993, at most 2
 
   // A joint return through 1988: the higher earner (h) and the other spouse
   // (w).
@@ -344,29 +345,47 @@ void low_income_credits(Nc& w, int law, StateBlock& calc) {
   }
 }
 
+// Child care credit from 1994: the expenses of the federal credit (children
+// under 13, at most two, each up to the state's limit; no more than the
+// earnings, on a joint return the lower earner's), at a share that falls
+// with income, higher for the expenses of children under 7. The input has
+// no split of the expenses by child: they go to the children under 7 (those
+// under 6 stand in for them) first, up to the limit for each.
+double child_care_credit_from_1994(Run& run, const Nc& w, const TaxUnit& data,
+                                   const FedResult& comnew, int law) {
+  const double limit = nc::child(law);
+  const double persons = std::trunc(std::min(data[U::dep13], 2.0));
+  double base = std::min(data[U::childcare], persons * limit);
+  base = std::max(std::min(base, care_earnings(data, comnew, w.mst == 2, law)), 0.0);
+  const double young = std::min(base, std::trunc(std::min(data[U::dep6], persons)) * limit);
+  const double older = base - young;
+
+  const double agi = comnew[F::agi];
+  double rate_young;
+  double rate_older;
+  if (w.mst == 4 || w.mst == 7) {
+    rate_young = tablki(run, nc::tabh94y, agi, data);
+    rate_older = tablki(run, nc::tabh94, agi, data);
+  } else if (w.mst == 1) {
+    rate_young = tablki(run, nc::tabs94y, agi, data);
+    rate_older = tablki(run, nc::tabs94, agi, data);
+  } else {
+    rate_young = tablki(run, nc::tabm94y, w.sep * agi, data);
+    rate_older = tablki(run, nc::tabm94, w.sep * agi, data);
+  }
+  return young * rate_young + older * rate_older;
+}
+
 // Child care credit, 1981-2013: a share of the expenses up to a limit per
-// child; from 1994 the share falls with income.
+// child; from 1994 as above.
 void child_care_credit(Run& run, Nc& w, const TaxUnit& data, const FedResult& comnew, int law,
                        StateBlock& calc) {
   calc.chcr = 0;
-  if (in(law, 1981, 2013)) {
+  if (in(law, 1981, 1993)) {
     const double base = std::min(w.ch * nc::child(law), data[U::childcare]);
-    if (law <= 1989) {
-      calc.chcr = S(0.07f) * base;
-    } else if (law <= 1993) {
-      calc.chcr = S(0.1f) * base;
-    } else {
-      const double agi = comnew[F::agi];
-      double rate;
-      if (w.mst == 4 || w.mst == 7) {
-        rate = tablki(run, nc::tabh94, agi, data);
-      } else if (w.mst == 1) {
-        rate = tablki(run, nc::tabs94, agi, data);
-      } else {
-        rate = tablki(run, nc::tabm94, w.sep * agi, data);
-      }
-      calc.chcr = base * rate;
-    }
+    calc.chcr = law <= 1989 ? S(0.07f) * base : S(0.1f) * base;
+  } else if (in(law, 1994, 2013)) {
+    calc.chcr = child_care_credit_from_1994(run, w, data, comnew, law);
   }
   w.statax = std::max(w.statax - calc.chcr, 0.0);
   calc.credit = calc.credit + calc.chcr;

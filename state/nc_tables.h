@@ -170,10 +170,14 @@ inline constexpr YearTable<1981, 2013> child("child", {
 });
 
 // Child care credit rate from 1994 (income, rate as a fraction): single,
-// head of household, other codes.
+// head of household, other codes; the expenses of children under 7 at the
+// higher rates of the second set.
 inline constexpr Row tabs94[] = {{15000, 0.09}, {24000, 0.08}, {kOpenTop, 0.07}};
 inline constexpr Row tabh94[] = {{20000, 0.09}, {32000, 0.08}, {kOpenTop, 0.07}};
 inline constexpr Row tabm94[] = {{25000, 0.09}, {40000, 0.08}, {kOpenTop, 0.07}};
+inline constexpr Row tabs94y[] = {{15000, 0.13}, {24000, 0.115}, {kOpenTop, 0.10}};
+inline constexpr Row tabh94y[] = {{20000, 0.13}, {32000, 0.115}, {kOpenTop, 0.10}};
+inline constexpr Row tabm94y[] = {{25000, 0.13}, {40000, 0.115}, {kOpenTop, 0.10}};
 
 // Child tax credit per child.
 inline constexpr YearTable<1995, 2017> ctc95("ctc95", {
@@ -201,6 +205,7 @@ static_assert(tops_rise(tabs91) && tops_rise(tabh91) && tops_rise(tabm91));
 static_assert(tops_rise(tabs01) && tops_rise(tabh01) && tops_rise(tabm01));
 static_assert(tops_rise(tabs07) && tops_rise(tabh07) && tops_rise(tabm07));
 static_assert(thresholds_rise(tabs94) && thresholds_rise(tabh94) && thresholds_rise(tabm94));
+static_assert(thresholds_rise(tabs94y) && thresholds_rise(tabh94y) && thresholds_rise(tabm94y));
 static_assert(thresholds_rise(chdeds) && thresholds_rise(chdedh) && thresholds_rise(chdedm));
 
 }  // namespace vorpel::nc

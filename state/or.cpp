@@ -1,9 +1,10 @@
 // Oregon income tax (state code 38): federal adjusted gross income less the
-// federal income tax paid (capped, the cap phased out at high incomes), the
-// larger of the standard and Oregon's itemized deductions, taxed on Oregon's
-// schedules (with income splitting in some eras); exemption, child care,
-// retirement and other credits, the refundable working family and earned
-// income credits, a factor on the tax of some years and the 2019 kicker.
+// federal income tax paid (capped, from 2007 the cap phased out at high
+// incomes), the larger of the standard and Oregon's itemized deductions,
+// taxed on Oregon's schedules (with income splitting in some eras);
+// exemption, child care, retirement and other credits, the refundable working
+// family and earned income credits, a factor on the tax of some years and the
+// 2019 kicker.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -332,8 +333,8 @@ void adjusted_gross_income(const Oregon& w, const TaxUnit& data, const FedResult
   calc.agi = std::max(0.0, calc.agi);
 }
 
-// The federal income tax subtracted, up to a cap that phases out above an
-// Oregon income of 125000 (250000 joint or head of household).
+// The federal income tax subtracted, up to a cap; from 2007 the cap phases
+// out above an Oregon income of 125000 (250000 joint or head of household).
 double federal_tax(Run& run, const Oregon& w, const TaxUnit& data, const FedResult& comnew,
                    int law, const StateBlock& calc) {
   // The federal income tax holds the alternative minimum tax from 1987.
@@ -354,16 +355,18 @@ double federal_tax(Run& run, const Oregon& w, const TaxUnit& data, const FedResu
   const double agi = calc.agi;
   const double n = w.nlim;
   double fedlim = cap;
-  if (agi >= 145000 * n) {
-    fedlim = 0;
-  } else if (agi >= 140000 * n) {
-    fedlim = cap / S(5.15f);
-  } else if (agi >= 135000 * n) {
-    fedlim = cap / S(2.53f);
-  } else if (agi >= 130000 * n) {
-    fedlim = cap / S(1.675f);
-  } else if (agi >= 125000 * n) {
-    fedlim = cap / S(1.25f);
+  if (law >= 2007) {
+    if (agi >= 145000 * n) {
+      fedlim = 0;
+    } else if (agi >= 140000 * n) {
+      fedlim = cap / S(5.15f);
+    } else if (agi >= 135000 * n) {
+      fedlim = cap / S(2.53f);
+    } else if (agi >= 130000 * n) {
+      fedlim = cap / S(1.675f);
+    } else if (agi >= 125000 * n) {
+      fedlim = cap / S(1.25f);
+    }
   }
   return twn(run, fedtax, 0, fedlim);
 }

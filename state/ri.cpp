@@ -323,7 +323,8 @@ void tax_2001_to_2010(RhodeIsland& r) {
     } else if (r.head()) {
       calc.stded = olds(law) * aged_blind + stndh(law);
     } else {
-      calc.stded = oldm(law) * aged_blind + stndm(law);
+      // A separate return takes half the married amount.
+      calc.stded = oldm(law) * aged_blind + stndm(law) / r.sep;
     }
     if (d[U::depfiler] > 0) calc.stded = min(calc.stded, max(250 + c[F::earny], stndd(law)));
     calc.xitded = max(c[F::deducp] - c[F::dedphs], 0.0);

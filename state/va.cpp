@@ -263,14 +263,14 @@ void itemized_deductions(const Run& run, const TaxUnit& data, const FedResult& c
   }
 }
 
-// Child care expenses up to an amount per child for at most two children;
-// none before 1979 and none in 2003.
+// Child care expenses up to an amount per child for at most two children
+// (from 2003 the federal limits of 3000 and 6000); none before 1979.
 double child_care_deduction(const TaxUnit& data, int law) {
   const double n = min(data[U::depx], 2.0);
   const double care = data[U::childcare];
   if (in(law, 1979, 1982)) return min(care, 2000 * n);
   if (in(law, 1983, 2002)) return min(care, 2400 * n);
-  if (law >= 2004) return min(care, 3000 * n);
+  if (law >= 2003) return min(care, 3000 * n);
   return 0;
 }
 

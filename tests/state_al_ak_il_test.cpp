@@ -331,10 +331,20 @@ struct IlCase {
 
 TEST(Illinois, FlatTaxAndCredits) {
   const std::vector<IlCase> cases = {
-      // 2017 joint above 500000: neither the property tax credit nor the
-      // education credit. (600000 - 2 x 2175) x 4.3549%.
-      {"2017 joint above the limit", 2017, 2, 2, 2, 600000, 10000, 3000, 0, 0, 4350, 0, 0, 0,
-       595650 * 0.043549},
+      // 2017 joint above 500000: no exemptions, neither the property tax
+      // credit nor the education credit. 600000 x 4.3549%.
+      {"2017 joint above the limit", 2017, 2, 2, 2, 600000, 10000, 3000, 0, 0, 0, 0, 0, 0,
+       600000 * 0.043549},
+      // 2019 single: at 250000 the exemption 2275 stays, (250000 - 2275) x
+      // 4.95% = 12262.3875; at 250000.01 there is none, 250000.01 x 4.95% =
+      // 12375.000495 (the law's cliff).
+      {"2019 single at the limit", 2019, 1, 1, 1, 250000, 0, 0, 0, 0, 2275, 0, 0, 0,
+       12262.3875},
+      {"2019 single above the limit", 2019, 1, 1, 1, 250000.01, 0, 0, 0, 0, 0, 0, 0, 0,
+       250000.01 * 0.0495},
+      // 2017 separate return: the limit is 250000 as for any return not joint.
+      {"2017 separate above 250000", 2017, 6, 1, 1, 300000, 0, 0, 0, 0, 0, 0, 0, 0,
+       300000 * 0.043549},
       // 2017 joint at 400000 (below 500000): 5% (single precision) of
       // property tax 10000, about 500; education 0.25 x 2750 = 687.5 (cap 750).
       {"2017 joint below the limit", 2017, 2, 2, 2, 400000, 10000, 3000, 0, 0, 4350,
@@ -395,6 +405,28 @@ TEST(Illinois, IncomeAndRate) {
   EXPECT_DOUBLE_EQ(run.calc.exemp, 5550);
   EXPECT_DOUBLE_EQ(run.calc.rt, 0.0495);
   EXPECT_DOUBLE_EQ(tax, 58450 * 0.0495);
+
+  // Above the limit the extra exemption of the aged goes too: 2019 single,
+  // aged, income 300000: no exemption, 300000 x 4.95% = 14850.
+  Unit aged(1, 300000);
+  aged.data[U::nold] = 1;
+  aged.comnew[F::exemps] = 1;
+  EXPECT_DOUBLE_EQ(iltax(run, aged.data, aged.comnew, 2019, run.calc), 300000 * 0.0495);
+  EXPECT_DOUBLE_EQ(run.calc.exemp, 0);
+}
+
+// Through the whole program: 2019 joint, two children, wages 600000. Federal
+// AGI 600000.001 (the driver adds 0.001 of dividends), above 500000: no
+// exemptions; 600000.001 x 4.95% = 29700.0000495.
+TEST(Illinois, NoExemptionsAboveTheLimitThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page sage depx dep13 dep17 dep18 pwages idtl\n"
+      "1 2019 14 2 40 38 2 2 2 2 600000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[4], "29700.00");  // state tax
+  EXPECT_EQ(f[32], ".00");      // exemptions
 }
 
 }  // namespace

@@ -693,11 +693,19 @@ TEST(CaCredits, YoungChildCredit) {
     double earncr, tax;
   };
   const std::vector<Row> cases = {
-      // (30000 - 26000) x 509 / 15900 = 128.0503144654088; young: one 1000
-      // less 0.2s x 1000 = 799.9999970197678.
+      // (30000 - 26000) x 509 / 15900 = 128.0503144654088; young: 1000 less
+      // 0.2s x 1000 = 799.9999970197678.
       {"26000", 26000, 2, 128.0503144654088, -128.0503144654088 - 799.9999970197678},
-      // (30000 - 20000) x 509 / 15900 = 320.125786163522; 1000 per child.
-      {"20000", 20000, 2, 320.125786163522, -320.125786163522 - 2000},
+      // (30000 - 20000) x 509 / 15900 = 320.125786163522; young 1000 for the
+      // return, with one child under 6 or with two.
+      {"20000 two under 6", 20000, 2, 320.125786163522, -320.125786163522 - 1000},
+      {"20000 one under 6", 20000, 1, 320.125786163522, -320.125786163522 - 1000},
+      // 1000 up to 25000 and 1000 less 0.2s x 10 = 997.9999999701977 at 25010:
+      // no step between them. Earned income credit (30000 - 25000) x 509 /
+      // 15900 = 160.062893081761 and (30000 - 25010) x 509 / 15900 =
+      // 159.74276729559747.
+      {"25000", 25000, 2, 160.062893081761, -160.062893081761 - 1000},
+      {"25010", 25010, 2, 159.74276729559747, -159.74276729559747 - 997.9999999701977},
       {"30000", 30000, 2, 0, 0},
       {"20000 no child under 6", 20000, 0, 320.125786163522, -320.125786163522},
   };
@@ -709,6 +717,26 @@ TEST(CaCredits, YoungChildCredit) {
     // 1000 + earncr + young, where earncr + young = -tax.
     EXPECT_NEAR(r.calc.credit, 1000 - c.tax, kCent) << c.name;
   }
+}
+
+// Through the driver: 2020, single with two children under 6 (head of
+// household), wages 15000. Federal AGI 15000.001 (the 0.001 of dividends the
+// driver adds). Taxable income 15000.001 - 2 x 4601 = 5798.001 at 1%, about
+// 58, wiped out by the exemption credits. Earned income credit on the tail
+// (15000.001 above 14100): (30000 - 15000.001) x 509 / (30000 - 14100) =
+// 480.1886472; young child credit 1000 for the return (earnings at most
+// 25000). Tax -1480.1886472.
+TEST(CaCredits, YoungChildCreditThroughDriver) {
+  vorpel::Run run;
+  const auto e = testing::run_text(
+      run,
+      "vorpelid year state mstat depx dep13 dep17 dep18 dep6 pwages idtl\n"
+      "1 2020 5 1 2 2 2 2 2 15000 0\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  EXPECT_NEAR(run.d[F::statax], -1480.1886472, 1e-6);
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 5u) << e.out;
+  EXPECT_EQ(f[4], "-1480.19");
 }
 
 // ============================================================ end to end

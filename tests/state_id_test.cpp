@@ -72,6 +72,20 @@ TEST(StateIdaho, DeductionsAndTax) {
        {{F::agi, 30000}},
        1654.8425 + 10 - 100,
        {.agi = 40200, .stded = 12400, .taxinc = 27800}},
+      // 2021 single and separate: the federal standard deduction 12550 (a
+      // separate return half of 25100); taxable 40000 - 12550 = 27450 on
+      // tab21 x 1.588: 1.588 x (10 + 62 + 45 + 55) = 273.136 to 7940, 19510 x
+      // 6.5% = 1268.15 above: 1541.286. Grocery 100; fund 10.
+      {"2021 single standard deduction", 2021,
+       {{U::mstat, 1}, {U::txp, 1}, {U::hy, 40000}},
+       {{F::agi, 40000}},
+       1541.286 + 10 - 100,
+       {.stded = 12550, .taxinc = 27450, .rt = 0.065}},
+      {"2021 separate standard deduction", 2021,
+       {{U::mstat, 6}, {U::txp, 1}, {U::hy, 40000}},
+       {{F::agi, 40000}},
+       1541.286 + 10 - 100,
+       {.stded = 12550, .taxinc = 27450, .rt = 0.065}},
       // 2015 single above the threshold 1 x 1.033 x 250000 = 258250: the
       // limited deduction 27000 without the state tax share 27000 x 10000 /
       // 30000 = 18000; taxable 382000 on tab12 x 1.452: 0.074 x 382000 -

@@ -471,6 +471,15 @@ TEST(MnIncome, TaxableIncome) {
       // x 11320 = 2885.99997. 100000 - 24400 - 2885.99997.
       {"2019 social security joint", 2019, 2, {{U::gssi, 30000}},
        {{F::agi, 100000}, {F::ssagi, 25500}}, kTaxinc, 72714.00003373623},
+      // 2021 joint: provisional income 15000 + 60000 - 10000 = 65000 below
+      // 80270: the full maximum 5290 (within the 10000 taxed federally).
+      // 60000 - 25050 - 5290.
+      {"2021 social security joint", 2021, 2, {{U::gssi, 30000}},
+       {{F::agi, 60000}, {F::ssagi, 10000}}, kTaxinc, 29660},
+      // Separate: half of each, 40000 below 40135: 2645. 40000 - 12525 -
+      // 2645.
+      {"2021 social security separate", 2021, 6, {{U::gssi, 10000}},
+       {{F::agi, 40000}, {F::ssagi, 5000}}, kTaxinc, 24830},
       // Half of the gifts above 500 of a non-itemizer: 30000 - 5000 - 500.
       {"2005 gifts", 2005, 1, {}, {{F::agi, 30000}, {F::zbr, 5000}, {F::cash, 1500}}, kTaxinc,
        24500},

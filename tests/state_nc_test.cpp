@@ -164,13 +164,15 @@ TEST(StateNorthCarolina, From1989) {
        {{F::agi, 40000}, {F::zbr, 6000}, {F::amex, 4600}, {F::exemps, 2}},
        1957.5,
        {.exemp = 4000, .taxinc = 31000}},
-      // 2000 head of household, one child, AGI 26000: standard deduction
-      // 4400; exemption 300 x 2; 26000 - 6450 - 5600 + 2050 + 600 = 16600 x
-      // 6% = 996. Child care 2400 at the rate interpolated halfway between
-      // 20000 and 32000: 0.085, 204; child tax credit 60.
+      // 2000 head of household, one child aged 6 to 12, AGI and earnings
+      // 26000: standard deduction 4400; exemption 300 x 2; 26000 - 6450 -
+      // 5600 + 2050 + 600 = 16600 x 6% = 996. Child care 2400 (the limit for
+      // one child, within the earnings) at the rate interpolated halfway
+      // between 20000 and 32000: 0.085, 204; child tax credit 60.
       {"2000 child care rate interpolated, child tax credit", 2000,
-       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::dep17, 1}, {U::childcare, 3000}},
-       {{F::agi, 26000}, {F::zbr, 6450}, {F::amex, 5600}, {F::exemps, 2}},
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::dep13, 1}, {U::dep17, 1},
+        {U::childcare, 3000}},
+       {{F::agi, 26000}, {F::earny, 26000}, {F::zbr, 6450}, {F::amex, 5600}, {F::exemps, 2}},
        732,
        {.exemp = 5000, .stded = 4400, .taxinc = 16600, .chcr = 204, .credit = 264,
         .rt = 0.06}},
@@ -274,6 +276,78 @@ TEST(StateNorthCarolina, From1989) {
        {.taxinc = 52000, .rt = 0.07}},
   };
   testing::run_state_cases(nctax, cases);
+}
+
+// Child care credit from 1994: the expenses of the federal credit (children
+// under 13, at most two, up to 2400 each to 2005 and 3000 from 2006; no more
+// than the earnings, on a joint return the lower earner's) at 13 / 11.5 / 10
+// percent for children under 7 (those under 6 counted) and 9 / 8 / 7 for the
+// others, by income; the expenses go to the children under 6 first, up to
+// the limit for each. Bands: head of household 20000 / 32000, single 15000 /
+// 24000, others 25000 / 40000 (a separate filer on twice the income); the
+// rate falls linearly from the first rate at the first bound to the second
+// at the second, and is the third from there.
+TEST(StateNorthCarolina, ChildCareCreditFrom1994) {
+  struct Row {
+    const char* name;
+    int law;
+    double mstat, depx, dep13, dep6, care, pwages, swages;
+    double chcr;
+  };
+  const std::vector<Row> cases = {
+      // Head of household, income 15000: 13 and 9 percent.
+      {"one child under 6", 2008, 4, 1, 1, 1, 2000, 15000, 0, 2000 * 0.13},
+      {"one child aged 6 to 12", 2008, 4, 1, 1, 0, 2000, 15000, 0, 2000 * 0.09},
+      // 5000: 3000 for the child under 6, the other 2000 for the older one.
+      {"one under 6, one older", 2008, 4, 2, 2, 1, 5000, 15000, 0, 3000 * 0.13 + 2000 * 0.09},
+      {"two under 6, expenses above 6000", 2008, 4, 2, 2, 2, 8000, 15000, 0, 6000 * 0.13},
+      // Dependents aged 13 or over: no expenses of the federal credit.
+      {"teenagers only", 2008, 4, 2, 0, 0, 2000, 15000, 0, 0},
+      // 2005: at most 2400 for one child.
+      {"2005 limit 2400", 2005, 4, 1, 1, 1, 3000, 15000, 0, 2400 * 0.13},
+      // Joint, wages 40000 and 1500, income 41500 (above 40000: 10 and 7
+      // percent): the expenses are limited to the lower earnings, 1500.
+      {"joint, lower earnings", 2008, 2, 2, 2, 2, 5000, 40000, 1500, 1500 * 0.10},
+      {"joint, lower earnings, older children", 2008, 2, 2, 2, 0, 5000, 40000, 1500,
+       1500 * 0.07},
+      // Single at 19500, halfway from 15000 to 24000: 0.5 x 13 + 0.5 x 11.5.
+      {"single, rate interpolated", 2008, 1, 1, 1, 1, 1000, 19500, 0,
+       1000 * (0.13 * 0.5 + 0.115 * 0.5)},
+      // Separate at 10000: bands on 20000, below 25000: 13 percent.
+      {"separate", 2008, 6, 1, 1, 1, 1000, 10000, 0, 1000 * 0.13},
+  };
+  for (const Row& c : cases) {
+    TaxUnit data;
+    data[U::mstat] = c.mstat;
+    data[U::txp] = c.mstat == 2 ? 2 : 1;
+    data[U::depx] = c.depx;
+    data[U::dep13] = c.dep13;
+    data[U::dep6] = c.dep6;
+    data[U::childcare] = c.care;
+    data[U::pwages] = c.pwages;
+    data[U::swages] = c.swages;
+    data[U::wages] = c.pwages + c.swages;
+    FedResult comnew;
+    comnew[F::agi] = c.pwages + c.swages;
+    comnew[F::earny] = c.pwages + c.swages;
+    const testing::StateCall r = testing::call_state(nctax, data, comnew, c.law);
+    EXPECT_NEAR(r.calc.chcr, c.chcr, 1e-9) << c.name;
+  }
+}
+
+// Through the whole program: 2010 joint, wages 30000 and 10000, two children
+// under 13, one of them under 6, child care 5000. Federal AGI 40000.001,
+// above 40000: 10 and 7 percent; the expenses 5000 are within 6000 and the
+// lower earnings 10000: 3000 for the child under 6 at 10%, 2000 at 7%: 440.
+TEST(StateNorthCarolina, ChildCareCreditThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page sage depx dep13 dep17 dep18 dep6 pwages swages "
+      "childcare idtl\n"
+      "1 2010 34 2 40 38 2 2 2 2 1 30000 10000 5000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[37], "440.00");  // child care credit
 }
 
 TEST(StateNorthCarolina, DependentFiler) {

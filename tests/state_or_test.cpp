@@ -96,6 +96,16 @@ TEST(Oregon, FederalTaxSubtraction) {
        6450 / S(5.15f)},
       // Separate: half the cap.
       {"separate", 2015, 6, 1, 0, 100000, 20000, 0, -1, 0, 0, 0, 0, 0, single15, 3225},
+      // The phase-out begins in 2007: 2007 single at 135000, 5500 / S(2.53f);
+      // 2006 at 200000 the whole cap 5000 (1.122 x 1640), 1990 the cap 3000
+      // (standard deduction 1800), 1985 the cap 7000 (13% of the income, at
+      // most 1500).
+      {"2007 single at 135000", 2007, 1, 1, 0, 135000, 20000, 0, -1, 0, 0, 0, 0, 0,
+       1.1128 * 1640, 5500 / S(2.53f)},
+      {"2006 single at 200000", 2006, 1, 1, 0, 200000, 20000, 0, -1, 0, 0, 0, 0, 0,
+       1.122 * 1640, 5000},
+      {"1990 joint at 300000", 1990, 2, 2, 0, 300000, 20000, 0, -1, 0, 0, 0, 0, 0, 3000, 3000},
+      {"1985 single at 200000", 1985, 1, 1, 0, 200000, 20000, 0, -1, 0, 0, 0, 0, 0, 1500, 7000},
       // Below the cap: the tax after credits, less other payroll tax, plus
       // the foreign tax credit and the tax on IRA distributions.
       {"1985 items", 1985, 1, 1, 0, 30000, 3000, 0, -1, 200, 100, 50, 0, 0, 1500, 2950},

@@ -75,14 +75,22 @@ TEST(StateRhodeIsland, Schedules2001To2010) {
        {{F::agi, 45000}, {F::amex, 3500}},
        1465.243125,
        {.taxinc = 36050, .rt = 0.07}},
-      // A separate filer: married standard deduction 9100, taxable 32400,
-      // taxed on tab02m as 64800: 46700 x 1.165 = 54405.5 at 3.75% =
-      // 2040.20625, 10394.5 at 7% = 727.615; halved: 1383.910625.
+      // A separate filer: half the married standard deduction, 9100 / 2 =
+      // 4550; taxable 36950, taxed on tab02m as 73900: 46700 x 1.165 =
+      // 54405.5 at 3.75% = 2040.20625, 19494.5 at 7% = 1364.615; halved:
+      // 1702.410625.
       {"2008 separate filer on twice the income", 2008,
        {{U::mstat, 6}, {U::txp, 1}},
        {{F::agi, 45000}, {F::amex, 3500}},
-       1383.910625,
-       {.stded = 9100, .taxinc = 32400, .rt = 0.07}},
+       1702.410625,
+       {.stded = 4550, .taxinc = 36950, .rt = 0.07}},
+      // Aged: 4550 + the married addition 1050 = 5600; taxable 35900, twice
+      // 71800: 2040.20625 + 17394.5 x 7% = 3257.82125, halved 1628.910625.
+      {"2008 aged separate filer", 2008,
+       {{U::mstat, 6}, {U::txp, 1}, {U::nold, 1}},
+       {{F::agi, 45000}, {F::amex, 3500}},
+       1628.910625,
+       {.stded = 5600, .taxinc = 35900}},
       // AGI 1000000: the schedule gives 91187.792, the flat rate 0.07 x
       // 1000000 = 70000 is lower.
       {"2008 flat-rate ceiling", 2008,

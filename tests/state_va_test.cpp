@@ -106,18 +106,25 @@ TEST(StateVirginia, IncomeDeductionsAndSchedule) {
        {.agi = 58000, .exemp = 1600, .taxinc = 53400}},
       // Child care deduction for two children, 8000 spent, head of household
       // at 40000 (standard deduction 3000, exemptions 800 x 3): 2002 at most
-      // 4800, taxable 29800: 720 + 12800 x 5.75% = 1456; 2003 none
-      // (34600: 1732); 2004 at most 6000 (28600: 1387).
+      // 4800, taxable 29800: 720 + 12800 x 5.75% = 1456; 2003 and 2004 at
+      // most 6000 (28600: 1387).
       {"2002 child care deduction", 2002,
        {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}, {U::childcare, 8000}},
        {{F::agi, 40000}},
        1456,
        {.taxinc = 29800}},
-      {"2003 no child care deduction", 2003,
+      {"2003 child care deduction", 2003,
        {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}, {U::childcare, 8000}},
        {{F::agi, 40000}},
-       1732,
-       {.taxinc = 34600}},
+       1387,
+       {.taxinc = 28600}},
+      // One child, 4000 spent: 2003 at most 3000 (taxable 40000 - 3000 - 1600
+      // - 3000 = 32400: 720 + 15400 x 5.75% = 1605.5).
+      {"2003 child care deduction, one child", 2003,
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::childcare, 4000}},
+       {{F::agi, 40000}},
+       1605.5,
+       {.taxinc = 32400}},
       {"2004 child care deduction", 2004,
        {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}, {U::childcare, 8000}},
        {{F::agi, 40000}},
@@ -360,6 +367,27 @@ TEST(StateVirginia, WageEarnerThroughTheProgram) {
   EXPECT_EQ(f[35], "44570.00");  // taxable income
   EXPECT_EQ(f[39], ".00");       // credits
   EXPECT_EQ(f[40], "5.75");      // rate
+}
+
+// 2003 couple through the whole program, wages 40000 and 20000, two
+// children under 13, child care 4000: Virginia income 60000.001, standard
+// deduction 5000, exemptions 800 x 4, child care 4000 (within 6000): taxable
+// 47800.001, schedule tax 720 + 30800.001 x 5.75% = 2491.0000575. Spouse tax
+// adjustment: the lower earner's 20000.0005 (half the 0.001 of dividends)
+// less one exemption, 19200.0005; the rest 28600.0005; 2491.0000575 -
+// T(19200.0005) 846.50002875 - T(28600.0005) 1387.00002875 = 257.5 (below
+// 259). Tax 2233.5.
+TEST(StateVirginia, ChildCareDeduction2003ThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page sage depx dep13 dep17 dep18 pwages swages childcare "
+      "idtl\n"
+      "1 2003 47 2 40 38 2 2 2 2 40000 20000 4000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[4], "2233.50");    // state tax
+  EXPECT_EQ(f[35], "47800.00");  // taxable income
+  EXPECT_EQ(f[39], "257.50");    // credits: the spouse tax adjustment
 }
 
 }  // namespace

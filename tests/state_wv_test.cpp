@@ -185,28 +185,34 @@ TEST(StateWestVirginia, Credits) {
        {{F::agi, 40890}, {F::exemps, 9}},
        0,
        {.credit = 815.6}},
-      // The limits of five exemptions in 2011 (28170) and of two in 2021
-      // (17240) stand as the table gives them. 2011 couple with three
-      // dependents at 28170: T(28170 - 10000) = 300 + 8170 x 4% = 626.8, all
-      // forgiven.
+      // 2011 five exemptions: the limit is 26170 (the poverty line of five).
+      // A couple with three dependents at 26170: T(26170 - 10000) = 300 +
+      // 6170 x 4% = 546.8, all forgiven; at 28170, 2000 above: T(18170) =
+      // 626.8, 626.8 x S(0.01f) x (100 - 10 x 2000 / 300) =
+      // 208.93332866330937 forgiven.
       {"2011 five exemptions at the limit", 2011,
        {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}},
-       {{F::agi, 28170}, {F::exemps, 5}},
+       {{F::agi, 26170}, {F::exemps, 5}},
        0,
-       {.credit = 626.8}},
-      // 2021 couple at 17240: T(13240) = 429.6, all forgiven; 150 above:
-      // T(13390) = 435.6, 435.6 x S(0.01f) x 95 = 413.8199907504022
-      // forgiven.
+       {.credit = 546.8}},
+      {"2011 five exemptions 2000 above the limit", 2011,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}},
+       {{F::agi, 28170}, {F::exemps, 5}},
+       417.8666713366906,
+       {.credit = 208.93332866330937}},
+      // 2021 two exemptions: the limit is 17420. A couple at 17420: T(13420) =
+      // 436.8, all forgiven; 150 above: T(13570) = 442.8, 442.8 x S(0.01f) x
+      // 95 = 420.65999059751636 forgiven.
       {"2021 two exemptions at the limit", 2021,
        {{U::mstat, 2}, {U::txp, 2}},
-       {{F::agi, 17240}, {F::exemps, 2}},
+       {{F::agi, 17420}, {F::exemps, 2}},
        0,
-       {.credit = 429.6}},
+       {.credit = 436.8}},
       {"2021 two exemptions above the limit", 2021,
        {{U::mstat, 2}, {U::txp, 2}},
-       {{F::agi, 17390}, {F::exemps, 2}},
-       21.78000924959781,
-       {.credit = 413.8199907504022}},
+       {{F::agi, 17570}, {F::exemps, 2}},
+       22.140009402483656,
+       {.credit = 420.65999059751636}},
       // A dependent filer gets none: 2012 income 5000 - 500 = 4500 x 3%.
       {"2012 dependent filer", 2012,
        {{U::mstat, 1}, {U::txp, 0}, {U::depfiler, 1}},
