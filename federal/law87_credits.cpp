@@ -86,7 +86,9 @@ void child_care_credit(const Law87Ctx& x, Law87Work& w) {
 }
 
 // Credit for the elderly: 15 percent of a base amount less half of the AGI
-// above a threshold and less the benefits that are not taxed.
+// above a threshold and less the benefits that are not taxed. The threshold
+// is 7500 (single, head of household), 10000 joint, 5000 separate; the base
+// 5000, or 7500 for a couple both aged (3750 separate).
 void elderly_credit(const Law87Ctx& x, Law87Work& w) {
   const TaxUnit& d = x.data;
   FedResult& c = x.c;
@@ -97,7 +99,7 @@ void elderly_credit(const Law87Ctx& x, Law87Work& w) {
     c[F::exagi] = max(0.0, c[F::agi] - 10000 / w.sepret);
     w.eldlim = 7500 / w.sepret;
     if (d[U::nold] == 1 && w.sepret != 2) {
-      c[F::exagi] = max(0.0, c[F::agi] - 7500);
+      if (w.nfile != 2) c[F::exagi] = max(0.0, c[F::agi] - 7500);
       w.eldlim = 5000;
     }
     c[F::elder] =
