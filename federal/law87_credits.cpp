@@ -473,15 +473,16 @@ void final_tax(const Law87Ctx& x, Law87Work& w) {
   if (y2021) c[F::chcr1] = c[F::chcred];
 
   // Making Work Pay credit, 2009 and 2010: 6.2 percent of earnings up to 400
-  // per taxpayer, less 2 percent of AGI above 75000 per taxpayer, less the
-  // 250 payment to benefit recipients.
+  // per taxpayer, less 2 percent of AGI above 75000 per taxpayer; in 2009
+  // less the 250 payment to benefit recipients.
   const double txp = d[U::txp];
   c[F::wpaycr] = 0;
   if ((lawyr == 2009 || lawyr == 2010) && !dependent && c[F::earny] > 0 &&
       c[F::agi] < 95000 * txp) {
     c[F::wpaycr] = max(0.0, min(400 * txp, S(0.062f) * c[F::earny]) -
                                 max(0.0, c[F::agi] - 75000 * txp) * S(0.02f));
-    if (d[U::gssi] > 0) c[F::wpaycr] = max(0.0, c[F::wpaycr] - min(d[U::gssi], 250 * txp));
+    if (lawyr == 2009 && d[U::gssi] > 0)
+      c[F::wpaycr] = max(0.0, c[F::wpaycr] - min(d[U::gssi], 250 * txp));
   }
   if (c[F::wpaycr] > 0 && c[F::agi] > 75000 * txp) {
     c[F::rwpay] = 2;
