@@ -49,7 +49,7 @@ void year_parameters(const Law87Ctx& x, Law87Work& w) {
     if (in(lawyr, 2009, 2010) && d[U::othded] > 0) c[F::zbr] += d[U::othded];
     if (in(lawyr, 1991, 2012)) w.phasa = phas(lawyr);
     w.dstdea = dstded(lawyr);
-    if (lawyr >= 1990) {
+    if (lawyr >= 1988) {
       w.exds = amt(lawyr).exclds;
       w.almspr = amt(lawyr).almsep;
       w.amtsp = amt(lawyr).amtsep;
