@@ -41,7 +41,10 @@ void year_parameters(const Law87Ctx& x, Law87Work& w) {
   if (lawyr <= w.lawend) {
     w.exema = user::exem(lawyr);
     w.addstd = bbrack(w.nfile, lawyr) * w.blind;
-    c[F::zbr] = bbrack(w.nfile, lawyr) * w.blind + user::zbrack(w.nfile, lawyr) / w.sepret;
+    // 1987: a return with a taxpayer or spouse aged or blind takes the basic
+    // amounts of 1988, the others those of 1987.
+    const int basic = lawyr == 1987 && w.blind > 0 ? 1988 : lawyr;
+    c[F::zbr] = bbrack(w.nfile, lawyr) * w.blind + user::zbrack(w.nfile, basic) / w.sepret;
     // Real property taxes of non-itemizers (2008, 2009), up to 500 per
     // taxpayer (a dependent filer counts none, so he gets none), and the
     // other standard-deduction item (2009, 2010).
