@@ -92,6 +92,65 @@ TEST(Payroll, EachEarnerNetsHisBusinesses) {
   EXPECT_NEAR(run.comnew[F::fica], 6000 * (S(0.118f) - S(0.027f)) + 6000 * S(0.027f), 1e-9);
 }
 
+// The self-employment tax the income tax deducts half of (from 1990): the
+// tax imposed, its hospital insurance part up to the maximum of that part
+// (1990 51300, 1991 125000, 1992 130200, 1993 135000; none from 1994) less
+// the wages, its social security part at 10.4 percent in 2011 and 2012. A
+// self-employed person without wages owes it as his payroll tax. Earnings
+// are 92.35 percent of business income; before 1990 the figure is 12.4 and
+// 2.9 percent of all earnings.
+TEST(Payroll, SelfEmploymentTaxAsImposed) {
+  struct Case {
+    int year;
+    double wages, pbusinc;
+    double setax;
+  } cases[] = {
+      // 138525: 0.124 x 53400 + 0.029 x 125000 = 6621.60 + 3625
+      {1991, 0, 150000, 10246.6},
+      // wages 100000 leave 25000 under the HI maximum: 0.029 x 25000
+      {1991, 100000, 50000, 725},
+      // 1990: both maxima 51300: 0.153 x 51300
+      {1990, 0, 150000, 7848.9},
+      // 1993: 0.124 x 57600 + 0.029 x 135000 = 7142.40 + 3915
+      {1993, 0, 150000, 11057.4},
+      // 1994: 0.124 x 60600 + 0.029 x 138525 = 7514.40 + 4017.225
+      {1994, 0, 150000, 11531.625},
+      // 2011: 46175 x (0.104 + 0.029) = 4802.20 + 1339.075
+      {2011, 0, 50000, 6141.275},
+      // 2012: 0.104 x 110100 + 0.029 x 138525 = 11450.40 + 4017.225
+      {2012, 0, 150000, 15467.625},
+      // 2013: 46175 x 0.153
+      {2013, 0, 50000, 7064.775},
+      // 1989: 0.124 x 48000 + 0.029 x 150000, no deduction that year
+      {1989, 0, 150000, 10302},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.year << " wages " << k.wages << " business "
+                                    << k.pbusinc);
+    vorpel::Run run;
+    TaxUnit d;
+    d[U::mstat] = 1;
+    d[U::pwages] = k.wages;
+    d[U::wages] = k.wages;
+    d[U::pbusinc] = k.pbusinc;
+    sstax(run, d, k.year);
+    EXPECT_NEAR(run.comnew[F::setax], k.setax, 1e-3);
+    const SeTax t = self_employment_tax(d, k.year);
+    EXPECT_EQ(t.oasdi1 + t.oasdi2 + (t.hi1 + t.hi2), run.comnew[F::setax]);
+  }
+  // From 1990 the self-employed without wages owe it as their payroll tax.
+  for (int year = 1990; year <= 2023; ++year) {
+    for (const double business : {20000.0, 150000.0}) {
+      vorpel::Run run;
+      TaxUnit d;
+      d[U::mstat] = 1;
+      d[U::pbusinc] = business;
+      sstax(run, d, year);
+      EXPECT_NEAR(run.comnew[F::setax], run.comnew[F::fica], 1e-6) << year << " " << business;
+    }
+  }
+}
+
 // Net earnings from self-employment under 400 are not self-employment
 // income: no tax on them, and they are not social security earnings. Each
 // spouse of a joint return is tested alone.
