@@ -65,6 +65,12 @@ constexpr YearTable<1960, 2023, PayrollRates> rates("trate/hrate/strate/shrate/h
 });
 // clang-format on
 
+// 1984: the employee's credit against his tax on wages, a share of the wages
+// up to the maximum.
+constexpr YearTable<1960, 2023> employee_credit("employee credit rate", {
+    {1960, 1983, 0}, {1984, 1984, S(0.003f)}, {1985, 2023, 0},
+});
+
 // The social security rate of the self-employment tax the income tax deducts
 // half of: 10.4 percent while the rate was cut in 2011 and 2012.
 constexpr YearTable<1960, 2023> se_oasdi_rate("self-employment social security rate", {
@@ -203,6 +209,14 @@ void compute(Run& run, const TaxUnit& data, int lawyr) {
   Capped hi2 = capped(wage2, earn2, bus2, hmax, hwrate, hbrate);
   double r1o = oas1.rate, r1h = hi1.rate, r2o = oas2.rate, r2h = hi2.rate;
 
+  // 1984: each employee's credit, a share of his wages up to the maximum,
+  // reduces his tax; below the maximum his next dollar of wages earns it.
+  const double ecrate = employee_credit(lawyr);
+  const double ecred1 = ecrate * std::clamp(wage1, 0.0, smax);
+  const double ecred2 = ecrate * std::clamp(wage2, 0.0, smax);
+  if (wage1 >= 0 && oas1.rate > 0) r1o = r1o - ecrate;
+  if (wage2 >= 0 && oas2.rate > 0) r2o = r2o - ecrate;
+
   const double oas = oas1.total + oas2.total;
 
   // Additional Medicare tax from 2013 on earnings above the threshold:
@@ -226,7 +240,7 @@ void compute(Run& run, const TaxUnit& data, int lawyr) {
 
   // Employee share: half the tax on wages, all of the tax on self-employment.
   c[F::ssmed] = 0.5 * (oas1.onwage + oas2.onwage + hi2.onwage + hi1.onwage) + oas2.onbus +
-                oas1.onbus + hi2.onbus + hi1.onbus + addmtx;
+                oas1.onbus + hi2.onbus + hi1.onbus + addmtx - (ecred1 + ecred2);
 
   const double hi = hi1.total + hi2.total;
 
@@ -240,9 +254,9 @@ void compute(Run& run, const TaxUnit& data, int lawyr) {
     if (sur2 > 0) r2o = owrate;
   }
 
-  const double fica1 = hi1.total + oas1.total + sur1;
-  const double fica2 = hi2.total + oas2.total + sur2;
-  double fica = oas + hi + sur1 + sur2;
+  const double fica1 = hi1.total + oas1.total + sur1 - ecred1;
+  const double fica2 = hi2.total + oas2.total + sur2 - ecred2;
+  double fica = oas + hi + sur1 + sur2 - (ecred1 + ecred2);
   if (!(fica > 0)) fica = 0;
   c[F::fica] = fica;
 
