@@ -82,7 +82,7 @@ enum class F : int {
   excl = 49,  // AMT exemption before its phase-out (law87; in 2020 first holds the UI exclusion)
   // regular tax after the alternative computations (gains tax, maximum tax, averaging) (pre-1987)
   altax = 50,
-  gencr = 51,  // general tax credit (computed for 1975 and 1976 by law60; law79 and law87 set 0)
+  gencr = 51,  // general tax credit (1975 and 1976 by law60, 1977 and 1978 by law79; law87 sets 0)
   taxbc = 52,  // income tax before credits: schedule tax + surtaxes (+ other taxes 2000+)
   chcr = 53,  // child and dependent care credit
   elder = 54,  // credit for the elderly and disabled
@@ -204,10 +204,11 @@ enum class F : int {
   // law87: AMT gain worksheet line 40; law60, law79: retax, marginal-rate component of the maximum
   // tax (percent)
   xl40 = 140,
-  // law87: AMT income not eligible for the gain rates; law60: pgen, flag: general credit phase range
+  // law87: AMT income not eligible for the gain rates; law60, law79: pgen, flag: general credit
+  // phase range
   amtnon = 141,
-  // law87: pre-1998 credits (elderly, other credits, child care); law60: rgen, marginal-rate
-  // component of the general credit
+  // law87: pre-1998 credits (elderly, other credits, child care); law60, law79: rgen,
+  // marginal-rate component of the general credit
   oldcr = 142,
   paddcr = 143,  // flag: additional child tax credit phase-in
   raddcr = 144,  // marginal-rate component of the additional child tax credit (percent)
@@ -286,8 +287,8 @@ enum class F : int {
   rzbr = 138,   // law60: marginal-rate component of the percentage standard deduction (= xl38)
   petax = 139,  // law60, law79: flag, the maximum tax on earned income applies (= xl39)
   retax = 140,  // law60, law79: marginal-rate component of the maximum tax, percent (= xl40)
-  pgen = 141,   // law60: flag, general credit phase range (= amtnon)
-  rgen = 142,   // law60: marginal-rate component of the general credit (= oldcr)
+  pgen = 141,   // law60, law79: flag, general credit phase range (= amtnon)
+  rgen = 142,   // law60, law79: marginal-rate component of the general credit (= oldcr)
 };
 
 // comadd(k) is slot 193 + k.

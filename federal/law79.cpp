@@ -680,6 +680,34 @@ void elderly(Law79& w) {
   c[F::elder] = min(w.eldlim, data[U::eldbase]);
 }
 
+// General tax credit, 1977 and 1978: the greater of 35 per exemption of the
+// taxpayer, his spouse and his dependents (not the exemptions for age or
+// blindness) and 2 percent of taxable income up to 9000; a separate return
+// gets only the 35 per exemption. Taxable income as these years define it
+// is income less the excess itemized deductions and the exemptions (the
+// zero bracket is not subtracted): the tax-table income. The credit is at
+// most the tax.
+void general_credit(Law79& w) {
+  const TaxUnit& data = w.data;
+  FedResult& c = w.c;
+  c[F::gencr] = 0;
+  if (w.lawyr >= 1979) return;
+  c[F::gencr] = 35 * (data[U::txp] + data[U::depx]);
+  if (w.sepret == 1) c[F::gencr] = max(c[F::gencr], min(180.0, S(0.02f) * c[F::taxy]));
+  c[F::gencr] = min(c[F::gencr], c[F::taxbc]);
+}
+
+void mr_general_credit(Law79& w) {
+  FedResult& c = w.c;
+  if (w.lawyr >= 1979 || w.sepret == 2) return;
+  const double share = S(0.02f) * c[F::taxy];
+  if (share < 180 && share > 35 * (w.data[U::txp] + w.data[U::depx]) &&
+      c[F::gencr] < c[F::taxbc]) {
+    c[F::pgen] = 1;
+    c[F::rgen] = 2 * (1 - 0.5 * c[F::pchar]);
+  }
+}
+
 // Political contributions credit: half of the contributions, capped.
 void political(Law79& w) {
   const TaxUnit& data = w.data;
@@ -698,8 +726,8 @@ void credits(Law79& w) {
   w.jobs = data[U::jobs];
   w.energy = data[U::energy];
   if (w.lawyr <= 1983)
-    c[F::credit] = c[F::candid] + c[F::chcr] + c[F::elder] + data[U::win] + w.energy + w.invest +
-                   data[U::forgn] + w.jobs + data[U::othcred];
+    c[F::credit] = c[F::gencr] + c[F::candid] + c[F::chcr] + c[F::elder] + data[U::win] +
+                   w.energy + w.invest + data[U::forgn] + w.jobs + data[U::othcred];
   else
     c[F::credit] = c[F::elder] + c[F::chcr] + data[U::forgn] + w.energy + c[F::candid] +
                    data[U::othcred] + w.invest + w.jobs;
@@ -714,7 +742,7 @@ void mr_credits(Law79& w) {
     c[F::pold] = 1;
     c[F::rold] = c[F::pdisab] > 0 ? 15.000000953674316 : 7.500000476837158;
   }
-  c[F::rate] = c[F::rold] + c[F::rate] + c[F::rchild];
+  c[F::rate] = c[F::rold] + c[F::rate] + c[F::rchild] - c[F::rgen];
   if (c[F::credit] >= c[F::taxbc]) c[F::rate] = 0;
 }
 
@@ -1003,6 +1031,8 @@ void law79(Run& run, TaxUnit& data, int lawyr) {
   child_care(w);
   mr_child_care(w);
   elderly(w);
+  general_credit(w);
+  mr_general_credit(w);
   political(w);
   credits(w);
   mr_credits(w);

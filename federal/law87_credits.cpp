@@ -86,7 +86,9 @@ void child_care_credit(const Law87Ctx& x, Law87Work& w) {
 }
 
 // Credit for the elderly: 15 percent of a base amount less half of the AGI
-// above a threshold and less the benefits that are not taxed.
+// above a threshold and less the benefits that are not taxed. The threshold
+// is 7500 (single, head of household), 10000 joint, 5000 separate; the base
+// 5000, or 7500 for a couple both aged (3750 separate).
 void elderly_credit(const Law87Ctx& x, Law87Work& w) {
   const TaxUnit& d = x.data;
   FedResult& c = x.c;
@@ -97,7 +99,7 @@ void elderly_credit(const Law87Ctx& x, Law87Work& w) {
     c[F::exagi] = max(0.0, c[F::agi] - 10000 / w.sepret);
     w.eldlim = 7500 / w.sepret;
     if (d[U::nold] == 1 && w.sepret != 2) {
-      c[F::exagi] = max(0.0, c[F::agi] - 7500);
+      if (w.nfile != 2) c[F::exagi] = max(0.0, c[F::agi] - 7500);
       w.eldlim = 5000;
     }
     c[F::elder] =
@@ -471,15 +473,16 @@ void final_tax(const Law87Ctx& x, Law87Work& w) {
   if (y2021) c[F::chcr1] = c[F::chcred];
 
   // Making Work Pay credit, 2009 and 2010: 6.2 percent of earnings up to 400
-  // per taxpayer, less 2 percent of AGI above 75000 per taxpayer, less the
-  // 250 payment to benefit recipients.
+  // per taxpayer, less 2 percent of AGI above 75000 per taxpayer; in 2009
+  // less the 250 payment to benefit recipients.
   const double txp = d[U::txp];
   c[F::wpaycr] = 0;
   if ((lawyr == 2009 || lawyr == 2010) && !dependent && c[F::earny] > 0 &&
       c[F::agi] < 95000 * txp) {
     c[F::wpaycr] = max(0.0, min(400 * txp, S(0.062f) * c[F::earny]) -
                                 max(0.0, c[F::agi] - 75000 * txp) * S(0.02f));
-    if (d[U::gssi] > 0) c[F::wpaycr] = max(0.0, c[F::wpaycr] - min(d[U::gssi], 250 * txp));
+    if (lawyr == 2009 && d[U::gssi] > 0)
+      c[F::wpaycr] = max(0.0, c[F::wpaycr] - min(d[U::gssi], 250 * txp));
   }
   if (c[F::wpaycr] > 0 && c[F::agi] > 75000 * txp) {
     c[F::rwpay] = 2;

@@ -8,6 +8,7 @@
 #include "federal/law87_state.h"
 #include "federal/law87_tables.h"
 #include "federal/nlaw.h"
+#include "federal/payroll.h"
 #include "tables/deductions.h"
 #include "tables/price_index.h"
 #include "tables/ssmax.h"
@@ -41,7 +42,10 @@ void year_parameters(const Law87Ctx& x, Law87Work& w) {
   if (lawyr <= w.lawend) {
     w.exema = user::exem(lawyr);
     w.addstd = bbrack(w.nfile, lawyr) * w.blind;
-    c[F::zbr] = bbrack(w.nfile, lawyr) * w.blind + user::zbrack(w.nfile, lawyr) / w.sepret;
+    // 1987: a return with a taxpayer or spouse aged or blind takes the basic
+    // amounts of 1988, the others those of 1987.
+    const int basic = lawyr == 1987 && w.blind > 0 ? 1988 : lawyr;
+    c[F::zbr] = bbrack(w.nfile, lawyr) * w.blind + user::zbrack(w.nfile, basic) / w.sepret;
     // Real property taxes of non-itemizers (2008, 2009), up to 500 per
     // taxpayer (a dependent filer counts none, so he gets none), and the
     // other standard-deduction item (2009, 2010).
@@ -49,7 +53,7 @@ void year_parameters(const Law87Ctx& x, Law87Work& w) {
     if (in(lawyr, 2009, 2010) && d[U::othded] > 0) c[F::zbr] += d[U::othded];
     if (in(lawyr, 1991, 2012)) w.phasa = phas(lawyr);
     w.dstdea = dstded(lawyr);
-    if (lawyr >= 1990) {
+    if (lawyr >= 1988) {
       w.exds = amt(lawyr).exclds;
       w.almspr = amt(lawyr).almsep;
       w.amtsp = amt(lawyr).amtsep;
@@ -136,15 +140,21 @@ void income(const Law87Ctx& x, Law87Work& w) {
   if (lawyr != 2020) c[F::ti] = c[F::ti] + c[F::untax];
 }
 
-// The deduction for half the self-employment tax. In 2011 and 2012 the
-// employee rate was cut by 2 points while the deduction stayed at the full
-// employer-equivalent share.
-static double half_setax(int lawyr, double setax) {
-  if (in(lawyr, 2011, 2012)) {
+// The deduction for half the self-employment tax. In 2011 and 2012, while
+// the social security rate of the self-employed was cut by 2 points, it is
+// 59.6 percent of the social security part of the tax and half of the
+// hospital insurance part. A tax given as input (usesetax) has no parts: the
+// worksheet's 57.51 percent of it, or above the maximum half of it plus the
+// rest of the 59.6 percent.
+static double half_setax(const Law87Ctx& x, double setax) {
+  const int lawyr = x.lawyr;
+  if (!in(lawyr, 2011, 2012)) return 0.5 * setax;
+  if (x.ext(ext::usesetax) > 0) {
     if (S(0.133f) * ssmax(lawyr) >= setax) return S(0.5751f) * setax;
     return 0.5 * setax + S(0.0099883f) * ssmax(lawyr);
   }
-  return 0.5 * setax;
+  const SeTax t = self_employment_tax(x.data, lawyr);
+  return S(0.596f) * (t.oasdi1 + t.oasdi2) + 0.5 * (t.hi1 + t.hi2);
 }
 
 // Adjustments to income and adjusted gross income.
@@ -193,7 +203,7 @@ void adjustments(const Law87Ctx& x, Law87Work& w) {
 
   // Earned income: wages and net earnings from self-employment, from 1990
   // less the deduction for half the self-employment tax (none before).
-  const double sededuct = lawyr >= 1990 ? half_setax(lawyr, setax) : 0;
+  const double sededuct = lawyr >= 1990 ? half_setax(x, setax) : 0;
   c[F::earny] = max(0.0, w.d17 - d[U::scorp] + d[U::wages] + d[U::farminc] - sededuct);
   w.earned = c[F::earny];
 

@@ -188,16 +188,17 @@ inline constexpr YearTable<1997, 2017, ByStatus> exmphl("exmphl", {
 // Amounts of the alternative minimum tax that the year parameters take:
 // exemption of a child under the age limit before its earned income, cap of
 // the separate filer's add-back, AMT income where that add-back starts, and
-// the age below which the child's limit applies.
+// the age below which the child's limit applies (the child's limit applies
+// from 1990).
 struct AmtRow {
   double exclds, almsep, amtsep;
   int amtage;
 };
 
 // clang-format off
-inline constexpr YearTable<1990, 2023, AmtRow> amt("exclds/almsep/amtsep/amtage", {
+inline constexpr YearTable<1988, 2023, AmtRow> amt("exclds/almsep/amtsep/amtage", {
     //            exclds, almsep, amtsep, amtage
-    {1990, 1992, {1000, 20000, 155000, 14}},
+    {1988, 1992, {1000, 20000, 155000, 14}},
     {1993, 1995, {1000, 22500, 165000, 14}},
     {1996, 1997, {1300, 22500, 165000, 14}},
     {1998, 1998, {5000, 22500, 165000, 14}},

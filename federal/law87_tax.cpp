@@ -239,7 +239,7 @@ void amt_income(const Law87Ctx& x, Law87Work& w) {
 
   // A separate filer adds back a quarter of the AMT income above amtsp, up to
   // the cap almspr (the exemption a joint return loses in the same range).
-  if (w.sepret == 2 && lawyr >= 1990)
+  if (w.sepret == 2 && lawyr >= 1988)
     alminy += std::min(w.almspr, std::max(0.0, alminy - w.amtsp) * 0.25);
 
   if (x.psubr.almnpx == 1) alminy = std::max(0.0, alminy - c[F::amex]);

@@ -65,6 +65,92 @@ constexpr YearTable<1960, 2023, PayrollRates> rates("trate/hrate/strate/shrate/h
 });
 // clang-format on
 
+// 1984: the employee's credit against his tax on wages, a share of the wages
+// up to the maximum.
+constexpr YearTable<1960, 2023> employee_credit("employee credit rate", {
+    {1960, 1983, 0}, {1984, 1984, S(0.003f)}, {1985, 2023, 0},
+});
+
+// The social security rate of the self-employment tax the income tax deducts
+// half of: 10.4 percent while the rate was cut in 2011 and 2012.
+constexpr YearTable<1960, 2023> se_oasdi_rate("self-employment social security rate", {
+    {1960, 2010, S(0.124f)}, {2011, 2012, S(0.104f)}, {2013, 2023, S(0.124f)},
+});
+
+// The unit's wages and self-employment earnings, and each earner's.
+struct Earners {
+  double wages, bus;    // of the unit
+  double wage1, bus1;   // of the taxpayer (on a return other than joint, the unit's)
+  double wage2, bus2;   // of the spouse on a joint return
+};
+
+Earners earners(const TaxUnit& data, int lawyr) {
+  using std::max;
+  // Only filing status 2 is a couple with two earners.
+  const int mstat = static_cast<int>(data[U::mstat]);
+
+  // Self-employment earnings, floored at 0: each earner's business income
+  // nets the profit and loss of his businesses.
+  Earners e{};
+  e.wages = data[U::wages];
+  const double pbus = max(data[U::pbusinc] + data[U::pprofinc], 0.0);
+  const double sbus = max(data[U::sbusinc] + data[U::sprofinc], 0.0);
+  e.bus = max(data[U::schedc], 0.0) + max(data[U::farminc], 0.0) + pbus + sbus;
+  if (mstat == 2) {
+    // Farm income is not split between the earners.
+    e.wage1 = data[U::pwages];
+    e.wage2 = data[U::swages];
+    e.bus1 = pbus + max(data[U::schedc] - data[U::sschedc], 0.0);
+    e.bus2 = sbus + max(data[U::sschedc], 0.0);
+  } else {
+    e.wage1 = e.wages;
+    e.wage2 = 0;
+    e.bus1 = e.bus;
+    e.bus2 = 0;
+  }
+
+  // From 1990 the self-employed deduct the employer half from their earnings.
+  if (lawyr > 1989) {
+    e.bus = e.bus * S(0.9235f);
+    e.bus1 = e.bus1 * S(0.9235f);
+    e.bus2 = e.bus2 * S(0.9235f);
+  }
+
+  // Net earnings from self-employment under 400 are not self-employment
+  // income: a person whose earnings fall short of it owes no tax on them. On
+  // a joint return each spouse is tested alone; the couple's earnings not
+  // split between them (farm income) count only when the couple's reach 400.
+  if (e.bus1 < 400) {
+    e.bus -= e.bus1;
+    e.bus1 = 0;
+  }
+  if (e.bus2 < 400) {
+    e.bus -= e.bus2;
+    e.bus2 = 0;
+  }
+  if (e.bus < 400) e.bus = 0;
+  return e;
+}
+
+// The self-employment tax of each earner: the social security part on the
+// earnings the earner's wages leave under the maximum, the hospital insurance
+// part on the earnings they leave under its maximum. From 1990, when the
+// income tax deducts half of it, it is the tax imposed; before 1990 it is
+// figured at 12.4 and 2.9 percent without a hospital insurance maximum.
+SeTax se_tax(const Earners& e, int lawyr) {
+  using std::max;
+  using std::min;
+  const double smax = ssmax(lawyr);
+  const double himax = lawyr >= 1990 ? rates(lawyr).himax : kNoMaximum;
+  const double rate = se_oasdi_rate(lawyr);
+  SeTax t;
+  t.oasdi1 = min(max(smax - e.wage1, 0.0), e.bus1) * rate;
+  t.hi1 = min(max(himax - e.wage1, 0.0), e.bus1) * S(0.029f);
+  t.oasdi2 = min(max(smax - e.wage2, 0.0), e.bus2) * rate;
+  t.hi2 = min(max(himax - e.wage2, 0.0), e.bus2) * S(0.029f);
+  return t;
+}
+
 // One earner's tax on wages and self-employment earnings against one maximum:
 // the wage part, the self-employment part, their sum and the marginal rate.
 struct Capped {
@@ -95,50 +181,11 @@ void compute(Run& run, const TaxUnit& data, int lawyr) {
   using std::max;
   using std::min;
 
-  // Filing status: only code 2 is a couple with two earners.
   const int mstat = static_cast<int>(data[U::mstat]);
   const double sepret = (mstat == 3 || mstat == 6) ? 2 : 1;
-
-  // Self-employment earnings, floored at 0: each earner's business income
-  // nets the profit and loss of his businesses.
-  const double wages = data[U::wages];
-  const double pbus = max(data[U::pbusinc] + data[U::pprofinc], 0.0);
-  const double sbus = max(data[U::sbusinc] + data[U::sprofinc], 0.0);
-  double bus = max(data[U::schedc], 0.0) + max(data[U::farminc], 0.0) + pbus + sbus;
-  double wage1, wage2, bus1, bus2;
-  if (mstat == 2) {
-    // Farm income is not split between the earners.
-    wage1 = data[U::pwages];
-    wage2 = data[U::swages];
-    bus1 = pbus + max(data[U::schedc] - data[U::sschedc], 0.0);
-    bus2 = sbus + max(data[U::sschedc], 0.0);
-  } else {
-    wage1 = wages;
-    wage2 = 0;
-    bus1 = bus;
-    bus2 = 0;
-  }
-
-  // From 1990 the self-employed deduct the employer half from their earnings.
-  if (lawyr > 1989) {
-    bus = bus * S(0.9235f);
-    bus1 = bus1 * S(0.9235f);
-    bus2 = bus2 * S(0.9235f);
-  }
-
-  // Net earnings from self-employment under 400 are not self-employment
-  // income: a person whose earnings fall short of it owes no tax on them. On
-  // a joint return each spouse is tested alone; the couple's earnings not
-  // split between them (farm income) count only when the couple's reach 400.
-  if (bus1 < 400) {
-    bus -= bus1;
-    bus1 = 0;
-  }
-  if (bus2 < 400) {
-    bus -= bus2;
-    bus2 = 0;
-  }
-  if (bus < 400) bus = 0;
+  const Earners e = earners(data, lawyr);
+  const double wages = e.wages, bus = e.bus;
+  const double wage1 = e.wage1, bus1 = e.bus1, wage2 = e.wage2, bus2 = e.bus2;
 
   const double earn = wages + bus;
   const double earn1 = wage1 + bus1;
@@ -161,6 +208,14 @@ void compute(Run& run, const TaxUnit& data, int lawyr) {
   const Capped oas2 = capped(wage2, earn2, bus2, smax, owrate, obrate);
   Capped hi2 = capped(wage2, earn2, bus2, hmax, hwrate, hbrate);
   double r1o = oas1.rate, r1h = hi1.rate, r2o = oas2.rate, r2h = hi2.rate;
+
+  // 1984: each employee's credit, a share of his wages up to the maximum,
+  // reduces his tax; below the maximum his next dollar of wages earns it.
+  const double ecrate = employee_credit(lawyr);
+  const double ecred1 = ecrate * std::clamp(wage1, 0.0, smax);
+  const double ecred2 = ecrate * std::clamp(wage2, 0.0, smax);
+  if (wage1 >= 0 && oas1.rate > 0) r1o = r1o - ecrate;
+  if (wage2 >= 0 && oas2.rate > 0) r2o = r2o - ecrate;
 
   const double oas = oas1.total + oas2.total;
 
@@ -185,7 +240,7 @@ void compute(Run& run, const TaxUnit& data, int lawyr) {
 
   // Employee share: half the tax on wages, all of the tax on self-employment.
   c[F::ssmed] = 0.5 * (oas1.onwage + oas2.onwage + hi2.onwage + hi1.onwage) + oas2.onbus +
-                oas1.onbus + hi2.onbus + hi1.onbus + addmtx;
+                oas1.onbus + hi2.onbus + hi1.onbus + addmtx - (ecred1 + ecred2);
 
   const double hi = hi1.total + hi2.total;
 
@@ -199,9 +254,9 @@ void compute(Run& run, const TaxUnit& data, int lawyr) {
     if (sur2 > 0) r2o = owrate;
   }
 
-  const double fica1 = hi1.total + oas1.total + sur1;
-  const double fica2 = hi2.total + oas2.total + sur2;
-  double fica = oas + hi + sur1 + sur2;
+  const double fica1 = hi1.total + oas1.total + sur1 - ecred1;
+  const double fica2 = hi2.total + oas2.total + sur2 - ecred2;
+  double fica = oas + hi + sur1 + sur2 - (ecred1 + ecred2);
   if (!(fica > 0)) fica = 0;
   c[F::fica] = fica;
 
@@ -211,18 +266,11 @@ void compute(Run& run, const TaxUnit& data, int lawyr) {
   c[F::ficarw] = 0;
   if (earn > 0) c[F::ficarw] = earn1 * c[F::hope] / earn + earn2 * c[F::life] / earn;
 
-  // Self-employment tax at the fixed rates 12.4% (up to the room the
-  // earner's wages leave under the maximum) and 2.9%.
-  const double exwag1 = max(smax - wage1, 0.0);
-  const double busss1 = min(exwag1, bus1) * S(0.124f);
-  const double busmd1 = bus1 * S(0.029f);
-  const double exwag2 = max(smax - wage2, 0.0);
-  const double busss2 = min(exwag2, bus2) * S(0.124f);
-  const double busmd2 = bus2 * S(0.029f);
-  const double busmed = mstat == 2 ? busmd1 + busmd2 : bus * S(0.029f);
-  const double setax = busss1 + busss2 + busmed;
-  c[F::sstax1] = fica1 + busss1 + busmd1;
-  c[F::sstax2] = fica2 + busss2 + busmd2;
+  // Self-employment tax of each earner, and of the unit.
+  const SeTax t = se_tax(e, lawyr);
+  const double setax = t.oasdi1 + t.oasdi2 + (t.hi1 + t.hi2);
+  c[F::sstax1] = fica1 + t.oasdi1 + t.hi1;
+  c[F::sstax2] = fica2 + t.oasdi2 + t.hi2;
   c[F::setax] = setax;
 
   // Self-employment earnings implied by a self-employment tax given as input.
@@ -271,6 +319,10 @@ bool computed_from(const PayrollMemo::Entry& e, const TaxUnit& data, std::uint64
 }
 
 }  // namespace
+
+SeTax self_employment_tax(const TaxUnit& data, int lawyr) {
+  return se_tax(earners(data, lawyr), lawyr);
+}
 
 // The tax is a function of twelve slots of the unit, the law year and the
 // switch brk: a unit computed before in this record (the base case, the

@@ -7,4 +7,12 @@ namespace vorpel {
 // law of lawyr: writes fica and the other payroll slots of run.comnew.
 void sstax(Run& run, const TaxUnit& data, int lawyr);
 
+// The self-employment tax of the unit (slot setax of sstax is its sum), by
+// earner: the social security and the hospital insurance parts of the
+// taxpayer (1) and of the spouse of a joint return (2).
+struct SeTax {
+  double oasdi1 = 0, hi1 = 0, oasdi2 = 0, hi2 = 0;
+};
+SeTax self_employment_tax(const TaxUnit& data, int lawyr);
+
 }  // namespace vorpel

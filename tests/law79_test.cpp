@@ -463,7 +463,9 @@ TEST(Law79Income, RegularTax1981IsReduced) {
 // 1978, joint, taxable income 100000 with net long-term gain 80000 (capded
 // 48000, interest 72700): 25% on the first 50000 of gain. Joint tax (the
 // 1965-1970 single schedule doubled): tax(52000) 18060, tax(100000) 45180,
-// tax(77000) 31600; acgtax = 18060 + 12500 + 45180 - 31600 = 44140.
+// tax(77000) 31600; acgtax = 18060 + 12500 + 45180 - 31600 = 44140. The
+// general credit is its maximum, 180 (2 percent of taxy 103200 is above it),
+// so the tax is 43960.
 TEST(Law79Alternative, GainsTax1978) {
   vorpel::Run run;
   TaxUnit d = unit(2);
@@ -475,8 +477,10 @@ TEST(Law79Alternative, GainsTax1978) {
   EXPECT_NEAR(c[F::regtax], 45180, kResidue);
   EXPECT_NEAR(c[F::acgtax], 44140, kResidue);
   EXPECT_EQ(c[F::calt], 1);
-  EXPECT_NEAR(c[F::tax], 44140, kResidue);
-  // Marginal rate: the rate of tax(100000), 60 percent.
+  EXPECT_EQ(c[F::gencr], 180);
+  EXPECT_NEAR(c[F::tax], 44140 - 180, kResidue);
+  // Marginal rate: the rate of tax(100000), 60 percent (the general credit
+  // is at its maximum).
   EXPECT_EQ(c[F::rate], S(0.6f) * 100);
 }
 
@@ -560,7 +564,8 @@ TEST(Law79Alternative, MaximumTax1981) {
 // tax(42400 - 2200) = regtax, so etax = 0.5 x 2200 + 13290 = 14390. One
 // dollar more: etop 2201, etax 14390.50, no notch. Joint 1978, wages 60000:
 // taxy 58500, taxable income 55300, regtax = 18060 + 0.53 x 3300 = 19809;
-// etax = 0.5 x 3300 + 18060 = 19710.
+// etax = 0.5 x 3300 + 18060 = 19710. The tax is etax less the general
+// credit of 180 (2 percent of taxy is above it).
 TEST(Law79Alternative, MaximumTax1977And1978) {
   struct Case {
     int lawyr, mstat;
@@ -583,7 +588,8 @@ TEST(Law79Alternative, MaximumTax1977And1978) {
     EXPECT_EQ(c[F::etax], k.etax);
     EXPECT_EQ(c[F::calt], 2);
     EXPECT_EQ(c[F::taxbc], k.etax);
-    EXPECT_EQ(c[F::tax], k.etax);  // no credits in 1977 and 1978
+    EXPECT_EQ(c[F::gencr], 180);
+    EXPECT_EQ(c[F::tax], k.etax - 180);
     EXPECT_EQ(c[F::xl39], 1);
     EXPECT_EQ(c[F::xl40], 50);  // z = regrat, all income earned
   }
@@ -603,24 +609,26 @@ TEST(Law79Alternative, MaximumTaxPreferences1977And1978) {
     double taxy, pref, etax, tax;
   };
   const Case cases[] = {
-      // Itemizer: taxy = 120000 - (10000 - 2200) - 750 = 111450; 10000 is
-      // below 0.6 x 120000, no preference; etax = 0.5 x (111450 - 40200) +
-      // 13290 = 48915, below the regular tax of 109250, 53090 + 0.7 x 9250.
-      {"1977 itemizer", 1977, 120000, 10000, 0, 0, 111450, 0, 48915, 48915},
+      // Every case has the general credit's maximum of 180 (2 percent of
+      // taxy above it). Itemizer: taxy = 120000 - (10000 - 2200) - 750 =
+      // 111450; 10000 is below 0.6 x 120000, no preference; etax = 0.5 x
+      // (111450 - 40200) + 13290 = 48915, below the regular tax of 109250,
+      // 53090 + 0.7 x 9250; tax 48915 - 180.
+      {"1977 itemizer", 1977, 120000, 10000, 0, 0, 111450, 0, 48915, 48735},
       // Unemployment compensation, untaxed before 1979, changes nothing.
-      {"1977 itemizer with compensation", 1977, 120000, 10000, 50000, 0, 111450, 0, 48915, 48915},
+      {"1977 itemizer with compensation", 1977, 120000, 10000, 50000, 0, 111450, 0, 48915, 48735},
       // Mortgage 2150 below the zero bracket 2200: taxy 69250, etax = 0.5 x
       // 29050 + 13290 = 27815; 2250 itemized: taxy 69200, etax 27790.
-      {"1978 zero bracket", 1978, 70000, 2150, 0, 0, 69250, 0, 27815, 27815},
-      {"1978 itemizer", 1978, 70000, 2250, 0, 0, 69200, 0, 27790, 27790},
+      {"1978 zero bracket", 1978, 70000, 2150, 0, 0, 69250, 0, 27815, 27635},
+      {"1978 itemizer", 1978, 70000, 2250, 0, 0, 69200, 0, 27790, 27610},
       // Non-itemizer with long-term gain 40000 (capital gain deduction 20000,
       // AGI 80000, earned share 0.75): eti = 0.75 x 79250 - 20000 = 39437.5,
       // below 40200, no maximum tax. The alternative gains tax is the tax
       // before credits: tax(77050 - 20000) + 0.25 x 40000 = 20190 + 0.62 x
       // 7050 + 10000 = 34561, below the regular tax 32790 + 0.66 x 7050 =
-      // 37443; the add-on minimum tax adds 0.15 x (20000 - 0.5 x 34561) =
-      // 407.925.
-      {"1977 capital gain deduction", 1977, 60000, 0, 0, 40000, 79250, 20000, -1, 34968.925},
+      // 37443; less the general credit 180: 34381; the add-on minimum tax
+      // adds 0.15 x (20000 - 0.5 x 34381) = 421.425.
+      {"1977 capital gain deduction", 1977, 60000, 0, 0, 40000, 79250, 20000, -1, 34802.425},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -642,7 +650,8 @@ TEST(Law79Alternative, MaximumTaxPreferences1977And1978) {
   // taxy = 200000 - 127800 - 750 = 71450, eti = 71450 - 10000 = 61450;
   // etax = 0.5 x (61450 - 40200) + 13290 + (tax(69250) - tax(61450 -
   // 2200)) = 10625 + 13290 + (26390 + 0.64 x 9250) - (20190 + 0.62 x 9250)
-  // = 10625 + 13290 + 32310 - 25925 = 30300.
+  // = 10625 + 13290 + 32310 - 25925 = 30300; less the general credit 180
+  // (2 percent of taxy 71450 is above it).
   vorpel::Run run;
   TaxUnit d = unit(1);
   d[U::wages] = 200000;
@@ -656,7 +665,7 @@ TEST(Law79Alternative, MaximumTaxPreferences1977And1978) {
   EXPECT_NEAR(c[F::etax],
               0.5 * (eti - 40200) + 13290 + (32310 - (20190 + S(0.62f) * (eti - 2200 - 50000))),
               kResidue);
-  EXPECT_NEAR(c[F::tax], 30300, 1e-2);
+  EXPECT_NEAR(c[F::tax], 30300 - 180, 1e-2);
   EXPECT_EQ(c[F::calt], 2);
 }
 
@@ -753,6 +762,59 @@ TEST(Law79Credits, Elderly) {
   EXPECT_DOUBLE_EQ(c[F::rate], 7.500000476837158 + 100 * S(0.19f));
 }
 
+// General tax credit 1977 and 1978: the greater of 35 per exemption of the
+// taxpayer, spouse and dependents and 2 percent of taxy (income less excess
+// itemized deductions and all exemptions, the zero bracket not subtracted) up
+// to 180, at most the tax; a separate return gets the 35 only. Schedules
+// without the zero bracket: single 14, 15, 16, 17 percent per 500 to 2000
+// (310), 19 to 4000 (690), 21 to 6000 (1110), 24 to 8000; joint 14, 15, 16,
+// 17 per 1000 to 4000 (620). Where 2 percent sets the credit the rate falls
+// by 2 points.
+TEST(Law79Credits, GeneralCredit1977And1978) {
+  struct Case {
+    const char* name;
+    int lawyr, mstat;
+    double depx, nold, wages, mortgage;
+    double gencr, tax, rgen;
+  } cases[] = {
+      // taxy 5000 - 750 = 4250: 85 (above 35); taxinc 2050, tax 310 + 9.5
+      {"2 percent", 1977, 1, 0, 0, 5000, 0, 85, 319.5 - 85, 2},
+      // taxy 10000 - 3750 = 6250: 125, below 5 x 35 = 175; taxinc 3050, tax
+      // 450 + 8.5
+      {"35 per exemption", 1977, 2, 3, 0, 10000, 0, 175, 458.5 - 175, 0},
+      // both aged, two dependents: taxy 10000 - 6 x 750 = 5500: 110, below
+      // 4 x 35 = 140 (the age exemptions do not count); taxinc 2300, tax 290
+      // + 48
+      {"age exemptions do not count", 1978, 2, 2, 2, 10000, 0, 140, 338 - 140, 0},
+      // taxy 19250: 385, at most 180; 1978 too
+      {"maximum", 1977, 1, 0, 0, 20000, 0, 180, 4187 - 180, 0},
+      {"maximum 1978", 1978, 1, 0, 0, 20000, 0, 180, 4187 - 180, 0},
+      // itemized 13000: excess 10800, taxy 8450: 169 (2 percent of the
+      // taxable income 6250 would be 125); tax 1110 + 0.24 x 250 = 1170
+      {"itemizer", 1977, 1, 0, 0, 20000, 13000, 169, 1170 - 169, 2},
+      // taxy 2250: 45, but the tax on 50 is 7
+      {"at most the tax", 1977, 1, 0, 0, 3000, 0, 7, 0, 0},
+      // separate: 35 although 2 percent of 19250 is 385
+      {"separate", 1977, 6, 0, 0, 20000, 0, 35, -1, 0},
+      {"none from 1979", 1979, 1, 0, 0, 20000, 0, 0, -1, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    vorpel::Run run;
+    TaxUnit d = unit(k.mstat);
+    d[U::depx] = k.depx;
+    d[U::nold] = k.nold;
+    d[U::wages] = k.wages;
+    d[U::mortgage] = k.mortgage;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_NEAR(c[F::gencr], k.gencr, kResidue);
+    EXPECT_NEAR(c[F::tax], k.tax >= 0 ? k.tax : c[F::taxbc] - k.gencr, kResidue);
+    EXPECT_EQ(c[F::pgen], k.rgen > 0 ? 1 : 0);
+    EXPECT_EQ(c[F::rgen], k.rgen);
+    if (k.rgen > 0) EXPECT_EQ(c[F::rate], c[F::rgrate] - k.rgen);
+  }
+}
+
 // Earned income credit 1985 (one dependent): 11s% of earnings up to 550,
 // less 12.22s% of income above 6500, nothing above 11000; nothing without a
 // dependent or on a separate return.
@@ -836,7 +898,8 @@ TEST(Law79MinimumTax, AddOnTax1980) {
 }
 
 // Add-on minimum tax 1977 and 1978: 15 percent of the items of tax
-// preference above the larger of 10000 and half the tax after credits. The
+// preference above the larger of 10000 and half the tax after credits (the
+// general credit among them: 180 in every case here). The
 // capital gain deduction bears it in 1977, not in 1978 (all 1978 gains are
 // taken as sales after October 31, at the 60 percent deduction); the
 // itemized deductions above 60 percent of AGI bear it in both years.
@@ -851,15 +914,17 @@ TEST(Law79MinimumTax, AddOnTax1977And1978) {
       // Gain 200000: deduction 100000, AGI 100000, taxable income 97050,
       // regular tax 46190 + 0.69 x 7050 = 51054.50 (below the alternative
       // gains tax 12500 + tax(100000) - tax(25000) = 12500 + 53090 - 7190);
-      // 0.15 x (100000 - 25527.25) = 11170.91, tax 62225.41.
-      {"1977 capital gain", 1977, 200000, 0, 0, 51054.5, 100000, 25527.25, 11170.9125},
+      // after the general credit 50874.50, offset 25437.25; 0.15 x (100000 -
+      // 25437.25) = 11184.41, tax 62058.91.
+      {"1977 capital gain", 1977, 200000, 0, 0, 51054.5, 100000, 25437.25, 11184.4125},
       // 1978: deduction 120000, AGI 80000, taxable income 77050, regular tax
-      // 32790 + 0.66 x 7050 = 37443; no add-on tax on the gain.
-      {"1978 capital gain", 1978, 200000, 0, 0, 37443, 120000, 18721.5, 0},
+      // 32790 + 0.66 x 7050 = 37443, offset 0.5 x 37263; no add-on tax on
+      // the gain.
+      {"1978 capital gain", 1978, 200000, 0, 0, 37443, 120000, 18631.5, 0},
       // Interest 100000, mortgage 80000: 80000 - 0.6 x 100000 = 20000 of
       // preference; taxable income 100000 - 77800 - 750 - 2200 = 19250,
       // regular tax 4510 + 0.36 x 1250 = 4960; offset 10000, add-on 0.15 x
-      // 10000 = 1500, tax 6460.
+      // 10000 = 1500, tax 4960 - 180 + 1500 = 6280.
       {"1977 itemized deductions", 1977, 0, 100000, 80000, 4960, 20000, 10000, 1500},
       {"1978 itemized deductions", 1978, 0, 100000, 80000, 4960, 20000, 10000, 1500},
   };
@@ -875,7 +940,8 @@ TEST(Law79MinimumTax, AddOnTax1977And1978) {
     EXPECT_NEAR(c[F::pref], k.pref, 1e-2);  // 0.6s x AGI
     EXPECT_NEAR(c[F::offset], k.offset, kResidue);
     EXPECT_NEAR(c[F::addmin], k.addmin, 1e-2);
-    EXPECT_NEAR(c[F::tax], k.regtax + k.addmin, 1e-2);
+    EXPECT_EQ(c[F::gencr], 180);
+    EXPECT_NEAR(c[F::tax], k.regtax - 180 + k.addmin, 1e-2);
   }
 
   // The offset is half the tax: a dollar more of tax takes 7.5 cents off the
@@ -1191,10 +1257,11 @@ TEST(Law79Wages, SingleAndJointWithoutChildren) {
     int lawyr, mstat;
     double agi, taxinc, tax;
   } cases[] = {
-      // 1977: taxinc = 15000 - 750 - 2200 = 12050; 2630 + 0.29 x 50
-      {1977, 1, 15000, 12050, 2644.5},
-      // taxinc = 30000 - 1500 - 3200 = 25300; 5660 + 0.36 x 1300
-      {1977, 2, 30000, 25300, 6128},
+      // 1977: taxinc = 15000 - 750 - 2200 = 12050; 2630 + 0.29 x 50, less
+      // the general credit 180 (2 percent of 14250 is above it)
+      {1977, 1, 15000, 12050, 2644.5 - 180},
+      // taxinc = 30000 - 1500 - 3200 = 25300; 5660 + 0.36 x 1300 - 180
+      {1977, 2, 30000, 25300, 6128 - 180},
       // 1979: no dividend exclusion, the driver's 0.001 stays in income;
       // taxy 14000.001: 2059 + 0.26 x 1100.001
       {1979, 1, 15000.001, 11700.001, 2345.00026},

@@ -213,7 +213,8 @@ TEST_F(Law87CreditTest, Elderly) {
       {1, 1, 10000, 3000, 0, 2500, r * (5000 - 4250)},     // untaxed benefits count
       {1, 1, 10000, 3000, 1000, 2500, r * (5000 - 3250)},  // taxed ones do not
       {2, 2, 20000, 0, 0, 10000, r * (7500 - 5000)},       // both aged: 7500 above 10000
-      {2, 1, 20000, 0, 0, 12500, r * (5000 - 6250)},       // one aged: single amounts
+      {2, 1, 16000, 0, 0, 6000, r * (5000 - 3000)},        // one aged: 5000 above 10000
+      {4, 1, 10000, 0, 0, 2500, r * (5000 - 1250)},        // head of household: as single
       {6, 1, 8000, 0, 0, 3000, r * (3750 - 1500)},         // separate: 3750 above 5000
       {1, 1, 30000, 0, 0, 22500, 0},                       // phased out
   };
@@ -544,6 +545,8 @@ TEST_F(Law87CreditTest, MakingWorkPay) {
       {2010, 1, 85000, 0, 400 - 10000 * S(0.02f), 2},              // 2 percent above 75000
       {2010, 2, 160000, 0, 800 - 10000 * S(0.02f), 2},             // per taxpayer
       {2009, 1, 30000, 100, 300, 0},                               // less the benefits payment
+      {2009, 1, 30000, 5000, 150, 0},                              // of at most 250
+      {2010, 1, 30000, 5000, 400, 0},                              // in 2009 only
       {2009, 1, 95000, 0, 0, 0},                                   // phased out
       {2011, 1, 30000, 0, 0, 0},
   };

@@ -24,6 +24,49 @@ TEST(Law87Taxable, SingleWageEarners1990And2019) {
   EXPECT_EQ(c[F::taxinc], 37800);  // 50000 - 12200
 }
 
+// 1987: a return on which the taxpayer or the spouse is 65 or over or blind
+// takes the basic standard deduction of 1988 (single 3000, joint 5000, head
+// of household 4400, separate 2500) plus 750 unmarried / 600 married per
+// aged or blind person; the others keep 2540 / 3760 / 2540 / 1880.
+TEST(Law87Taxable, StandardDeductionOfTheAgedOrBlind1987) {
+  struct Case {
+    int year, mstat;
+    double nold, blnd, zbr;
+  } cases[] = {
+      {1987, 1, 0, 0, 2540}, {1987, 1, 1, 0, 3750},  // 3000 + 750
+      {1987, 1, 0, 1, 3750}, {1987, 1, 1, 1, 4500},  // 3000 + 2 x 750
+      {1987, 2, 0, 0, 3760}, {1987, 2, 1, 0, 5600},  // 5000 + 600
+      {1987, 2, 2, 1, 6800},                         // 5000 + 3 x 600
+      {1987, 4, 0, 0, 2540}, {1987, 4, 1, 0, 5150},  // 4400 + 750
+      {1987, 6, 0, 0, 1880}, {1987, 6, 1, 0, 3100},  // 2500 + 600
+      {1988, 1, 1, 0, 3750},                         // 1988: the same amounts
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.year << " code " << k.mstat << " aged " << k.nold
+                                    << " blind " << k.blnd);
+    vorpel::Run run;
+    TaxUnit d = unit(k.mstat, k.mstat == 2 ? 2 : 1, k.mstat == 4 ? 1 : 0, 30000);
+    d[U::nold] = k.nold;
+    d[U::blnd] = k.blnd;
+    EXPECT_EQ(calc(run, d, k.year)[F::zbr], k.zbr);
+  }
+  // Single aged 72, pensions 22000, interest 3000, social security 10000:
+  // taxable benefits 0.5 x min(10000, 25000 + 5000 - 25000) = 2500, AGI
+  // 27500; taxable income 27500 - 3750 - 1900 = 21850; 1987 single: 0.11 x
+  // 1800 + 0.15 x 15000 + 0.28 x 5050 = 198 + 2250 + 1414 = 3862 (with the
+  // 1987 amount 2540 it was 3990.80).
+  vorpel::Run run;
+  TaxUnit d = unit(1, 1, 0, 0);
+  d[U::nold] = 1;
+  d[U::pensions] = 22000;
+  d[U::intrec] = 3000;
+  d[U::gssi] = 10000;
+  const FedResult& c = calc(run, d, 1987);
+  EXPECT_EQ(c[F::agi], 27500);
+  EXPECT_EQ(c[F::taxinc], 21850);
+  EXPECT_NEAR(c[F::tax], 3862, 1e-6);
+}
+
 TEST(Law87Itemized, CharityLimits) {
   struct Row {
     int year;

@@ -177,19 +177,9 @@ TEST(Law87Adjustments, HalfTheSelfEmploymentTax) {
   vorpel::Run run;
   TaxUnit d = unit(1, 1, 0, 0);
   d[U::pbusinc] = 40000;
-  // 2011: 0.133s x 106800 = 14204.4 is at least the tax 5000, so 0.5751s x 5000.
-  const FedResult& c = calc(run, d, 2011, 5000);
-  EXPECT_EQ(c[F::adjust], 2875.5000233650208);
-  EXPECT_EQ(c[F::earny], 37124.49997663498);
-  EXPECT_EQ(c[F::agi], 40000 - 2875.5000233650208);
-  // Above it: 0.5 x 20000 + 0.0099883s x 106800.
-  calc(run, d, 2012, 20000);
-  EXPECT_EQ(run.comnew[F::adjust], 0.5 * 20000 + S(0.0099883f) * 110100);
-  calc(run, d, 2011, 20000);
-  EXPECT_EQ(run.comnew[F::earny], 28933.249605819583);
-  // Other years: half the tax, deducted from 1990 only; before 1990 earned
-  // income is the whole 40000 (it was 40000 - 2500 while the deduction that
-  // did not yet exist came off it).
+  // Half the tax, deducted from 1990 only; before 1990 earned income is the
+  // whole 40000 (it was 40000 - 2500 while the deduction that did not yet
+  // exist came off it).
   EXPECT_EQ(calc(run, d, 2013, 5000)[F::adjust], 2500);
   EXPECT_EQ(run.comnew[F::earny], 37500);
   EXPECT_EQ(calc(run, d, 1989, 5000)[F::adjust], 0);
@@ -199,6 +189,55 @@ TEST(Law87Adjustments, HalfTheSelfEmploymentTax) {
   d[U::setaxin] = 3000;
   EXPECT_EQ(calc(run, d, 2013, 5000)[F::setax], 3000);
   EXPECT_EQ(run.comnew[F::adjust], 1500);
+}
+
+// 2011 and 2012: 59.6 percent of the social security part of the tax (10.4
+// percent of the earnings the wages leave under the maximum, 106800 in 2011,
+// 110100 in 2012) and half of the hospital insurance part (2.9 percent), from
+// each earner's own tax; net earnings are 92.35 percent of business income.
+TEST(Law87Adjustments, HalfTheSelfEmploymentTax2011And2012) {
+  struct Case {
+    const char* name;
+    int lawyr, mstat;
+    double wages, pbusinc, sbusinc;
+    double deduction;
+  } cases[] = {
+      // 36940: 0.596 x 3841.76 + 0.5 x 1071.26 = 2289.68896 + 535.63
+      {"below the maximum", 2011, 1, 0, 40000, 0, 2825.31896},
+      // 138525: 0.596 x 0.104 x 110100 + 0.5 x 0.029 x 138525 = 6824.4384 +
+      // 2008.6125
+      {"above the maximum", 2012, 1, 0, 150000, 0, 8833.0509},
+      // wages 100000 leave 6800 under the maximum: 0.596 x 707.2 + 0.5 x
+      // 0.029 x 18470 = 421.4912 + 267.815
+      {"wages first", 2011, 1, 100000, 20000, 0, 689.3062},
+      // each spouse 55410, both below the maximum (their taxes add up to
+      // more than 0.133 x 106800): 0.596 x 11525.28 + 0.5 x 3213.78 =
+      // 6869.06688 + 1606.89
+      {"two earners", 2011, 2, 0, 60000, 60000, 8475.95688},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    vorpel::Run run;
+    TaxUnit d = unit(k.mstat, k.mstat == 2 ? 2 : 1, 0, k.wages);
+    d[U::pbusinc] = k.pbusinc;
+    d[U::sbusinc] = k.sbusinc;
+    const double income = k.wages + k.pbusinc + k.sbusinc;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_NEAR(c[F::adjust], k.deduction, 1e-3);
+    EXPECT_NEAR(c[F::agi], income - k.deduction, 1e-3);
+    EXPECT_NEAR(c[F::earny], income - k.deduction, 1e-3);
+  }
+  // A tax given as input has no parts: 57.51 percent of it while 0.133 x
+  // 106800 = 14204.4 is at least the tax, else half of it plus 0.0099883 x
+  // the maximum.
+  vorpel::Run run;
+  run.psubr.extnd[ext::usesetax] = 1;
+  TaxUnit d = unit(1, 1, 0, 0);
+  d[U::pbusinc] = 40000;
+  d[U::setaxin] = 5000;
+  EXPECT_EQ(calc(run, d, 2011)[F::adjust], 2875.5000233650208);
+  d[U::setaxin] = 20000;
+  EXPECT_EQ(calc(run, d, 2012)[F::adjust], 0.5 * 20000 + S(0.0099883f) * 110100);
 }
 
 // Before 1990 no half of the self-employment tax is deducted, from income

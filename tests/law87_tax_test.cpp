@@ -363,17 +363,41 @@ TEST_F(Law87TaxTest, ExemptionAndPhaseOut) {
 }
 
 // A separate filer adds back a quarter of the AMT income above amtsp, at most
-// almspr. 2010: 0.25 x (250000 - 219900) = 7525, below 36225.
+// almspr, from 1988: 155000 and 20000 to 1992, 165000 and 22500 1993 to 2000.
 TEST_F(Law87TaxTest, SeparateFilerAddBack) {
-  start(2010, 6);
-  nonitemizer(250000);
-  amt();
-  EXPECT_DOUBLE_EQ(c[F::alminy], 257525);
+  struct Case {
+    int year;
+    double agi, alminy;
+  } cases[] = {
+      {2010, 250000, 257525},  // 0.25 x (250000 - 219900) = 7525, below 36225
+      {2010, 400000, 436225},  // 0.25 x 180100 = 45025: capped at 36225
+      {1988, 200000, 211250},  // 0.25 x 45000
+      {1989, 300000, 320000},  // 0.25 x 145000 = 36250: capped at 20000
+      {1993, 200000, 208750},  // 0.25 x 35000
+      {1987, 300000, 300000},  // none before 1988
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.year << " " << k.agi);
+    start(k.year, 6);
+    nonitemizer(k.agi);
+    amt();
+    EXPECT_DOUBLE_EQ(c[F::alminy], k.alminy);
+  }
 
-  start(2010, 6);
-  nonitemizer(400000);  // 0.25 x 180100 = 45025: capped at 36225
-  amt();
-  EXPECT_DOUBLE_EQ(c[F::alminy], 436225);
+  // 1988, wages 300000, other taxes 100000 itemized: taxable income 300000 -
+  // 100000 - 1950 = 198050; 0.15 x 14875 + 0.28 x 183175 = 53520.25, the 5
+  // percent surtax over the separate range 35950 to 113300 (3867.50) and
+  // the exemption surtax 0.28 x 1950 = 546: regular tax 57933.75. AMT income
+  // 300000 (the taxes come back) plus 20000, exemption 0 (phased out above
+  // 75000): 0.21 x 320000 = 67200.
+  vorpel::Run whole;
+  TaxUnit d = law87_test::unit(6, 1, 0, 300000);
+  d[U::ided] = -1;
+  d[U::otheritem] = 100000;
+  const FedResult& t = law87_test::calc(whole, d, 1988);
+  EXPECT_NEAR(t[F::taxbc], 57933.75, 1e-3);  // single-precision rates
+  EXPECT_EQ(t[F::alminy], 320000);
+  EXPECT_NEAR(t[F::tax], 67200, 1e-6);
 }
 
 // A child under the age limit (or a dependent filer without an age) keeps an

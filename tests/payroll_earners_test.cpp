@@ -92,6 +92,109 @@ TEST(Payroll, EachEarnerNetsHisBusinesses) {
   EXPECT_NEAR(run.comnew[F::fica], 6000 * (S(0.118f) - S(0.027f)) + 6000 * S(0.027f), 1e-9);
 }
 
+// 1984: each employee's credit of 0.3 percent of his wages up to the maximum
+// 37800 (at most 113.40) reduces his tax: 13.7 percent combined on wages
+// below the maximum, and a payroll marginal rate of 13.7 for the taxpayer and
+// the spouse (a next dollar of wages earns the credit). Not on
+// self-employment earnings (their rate of 11.3 percent has its own credit),
+// and not after 1984.
+TEST(Payroll, EmployeeCredit1984) {
+  struct Case {
+    const char* name;
+    int year, mstat;
+    double pwages, swages, pbusinc;
+    double fica, ssmed, sstax1, hope, life;
+  } cases[] = {
+      // 14 x 300 - 90; employee 0.07 x 30000 - 90
+      {"single 30000", 1984, 1, 30000, 0, 0, 4110, 2010, 4110, 0.137, 0.137},
+      // 0.14 x 37800 - 0.003 x 37800 = 5292 - 113.40; no rate above the maximum
+      {"single 50000", 1984, 1, 50000, 0, 0, 5178.6, 2532.6, 5178.6, 0, 0.137},
+      // each spouse his own: 0.14 x 40000 - 90 - 30; taxpayer 4200 - 90
+      {"joint 30000 and 10000", 1984, 2, 30000, 10000, 0, 5480, 2680, 4110, 0.137, 0.137},
+      // business income 30000 at 11.3 percent, no credit (sstax1 also holds
+      // the self-employment tax figured at 15.3 percent, 4590)
+      {"self-employed", 1984, 1, 0, 0, 30000, 3390, 3390, 3390 + 4590, 0.137, 0.137},
+      // 1985: 14.1 percent, no credit
+      {"1985", 1985, 1, 30000, 0, 0, 4230, 2115, 4230, 0.141, 0.141},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    vorpel::Run run;
+    TaxUnit d;
+    d[U::mstat] = k.mstat;
+    d[U::pwages] = k.pwages;
+    d[U::swages] = k.swages;
+    d[U::wages] = k.pwages + k.swages;
+    d[U::pbusinc] = k.pbusinc;
+    sstax(run, d, k.year);
+    const FedResult& c = run.comnew;
+    EXPECT_NEAR(c[F::fica], k.fica, 1e-4);
+    EXPECT_NEAR(c[F::ssmed], k.ssmed, 1e-4);
+    EXPECT_NEAR(c[F::sstax1], k.sstax1, 1e-3);
+    EXPECT_NEAR(c[F::hope], k.hope, 1e-7);
+    EXPECT_NEAR(c[F::life], k.life, 1e-7);
+  }
+}
+
+// The self-employment tax the income tax deducts half of (from 1990): the
+// tax imposed, its hospital insurance part up to the maximum of that part
+// (1990 51300, 1991 125000, 1992 130200, 1993 135000; none from 1994) less
+// the wages, its social security part at 10.4 percent in 2011 and 2012. A
+// self-employed person without wages owes it as his payroll tax. Earnings
+// are 92.35 percent of business income; before 1990 the figure is 12.4 and
+// 2.9 percent of all earnings.
+TEST(Payroll, SelfEmploymentTaxAsImposed) {
+  struct Case {
+    int year;
+    double wages, pbusinc;
+    double setax;
+  } cases[] = {
+      // 138525: 0.124 x 53400 + 0.029 x 125000 = 6621.60 + 3625
+      {1991, 0, 150000, 10246.6},
+      // wages 100000 leave 25000 under the HI maximum: 0.029 x 25000
+      {1991, 100000, 50000, 725},
+      // 1990: both maxima 51300: 0.153 x 51300
+      {1990, 0, 150000, 7848.9},
+      // 1993: 0.124 x 57600 + 0.029 x 135000 = 7142.40 + 3915
+      {1993, 0, 150000, 11057.4},
+      // 1994: 0.124 x 60600 + 0.029 x 138525 = 7514.40 + 4017.225
+      {1994, 0, 150000, 11531.625},
+      // 2011: 46175 x (0.104 + 0.029) = 4802.20 + 1339.075
+      {2011, 0, 50000, 6141.275},
+      // 2012: 0.104 x 110100 + 0.029 x 138525 = 11450.40 + 4017.225
+      {2012, 0, 150000, 15467.625},
+      // 2013: 46175 x 0.153
+      {2013, 0, 50000, 7064.775},
+      // 1989: 0.124 x 48000 + 0.029 x 150000, no deduction that year
+      {1989, 0, 150000, 10302},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.year << " wages " << k.wages << " business "
+                                    << k.pbusinc);
+    vorpel::Run run;
+    TaxUnit d;
+    d[U::mstat] = 1;
+    d[U::pwages] = k.wages;
+    d[U::wages] = k.wages;
+    d[U::pbusinc] = k.pbusinc;
+    sstax(run, d, k.year);
+    EXPECT_NEAR(run.comnew[F::setax], k.setax, 1e-3);
+    const SeTax t = self_employment_tax(d, k.year);
+    EXPECT_EQ(t.oasdi1 + t.oasdi2 + (t.hi1 + t.hi2), run.comnew[F::setax]);
+  }
+  // From 1990 the self-employed without wages owe it as their payroll tax.
+  for (int year = 1990; year <= 2023; ++year) {
+    for (const double business : {20000.0, 150000.0}) {
+      vorpel::Run run;
+      TaxUnit d;
+      d[U::mstat] = 1;
+      d[U::pbusinc] = business;
+      sstax(run, d, year);
+      EXPECT_NEAR(run.comnew[F::setax], run.comnew[F::fica], 1e-6) << year << " " << business;
+    }
+  }
+}
+
 // Net earnings from self-employment under 400 are not self-employment
 // income: no tax on them, and they are not social security earnings. Each
 // spouse of a joint return is tested alone.
