@@ -101,10 +101,9 @@ TEST(Law87Returns, WageEarners) {
       // Taxable 34000: 1675 + 0.15 x 17250 = 4262.50, less 2000 and 800.
       {2010, Kind::joint2, 1462.50},
       // Taxable 4300: 430, taken by the child credit; refundable
-      // min(570, 0.15 x 17000) = 570; earned income credit with the table's
-      // phase-out start 16460 (the published start is 16450)
-      // 3050 - 0.1598 x (20000 - 16460) = 2484.308; Making Work Pay 400.
-      {2010, Kind::head1, -570 - 2484.308 - 400},
+      // min(570, 0.15 x 17000) = 570; earned income credit
+      // 3050 - 0.1598 x (20000 - 16450) = 2482.71; Making Work Pay 400.
+      {2010, Kind::head1, -570 - 2482.71 - 400},
 
       // 2018: standard deduction 12000 / 24000 / 18000, no exemptions; 10
       // percent up to 9525 / 19050 / 13600, then 12 percent; child credit
