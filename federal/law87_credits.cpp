@@ -429,8 +429,9 @@ void recovery_rebates(const Law87Ctx& x, Law87Work& w) {
   w.phcare = head ? 112500 : 75000 * w.ncare;
   double rcare = 0;
   if (lawyr == 2020) {
-    w.eip1 = 500 * d[U::dep13] + 1200 * w.ncare;
-    w.eip2 = 600 * d[U::dep13] + 600 * w.ncare;
+    // Two rounds; the child amounts go to children under 17.
+    w.eip1 = 500 * d[U::dep17] + 1200 * w.ncare;
+    w.eip2 = 600 * d[U::dep17] + 600 * w.ncare;
     if (agi > w.phcare) {
       w.eip1 = max(0.0, w.eip1 - S(0.05f) * (agi - w.phcare));
       w.eip2 = max(0.0, w.eip2 - S(0.05f) * (agi - w.phcare));

@@ -720,17 +720,20 @@ TEST_F(Law87CreditTest, TelephoneRefundAndRebates) {
   credits_to_final();
   EXPECT_EQ(c[F::telcr], 30);
 
-  // 2020 joint, two children under 13, AGI 160000: each payment less
+  // 2020 joint, two children of 14 (under 17, not under 13), AGI 160000:
+  // 1200 x 2 + 500 x 2 and 600 x 2 + 600 x 2, each payment less
   // 0.05s x 10000; the piece 5 percent.
   start(2020, 2, 160000);
-  data[U::dep13] = 2;
+  data[U::dep17] = 2;
   credits_to_final();
   const double cut = S(0.05f) * 10000;
   EXPECT_EQ(w.eip1, 3400 - cut);
   EXPECT_EQ(w.eip2, 2400 - cut);
   EXPECT_EQ(c[F::cares], (3400 - cut) + (2400 - cut));
   EXPECT_EQ(c[F::rcare], 100 * S(0.05f));
-  EXPECT_EQ(c[F::tax], -c[F::cares]);
+  // No tax: the child credit 4000 is refunded up to 2 x 1400.
+  EXPECT_EQ(c[F::chcr1], 2800);
+  EXPECT_EQ(c[F::tax], -2800 - c[F::cares]);
 
   // 2021 joint, two dependents (other dependents: 1000 of child credit, fully
   // usable, piece 0.05), AGI 155000: half of 4 x 1400 left; the piece
