@@ -418,7 +418,24 @@ void investment_income_tax(const Law87Ctx& x, Law87Work& w) {
   c[F::rate] = c[F::rmcare] + c[F::rate] + c[F::rmear];
 }
 
-// Recovery rebates of 2020 and 2021 with their marginal piece.
+// The 2008 recovery rebate before its phase-out: the net income tax
+// liability up to 600 per taxpayer; at least 300 per taxpayer, and then 300
+// per child under 17, for a unit with qualifying income (earnings and
+// social security benefits) of 3000 or with a net income tax liability and
+// gross income above the basic standard deduction and the exemptions of
+// the taxpayers.
+double rebate_2008(const Law87Ctx& x, const Law87Work& w) {
+  const TaxUnit& d = x.data;
+  const FedResult& c = x.c;
+  double rebate = min(w.nitl, 600 * w.ncare);
+  const double qualifying = c[F::earny] + d[U::gssi];
+  const double floor = user::zbrack(w.nfile, 2008) / w.sepret + w.exema * w.ncare;
+  if (qualifying >= 3000 || (w.nitl > 0 && c[F::ti] > floor))
+    rebate = max(rebate, 300 * w.ncare) + 300 * d[U::dep17];
+  return rebate;
+}
+
+// Recovery rebates of 2008, 2020 and 2021 with their marginal piece.
 void recovery_rebates(const Law87Ctx& x, Law87Work& w) {
   const TaxUnit& d = x.data;
   FedResult& c = x.c;
@@ -426,9 +443,16 @@ void recovery_rebates(const Law87Ctx& x, Law87Work& w) {
   const double agi = c[F::agi];
   const bool head = w.mstat == 4 || w.mstat == 7;
   w.ncare = w.mstat == 2 ? 2 : 1;
-  w.phcare = head ? 112500 : 75000 * w.ncare;
+  w.phcare = head && lawyr >= 2020 ? 112500 : 75000 * w.ncare;
   double rcare = 0;
-  if (lawyr == 2020) {
+  if (lawyr == 2008) {
+    // Less 5 percent of AGI above 75000 (150000 joint).
+    w.eip1 = rebate_2008(x, w);
+    if (agi > w.phcare) {
+      w.eip1 = max(0.0, w.eip1 - S(0.05f) * (agi - w.phcare));
+      if (w.eip1 > 0) rcare = S(0.05f);
+    }
+  } else if (lawyr == 2020) {
     // Two rounds; the child amounts go to children under 17.
     w.eip1 = 500 * d[U::dep17] + 1200 * w.ncare;
     w.eip2 = 600 * d[U::dep17] + 600 * w.ncare;
@@ -490,6 +514,10 @@ void final_tax(const Law87Ctx& x, Law87Work& w) {
 
   c[F::credit] += d[U::forgn];
 
+  // Net income tax liability (of the 2008 rebate): the regular tax and the
+  // minimum tax less the nonrefundable credits other than the child credit.
+  w.nitl = max(0.0, c[F::taxbca] - (c[F::credit] - c[F::chcred]));
+
   if (lawyr >= 2014 && !dependent) premium_credit(x, w);
 
   // Tax after credits without the AMT.
@@ -544,7 +572,7 @@ void final_tax(const Law87Ctx& x, Law87Work& w) {
   if (lawyr == 2006 && c[F::exemps] > 0) c[F::telcr] = 10 * (min(c[F::exemps], 4.0) + 2);
   c[F::tax] -= c[F::telcr];
 
-  if (lawyr >= 2020 && !dependent) recovery_rebates(x, w);
+  if ((lawyr == 2008 || lawyr >= 2020) && !dependent) recovery_rebates(x, w);
 
   // Summary amounts.
   c[F::eitc] = min(c[F::earncr], c[F::taxaft]);

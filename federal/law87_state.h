@@ -154,6 +154,7 @@ struct Law87Work {
   double crdnoa = 0;             // credits applied without the AMT
   double thres = 0, dinc = 0, expnse = 0;  // net investment income tax
   double ncare = 0, phcare = 0, phmax = 0, eip1 = 0, eip2 = 0, eip3 = 0;  // recovery rebates
+  double nitl = 0;               // net income tax liability (2008 rebate)
 
   // Marginal-rate decomposition.
   double pded1 = 0, pded2 = 0;   // the 30 or 50 percent charity limit inside the overall limitation

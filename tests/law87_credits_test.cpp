@@ -708,7 +708,8 @@ TEST_F(Law87CreditTest, RateWhenTheCreditsTakeTheWholeTax) {
   EXPECT_EQ(c[F::rate], 2);
 }
 
-// The 2006 telephone excise refund and the 2020-2021 recovery rebates.
+// The 2006 telephone excise refund and the 2008, 2020 and 2021 recovery
+// rebates.
 TEST_F(Law87CreditTest, TelephoneRefundAndRebates) {
   start(2006, 2, 50000);
   c[F::exemps] = 6;
@@ -770,6 +771,91 @@ TEST_F(Law87CreditTest, TelephoneRefundAndRebates) {
   credits_to_final();
   EXPECT_EQ(c[F::cares], 0);
   EXPECT_EQ(c[F::rcare], 0);
+}
+
+// The 2008 recovery rebate: the net income tax liability (after the
+// nonrefundable credits other than the child credit) up to 600 per
+// taxpayer; at least 300 per taxpayer and 300 per child under 17 with
+// qualifying income of 3000, or with a liability and gross income above
+// the basic standard deduction and exemptions (5450 + 3500 single); less 5
+// percent of AGI above 75000 (150000 joint).
+TEST_F(Law87CreditTest, RecoveryRebate2008) {
+  // Joint, earnings 60000, two children, tax 4462.50, child credit 2000:
+  // the liability 4462.50 holds the child credit; 1200 + 2 x 300.
+  start(2008, 2, 60000);
+  data[U::dep17] = 2;
+  data[U::depx] = 2;
+  tax_before_credits(4462.5);
+  credits_to_final();
+  EXPECT_EQ(c[F::chcred], 2000);
+  EXPECT_EQ(w.nitl, 4462.5);
+  EXPECT_EQ(c[F::cares], 1800);
+  EXPECT_EQ(c[F::tax], 4462.5 - 2000 - 1800);
+  EXPECT_EQ(c[F::rcare], 0);
+
+  // A care credit of 250 is a nonrefundable credit other than the child
+  // credit: a single earner with a tax of 500 has a liability of 250, and
+  // gets the minimum 300 (earnings of 3000 and more).
+  start(2008, 1, 20000);
+  tax_before_credits(500);
+  c[F::chcr] = 250;
+  credits_to_final();
+  EXPECT_EQ(w.nitl, 250);
+  EXPECT_EQ(c[F::cares], 300);
+
+  // Single, AGI 80000, tax 10000: 600 less 0.05s x 5000; the piece 5.
+  start(2008, 1, 80000);
+  tax_before_credits(10000);
+  credits_to_final();
+  EXPECT_EQ(c[F::cares], 600 - S(0.05f) * 5000);
+  EXPECT_EQ(c[F::rcare], 100 * S(0.05f));
+
+  // Social security benefits of 10000 and no tax: qualifying income, 300.
+  start(2008, 1, 0);
+  data[U::gssi] = 10000;
+  credits_to_final();
+  EXPECT_EQ(c[F::cares], 300);
+  EXPECT_EQ(c[F::tax], -300);
+
+  // Earnings of 2000 and no tax: nothing.
+  start(2008, 1, 2000);
+  credits_to_final();
+  EXPECT_EQ(c[F::cares], 0);
+
+  // No earnings, gross income 20000, tax 200 taken by the child credit:
+  // liability 200, gross income above 8950: at least 300, and 300 for the
+  // child.
+  start(2008, 1, 20000);
+  c[F::earny] = 0;
+  w.earned = 0;
+  c[F::ti] = 20000;
+  data[U::dep17] = 1;
+  data[U::depx] = 1;
+  tax_before_credits(200);
+  credits_to_final();
+  EXPECT_EQ(c[F::chcred], 200);
+  EXPECT_EQ(c[F::cares], 600);
+  EXPECT_EQ(c[F::tax], -600);
+
+  // The same with gross income of 8000 only (not above 8950): the liability
+  // 200 and no child amount.
+  start(2008, 1, 8000);
+  c[F::earny] = 0;
+  w.earned = 0;
+  c[F::ti] = 8000;
+  data[U::dep17] = 1;
+  data[U::depx] = 1;
+  tax_before_credits(200);
+  credits_to_final();
+  EXPECT_EQ(c[F::cares], 200);
+
+  // A dependent filer gets none.
+  start(2008, 1, 20000);
+  data[U::depfiler] = 1;
+  data[U::txp] = 0;
+  tax_before_credits(500);
+  credits_to_final();
+  EXPECT_EQ(c[F::cares], 0);
 }
 
 // ---------------------------------------------------------------------------

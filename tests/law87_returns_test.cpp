@@ -92,6 +92,22 @@ TEST(Law87Returns, WageEarners) {
       // 2662 - 0.1598 x (20000 - 14370) = 1762.326.
       {2005, Kind::head1, -370 - 1762.326},
 
+      // 2008: standard deduction 5450 / 10900 / 8000, exemption 3500; 10
+      // percent up to 8025 / 16050 / 11450, 15 percent up to 32550 / 65100 /
+      // 43650; child credit 1000, refundable 15 percent above 8500; recovery
+      // rebate: the tax after the credits other than the child credit up to
+      // 600 per taxpayer, at least 300 per taxpayer (earnings of 3000 and
+      // more), and 300 per child.
+      // Taxable 21050: 802.50 + 0.15 x 13025 = 2756.25, less 600.
+      {2008, Kind::single, 2156.25},
+      // Taxable 35100: 1605 + 0.15 x 19050 = 4462.50, less 2000 of child
+      // credit and 1200 + 2 x 300 of rebate.
+      {2008, Kind::joint2, 662.50},
+      // Taxable 5000: 500, taken by the child credit; refundable
+      // min(500, 0.15 x 11500) = 500; earned income credit 2917 - 0.1598 x
+      // (20000 - 15740) = 2236.252; rebate max(500, 300) + 300 = 800.
+      {2008, Kind::head1, -500 - 2236.252 - 800},
+
       // 2010: standard deduction 5700 / 11400 / 8400, exemption 3650; 10
       // percent up to 8375 / 16750 / 11950, 15 percent up to 34000 / 68000 /
       // 45550; refundable child credit 15 percent above 3000; Making Work Pay
@@ -150,6 +166,22 @@ TEST(Law87Returns, WageEarners) {
     EXPECT_NEAR(run.comnew[F::tax], k.tax, 0.005);
     EXPECT_EQ(data[U::ided], -2);  // the standard deduction
   }
+}
+
+// A return beside the plain wage earners: 2008 single aged 70 with social
+// security benefits of 10000 only: none of them taxable, no tax; the
+// recovery rebate 300 (qualifying income of 3000 or more).
+TEST(Law87Returns, BenefitsOnly2008) {
+  vorpel::Run run;
+  TaxUnit data = wage_earner(2008, Kind::single);
+  data[U::pwages] = 0;
+  data[U::wages] = 0;
+  data[U::gssi] = 10000;
+  data[U::agemax] = 70;
+  data[U::agemin] = 70;
+  data[U::nold] = 1;
+  tcalc(run, Calculators::real(), data, 2008);
+  EXPECT_NEAR(run.comnew[F::tax], -300, 0.005);
 }
 
 // The decomposed marginal rate of some of these returns.
