@@ -36,11 +36,11 @@ void child_care_credit(const Law87Ctx& x, Law87Work& w) {
   w.child = max(0.0, min(w.child, care_earnings(d, c, w.mstat == 2, lawyr)));
 
   // Credit rate: one percentage point less per 2000 of AGI above the start,
-  // continuously, down to the floor.
+  // continuously, down to the floor; 2021 on a schedule of its own.
   double chr = 0;
   if (lawyr <= 2002) {
     chr = max(20.0, 30 - max((agi - 10000) / 2000, 0.0)) * S(0.01f);
-  } else if (lawyr <= 2020) {
+  } else if (lawyr != 2021) {
     chr = max(20.0, 35 - max((agi - 15000) / 2000, 0.0)) * S(0.01f);
   } else if (agi <= 125000) {
     chr = 0.5;
@@ -147,19 +147,19 @@ void child_and_education_credits(const Law87Ctx& x, Law87Work& w) {
   // Credit for other dependents.
   if (lawyr >= 2018) {
     w.odcred = max(0.0, d[U::depx] - w.ideps) * 500;
-    if (lawyr <= 2020) w.precrd += w.odcred;
+    w.precrd += w.odcred;
   }
 
-  // The increased credit: 3000 per child, 3600 under 6; the increase over
-  // 2000 per child phases out first, at 5 percent above a lower threshold,
-  // by no more than a cap.
-  if (lawyr >= 2021) {
+  // 2021, the increased credit: 3000 per child, 3600 under 6; the increase
+  // over 2000 per child phases out first, at 5 percent above a lower
+  // threshold, by no more than a cap.
+  if (lawyr == 2021) {
     w.ccrmax = 3000 * (w.ideps - d[U::dep6]) + 3600 * d[U::dep6];
     w.crmx17 = min(w.ccrmax - 2000 * w.ideps, filing(w.mstat, 6250, 12500, 4375, 6250));
     w.thresh = filing(w.mstat, 75000, 150000, 112500, 75000);
     w.ccr17 = w.ccrmax - min(w.crmx17, max(0.0, agi - w.thresh) * S(0.05f));
     w.precrd = w.odcred + w.ccr17;
-    if (lawyr == 2021 && w.ccr17 > 0 && w.ccr17 < w.crmx17) {
+    if (w.ccr17 > 0 && w.ccr17 < w.crmx17) {
       c[F::pcht] = 1;
       c[F::rcht] = S(0.05f);
     }
@@ -177,8 +177,9 @@ void child_and_education_credits(const Law87Ctx& x, Law87Work& w) {
     c[F::rcht] = 0.05;
   }
 
-  // Nonrefundable part; in 2021 the whole credit is refundable.
-  w.ctcred = lawyr == 2021 ? w.precrd : min(w.precrd, w.xlin10);
+  // The part the tax takes (in 2021 the credit for children is refundable
+  // in full; it is refunded after the tax has taken what it can).
+  w.ctcred = min(w.precrd, w.xlin10);
 
   // Social security tax of the earners (the employee rate was cut by two
   // points in 2011 and 2012).
@@ -286,10 +287,9 @@ void credit_order(const Law87Ctx& x, Law87Work& w) {
   else
     w.crdlim = c[F::taxbc];
   w.avail = w.crdlim;
-  if (lawyr != 2021) {
-    c[F::chcr] = min(c[F::chcr], w.avail);
-    w.avail = max(0.0, w.avail - c[F::chcr] - c[F::elder] - d[U::forgn]);
-  }
+  if (lawyr != 2021) c[F::chcr] = min(c[F::chcr], w.avail);
+  const double care = lawyr != 2021 ? c[F::chcr] : 0;
+  w.avail = max(0.0, w.avail - care - c[F::elder] - d[U::forgn]);
   if (lawyr >= 1998) {
     c[F::edcred] = min(w.avail, c[F::edcred]);
     w.avail -= c[F::edcred];
@@ -297,7 +297,7 @@ void credit_order(const Law87Ctx& x, Law87Work& w) {
   w.avail = max(0.0, w.avail - d[U::energy] - d[U::polcred] - d[U::othcred]);
 
   c[F::credit] = c[F::edcred] + c[F::oldcr];
-  if (lawyr >= 1998 && lawyr != 2021) {
+  if (lawyr >= 1998) {
     c[F::chcred] = min(w.avail, c[F::chcred]);
     w.avail -= c[F::chcred];
     c[F::credit] += c[F::chcred];
@@ -314,17 +314,34 @@ void credit_order(const Law87Ctx& x, Law87Work& w) {
 
 namespace {
 
-// Refundable child credit, 2001 on except 2021, with its marginal piece.
+// Refundable child credit, 2001 on, with its marginal piece.
 void refundable_child_credit(const Law87Ctx& x, Law87Work& w) {
   FedResult& c = x.c;
   const int lawyr = x.lawyr;
-  const double eapct_y = eapct(lawyr);
+  const double unused = w.precrd - c[F::chcred];  // credit the tax could not take
+
+  // 2021: the credit for children is refunded in full; the credit for other
+  // dependents, which takes the credit left after the phase-out first, is
+  // not refunded.
+  if (lawyr == 2021) {
+    const double children = w.precrd - min(w.odcred, w.precrd);
+    c[F::chcr1] = min(unused, children) * (1 - x.ext(ext::ctccut));
+    c[F::raddcr] = 0;
+    if (c[F::chcr1] > 0) {
+      // The credit the tax takes and the refund move together while the
+      // refund is the unused credit.
+      if (unused == min(unused, children) && c[F::chcred] > 0) c[F::raddcr] = c[F::rgrate];
+      c[F::paddcr] = 1;
+      c[F::rate] += c[F::raddcr];
+    }
+    return;
+  }
 
   // A share of the earnings above the threshold.
+  const double eapct_y = eapct(lawyr);
   w.earnch = max(0.0, w.earned);
   c[F::tenpct] = max(0.0, w.earnch - user::ealim(lawyr)) * eapct_y;
   const double tenpct = c[F::tenpct];
-  const double unused = w.precrd - c[F::chcred];  // credit the tax could not take
   // Families with three or more children: at least the social security tax
   // beyond the earned income credit.
   const double sstax_left = max(0.0, w.ssmtax - c[F::earncr]);
@@ -332,9 +349,10 @@ void refundable_child_credit(const Law87Ctx& x, Law87Work& w) {
     c[F::chcr1] = min(unused, tenpct);
     if (w.ideps > 2 && unused > tenpct) c[F::chcr1] = min(unused, max(tenpct, sstax_left));
   } else {
-    w.refch = lawyr == 2022 ? 1500 : 1400;
+    // At most an amount per child.
+    w.refch = refch(lawyr);
     w.xl5 = min(unused, w.ideps * w.refch);
-    if (w.ideps * w.refch < 4200)
+    if (w.ideps <= 2)
       c[F::chcr1] = min(w.xl5, tenpct);
     else
       c[F::chcr1] = w.xl5 <= tenpct ? w.xl5 : min(w.xl5, max(tenpct, sstax_left));
@@ -491,9 +509,8 @@ void final_tax(const Law87Ctx& x, Law87Work& w) {
   const bool y2021 = lawyr == 2021;
   const bool dependent = d[U::depfiler] >= 1;
 
-  // Refundable child credit; in 2021 the whole child credit.
-  if (lawyr >= 2001 && !y2021) refundable_child_credit(x, w);
-  if (y2021) c[F::chcr1] = c[F::chcred];
+  // Refundable child credit.
+  if (lawyr >= 2001) refundable_child_credit(x, w);
 
   // Making Work Pay credit, 2009 and 2010: 6.2 percent of earnings up to 400
   // per taxpayer, less 2 percent of AGI above 75000 per taxpayer, less the
@@ -537,14 +554,16 @@ void final_tax(const Law87Ctx& x, Law87Work& w) {
 
   // Credits at least equal to the tax: the credits used are the tax; the
   // marginal rate is that of the refundable credits.
-  const double claimed = c[F::chcr] + w.precrd + c[F::elder] + c[F::edcred] + d[U::forgn];
+  // (The care credit of 2021 is refundable: it takes no tax.)
+  const double care = y2021 ? 0 : c[F::chcr];
+  const double claimed = care + w.precrd + c[F::elder] + c[F::edcred] + d[U::forgn];
   bool all_used = c[F::crdlst] > 0;
   if (lawyr <= 1997)
     all_used = all_used || (w.precrd > 0 && claimed >= c[F::taxbc]);
   else if (!y2021)
     all_used = all_used || (w.precrd > 0 && claimed >= c[F::taxbca]);
   else
-    all_used = all_used || c[F::edcred] + c[F::elder] + d[U::forgn] >= c[F::taxbca];
+    all_used = all_used || claimed >= c[F::taxbca];
   if (all_used) {
     c[F::credit] = w.crdlim;
     if (c[F::dagidw] != 0 && c[F::reic] > 0) c[F::reic] = c[F::reic] / c[F::dagidw];

@@ -99,6 +99,11 @@ TEST_F(Law87CreditTest, ChildCareRateAndExpenses) {
       {2021, 410000, 1, 8000, 8000, p * 15, 0, 0},
       // ... nothing above 438000.
       {2021, 439000, 1, 8000, 8000, 0, 0, 0},
+      // 2022 and 2023: 3000 per person again, 35 percent less a point per
+      // 2000 above 15000: 35 - 7.5 points at 30000 ...
+      {2022, 30000, 2, 9000, 6000, 27.5 * p, 1, 3},          // 6000 / 2000
+      // ... and not below 20 percent.
+      {2023, 50000, 1, 5000, 3000, 20 * p, 0, 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.year << " agi " << k.agi);
@@ -254,6 +259,12 @@ TEST_F(Law87CreditTest, ChildTaxCreditPhaseOut) {
       {2019, 2, 3, 3, 410000, 5500},                // 6000 - 50 x 10000 / 1000
       {2019, 1, 1, 3, 50000, 3000},                 // 2000 + 2 other dependents x 500
       {2020, 4, 0, 1, 210000, 0},                   // 500 - 500
+      // 2022 and 2023: 2000 per child under 17 and 500 per other dependent,
+      // as before 2021.
+      {2022, 2, 2, 3, 100000, 4500},                // 2 x 2000 + 500
+      {2022, 2, 2, 2, 420000, 3000},                // 4000 - 50 x 20000 / 1000
+      {2023, 4, 1, 1, 205000, 1750},                // 2000 - 50 x 5000 / 1000
+      {2023, 1, 0, 2, 30000, 1000},                 // 2 other dependents x 500
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.year << " mstat " << k.mstat << " agi " << k.agi);
@@ -309,13 +320,29 @@ TEST_F(Law87CreditTest, ChildTaxCredit2021) {
   EXPECT_EQ(w.ccrmax, 7200);
   EXPECT_EQ(w.crmx17, 3200);
   EXPECT_EQ(w.precrd, 7200 - S(0.05f) * 10000);  // 6699.999992549419
-  EXPECT_EQ(w.ctcred, w.precrd);                  // not limited by the tax
-  EXPECT_EQ(c[F::chcred], w.precrd);
+  // The tax takes 100; the rest, all of it for children, is refunded.
+  EXPECT_EQ(w.ctcred, 100);
+  EXPECT_EQ(c[F::chcred], 100);
   l87::credit_order(ctx(), w);
   l87::final_tax(ctx(), w);
-  EXPECT_EQ(c[F::chcred], w.precrd);  // not limited in the order either
-  EXPECT_EQ(c[F::chcr1], c[F::chcred]);
-  EXPECT_EQ(c[F::credit], 0);
+  EXPECT_EQ(c[F::chcred], 100);
+  EXPECT_EQ(c[F::chcr1], w.precrd - 100);
+  EXPECT_EQ(c[F::credit], 100);
+
+  // The credit for other dependents is not refunded. Joint, one child aged
+  // 6 to 16 and one adult dependent, AGI 100000, tax 300: 3000 + 500; the
+  // tax takes 300, the refund is the child's 3000 (3200 unused): 200 of the
+  // 500 is lost.
+  start(2021, 2, 100000);
+  data[U::dep17] = 1;
+  data[U::depx] = 2;
+  tax_before_credits(300);
+  child_and_education();
+  EXPECT_EQ(w.precrd, 3500);
+  l87::credit_order(ctx(), w);
+  l87::final_tax(ctx(), w);
+  EXPECT_EQ(c[F::chcred], 300);
+  EXPECT_EQ(c[F::chcr1], 3000);
 
   // Single, one child aged 6 to 16, AGI 250000: the increase 1000 is lost at
   // most (capped at 6250, 0.05s x 175000 is more); then the 2000 left falls
@@ -353,6 +380,8 @@ TEST_F(Law87CreditTest, ChildTaxCreditChildrenCounted) {
       {2021, 1, 1, 3000},
       {2020, 0, 1, 500},
       {2022, 0, 1, 500},
+      {2022, 1, 1, 2000},
+      {2023, 1, 0, 2000},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.year << " dep17 " << k.dep17 << " dep18 " << k.dep18);

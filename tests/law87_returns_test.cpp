@@ -1,4 +1,4 @@
-// Whole federal returns of wage earners 1995 to 2021 through the calculation
+// Whole federal returns of wage earners 1995 to 2022 through the calculation
 // driver: a single filer, a married couple with two children under 13 and a
 // head of household with one child under 13. Each expected federal income
 // tax is derived by hand from the published schedules, standard deductions,
@@ -156,6 +156,18 @@ TEST(Law87Returns, WageEarners) {
       // Taxable 1200: 120, less 3000; earned income credit
       // 3618 - 0.1598 x (20000 - 19520) = 3541.296; rebate 2800.
       {2021, Kind::head1, 120 - 3000 - 3541.296 - 2800},
+
+      // 2022: standard deduction 12950 / 25900 / 19400; 10 percent up to
+      // 10275 / 20550 / 14650, then 12 percent; child credit 2000 per child,
+      // refundable up to 1500 per child, 15 percent above 2500.
+      // Taxable 17050: 1027.50 + 0.12 x 6775 = 1840.50.
+      {2022, Kind::single, 1840.50},
+      // Taxable 34100: 2055 + 0.12 x 13550 = 3681, taken by the 4000
+      // credit; refundable min(319, 3000, 0.15 x 57500) = 319.
+      {2022, Kind::joint2, -319},
+      // Taxable 600: 60; refundable min(1940, 1500, 0.15 x 17500) = 1500;
+      // earned income credit 3733 (20000 is below the phase-out, 20130).
+      {2022, Kind::head1, -1500 - 3733},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.year << " kind " << static_cast<int>(k.kind));
@@ -166,6 +178,19 @@ TEST(Law87Returns, WageEarners) {
     EXPECT_NEAR(run.comnew[F::tax], k.tax, 0.005);
     EXPECT_EQ(data[U::ided], -2);  // the standard deduction
   }
+}
+
+// 2022 joint as in WageEarners with care expenses 5000 for the two children
+// under 13: expenses min(5000, 2 x 3000, 20000); rate 35 - 22.5 points, at
+// least 20 percent: 1000. Tax 3681 - 1000 = 2681, taken by the child credit;
+// refundable min(1319, 3000, 0.15 x 57500) = 1319.
+TEST(Law87Returns, CareCredit2022) {
+  vorpel::Run run;
+  TaxUnit data = wage_earner(2022, Kind::joint2);
+  data[U::childcare] = 5000;
+  tcalc(run, Calculators::real(), data, 2022);
+  EXPECT_NEAR(run.comnew[F::chcr], 1000, 1e-4);
+  EXPECT_NEAR(run.comnew[F::tax], -1319, 0.005);
 }
 
 // A return beside the plain wage earners: 2008 single aged 70 with social
