@@ -377,6 +377,28 @@ TEST_F(EitcTest, PublishedPhaseInRateAndPhaseOutStarts) {
   }
 }
 
+// The published amounts of 2022 without children and the investment limit.
+TEST_F(EitcTest, PublishedAmountsOf2022) {
+  struct Case {
+    int year, mstat;
+    double txp, kids, earn, interest, credit;
+  };
+  const Case cases[] = {
+      // 2022 without children: 560 less 7.65% above 9160 (15290 joint).
+      {2022, 1, 1, 0, 12000, 0, 342.74},    // 560 - 0.0765 x 2840 = 560 - 217.26
+      {2022, 2, 2, 0, 16000, 0, 505.685},   // 560 - 0.0765 x 710 = 560 - 54.315
+      // Investment limit 10300: 10500 of interest takes 200 off.
+      {2022, 4, 1, 1, 15000, 10500, 3533},  // 3733 - 200
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.year << " mstat " << c.mstat << " children " << c.kids
+                                    << " earned " << c.earn);
+    unit(c.mstat, c.txp, c.kids, 40);
+    data[U::intrec] = c.interest;
+    EXPECT_NEAR(call(c.year, c.earn).earncr, c.credit, 1e-9);
+  }
+}
+
 TEST_F(EitcTest, Year2023CarriesThe2022AmountsByThePriceIndex) {
   // Factor xndxa(2023) / xndxa(2022) = 2814 / 2730. One child: maximum
   // 3733 x 2814 / 2730 = 3847.8615384615387, phase-out start
@@ -386,10 +408,10 @@ TEST_F(EitcTest, Year2023CarriesThe2022AmountsByThePriceIndex) {
   // 3733r - 0.1598 x (30000 - 20130r) = 6949.774 x 2814 / 2730 - 4794
   // = 7163.6132 - 4794.
   EXPECT_NEAR(call(2023, 30000).earncr, 2369.6132, 1e-9);
-  // Investment limit 10000 x 2814 / 2730 = 10307.692307692309; 10400 of
-  // interest takes 92.30769230769 off the maximum.
-  data[U::intrec] = 10400;
-  EXPECT_NEAR(call(2023, 15000).earncr, 3755.5538461538463, 1e-9);
+  // Investment limit 10300 x 2814 / 2730 = 10616.923076923076; 10700 of
+  // interest takes 83.076923076924 off the maximum.
+  data[U::intrec] = 10700;
+  EXPECT_NEAR(call(2023, 15000).earncr, 3764.784615384615, 1e-9);
 }
 
 TEST_F(EitcTest, BusinessIncomeModeTakesEarnedIncomeFromTheRecord) {
@@ -429,7 +451,6 @@ TEST(EitcTables, EndOfPhaseOutMatchesTheParameters) {
       {2000, 0, 1}, {2000, 0, 2}, {2000, 1, 2},
       {2010, 3, 2},
       {2011, 0, 1}, {2011, 0, 2}, {2011, 1, 1}, {2011, 2, 1}, {2011, 3, 2},
-      {2022, 0, 1}, {2022, 0, 2},
   };
   // clang-format on
   for (int y = 1987; y <= 2022; ++y) {

@@ -412,6 +412,9 @@ TEST(Law87BusinessIncome, QualifiedBusinessIncomeDeduction) {
       // 42800 less it.
       {2019, 1, 50000, 0, 10000, -5000, 0, 2000 - 1000.0000149011612,
        42800 - (2000 - 1000.0000149011612)},
+      // 2022 single, range 170050 to 220050: taxable income 195050 (wages
+      // 198000 + 10000 - 12950) is half way, 0.2s x 10000 x 0.5 x 0.5.
+      {2022, 1, 198000, 10000, 0, 0, 0, 500.0000074505806, 195050 - 500.0000074505806},
       // 2023: the range is the 2022 one carried by the price index, starting
       // at 170050 x 2814 / 2730 = 175282.3; 175000 is below it, so the whole
       // 0.2s x 10000 is allowed (unscaled, 175000 would be inside the range).

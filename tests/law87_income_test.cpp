@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include "core/arith.h"
 #include "core/stop.h"
@@ -73,24 +74,40 @@ TEST(Law87Plain, WageEarnersOfSevenYears) {
 
 TEST(Law87YearParameters, IndexFactorAndThe2023Path) {
   vorpel::Run run;
-  // Single, aged: 2022 takes the table, 1700 + 12950; 2023 the same amount
+  // Single, aged: 2022 takes the table, 1750 + 12950; 2023 the same amount
   // carried by 2814/1024 / (2730/1024).
   TaxUnit d = unit(1, 1, 0, 40000);
   d[U::nold] = 1;
-  EXPECT_EQ(calc(run, d, 2022)[F::zbr], 14650);
+  EXPECT_EQ(calc(run, d, 2022)[F::zbr], 14700);
   EXPECT_EQ(run.psubr.xndx, 2730.0 / 1024);
-  EXPECT_EQ(calc(run, d, 2023)[F::zbr], 2814.0 / 1024 * 14650 / (2730.0 / 1024));
+  EXPECT_EQ(calc(run, d, 2023)[F::zbr], 2814.0 / 1024 * 14700 / (2730.0 / 1024));
   EXPECT_EQ(run.psubr.xndx, 2814.0 / 1024);
+  TaxUnit j = unit(2, 2, 0, 80000);
+  j[U::nold] = 2;
+  EXPECT_EQ(calc(run, j, 2022)[F::zbr], 28700);  // 2 x 1400 + 25900
 
-  // A dependent filer with interest 5000 in 2023: the minimum standard
-  // deduction and the base amount are 1100 of 2022 carried to 2023.
+  // A dependent filer with interest 5000: the minimum standard deduction,
+  // 2008 900, 2009 950, 2022 1150.
   TaxUnit dep = unit(1, 0);
   dep[U::intrec] = 5000;
   dep[U::depfiler] = 1;
-  const double base = 2814.0 / 1024 * 1100 / (2730.0 / 1024);  // 1133.846...
+  for (const auto& [year, minimum] : {std::pair{2008, 900.0}, {2009, 950.0}, {2022, 1150.0}}) {
+    SCOPED_TRACE(year);
+    const FedResult& c = calc(run, dep, year);
+    EXPECT_EQ(c[F::zbr], minimum);
+    EXPECT_EQ(c[F::taxinc], 5000 - minimum);
+  }
+  // In 2023 1150 of 2022 carried to 2023.
+  const double base = 2814.0 / 1024 * 1150 / (2730.0 / 1024);
   const FedResult& c = calc(run, dep, 2023);
   EXPECT_EQ(c[F::zbr], base);
   EXPECT_EQ(c[F::taxinc], 5000 - base);
+  // With wages of 2000 (and interest 5000): earned income plus 400 in 2022,
+  // 2400; plus 350 in 2021, 2350.
+  dep[U::pwages] = 2000;
+  dep[U::wages] = 2000;
+  EXPECT_EQ(calc(run, dep, 2021)[F::zbr], 2350);
+  EXPECT_EQ(calc(run, dep, 2022)[F::zbr], 2400);
 
   // 2008: property tax of a non-itemizer adds up to 500 per taxpayer.
   TaxUnit p = unit(2, 2, 0, 80000);

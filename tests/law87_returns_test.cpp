@@ -193,6 +193,18 @@ TEST(Law87Returns, CareCredit2022) {
   EXPECT_NEAR(run.comnew[F::tax], -1319, 0.005);
 }
 
+// 2022 single aged 70, wages 30000: standard deduction 12950 + 1750;
+// taxable 15300: 1027.50 + 0.12 x 5025 = 1630.50.
+TEST(Law87Returns, Aged2022) {
+  vorpel::Run run;
+  TaxUnit data = wage_earner(2022, Kind::single);
+  data[U::agemax] = 70;
+  data[U::agemin] = 70;
+  data[U::nold] = 1;
+  tcalc(run, Calculators::real(), data, 2022);
+  EXPECT_NEAR(run.comnew[F::tax], 1630.50, 0.005);
+}
+
 // A return beside the plain wage earners: 2008 single aged 70 with social
 // security benefits of 10000 only: none of them taxable, no tax; the
 // recovery rebate 300 (qualifying income of 3000 or more).
