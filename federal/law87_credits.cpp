@@ -10,7 +10,6 @@
 #include "federal/law87_state.h"
 #include "federal/nlaw.h"
 #include "tables/deductions.h"
-#include "tables/price_index.h"
 #include "tables/ssmax.h"
 
 namespace vorpel::l87 {
@@ -214,15 +213,10 @@ void child_and_education_credits(const Law87Ctx& x, Law87Work& w) {
     c[F::edcred] = c[F::life] + c[F::hope];
   }
 
-  // Phase-out range of the law year (indexed beyond the last table year).
-  const EduRange& r = edph(w.lawend);
-  if (w.mstat == 2) {
-    w.phase1 = xndxa(lawyr) * r.edphlm / xndxa(w.lawend);
-    w.phase2 = xndxa(lawyr) * r.edphhm / xndxa(w.lawend);
-  } else {
-    w.phase1 = xndxa(lawyr) * r.edphls / xndxa(w.lawend);
-    w.phase2 = xndxa(lawyr) * r.edphhs / xndxa(w.lawend);
-  }
+  // Phase-out range of the law year (not indexed from 2021).
+  const EduRange& r = edph(lawyr);
+  w.phase1 = w.mstat == 2 ? r.edphlm : r.edphls;
+  w.phase2 = w.mstat == 2 ? r.edphhm : r.edphhs;
   // A dependent filer counts no taxpayer; the range is then one taxpayer's.
   const double width = 10000 * max(d[U::txp], 1.0);
 

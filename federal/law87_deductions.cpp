@@ -316,17 +316,11 @@ void business_income_deduction(const Law87Ctx& x, Law87Work& w) {
   if (lawyr < 2018) return;
 
   w.nunmar = d[U::mstat] == 2 ? 2 : 1;
-  if (lawyr <= w.lawend) {
-    w.phin1 = phin(lawyr, w.nunmar);
-    w.phout1 = phout(lawyr, w.nunmar);
-    if (lawyr == 2019 && w.sepret == 2) {
-      w.phin1 = 160725;
-      w.phout1 = 210725;
-    }
-  } else {
-    const double xndx = x.psubr.xndx, x22 = xndxa(2022);
-    w.phin1 = xndx * phin(2022, w.nunmar) / x22;
-    w.phout1 = xndx * phout(2022, w.nunmar) / x22;
+  w.phin1 = phin(lawyr, w.nunmar);
+  w.phout1 = phout(lawyr, w.nunmar);
+  if (lawyr == 2019 && w.sepret == 2) {
+    w.phin1 = 160725;
+    w.phout1 = 210725;
   }
 
   const double setax = c[F::setax];

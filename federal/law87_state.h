@@ -28,7 +28,6 @@ struct Law87Ctx {
 // phase1, phase2, wife).
 struct Law87Work {
   // Law year, filing status and the amounts taken from the year tables.
-  int lawend = 0;    // last law year with table entries: min(lawyr, 2022)
   int datayr = 0;    // data year of the record, truncated
   int mstat = 0;     // filing-status code, truncated
   int sepret = 0;    // 2 for a married person filing separately, else 1
@@ -165,7 +164,7 @@ struct Law87Work {
 // The stages, in the order law87 runs them.
 namespace l87 {
 // Income and adjusted gross income.
-void year_parameters(const Law87Ctx& x, Law87Work& w);   // filing status, year amounts, 2023 path
+void year_parameters(const Law87Ctx& x, Law87Work& w);   // filing status, year amounts
 void income(const Law87Ctx& x, Law87Work& w);            // income items and total income
 void adjustments(const Law87Ctx& x, Law87Work& w);       // adjustments and adjusted gross income
 void rental_loss_ira(const Law87Ctx& x, Law87Work& w);   // rental loss allowance, IRA phase-out

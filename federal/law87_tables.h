@@ -1,6 +1,7 @@
 #pragma once
 // Year tables of the 1987-2023 federal income tax that no other routine reads.
 
+#include <limits>
 #include <source_location>
 
 #include "core/arith.h"
@@ -60,7 +61,8 @@ inline constexpr YearTable<1987, 2023, AgedRow> aged("bbrack/dstded/depall", {
     {2018, 2018, {1600, 1300, 1600, 1050, 350}},
     {2019, 2020, {1650, 1300, 1650, 1100, 350}},
     {2021, 2021, {1700, 1350, 1700, 1100, 350}},
-    {2022, 2023, {1750, 1400, 1750, 1150, 400}},
+    {2022, 2022, {1750, 1400, 1750, 1150, 400}},
+    {2023, 2023, {1850, 1500, 1850, 1250, 400}},
 });
 // clang-format on
 
@@ -112,7 +114,8 @@ inline constexpr YearTable<2018, 2023, QbiRange> qbi_range("phin/phout", {
     {2019, 2019, {160700, 210700, 321400, 421400}},
     {2020, 2020, {163300, 213300, 326600, 426600}},
     {2021, 2021, {164900, 214900, 329800, 429800}},
-    {2022, 2023, {170050, 220050, 340100, 440100}},
+    {2022, 2022, {170050, 220050, 340100, 440100}},
+    {2023, 2023, {182100, 232100, 364200, 464200}},
 });
 
 constexpr double phin(int year, int nunmar,
@@ -190,6 +193,10 @@ inline constexpr YearTable<1997, 2017, ByStatus> exmphl("exmphl", {
     {2017, 2017, {261500, 313800, 287650, 156900}},
 });
 
+// No amount in the table: the routine that reads the column takes the amount
+// from elsewhere before it reaches that row.
+inline constexpr double na = std::numeric_limits<double>::quiet_NaN();
+
 // Amounts of the alternative minimum tax that the year parameters take:
 // exemption of a child under the age limit before its earned income, cap of
 // the separate filer's add-back, AMT income where that add-back starts, and
@@ -228,7 +235,8 @@ inline constexpr YearTable<1990, 2023, AmtRow> amt("exclds/almsep/amtsep/amtage"
     {2018, 2018, {7600, 54700, 718800, 0}},
     {2019, 2019, {7700, 55850, 733700, 0}},
     {2020, 2020, {7800, 56700, 745200, 0}},
-    {2021, 2023, {7900, 57300, 745200, 0}},
+    {2021, 2022, {7900, 57300, 745200, 0}},
+    {2023, 2023, {na, 63250, 831150, 0}},  // exclds: the 2022 amount carried by the price index
 });
 // clang-format on
 

@@ -377,8 +377,8 @@ TEST_F(EitcTest, PublishedPhaseInRateAndPhaseOutStarts) {
   }
 }
 
-// The published amounts of 2022 without children and the investment limit.
-TEST_F(EitcTest, PublishedAmountsOf2022) {
+// The published amounts of 2022 (without children) and 2023.
+TEST_F(EitcTest, PublishedAmountsOf2022And2023) {
   struct Case {
     int year, mstat;
     double txp, kids, earn, interest, credit;
@@ -389,6 +389,20 @@ TEST_F(EitcTest, PublishedAmountsOf2022) {
       {2022, 2, 2, 0, 16000, 0, 505.685},   // 560 - 0.0765 x 710 = 560 - 54.315
       // Investment limit 10300: 10500 of interest takes 200 off.
       {2022, 4, 1, 1, 15000, 10500, 3533},  // 3733 - 200
+      // 2023, one child: 34% up to 3995, 15.98% above 21560 (28120 joint).
+      {2023, 4, 1, 1, 15000, 0, 3995},      // 5100 > 3995
+      {2023, 4, 1, 1, 30000, 0, 2646.288},  // 3995 - 0.1598 x 8440 = 3995 - 1348.712
+      {2023, 2, 2, 1, 30000, 0, 3694.576},  // 3995 - 0.1598 x 1880 = 3995 - 300.424
+      // Two and three children: 6604 / 7430 less 21.06% above 21560.
+      {2023, 4, 1, 2, 30000, 0, 4826.536},  // 6604 - 0.2106 x 8440 = 6604 - 1777.464
+      {2023, 4, 1, 3, 30000, 0, 5652.536},  // 7430 - 1777.464
+      {2023, 4, 1, 3, 10000, 0, 4500},      // 10000 x 0.45
+      // None: 7.65% up to 600, 7.65% above 9800 (16370 joint).
+      {2023, 1, 1, 0, 5000, 0, 382.5},      // 5000 x 0.0765
+      {2023, 1, 1, 0, 12000, 0, 431.7},     // 600 - 0.0765 x 2200 = 600 - 168.3
+      {2023, 2, 2, 0, 16000, 0, 600},       // below 16370
+      // Investment limit 11000: 11400 of interest takes 400 off.
+      {2023, 4, 1, 1, 15000, 11400, 3595},  // 3995 - 400
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << " mstat " << c.mstat << " children " << c.kids
@@ -397,21 +411,6 @@ TEST_F(EitcTest, PublishedAmountsOf2022) {
     data[U::intrec] = c.interest;
     EXPECT_NEAR(call(c.year, c.earn).earncr, c.credit, 1e-9);
   }
-}
-
-TEST_F(EitcTest, Year2023CarriesThe2022AmountsByThePriceIndex) {
-  // Factor xndxa(2023) / xndxa(2022) = 2814 / 2730. One child: maximum
-  // 3733 x 2814 / 2730 = 3847.8615384615387, phase-out start
-  // 20130 x 2814 / 2730 = 20749.384615384617, rate 0.1598.
-  unit(4, 1, 1);
-  EXPECT_NEAR(call(2023, 15000).earncr, 3847.8615384615387, 1e-9);
-  // 3733r - 0.1598 x (30000 - 20130r) = 6949.774 x 2814 / 2730 - 4794
-  // = 7163.6132 - 4794.
-  EXPECT_NEAR(call(2023, 30000).earncr, 2369.6132, 1e-9);
-  // Investment limit 10300 x 2814 / 2730 = 10616.923076923076; 10700 of
-  // interest takes 83.076923076924 off the maximum.
-  data[U::intrec] = 10700;
-  EXPECT_NEAR(call(2023, 15000).earncr, 3764.784615384615, 1e-9);
 }
 
 TEST_F(EitcTest, BusinessIncomeModeTakesEarnedIncomeFromTheRecord) {
@@ -453,7 +452,7 @@ TEST(EitcTables, EndOfPhaseOutMatchesTheParameters) {
       {2011, 0, 1}, {2011, 0, 2}, {2011, 1, 1}, {2011, 2, 1}, {2011, 3, 2},
   };
   // clang-format on
-  for (int y = 1987; y <= 2022; ++y) {
+  for (int y = 1987; y <= 2023; ++y) {
     for (int k = 0; k <= 3; ++k) {
       const double rtl = user::rtless(y, k);
       if (rtl == 0) {  // no credit without children before 1994

@@ -507,6 +507,13 @@ TEST_F(Law87CreditTest, EducationCreditsFrom2009) {
   EXPECT_EQ(c[F::hoperf], 0);
   EXPECT_EQ(c[F::life], 4000 * S(0.2f) * 0.5);
 
+  // 2023 single at 64000: the range is the 2021 one, 59000 to 69000 (not
+  // indexed from 2021): half of 4000 x 0.2s is left.
+  start(2023, 1, 64000);
+  data[U::lifeexp] = 4000;
+  child_and_education();
+  EXPECT_EQ(c[F::life], 4000 * S(0.2f) * 0.5);
+
   // At the end of the range nothing is left.
   start(2010, 1, 90000);
   data[U::hopecred] = 2500;

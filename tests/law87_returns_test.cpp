@@ -1,4 +1,4 @@
-// Whole federal returns of wage earners 1995 to 2022 through the calculation
+// Whole federal returns of wage earners 1995 to 2023 through the calculation
 // driver: a single filer, a married couple with two children under 13 and a
 // head of household with one child under 13. Each expected federal income
 // tax is derived by hand from the published schedules, standard deductions,
@@ -168,6 +168,18 @@ TEST(Law87Returns, WageEarners) {
       // Taxable 600: 60; refundable min(1940, 1500, 0.15 x 17500) = 1500;
       // earned income credit 3733 (20000 is below the phase-out, 20130).
       {2022, Kind::head1, -1500 - 3733},
+
+      // 2023: standard deduction 13850 / 27700 / 20800; 10 percent up to
+      // 11000 / 22000 / 15700, then 12 percent; refundable child credit up
+      // to 1600 per child.
+      // Taxable 16150: 1100 + 0.12 x 5150 = 1718.
+      {2023, Kind::single, 1718},
+      // Taxable 32300: 2200 + 0.12 x 10300 = 3436; refundable
+      // min(564, 3200, 0.15 x 57500) = 564.
+      {2023, Kind::joint2, -564},
+      // No taxable income; refundable min(2000, 1600, 0.15 x 17500) = 1600;
+      // earned income credit 3995 (20000 is below the phase-out, 21560).
+      {2023, Kind::head1, -1600 - 3995},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.year << " kind " << static_cast<int>(k.kind));

@@ -46,6 +46,7 @@ TEST(SharedTables, SpotChecks) {
   EXPECT_EQ(ssmax(2010), 106800);
   EXPECT_EQ(ssmax(2011), 106800);
   EXPECT_EQ(ssmax(2012), 110100);
+  EXPECT_EQ(ssmax(2023), 160200);
   EXPECT_EQ(ssmax(1960), 4800);
   EXPECT_EQ(ssmax(2029), 190200);
   EXPECT_EQ(user::chmax(1998), 400);
