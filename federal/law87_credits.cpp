@@ -176,9 +176,11 @@ void child_and_education_credits(const Law87Ctx& x, Law87Work& w) {
     c[F::rcht] = 0.05;
   }
 
-  // The part the tax takes (in 2021 the credit for children is refundable
-  // in full; it is refunded after the tax has taken what it can).
-  w.ctcred = min(w.precrd, w.xlin10);
+  // The part set against the tax. In 2021 that is the credit for other
+  // dependents only, which takes the credit left after the phase-out first;
+  // the credit for children is refundable in full.
+  w.nonref = lawyr == 2021 ? min(w.odcred, w.precrd) : w.precrd;
+  w.ctcred = min(w.nonref, w.xlin10);
 
   // Social security tax of the earners (the employee rate was cut by two
   // points in 2011 and 2012).
@@ -312,24 +314,14 @@ namespace {
 void refundable_child_credit(const Law87Ctx& x, Law87Work& w) {
   FedResult& c = x.c;
   const int lawyr = x.lawyr;
-  const double unused = w.precrd - c[F::chcred];  // credit the tax could not take
 
-  // 2021: the credit for children is refunded in full; the credit for other
-  // dependents, which takes the credit left after the phase-out first, is
-  // not refunded.
+  // 2021: the credit for children, refunded in full whatever the tax.
   if (lawyr == 2021) {
-    const double children = w.precrd - min(w.odcred, w.precrd);
-    c[F::chcr1] = min(unused, children) * (1 - x.ext(ext::ctccut));
-    c[F::raddcr] = 0;
-    if (c[F::chcr1] > 0) {
-      // The credit the tax takes and the refund move together while the
-      // refund is the unused credit.
-      if (unused == min(unused, children) && c[F::chcred] > 0) c[F::raddcr] = c[F::rgrate];
-      c[F::paddcr] = 1;
-      c[F::rate] += c[F::raddcr];
-    }
+    c[F::chcr1] = (w.precrd - w.nonref) * (1 - x.ext(ext::ctccut));
     return;
   }
+
+  const double unused = w.precrd - c[F::chcred];  // credit the tax could not take
 
   // A share of the earnings above the threshold.
   const double eapct_y = eapct(lawyr);
@@ -550,7 +542,7 @@ void final_tax(const Law87Ctx& x, Law87Work& w) {
   // marginal rate is that of the refundable credits.
   // (The care credit of 2021 is refundable: it takes no tax.)
   const double care = y2021 ? 0 : c[F::chcr];
-  const double claimed = care + w.precrd + c[F::elder] + c[F::edcred] + d[U::forgn];
+  const double claimed = care + w.nonref + c[F::elder] + c[F::edcred] + d[U::forgn];
   bool all_used = c[F::crdlst] > 0;
   if (lawyr <= 1997)
     all_used = all_used || (w.precrd > 0 && claimed >= c[F::taxbc]);

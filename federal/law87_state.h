@@ -135,6 +135,7 @@ struct Law87Work {
 
   // Child tax credit and education credits.
   double precrd = 0, ctcred = 0, odcred = 0;  // credit before the tax limit, after it, other dependents
+  double nonref = 0;             // the part of precrd set against the tax (2021: other dependents)
   double xlin10 = 0;             // tax available for the child credit
   int ideps = 0;                 // qualifying children
   double chcmax = 0;             // credit per child

@@ -320,19 +320,19 @@ TEST_F(Law87CreditTest, ChildTaxCredit2021) {
   EXPECT_EQ(w.ccrmax, 7200);
   EXPECT_EQ(w.crmx17, 3200);
   EXPECT_EQ(w.precrd, 7200 - S(0.05f) * 10000);  // 6699.999992549419
-  // The tax takes 100; the rest, all of it for children, is refunded.
-  EXPECT_EQ(w.ctcred, 100);
-  EXPECT_EQ(c[F::chcred], 100);
+  // All of it for children: nothing against the tax, all refunded.
+  EXPECT_EQ(w.ctcred, 0);
+  EXPECT_EQ(c[F::chcred], 0);
   l87::credit_order(ctx(), w);
   l87::final_tax(ctx(), w);
-  EXPECT_EQ(c[F::chcred], 100);
-  EXPECT_EQ(c[F::chcr1], w.precrd - 100);
-  EXPECT_EQ(c[F::credit], 100);
+  EXPECT_EQ(c[F::chcred], 0);
+  EXPECT_EQ(c[F::chcr1], w.precrd);
+  EXPECT_EQ(c[F::credit], 0);
 
-  // The credit for other dependents is not refunded. Joint, one child aged
-  // 6 to 16 and one adult dependent, AGI 100000, tax 300: 3000 + 500; the
-  // tax takes 300, the refund is the child's 3000 (3200 unused): 200 of the
-  // 500 is lost.
+  // The credit for other dependents is set against the tax and not
+  // refunded. Joint, one child aged 6 to 16 and one adult dependent, AGI
+  // 100000, tax 300: 3000 + 500; the tax takes 300 of the 500, 200 is lost;
+  // the child's 3000 is refunded.
   start(2021, 2, 100000);
   data[U::dep17] = 1;
   data[U::depx] = 2;
