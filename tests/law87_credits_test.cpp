@@ -816,82 +816,61 @@ TEST_F(Law87CreditTest, TelephoneRefundAndRebates) {
 // the basic standard deduction and exemptions (5450 + 3500 single); less 5
 // percent of AGI above 75000 (150000 joint).
 TEST_F(Law87CreditTest, RecoveryRebate2008) {
-  // Joint, earnings 60000, two children, tax 4462.50, child credit 2000:
-  // the liability 4462.50 holds the child credit; 1200 + 2 x 300.
-  start(2008, 2, 60000);
-  data[U::dep17] = 2;
-  data[U::depx] = 2;
-  tax_before_credits(4462.5);
-  credits_to_final();
-  EXPECT_EQ(c[F::chcred], 2000);
-  EXPECT_EQ(w.nitl, 4462.5);
-  EXPECT_EQ(c[F::cares], 1800);
-  EXPECT_EQ(c[F::tax], 4462.5 - 2000 - 1800);
-  EXPECT_EQ(c[F::rcare], 0);
-
-  // A care credit of 250 is a nonrefundable credit other than the child
-  // credit: a single earner with a tax of 500 has a liability of 250, and
-  // gets the minimum 300 (earnings of 3000 and more).
-  start(2008, 1, 20000);
-  tax_before_credits(500);
-  c[F::chcr] = 250;
-  credits_to_final();
-  EXPECT_EQ(w.nitl, 250);
-  EXPECT_EQ(c[F::cares], 300);
-
-  // Single, AGI 80000, tax 10000: 600 less 0.05s x 5000; the piece 5.
-  start(2008, 1, 80000);
-  tax_before_credits(10000);
-  credits_to_final();
-  EXPECT_EQ(c[F::cares], 600 - S(0.05f) * 5000);
-  EXPECT_EQ(c[F::rcare], 100 * S(0.05f));
-
-  // Social security benefits of 10000 and no tax: qualifying income, 300.
-  start(2008, 1, 0);
-  data[U::gssi] = 10000;
-  credits_to_final();
-  EXPECT_EQ(c[F::cares], 300);
-  EXPECT_EQ(c[F::tax], -300);
-
-  // Earnings of 2000 and no tax: nothing.
-  start(2008, 1, 2000);
-  credits_to_final();
-  EXPECT_EQ(c[F::cares], 0);
-
-  // No earnings, gross income 20000, tax 200 taken by the child credit:
-  // liability 200, gross income above 8950: at least 300, and 300 for the
-  // child.
-  start(2008, 1, 20000);
-  c[F::earny] = 0;
-  w.earned = 0;
-  c[F::ti] = 20000;
-  data[U::dep17] = 1;
-  data[U::depx] = 1;
-  tax_before_credits(200);
-  credits_to_final();
-  EXPECT_EQ(c[F::chcred], 200);
-  EXPECT_EQ(c[F::cares], 600);
-  EXPECT_EQ(c[F::tax], -600);
-
-  // The same with gross income of 8000 only (not above 8950): the liability
-  // 200 and no child amount.
-  start(2008, 1, 8000);
-  c[F::earny] = 0;
-  w.earned = 0;
-  c[F::ti] = 8000;
-  data[U::dep17] = 1;
-  data[U::depx] = 1;
-  tax_before_credits(200);
-  credits_to_final();
-  EXPECT_EQ(c[F::cares], 200);
-
-  // A dependent filer gets none.
-  start(2008, 1, 20000);
-  data[U::depfiler] = 1;
-  data[U::txp] = 0;
-  tax_before_credits(500);
-  credits_to_final();
-  EXPECT_EQ(c[F::cares], 0);
+  struct Case {
+    const char* name;
+    int mstat;
+    double agi, earnings, gross, tax, gssi, care, kids, depfiler;
+    double nitl, cares, rcare;
+  };
+  const double cut = S(0.05f) * 5000;
+  const Case cases[] = {
+      // Joint, earnings 60000, two children, tax 4462.50, child credit 2000:
+      // the liability 4462.50 holds the child credit; 1200 + 2 x 300.
+      {"joint, two children", 2, 60000, 60000, 60000, 4462.5, 0, 0, 2, 0, 4462.5, 1800, 0},
+      // A care credit of 250 is a nonrefundable credit other than the child
+      // credit: a tax of 500 leaves a liability of 250; the minimum 300
+      // (earnings of 3000 and more).
+      {"care credit", 1, 20000, 20000, 20000, 500, 0, 250, 0, 0, 250, 300, 0},
+      // AGI 80000, tax 10000: 600 less 0.05s x 5000; the piece 5.
+      {"phase-out", 1, 80000, 80000, 80000, 10000, 0, 0, 0, 0, 10000, 600 - cut, 100 * S(0.05f)},
+      // Social security benefits of 10000 and no tax: qualifying income, 300.
+      {"benefits", 1, 0, 0, 0, 0, 10000, 0, 0, 0, 0, 300, 0},
+      // Earnings of 2000 and no tax: nothing.
+      {"earnings 2000", 1, 2000, 2000, 2000, 0, 0, 0, 0, 0, 0, 0, 0},
+      // No earnings, gross income 20000, tax 200 taken by the child credit:
+      // liability 200, gross income above 8950: at least 300, and 300 for
+      // the child.
+      {"gross income 20000", 1, 20000, 0, 20000, 200, 0, 0, 1, 0, 200, 600, 0},
+      // The same with gross income of 8000 (not above 8950): the liability
+      // 200 and no child amount.
+      {"gross income 8000", 1, 8000, 0, 8000, 200, 0, 0, 1, 0, 200, 200, 0},
+      // A dependent filer gets none.
+      {"dependent filer", 1, 20000, 20000, 20000, 500, 0, 0, 0, 1, 500, 0, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    start(2008, k.mstat, k.agi);
+    c[F::earny] = k.earnings;
+    w.earned = k.earnings;
+    c[F::ti] = k.gross;
+    data[U::gssi] = k.gssi;
+    data[U::dep17] = k.kids;
+    data[U::depx] = k.kids;
+    if (k.depfiler > 0) {
+      data[U::depfiler] = 1;
+      data[U::txp] = 0;
+    }
+    tax_before_credits(k.tax);
+    c[F::chcr] = k.care;
+    credits_to_final();
+    EXPECT_EQ(w.nitl, k.nitl);
+    EXPECT_EQ(c[F::cares], k.cares);
+    EXPECT_EQ(c[F::rcare], k.rcare);
+    // The child credit takes what the tax leaves after the care credit.
+    const double taken = std::min(1000 * k.kids, k.tax - k.care);
+    EXPECT_EQ(c[F::chcred], taken);
+    EXPECT_NEAR(c[F::tax], k.tax - k.care - taken - k.cares - c[F::chcr1], 1e-9);
+  }
 }
 
 // ---------------------------------------------------------------------------

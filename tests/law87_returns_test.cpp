@@ -192,45 +192,46 @@ TEST(Law87Returns, WageEarners) {
   }
 }
 
-// 2022 joint as in WageEarners with care expenses 5000 for the two children
-// under 13: expenses min(5000, 2 x 3000, 20000); rate 35 - 22.5 points, at
-// least 20 percent: 1000. Tax 3681 - 1000 = 2681, taken by the child credit;
-// refundable min(1319, 3000, 0.15 x 57500) = 1319.
-TEST(Law87Returns, CareCredit2022) {
-  vorpel::Run run;
-  TaxUnit data = wage_earner(2022, Kind::joint2);
-  data[U::childcare] = 5000;
-  tcalc(run, Calculators::real(), data, 2022);
-  EXPECT_NEAR(run.comnew[F::chcr], 1000, 1e-4);
-  EXPECT_NEAR(run.comnew[F::tax], -1319, 0.005);
-}
-
-// 2022 single aged 70, wages 30000: standard deduction 12950 + 1750;
-// taxable 15300: 1027.50 + 0.12 x 5025 = 1630.50.
-TEST(Law87Returns, Aged2022) {
-  vorpel::Run run;
-  TaxUnit data = wage_earner(2022, Kind::single);
-  data[U::agemax] = 70;
-  data[U::agemin] = 70;
-  data[U::nold] = 1;
-  tcalc(run, Calculators::real(), data, 2022);
-  EXPECT_NEAR(run.comnew[F::tax], 1630.50, 0.005);
-}
-
-// A return beside the plain wage earners: 2008 single aged 70 with social
-// security benefits of 10000 only: none of them taxable, no tax; the
-// recovery rebate 300 (qualifying income of 3000 or more).
-TEST(Law87Returns, BenefitsOnly2008) {
-  vorpel::Run run;
-  TaxUnit data = wage_earner(2008, Kind::single);
-  data[U::pwages] = 0;
-  data[U::wages] = 0;
-  data[U::gssi] = 10000;
-  data[U::agemax] = 70;
-  data[U::agemin] = 70;
-  data[U::nold] = 1;
-  tcalc(run, Calculators::real(), data, 2008);
-  EXPECT_NEAR(run.comnew[F::tax], -300, 0.005);
+// Returns beside the plain wage earners: child care, benefits, age.
+TEST(Law87Returns, CareBenefitsAndAge) {
+  struct Case {
+    int year;
+    Kind kind;
+    double wages, gssi, age, childcare;
+    double tax;
+  };
+  const Case cases[] = {
+      // 2022 joint as in WageEarners with care expenses 5000 for the two
+      // children under 13: expenses min(5000, 2 x 3000, 20000); rate 35 -
+      // 22.5 points, at least 20 percent: 1000. Tax 3681 - 1000 = 2681,
+      // taken by the child credit; refundable min(1319, 3000, 0.15 x 57500).
+      {2022, Kind::joint2, 60000, 0, 40, 5000, -1319},
+      // 2022 single aged 70, wages 30000: standard deduction 12950 + 1750;
+      // taxable 15300: 1027.50 + 0.12 x 5025 = 1630.50.
+      {2022, Kind::single, 30000, 0, 70, 0, 1630.50},
+      // 2008 single aged 70 with social security benefits of 10000 only:
+      // none of them taxable, no tax; the recovery rebate 300 (qualifying
+      // income of 3000 or more).
+      {2008, Kind::single, 0, 10000, 70, 0, -300},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.year << " kind " << static_cast<int>(k.kind));
+    vorpel::Run run;
+    TaxUnit data = wage_earner(k.year, k.kind);
+    if (k.kind == Kind::single) {
+      data[U::pwages] = k.wages;
+      data[U::wages] = k.wages;
+    }
+    data[U::gssi] = k.gssi;
+    data[U::childcare] = k.childcare;
+    if (k.age >= 65) {
+      data[U::agemax] = k.age;
+      data[U::agemin] = k.age;
+      data[U::nold] = 1;
+    }
+    tcalc(run, Calculators::real(), data, k.year);
+    EXPECT_NEAR(run.comnew[F::tax], k.tax, 0.005);
+  }
 }
 
 // The decomposed marginal rate of some of these returns.
