@@ -210,8 +210,8 @@ Sheet sheet_2004(const SheetIn<N>& in) {
 }  // namespace
 
 template <int N>
-double topbrk01(const Run& run, const RateTable<N>& s, int lawyr, int nfile, int sepret) {
-  return filer_amount01(run, s, lawyr, nfile, sepret, topbrk_rows, topbrk_amounts);
+double topbrk01(const RateTable<N>& s, int lawyr, int nfile, int sepret) {
+  return filer_amount01(s, lawyr, nfile, sepret, topbrk_rows, topbrk_amounts);
 }
 
 template <int N>
@@ -282,7 +282,7 @@ void gains01(Run& run, int lawyr, double taxinc, int sepret, int nfile, const Ta
   // Extra 5 percent on gains above the top-bracket threshold, from 2013.
   addtax = 0;
   if (lawyr > 2012 && cglong > 0) {
-    const double topbrk = topbrk01(run, reg.sched, lawyr, nfile, sepret);
+    const double topbrk = topbrk01(reg.sched, lawyr, nfile, sepret);
     if (ord > topbrk) {
       addtax = S(0.05f) * cglong;
     } else if (ti > topbrk) {
@@ -310,8 +310,8 @@ void gains01(Run& run, int lawyr, double taxinc, int sepret, int nfile, const Ta
   run.comnew[F::ymod] = w.at28;
 }
 
-template double topbrk01<21>(const Run&, const RateTable<21>&, int, int, int);
-template double topbrk01<24>(const Run&, const RateTable<24>&, int, int, int);
+template double topbrk01<21>(const RateTable<21>&, int, int, int);
+template double topbrk01<24>(const RateTable<24>&, int, int, int);
 template void gains01<21>(Run&, int, double, int, int, const TaxUnit&, double,
                           const Regular01<21>&, double&, double&, double&, double&, double&,
                           double&, double&, double&);

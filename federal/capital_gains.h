@@ -18,7 +18,7 @@ struct Regular01 {
 
 // Start of the 20-percent gain bracket of filer nfile (law years 2013 on).
 template <int N>
-double topbrk01(const Run& run, const RateTable<N>& s, int lawyr, int nfile, int sepret);
+double topbrk01(const RateTable<N>& s, int lawyr, int nfile, int sepret);
 
 // The tax with long-term gains and qualified dividends at the reduced rates,
 // by the worksheet of the law year (2001-2002, 2003, 2004 on), the extra
@@ -35,8 +35,8 @@ void gains01(Run& run, int lawyr, double taxinc, int sepret, int nfile, const Ta
              double& taxltg, double& sch10, double& sch20, double& sch25, double& addtax);
 
 // N is 21 (law years 2001 to 2012) or 24 (from 2013).
-extern template double topbrk01<21>(const Run&, const RateTable<21>&, int, int, int);
-extern template double topbrk01<24>(const Run&, const RateTable<24>&, int, int, int);
+extern template double topbrk01<21>(const RateTable<21>&, int, int, int);
+extern template double topbrk01<24>(const RateTable<24>&, int, int, int);
 extern template void gains01<21>(Run&, int, double, int, int, const TaxUnit&, double,
                                  const Regular01<21>&, double&, double&, double&, double&,
                                  double&, double&, double&, double&);

@@ -8,14 +8,12 @@
 #include "federal/nlaw.h"
 #include "tables/eitc.h"
 #include "tables/lookup.h"
-#include "tables/price_index.h"
 
 namespace vorpel {
 
 namespace {
 
-// The parameters of a law year. After the last table year the amounts of that
-// year are carried by the price index; the rates have a row of their own.
+// The parameters of a law year.
 struct EicYear {
   double dylim = 0;  // limit on investment income, from 1996
   std::array<std::array<double, 3>, 4> crmaxa{}, ymaxa{}, amaxa{};  // [children][group 1, 2]
@@ -23,17 +21,13 @@ struct EicYear {
 };
 
 constexpr EicYear eic_year_of(int lawyr) {
-  const int lawend = std::min(lawyr, 2022);
-  const auto carry = [&](double v) {
-    return lawyr > lawend ? xndxa(lawyr) * v / xndxa(lawend) : v;
-  };
   EicYear p;
-  if (lawyr > 1995) p.dylim = carry(eic::dy(lawend));
+  if (lawyr > 1995) p.dylim = eic::dy(lawyr);
   for (int k = 0; k <= 3; ++k) {
     for (int g = 1; g <= 2; ++g) {
-      p.crmaxa[k][g] = carry(user::crmax(lawend, k, g));
-      p.ymaxa[k][g] = carry(user::ymax(lawend, k, g));
-      p.amaxa[k][g] = carry(eic::amax(lawend, k, g));
+      p.crmaxa[k][g] = user::crmax(lawyr, k, g);
+      p.ymaxa[k][g] = user::ymax(lawyr, k, g);
+      p.amaxa[k][g] = eic::amax(lawyr, k, g);
     }
     p.rtb[k] = user::rtbase(lawyr, k);
     p.rtl[k] = user::rtless(lawyr, k);

@@ -11,7 +11,8 @@ namespace vorpel::l87tab {
 inline constexpr YearTable<1987, 2023> cdclim("child care expense limit", {
     {1987, 2002, 2400},
     {2003, 2020, 3000},
-    {2021, 2023, 8000},
+    {2021, 2021, 8000},
+    {2022, 2023, 3000},
 });
 
 // Share of earnings above the threshold ealim that the refundable child
@@ -19,6 +20,14 @@ inline constexpr YearTable<1987, 2023> cdclim("child care expense limit", {
 inline constexpr YearTable<2001, 2023> eapct("eapct", {
     {2001, 2003, 0.1},
     {2004, 2023, 0.15},
+});
+
+// Refundable child credit per qualifying child from 2018 (2021 refunds the
+// credit for children in full).
+inline constexpr YearTable<2018, 2023> refch("refundable child credit per child", {
+    {2018, 2021, 1400},
+    {2022, 2022, 1500},
+    {2023, 2023, 1600},
 });
 
 // Start of the child credit phase-out from 2018: not married, married filing

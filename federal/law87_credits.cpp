@@ -10,7 +10,6 @@
 #include "federal/law87_state.h"
 #include "federal/nlaw.h"
 #include "tables/deductions.h"
-#include "tables/price_index.h"
 #include "tables/ssmax.h"
 
 namespace vorpel::l87 {
@@ -36,11 +35,11 @@ void child_care_credit(const Law87Ctx& x, Law87Work& w) {
   w.child = max(0.0, min(w.child, care_earnings(d, c, w.mstat == 2, lawyr)));
 
   // Credit rate: one percentage point less per 2000 of AGI above the start,
-  // continuously, down to the floor.
+  // continuously, down to the floor; 2021 on a schedule of its own.
   double chr = 0;
   if (lawyr <= 2002) {
     chr = max(20.0, 30 - max((agi - 10000) / 2000, 0.0)) * S(0.01f);
-  } else if (lawyr <= 2020) {
+  } else if (lawyr != 2021) {
     chr = max(20.0, 35 - max((agi - 15000) / 2000, 0.0)) * S(0.01f);
   } else if (agi <= 125000) {
     chr = 0.5;
@@ -149,19 +148,19 @@ void child_and_education_credits(const Law87Ctx& x, Law87Work& w) {
   // Credit for other dependents.
   if (lawyr >= 2018) {
     w.odcred = max(0.0, d[U::depx] - w.ideps) * 500;
-    if (lawyr <= 2020) w.precrd += w.odcred;
+    w.precrd += w.odcred;
   }
 
-  // The increased credit: 3000 per child, 3600 under 6; the increase over
-  // 2000 per child phases out first, at 5 percent above a lower threshold,
-  // by no more than a cap.
-  if (lawyr >= 2021) {
+  // 2021, the increased credit: 3000 per child, 3600 under 6; the increase
+  // over 2000 per child phases out first, at 5 percent above a lower
+  // threshold, by no more than a cap.
+  if (lawyr == 2021) {
     w.ccrmax = 3000 * (w.ideps - d[U::dep6]) + 3600 * d[U::dep6];
     w.crmx17 = min(w.ccrmax - 2000 * w.ideps, filing(w.mstat, 6250, 12500, 4375, 6250));
     w.thresh = filing(w.mstat, 75000, 150000, 112500, 75000);
     w.ccr17 = w.ccrmax - min(w.crmx17, max(0.0, agi - w.thresh) * S(0.05f));
     w.precrd = w.odcred + w.ccr17;
-    if (lawyr == 2021 && w.ccr17 > 0 && w.ccr17 < w.crmx17) {
+    if (w.ccr17 > 0 && w.ccr17 < w.crmx17) {
       c[F::pcht] = 1;
       c[F::rcht] = S(0.05f);
     }
@@ -179,8 +178,11 @@ void child_and_education_credits(const Law87Ctx& x, Law87Work& w) {
     c[F::rcht] = 0.05;
   }
 
-  // Nonrefundable part; in 2021 the whole credit is refundable.
-  w.ctcred = lawyr == 2021 ? w.precrd : min(w.precrd, w.xlin10);
+  // The part set against the tax. In 2021 that is the credit for other
+  // dependents only, which takes the credit left after the phase-out first;
+  // the credit for children is refundable in full.
+  w.nonref = lawyr == 2021 ? min(w.odcred, w.precrd) : w.precrd;
+  w.ctcred = min(w.nonref, w.xlin10);
 
   // Social security tax of the earners (the employee rate was cut by two
   // points in 2011 and 2012).
@@ -215,15 +217,10 @@ void child_and_education_credits(const Law87Ctx& x, Law87Work& w) {
     c[F::edcred] = c[F::life] + c[F::hope];
   }
 
-  // Phase-out range of the law year (indexed beyond the last table year).
-  const EduRange& r = edph(w.lawend);
-  if (w.mstat == 2) {
-    w.phase1 = xndxa(lawyr) * r.edphlm / xndxa(w.lawend);
-    w.phase2 = xndxa(lawyr) * r.edphhm / xndxa(w.lawend);
-  } else {
-    w.phase1 = xndxa(lawyr) * r.edphls / xndxa(w.lawend);
-    w.phase2 = xndxa(lawyr) * r.edphhs / xndxa(w.lawend);
-  }
+  // Phase-out range of the law year (not indexed from 2021).
+  const EduRange& r = edph(lawyr);
+  w.phase1 = w.mstat == 2 ? r.edphlm : r.edphls;
+  w.phase2 = w.mstat == 2 ? r.edphhm : r.edphhs;
   // A dependent filer counts no taxpayer; the range is then one taxpayer's.
   const double width = 10000 * max(d[U::txp], 1.0);
 
@@ -288,10 +285,9 @@ void credit_order(const Law87Ctx& x, Law87Work& w) {
   else
     w.crdlim = c[F::taxbc];
   w.avail = w.crdlim;
-  if (lawyr != 2021) {
-    c[F::chcr] = min(c[F::chcr], w.avail);
-    w.avail = max(0.0, w.avail - c[F::chcr] - c[F::elder] - d[U::forgn]);
-  }
+  if (lawyr != 2021) c[F::chcr] = min(c[F::chcr], w.avail);
+  const double care = lawyr != 2021 ? c[F::chcr] : 0;
+  w.avail = max(0.0, w.avail - care - c[F::elder] - d[U::forgn]);
   if (lawyr >= 1998) {
     c[F::edcred] = min(w.avail, c[F::edcred]);
     w.avail -= c[F::edcred];
@@ -299,7 +295,7 @@ void credit_order(const Law87Ctx& x, Law87Work& w) {
   w.avail = max(0.0, w.avail - d[U::energy] - d[U::polcred] - d[U::othcred]);
 
   c[F::credit] = c[F::edcred] + c[F::oldcr];
-  if (lawyr >= 1998 && lawyr != 2021) {
+  if (lawyr >= 1998) {
     c[F::chcred] = min(w.avail, c[F::chcred]);
     w.avail -= c[F::chcred];
     c[F::credit] += c[F::chcred];
@@ -316,17 +312,24 @@ void credit_order(const Law87Ctx& x, Law87Work& w) {
 
 namespace {
 
-// Refundable child credit, 2001 on except 2021, with its marginal piece.
+// Refundable child credit, 2001 on, with its marginal piece.
 void refundable_child_credit(const Law87Ctx& x, Law87Work& w) {
   FedResult& c = x.c;
   const int lawyr = x.lawyr;
-  const double eapct_y = eapct(lawyr);
+
+  // 2021: the credit for children, refunded in full whatever the tax.
+  if (lawyr == 2021) {
+    c[F::chcr1] = (w.precrd - w.nonref) * (1 - x.ext(ext::ctccut));
+    return;
+  }
+
+  const double unused = w.precrd - c[F::chcred];  // credit the tax could not take
 
   // A share of the earnings above the threshold.
+  const double eapct_y = eapct(lawyr);
   w.earnch = max(0.0, w.earned);
   c[F::tenpct] = max(0.0, w.earnch - user::ealim(lawyr)) * eapct_y;
   const double tenpct = c[F::tenpct];
-  const double unused = w.precrd - c[F::chcred];  // credit the tax could not take
   // Families with three or more children: at least the social security tax
   // beyond the earned income credit.
   const double sstax_left = max(0.0, w.ssmtax - c[F::earncr]);
@@ -334,9 +337,10 @@ void refundable_child_credit(const Law87Ctx& x, Law87Work& w) {
     c[F::chcr1] = min(unused, tenpct);
     if (w.ideps > 2 && unused > tenpct) c[F::chcr1] = min(unused, max(tenpct, sstax_left));
   } else {
-    w.refch = lawyr == 2022 ? 1500 : 1400;
+    // At most an amount per child.
+    w.refch = refch(lawyr);
     w.xl5 = min(unused, w.ideps * w.refch);
-    if (w.ideps * w.refch < 4200)
+    if (w.ideps <= 2)
       c[F::chcr1] = min(w.xl5, tenpct);
     else
       c[F::chcr1] = w.xl5 <= tenpct ? w.xl5 : min(w.xl5, max(tenpct, sstax_left));
@@ -420,7 +424,24 @@ void investment_income_tax(const Law87Ctx& x, Law87Work& w) {
   c[F::rate] = c[F::rmcare] + c[F::rate] + c[F::rmear];
 }
 
-// Recovery rebates of 2020 and 2021 with their marginal piece.
+// The 2008 recovery rebate before its phase-out: the net income tax
+// liability up to 600 per taxpayer; at least 300 per taxpayer, and then 300
+// per child under 17, for a unit with qualifying income (earnings and
+// social security benefits) of 3000 or with a net income tax liability and
+// gross income above the basic standard deduction and the exemptions of
+// the taxpayers.
+double rebate_2008(const Law87Ctx& x, const Law87Work& w) {
+  const TaxUnit& d = x.data;
+  const FedResult& c = x.c;
+  double rebate = min(w.nitl, 600 * w.ncare);
+  const double qualifying = c[F::earny] + d[U::gssi];
+  const double floor = user::zbrack(w.nfile, 2008) / w.sepret + w.exema * w.ncare;
+  if (qualifying >= 3000 || (w.nitl > 0 && c[F::ti] > floor))
+    rebate = max(rebate, 300 * w.ncare) + 300 * d[U::dep17];
+  return rebate;
+}
+
+// Recovery rebates of 2008, 2020 and 2021 with their marginal piece.
 void recovery_rebates(const Law87Ctx& x, Law87Work& w) {
   const TaxUnit& d = x.data;
   FedResult& c = x.c;
@@ -428,11 +449,19 @@ void recovery_rebates(const Law87Ctx& x, Law87Work& w) {
   const double agi = c[F::agi];
   const bool head = w.mstat == 4 || w.mstat == 7;
   w.ncare = w.mstat == 2 ? 2 : 1;
-  w.phcare = head ? 112500 : 75000 * w.ncare;
+  w.phcare = head && lawyr >= 2020 ? 112500 : 75000 * w.ncare;
   double rcare = 0;
-  if (lawyr == 2020) {
-    w.eip1 = 500 * d[U::dep13] + 1200 * w.ncare;
-    w.eip2 = 600 * d[U::dep13] + 600 * w.ncare;
+  if (lawyr == 2008) {
+    // Less 5 percent of AGI above 75000 (150000 joint).
+    w.eip1 = rebate_2008(x, w);
+    if (agi > w.phcare) {
+      w.eip1 = max(0.0, w.eip1 - S(0.05f) * (agi - w.phcare));
+      if (w.eip1 > 0) rcare = S(0.05f);
+    }
+  } else if (lawyr == 2020) {
+    // Two rounds; the child amounts go to children under 17.
+    w.eip1 = 500 * d[U::dep17] + 1200 * w.ncare;
+    w.eip2 = 600 * d[U::dep17] + 600 * w.ncare;
     if (agi > w.phcare) {
       w.eip1 = max(0.0, w.eip1 - S(0.05f) * (agi - w.phcare));
       w.eip2 = max(0.0, w.eip2 - S(0.05f) * (agi - w.phcare));
@@ -468,9 +497,8 @@ void final_tax(const Law87Ctx& x, Law87Work& w) {
   const bool y2021 = lawyr == 2021;
   const bool dependent = d[U::depfiler] >= 1;
 
-  // Refundable child credit; in 2021 the whole child credit.
-  if (lawyr >= 2001 && !y2021) refundable_child_credit(x, w);
-  if (y2021) c[F::chcr1] = c[F::chcred];
+  // Refundable child credit.
+  if (lawyr >= 2001) refundable_child_credit(x, w);
 
   // Making Work Pay credit, 2009 and 2010: 6.2 percent of earnings up to 400
   // per taxpayer, less 2 percent of AGI above 75000 per taxpayer; in 2009
@@ -492,6 +520,10 @@ void final_tax(const Law87Ctx& x, Law87Work& w) {
 
   c[F::credit] += d[U::forgn];
 
+  // Net income tax liability (of the 2008 rebate): the regular tax and the
+  // minimum tax less the nonrefundable credits other than the child credit.
+  w.nitl = max(0.0, c[F::taxbca] - (c[F::credit] - c[F::chcred]));
+
   if (lawyr >= 2014 && !dependent) premium_credit(x, w);
 
   // Tax after credits without the AMT.
@@ -511,14 +543,16 @@ void final_tax(const Law87Ctx& x, Law87Work& w) {
 
   // Credits at least equal to the tax: the credits used are the tax; the
   // marginal rate is that of the refundable credits.
-  const double claimed = c[F::chcr] + w.precrd + c[F::elder] + c[F::edcred] + d[U::forgn];
+  // (The care credit of 2021 is refundable: it takes no tax.)
+  const double care = y2021 ? 0 : c[F::chcr];
+  const double claimed = care + w.nonref + c[F::elder] + c[F::edcred] + d[U::forgn];
   bool all_used = c[F::crdlst] > 0;
   if (lawyr <= 1997)
     all_used = all_used || (w.precrd > 0 && claimed >= c[F::taxbc]);
   else if (!y2021)
     all_used = all_used || (w.precrd > 0 && claimed >= c[F::taxbca]);
   else
-    all_used = all_used || c[F::edcred] + c[F::elder] + d[U::forgn] >= c[F::taxbca];
+    all_used = all_used || claimed >= c[F::taxbca];
   if (all_used) {
     c[F::credit] = w.crdlim;
     if (c[F::dagidw] != 0 && c[F::reic] > 0) c[F::reic] = c[F::reic] / c[F::dagidw];
@@ -546,7 +580,7 @@ void final_tax(const Law87Ctx& x, Law87Work& w) {
   if (lawyr == 2006 && c[F::exemps] > 0) c[F::telcr] = 10 * (min(c[F::exemps], 4.0) + 2);
   c[F::tax] -= c[F::telcr];
 
-  if (lawyr >= 2020 && !dependent) recovery_rebates(x, w);
+  if ((lawyr == 2008 || lawyr >= 2020) && !dependent) recovery_rebates(x, w);
 
   // Summary amounts.
   c[F::eitc] = min(c[F::earncr], c[F::taxaft]);

@@ -143,15 +143,6 @@ void itemized(const Law87Ctx& x, Law87Work& w) {
   if (itmcap > 0) c[F::deduc] = min(c[F::deduc], itmcap);
 }
 
-// The allowance a dependent filer adds to earned income in the limit of his
-// standard deduction: 250 from 1998, 300 from 2006, 350 from 2013.
-static double dependent_allowance(int lawyr) {
-  if (in(lawyr, 1998, 2005)) return 250;
-  if (in(lawyr, 2006, 2012)) return 300;
-  if (lawyr >= 2013) return 350;
-  return 0;
-}
-
 // The standard deduction (built with the year parameters): the limit of a
 // dependent filer and the policy additions.
 void standard_deduction(const Law87Ctx& x, Law87Work& w) {
@@ -162,7 +153,7 @@ void standard_deduction(const Law87Ctx& x, Law87Work& w) {
   // A dependent's standard deduction: at most the larger of the minimum and
   // earned income plus an allowance; the additional amounts for age and
   // blindness come on top of that limit.
-  w.deplim = max(w.dstdea, w.earned + dependent_allowance(lawyr));
+  w.deplim = max(w.dstdea, w.earned + depall(lawyr));
   if (d[U::depfiler] > 0) c[F::zbr] = min(c[F::zbr] - w.addstd, w.deplim) + w.addstd;
 
   const double zbradd = x.ext(ext::zbradd);
@@ -325,17 +316,11 @@ void business_income_deduction(const Law87Ctx& x, Law87Work& w) {
   if (lawyr < 2018) return;
 
   w.nunmar = d[U::mstat] == 2 ? 2 : 1;
-  if (lawyr <= w.lawend) {
-    w.phin1 = phin(lawyr, w.nunmar);
-    w.phout1 = phout(lawyr, w.nunmar);
-    if (lawyr == 2019 && w.sepret == 2) {
-      w.phin1 = 160725;
-      w.phout1 = 210725;
-    }
-  } else {
-    const double xndx = x.psubr.xndx, x22 = xndxa(2022);
-    w.phin1 = xndx * phin(2022, w.nunmar) / x22;
-    w.phout1 = xndx * phout(2022, w.nunmar) / x22;
+  w.phin1 = phin(lawyr, w.nunmar);
+  w.phout1 = phout(lawyr, w.nunmar);
+  if (lawyr == 2019 && w.sepret == 2) {
+    w.phin1 = 160725;
+    w.phout1 = 210725;
   }
 
   const double setax = c[F::setax];

@@ -19,18 +19,14 @@ using std::max;
 using std::min;
 using namespace l87tab;
 
-// The law year, the filing status, and the amounts of the year tables. A law
-// year after the last one with table entries (2023) takes every amount of
-// 2022 carried by the price index.
+// The law year, the filing status, and the amounts of the year tables.
 void year_parameters(const Law87Ctx& x, Law87Work& w) {
   const TaxUnit& d = x.data;
   FedResult& c = x.c;
   const int lawyr = x.lawyr;
 
-  w.lawend = min(lawyr, 2022);
   c[F::gencr] = 0;
   x.psubr.xndx = xndxa(lawyr);
-  const double xndx = x.psubr.xndx;
 
   w.datayr = static_cast<int>(d[U::datayr]);
   w.blind = d[U::blnd] + d[U::nold];
@@ -39,35 +35,25 @@ void year_parameters(const Law87Ctx& x, Law87Work& w) {
   w.sepret = (w.mstat == 3 || w.mstat == 6) ? 2 : 1;
   w.nfile = static_cast<int>(filing(w.mstat, 1, 2, 3, 2));
 
-  if (lawyr <= w.lawend) {
-    w.exema = user::exem(lawyr);
-    w.addstd = bbrack(w.nfile, lawyr) * w.blind;
-    // 1987: a return with a taxpayer or spouse aged or blind takes the basic
-    // amounts of 1988, the others those of 1987.
-    const int basic = lawyr == 1987 && w.blind > 0 ? 1988 : lawyr;
-    c[F::zbr] = bbrack(w.nfile, lawyr) * w.blind + user::zbrack(w.nfile, basic) / w.sepret;
-    // Real property taxes of non-itemizers (2008, 2009), up to 500 per
-    // taxpayer (a dependent filer counts none, so he gets none), and the
-    // other standard-deduction item (2009, 2010).
-    if (in(lawyr, 2008, 2009)) c[F::zbr] += min(d[U::proptax], 500 * d[U::txp]);
-    if (in(lawyr, 2009, 2010) && d[U::othded] > 0) c[F::zbr] += d[U::othded];
-    if (in(lawyr, 1991, 2012)) w.phasa = phas(lawyr);
-    w.dstdea = dstded(lawyr);
-    if (lawyr >= 1988) {
-      w.exds = amt(lawyr).exclds;
-      w.almspr = amt(lawyr).almsep;
-      w.amtsp = amt(lawyr).amtsep;
-    }
-  } else {
-    const double x22 = xndxa(2022);
-    w.exema = xndx * user::exem(2022) / x22;
-    w.dstdea = xndx * dstded(2022) / x22;
-    w.exds = xndx * amt(2022).exclds / x22;
-    w.almspr = xndx * amt(2022).almsep / x22;
-    w.amtsp = xndx * amt(2022).amtsep / x22;
-    w.addstd = xndx * (bbrack(w.nfile, 2022) * w.blind) / x22;
-    c[F::zbr] =
-        xndx * (bbrack(w.nfile, 2022) * w.blind + user::zbrack(w.nfile, 2022) / w.sepret) / x22;
+  w.exema = user::exem(lawyr);
+  w.addstd = bbrack(w.nfile, lawyr) * w.blind;
+  // 1987: a return with a taxpayer or spouse aged or blind takes the basic
+  // amounts of 1988, the others those of 1987.
+  const int basic = lawyr == 1987 && w.blind > 0 ? 1988 : lawyr;
+  c[F::zbr] = bbrack(w.nfile, lawyr) * w.blind + user::zbrack(w.nfile, basic) / w.sepret;
+  // Real property taxes of non-itemizers (2008, 2009), up to 500 per
+  // taxpayer (a dependent filer counts none, so he gets none), and the other
+  // standard-deduction item (2009, 2010).
+  if (in(lawyr, 2008, 2009)) c[F::zbr] += min(d[U::proptax], 500 * d[U::txp]);
+  if (in(lawyr, 2009, 2010) && d[U::othded] > 0) c[F::zbr] += d[U::othded];
+  if (in(lawyr, 1991, 2012)) w.phasa = phas(lawyr);
+  w.dstdea = dstded(lawyr);
+  if (lawyr >= 1988) {
+    // The AMT exemption of a child of 2023 is the 2022 amount carried by the
+    // price index.
+    w.exds = lawyr <= 2022 ? amt(lawyr).exclds : amt(2022).exclds * x.psubr.xndx / xndxa(2022);
+    w.almspr = amt(lawyr).almsep;
+    w.amtsp = amt(lawyr).amtsep;
   }
 }
 

@@ -28,7 +28,6 @@ struct Law87Ctx {
 // phase1, phase2, wife).
 struct Law87Work {
   // Law year, filing status and the amounts taken from the year tables.
-  int lawend = 0;    // last law year with table entries: min(lawyr, 2022)
   int datayr = 0;    // data year of the record, truncated
   int mstat = 0;     // filing-status code, truncated
   int sepret = 0;    // 2 for a married person filing separately, else 1
@@ -136,6 +135,7 @@ struct Law87Work {
 
   // Child tax credit and education credits.
   double precrd = 0, ctcred = 0, odcred = 0;  // credit before the tax limit, after it, other dependents
+  double nonref = 0;             // the part of precrd set against the tax (2021: other dependents)
   double xlin10 = 0;             // tax available for the child credit
   int ideps = 0;                 // qualifying children
   double chcmax = 0;             // credit per child
@@ -154,6 +154,7 @@ struct Law87Work {
   double crdnoa = 0;             // credits applied without the AMT
   double thres = 0, dinc = 0, expnse = 0;  // net investment income tax
   double ncare = 0, phcare = 0, phmax = 0, eip1 = 0, eip2 = 0, eip3 = 0;  // recovery rebates
+  double nitl = 0;               // net income tax liability (2008 rebate)
 
   // Marginal-rate decomposition.
   double pded1 = 0, pded2 = 0;   // the 30 or 50 percent charity limit inside the overall limitation
@@ -164,7 +165,7 @@ struct Law87Work {
 // The stages, in the order law87 runs them.
 namespace l87 {
 // Income and adjusted gross income.
-void year_parameters(const Law87Ctx& x, Law87Work& w);   // filing status, year amounts, 2023 path
+void year_parameters(const Law87Ctx& x, Law87Work& w);   // filing status, year amounts
 void income(const Law87Ctx& x, Law87Work& w);            // income items and total income
 void adjustments(const Law87Ctx& x, Law87Work& w);       // adjustments and adjusted gross income
 void rental_loss_ira(const Law87Ctx& x, Law87Work& w);   // rental loss allowance, IRA phase-out

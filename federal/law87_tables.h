@@ -1,6 +1,7 @@
 #pragma once
 // Year tables of the 1987-2023 federal income tax that no other routine reads.
 
+#include <limits>
 #include <source_location>
 
 #include "core/arith.h"
@@ -21,43 +22,47 @@ inline double pick(int mstat, const ByStatus& r) {
 }
 
 // Additional standard deduction per aged or blind person by schedule (single,
-// joint and separate, head of household), minimum standard deduction of a
-// dependent filer.
+// joint and separate, head of household); the standard deduction of a
+// dependent filer: its minimum, and the allowance added to his earned income
+// (from 1998).
 struct AgedRow {
   double single, joint, head;  // bbrack
-  double dstded;
+  double dstded;               // minimum standard deduction of a dependent filer
+  double depall;               // allowance added to a dependent filer's earned income
 };
 
 // clang-format off
-inline constexpr YearTable<1987, 2023, AgedRow> aged("bbrack/dstded", {
-    //            bbrack single, joint and separate, head; dstded
-    {1987, 1989, {750, 600, 750, 500}},
-    {1990, 1990, {800, 650, 800, 500}},
-    {1991, 1991, {850, 650, 850, 550}},
-    {1992, 1993, {900, 700, 900, 600}},
-    {1994, 1994, {950, 750, 950, 600}},
-    {1995, 1995, {950, 750, 950, 650}},
-    {1996, 1996, {1000, 800, 1000, 650}},
-    {1997, 1997, {1000, 800, 1000, 650}},
-    {1998, 1999, {1050, 850, 1050, 700}},
-    {2000, 2000, {1100, 850, 1100, 700}},
-    {2001, 2001, {1100, 900, 1100, 750}},
-    {2002, 2002, {1150, 900, 1150, 750}},
-    {2003, 2003, {1150, 950, 1150, 750}},
-    {2004, 2004, {1200, 950, 1200, 800}},
-    {2005, 2005, {1250, 1000, 1250, 800}},
-    {2006, 2006, {1250, 1000, 1250, 850}},
-    {2007, 2007, {1300, 1050, 1300, 850}},
-    {2008, 2008, {1350, 1050, 1350, 850}},
-    {2009, 2009, {1400, 1100, 1400, 900}},
-    {2010, 2010, {1400, 1100, 1400, 950}},
-    {2011, 2012, {1450, 1150, 1450, 950}},
-    {2013, 2013, {1500, 1200, 1500, 1000}},
-    {2014, 2014, {1550, 1200, 1550, 1000}},
-    {2015, 2017, {1550, 1250, 1550, 1050}},
-    {2018, 2018, {1600, 1300, 1600, 1050}},
-    {2019, 2020, {1650, 1300, 1650, 1100}},
-    {2021, 2023, {1700, 1350, 1700, 1100}},
+inline constexpr YearTable<1987, 2023, AgedRow> aged("bbrack/dstded/depall", {
+    //            bbrack single, joint and separate, head; dstded; depall
+    {1987, 1989, {750, 600, 750, 500, 0}},
+    {1990, 1990, {800, 650, 800, 500, 0}},
+    {1991, 1991, {850, 650, 850, 550, 0}},
+    {1992, 1993, {900, 700, 900, 600, 0}},
+    {1994, 1994, {950, 750, 950, 600, 0}},
+    {1995, 1995, {950, 750, 950, 650, 0}},
+    {1996, 1996, {1000, 800, 1000, 650, 0}},
+    {1997, 1997, {1000, 800, 1000, 650, 0}},
+    {1998, 1999, {1050, 850, 1050, 700, 250}},
+    {2000, 2000, {1100, 850, 1100, 700, 250}},
+    {2001, 2001, {1100, 900, 1100, 750, 250}},
+    {2002, 2002, {1150, 900, 1150, 750, 250}},
+    {2003, 2003, {1150, 950, 1150, 750, 250}},
+    {2004, 2004, {1200, 950, 1200, 800, 250}},
+    {2005, 2005, {1250, 1000, 1250, 800, 250}},
+    {2006, 2006, {1250, 1000, 1250, 850, 300}},
+    {2007, 2007, {1300, 1050, 1300, 850, 300}},
+    {2008, 2008, {1350, 1050, 1350, 900, 300}},
+    {2009, 2009, {1400, 1100, 1400, 950, 300}},
+    {2010, 2010, {1400, 1100, 1400, 950, 300}},
+    {2011, 2012, {1450, 1150, 1450, 950, 300}},
+    {2013, 2013, {1500, 1200, 1500, 1000, 350}},
+    {2014, 2014, {1550, 1200, 1550, 1000, 350}},
+    {2015, 2017, {1550, 1250, 1550, 1050, 350}},
+    {2018, 2018, {1600, 1300, 1600, 1050, 350}},
+    {2019, 2020, {1650, 1300, 1650, 1100, 350}},
+    {2021, 2021, {1700, 1350, 1700, 1100, 350}},
+    {2022, 2022, {1750, 1400, 1750, 1150, 400}},
+    {2023, 2023, {1850, 1500, 1850, 1250, 400}},
 });
 // clang-format on
 
@@ -69,6 +74,9 @@ constexpr double bbrack(int nfile, int year,
 }
 constexpr double dstded(int year, std::source_location w = std::source_location::current()) {
   return aged(year, w).dstded;
+}
+constexpr double depall(int year, std::source_location w = std::source_location::current()) {
+  return aged(year, w).depall;
 }
 
 // Threshold of the overall limitation of itemized deductions (the joint
@@ -101,13 +109,13 @@ inline constexpr YearTable<1987, 1991> pinta("pinta", {
 struct QbiRange {
   double phin_unmarried, phout_unmarried, phin_married, phout_married;
 };
-// The 2022 end of range repeats 2021's.
 inline constexpr YearTable<2018, 2023, QbiRange> qbi_range("phin/phout", {
     {2018, 2018, {157500, 207500, 315000, 415000}},
     {2019, 2019, {160700, 210700, 321400, 421400}},
     {2020, 2020, {163300, 213300, 326600, 426600}},
     {2021, 2021, {164900, 214900, 329800, 429800}},
-    {2022, 2023, {170050, 214900, 340100, 429800}},
+    {2022, 2022, {170050, 220050, 340100, 440100}},
+    {2023, 2023, {182100, 232100, 364200, 464200}},
 });
 
 constexpr double phin(int year, int nunmar,
@@ -185,6 +193,10 @@ inline constexpr YearTable<1997, 2017, ByStatus> exmphl("exmphl", {
     {2017, 2017, {261500, 313800, 287650, 156900}},
 });
 
+// No amount in the table: the routine that reads the column takes the amount
+// from elsewhere before it reaches that row.
+inline constexpr double na = std::numeric_limits<double>::quiet_NaN();
+
 // Amounts of the alternative minimum tax that the year parameters take:
 // exemption of a child under the age limit before its earned income, cap of
 // the separate filer's add-back, AMT income where that add-back starts, and
@@ -224,7 +236,8 @@ inline constexpr YearTable<1988, 2023, AmtRow> amt("exclds/almsep/amtsep/amtage"
     {2018, 2018, {7600, 54700, 718800, 0}},
     {2019, 2019, {7700, 55850, 733700, 0}},
     {2020, 2020, {7800, 56700, 745200, 0}},
-    {2021, 2023, {7900, 57300, 745200, 0}},
+    {2021, 2022, {7900, 57300, 745200, 0}},
+    {2023, 2023, {na, 63250, 831150, 0}},  // exclds: the 2022 amount carried by the price index
 });
 // clang-format on
 

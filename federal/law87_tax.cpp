@@ -14,7 +14,6 @@
 #include "federal/nlaw.h"
 #include "federal/schedules_1987_2000.h"
 #include "federal/schedules_2001.h"
-#include "tables/price_index.h"
 
 namespace vorpel {
 
@@ -36,10 +35,9 @@ constexpr ByStatus kBracketSurtaxMax{2320.5, 3867.5, 3107, 3867.5};
 // personal exemptions starts (amounts of 1988, carried by the index factor).
 constexpr ByStatus kExemptionSurtaxStart{89560, 149250, 123790, 113300};
 
-// Exemption of the alternative minimum tax. 2023 is the 2022 row carried by
-// the price index.
+// Exemption of the alternative minimum tax.
 // clang-format off
-inline constexpr YearTable<1987, 2022, ByStatus> amt_exemption("AMT exemption", {
+inline constexpr YearTable<1987, 2023, ByStatus> amt_exemption("AMT exemption", {
     {1987, 1992, {30000, 40000, 30000, 20000}},
     {1993, 2000, {33750, 45000, 33750, 22500}},
     {2001, 2002, {35750, 49000, 35750, 24500}},
@@ -61,10 +59,11 @@ inline constexpr YearTable<1987, 2022, ByStatus> amt_exemption("AMT exemption", 
     {2020, 2020, {72900, 113400, 72900, 56700}},
     {2021, 2021, {73600, 114600, 73600, 57300}},
     {2022, 2022, {75900, 118100, 75900, 59050}},
+    {2023, 2023, {81300, 126500, 81300, 63250}},
 });
 
 // AMT income where the exemption starts to fall by a quarter of the excess.
-inline constexpr YearTable<1987, 2022, ByStatus> amt_phase_out("AMT exemption phase-out", {
+inline constexpr YearTable<1987, 2023, ByStatus> amt_phase_out("AMT exemption phase-out", {
     {1987, 2012, {112500, 150000, 112500, 75000}},
     {2013, 2013, {115400, 153900, 115400, 76950}},
     {2014, 2014, {117300, 156500, 117300, 78250}},
@@ -76,42 +75,36 @@ inline constexpr YearTable<1987, 2022, ByStatus> amt_phase_out("AMT exemption ph
     {2020, 2020, {518400, 1036800, 518400, 518400}},
     {2021, 2021, {523600, 1047200, 523600, 523600}},
     {2022, 2022, {539900, 1079800, 539900, 539900}},
+    {2023, 2023, {578150, 1156300, 578150, 578150}},
 });
 
 // AMT income (of a joint return; half for a separate one) where the 28
 // percent rate starts, 2013 on; 175000 before.
-inline constexpr YearTable<2013, 2022> almspf("almspf", {
+inline constexpr YearTable<2013, 2023> almspf("almspf", {
     {2013, 2013, 179500}, {2014, 2014, 182500}, {2015, 2015, 185400}, {2016, 2016, 186300},
     {2017, 2017, 187800}, {2018, 2018, 191100}, {2019, 2019, 194800}, {2020, 2020, 197900},
-    {2021, 2021, 199900}, {2022, 2022, 206100},
+    {2021, 2021, 199900}, {2022, 2022, 206100}, {2023, 2023, 220700},
 });
 
 // Taxable income where the 20 percent gain bracket of the minimum tax starts,
-// by schedule: single, head of household, joint (halved for a separate
-// return). 2023 is the 2022 row carried by the price index.
+// by filer: single, head of household, joint, separate.
 struct TopBracket {
-  double single, head, joint;
+  double single, head, joint, separate;
 };
-inline constexpr YearTable<2013, 2022, TopBracket> topbrk_amt("AMT 20 percent gain bracket", {
-    {2013, 2013, {400000, 425000, 450000}},
-    {2014, 2014, {406750, 432200, 457600}},
-    {2015, 2015, {413200, 439000, 464850}},
-    {2016, 2016, {415050, 441000, 466950}},
-    {2017, 2017, {418400, 444550, 470700}},
-    {2018, 2018, {425800, 452400, 479000}},
-    {2019, 2019, {434550, 461700, 488850}},
-    {2020, 2020, {441450, 469050, 496600}},
-    {2021, 2021, {445850, 473750, 501600}},
-    {2022, 2022, {459750, 488500, 517200}},
+inline constexpr YearTable<2013, 2023, TopBracket> topbrk_amt("AMT 20 percent gain bracket", {
+    {2013, 2013, {400000, 425000, 450000, 225000}},
+    {2014, 2014, {406750, 432200, 457600, 228800}},
+    {2015, 2015, {413200, 439000, 464850, 232425}},
+    {2016, 2016, {415050, 441000, 466950, 233475}},
+    {2017, 2017, {418400, 444550, 470700, 235350}},
+    {2018, 2018, {425800, 452400, 479000, 239500}},
+    {2019, 2019, {434550, 461700, 488850, 244425}},
+    {2020, 2020, {441450, 469050, 496600, 248300}},
+    {2021, 2021, {445850, 473750, 501600, 250800}},
+    {2022, 2022, {459750, 488500, 517200, 258600}},
+    {2023, 2023, {492300, 523050, 553850, 276900}},
 });
 // clang-format on
-
-// An amount of a table that ends in 2022, for the law year: the row of the
-// year, or for a later year the 2022 row carried by the price index.
-double carried(const Law87Ctx& x, const Law87Work& w, double at_lawend) {
-  if (x.lawyr <= w.lawend) return at_lawend;
-  return at_lawend * x.psubr.xndx / xndxa(2022);
-}
 
 // ---------------------------------------------------------------------------
 // The schedule routine of the law year. tax11 receives the tax after the
@@ -156,10 +149,10 @@ void schedule_tax(const Law87Ctx& x, Law87Work& w) {
 
 // The exemption and the AMT income where it starts to fall.
 void amt_exemption_amounts(const Law87Ctx& x, Law87Work& w) {
-  int year = w.lawend;
+  int year = x.lawyr;
   if (x.psubr.gjtrra != 0 && in(x.lawyr, 2003, 2004)) year = 2001;  // the earlier amounts
-  x.c[F::excl] = carried(x, w, pick(w.mstat, amt_exemption(year)));
-  w.phase = carried(x, w, pick(w.mstat, amt_phase_out(w.lawend)));
+  x.c[F::excl] = pick(w.mstat, amt_exemption(year));
+  w.phase = pick(w.mstat, amt_phase_out(x.lawyr));
 }
 
 // AMT income alminy and the amount added back to income, addprf.
@@ -259,7 +252,7 @@ void amt_taxable(const Law87Ctx& x, Law87Work& w) {
   c[F::exclnt] = std::max(0.0, c[F::excl] - w.phaout);
 
   if (x.lawyr >= 1990) {
-    w.nagep = l87tab::amt(w.lawend).amtage;
+    w.nagep = l87tab::amt(x.lawyr).amtage;
     w.agemax = static_cast<int>(data[U::agemax]);
     if ((w.agemax > 0 && w.agemax < w.nagep) || (w.agemax <= 0 && data[U::depfiler] > 0))
       c[F::exclnt] = std::max(0.0, std::min(c[F::exclnt], w.exds + w.earned));
@@ -277,8 +270,7 @@ void amt_rate(const Law87Ctx& x, Law87Work& w) {
   const double amtmul = x.psubr.amtmul;
 
   alm.almsp = 175000;
-  if (in(lawyr, 2013, 2022)) alm.almsp = almspf(lawyr);
-  if (lawyr > 2022) alm.almsp = almspf(2022) * x.psubr.xndx / xndxa(2022);
+  if (lawyr >= 2013) alm.almsp = almspf(lawyr);
 
   const double alminc = c[F::alminc];
   double& almrat = c[F::almrat];
@@ -424,9 +416,8 @@ void amt_gain_worksheet(const Law87Ctx& x, Law87Work& w) {
   // 9. From 2013 the gains above the start of the 20 percent bracket bear 5
   // percent more.
   if (lawyr >= 2013 && ltg > 0) {
-    const TopBracket& t = topbrk_amt(w.lawend);
-    w.topbrk = w.nfile == 1 ? t.single : w.nfile == 3 ? t.head : t.joint / w.sepret;
-    if (lawyr >= 2022) w.topbrk = w.topbrk * x.psubr.xndx / xndxa(2022);
+    const TopBracket& t = topbrk_amt(lawyr);
+    w.topbrk = w.nfile == 1 ? t.single : w.nfile == 3 ? t.head : w.sepret == 2 ? t.separate : t.joint;
     w.schd7 = std::max(0.0, taxinc - ltg);
     w.almcg = std::min(alminc, ltg);
     w.part15 = std::max(0.0, w.brac15 - w.schd7);

@@ -13,27 +13,21 @@ RateTable<N> schedule01(const Run& run, int lawyr) {
   RateTable<N> s;
   if constexpr (N == 21) {
     s = *tab01to12(lawyr);
-  } else if (lawyr <= 2021) {
-    s = *tab13to22(lawyr);
   } else {
-    // The 2022 schedules carried to the law year (the product first, then the
-    // division), every rate raised by ratepct percent, the 32-, 35- and
-    // 37-percent rows of each schedule raised by r3add, r2add and r1add, and
-    // every rate capped at ratecap.
-    s = tab22;
-    const double xlaw = xndxa(lawyr);
-    const double x22 = xndxa(2022);
-    for (int i = 1; i <= N; ++i) {
-      s.toptab(i) = tab22.toptab(i) * xlaw / x22;
-      s.tmrtab(i) = tab22.tmrtab(i) * (1 + e[ext::ratepct] / 100);
-    }
-    for (int k = 0; k <= 2; ++k) {
-      s.tmrtab(8 * k + 6) += e[ext::r3add];
-      s.tmrtab(8 * k + 7) += e[ext::r2add];
-      s.tmrtab(8 * k + 8) += e[ext::r1add];
-    }
-    if (e[ext::ratecap] > 0) {
-      for (int i = 1; i <= N; ++i) s.tmrtab(i) = std::min(e[ext::ratecap], s.tmrtab(i));
+    s = *tab13to23(lawyr);
+    if (lawyr >= 2022) {
+      // From 2022: every rate raised by ratepct percent, the 32-, 35- and
+      // 37-percent rows of each schedule raised by r3add, r2add and r1add,
+      // and every rate capped at ratecap.
+      for (int i = 1; i <= N; ++i) s.tmrtab(i) = s.tmrtab(i) * (1 + e[ext::ratepct] / 100);
+      for (int k = 0; k <= 2; ++k) {
+        s.tmrtab(8 * k + 6) += e[ext::r3add];
+        s.tmrtab(8 * k + 7) += e[ext::r2add];
+        s.tmrtab(8 * k + 8) += e[ext::r1add];
+      }
+      if (e[ext::ratecap] > 0) {
+        for (int i = 1; i <= N; ++i) s.tmrtab(i) = std::min(e[ext::ratecap], s.tmrtab(i));
+      }
     }
   }
 
@@ -86,18 +80,6 @@ template RateTable<24> schedule01<24>(const Run&, int);
 
 namespace {
 
-// The 2022 schedules carried to law year y, as schedule01 carries them with
-// no rate switch set.
-constexpr RateTable<24> carried22(int y) {
-  RateTable<24> s = tab22;
-  for (int i = 1; i <= 24; ++i) {
-    s.toptab(i) = tab22.toptab(i) * xndxa(y) / xndxa(2022);
-    s.tmrtab(i) = tab22.tmrtab(i) * (1 + 0.0 / 100);
-  }
-  return s;
-}
-constexpr RateTable<24> kCarried22[] = {carried22(2022), carried22(2023)};
-
 // Whether a rate switch changes the law year's schedules. Each edit of
 // schedule01 leaves every rate as it is when its switch is 0 (a rate plus 0,
 // times 1, less 0 floored at 0, the rates being 0 or more); top3add, add05
@@ -112,8 +94,7 @@ bool rate_switches_set(const Run& run) {
 }
 
 // The schedules in force: without rate switches the constant table of the
-// law year (from 2022 the carried one, built when the program is compiled),
-// else the working copy built in edited.
+// law year, else the working copy built in edited.
 template <int N>
 const RateTable<N>& schedules_in_force(const Run& run, int lawyr,
                                        std::optional<RateTable<N>>& edited) {
@@ -121,8 +102,7 @@ const RateTable<N>& schedules_in_force(const Run& run, int lawyr,
     if constexpr (N == 21) {
       return *tab01to12(lawyr);
     } else {
-      if (lawyr <= 2021) return *tab13to22(lawyr);
-      if (lawyr <= 2023) return kCarried22[lawyr - 2022];
+      return *tab13to23(lawyr);
     }
   }
   edited.emplace(schedule01<N>(run, lawyr));
@@ -144,7 +124,7 @@ void tax01_in(Run& run, int lawyr, double taxinc, int sepret, int nfile, double&
   if (regtax <= 0) regtax = 0;
   tax = regtax;
 
-  brac15 = brac15_01(run, s, lawyr, nfile, sepret);
+  brac15 = brac15_01(s, lawyr, nfile, sepret);
 
   gains01(run, lawyr, taxinc, sepret, nfile, data, ltg,
           Regular01<N>{s, regtax, regrat, reg.floor, brac15}, rate, tax, taxng, taxltg, sch10,

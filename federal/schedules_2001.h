@@ -6,15 +6,13 @@
 
 #include "core/run.h"
 #include "core/stop.h"
-#include "tables/price_index.h"
 #include "tables/rate_table.h"
 #include "tables/schedules_2001.h"
 
 namespace vorpel {
 
 // The working copy of the law year's schedules with the policy edits of the
-// rates applied; N is 21 for 2001 to 2012 and 24 from 2013. A year after 2022
-// takes the 2022 tops times xndxa(lawyr) / xndxa(2022). The rate switches
+// rates applied; N is 21 for 2001 to 2012 and 24 from 2013. The rate switches
 // topadd, secadd, top3add, ratescl, ratesub, add05 (and from 2022 ratepct,
 // r3add, r2add, r1add, ratecap) change the copy only, never the constant
 // tables. A law year outside the era of N is a reported failure.
@@ -52,13 +50,13 @@ Walk01 walk01(const RateTable<N>& s, double ratmul, int nfile, int sepret, doubl
   return {((faster - s.toptab(itab - 1)) * rate + acc) / sepret, rate, s.toptab(itab - 1), at28};
 }
 
-// A gain threshold by filer (nfile 1 single, 2 joint, 3 head of household):
-// up to 2017 the named row of the working schedule s, from 2018 the year's
-// amount, from 2022 the 2022 amount times xndx / xndxa(2022). The joint
-// amount is divided by sepret (before the price index).
+// A gain threshold by filer (nfile 1 single, 2 joint or separate, 3 head of
+// household; sepret 2 a separate return): up to 2017 the named row of the
+// working schedule s, the joint row divided by sepret; from 2018 the year's
+// amount of the filer.
 template <int N, class Rows, class Amounts>
-double filer_amount01(const Run& run, const RateTable<N>& s, int lawyr, int nfile, int sepret,
-                      const Rows& rows, const Amounts& amounts) {
+double filer_amount01(const RateTable<N>& s, int lawyr, int nfile, int sepret, const Rows& rows,
+                      const Amounts& amounts) {
   if (nfile < 1 || nfile > 3)
     throw Fault("schedule number " + std::to_string(nfile) + " outside 1..3");
   if (lawyr <= Rows::last) {
@@ -67,25 +65,17 @@ double filer_amount01(const Run& run, const RateTable<N>& s, int lawyr, int nfil
     if (nfile == 3) return s.toptab(r.hoh);
     return s.toptab(r.joint) / sepret;
   }
-  if (lawyr <= 2021) {
-    const FilerAmounts01 a = amounts(lawyr);
-    if (nfile == 1) return a.single;
-    if (nfile == 3) return a.hoh;
-    return a.joint / sepret;
-  }
-  const FilerAmounts01 a = amounts(2022);
-  const double x22 = xndxa(2022);
-  const double xndx = run.psubr.xndx;
-  if (nfile == 1) return a.single * xndx / x22;
-  if (nfile == 3) return a.hoh * xndx / x22;
-  return a.joint / sepret * xndx / x22;
+  const FilerAmounts01 a = amounts(lawyr);
+  if (nfile == 1) return a.single;
+  if (nfile == 3) return a.hoh;
+  return sepret == 2 ? a.separate : a.joint;
 }
 
 // Top of the 15-percent bracket of filer nfile, per return; from 2018 the top
 // of the zero-percent gain bracket.
 template <int N>
-double brac15_01(const Run& run, const RateTable<N>& s, int lawyr, int nfile, int sepret) {
-  return filer_amount01(run, s, lawyr, nfile, sepret, brac15_rows, brac15_amounts);
+double brac15_01(const RateTable<N>& s, int lawyr, int nfile, int sepret) {
+  return filer_amount01(s, lawyr, nfile, sepret, brac15_rows, brac15_amounts);
 }
 
 // The schedule routine of 2001 to 2023. lawyr: law year; taxinc: taxable

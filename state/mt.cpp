@@ -300,15 +300,13 @@ void itemized_deductions(Run& run, const Mt& w, const TaxUnit& data, const FedRe
                          StateBlock& calc) {
   const int law = w.law;
   const double txp = data[U::txp];
+  // The federal tax after every credit and the recovery rebates (in 2008 the
+  // tax less the economic stimulus payment).
   const double fedtax = comnew[F::tax];
   const double uncapped = law >= 2018 ? salt_above_cap(run, data, w.sep) : 0;
   calc.xitded = std::max(comnew[F::deducp] - data[U::sttax] + uncapped, 0.0);
   if (law <= 2004) {
     calc.xitded = calc.xitded + std::max(fedtax, 0.0);
-  } else if (law == 2008) {
-    calc.xitded = calc.xitded + std::min(5000 * txp, std::max(fedtax - 600 * txp -
-                                                                  300 * data[U::depx],
-                                                              0.0));
   } else {
     calc.xitded = calc.xitded + std::min(5000 * txp, std::max(fedtax, 0.0));
   }

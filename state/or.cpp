@@ -343,11 +343,8 @@ double federal_tax(Run& run, const Oregon& w, const TaxUnit& data, const FedResu
   if (law == 1997 && w.ided == -2) fedtax = std::max(fedbc, 0.0);
   if (law >= 1980) fedtax = fedtax + data[U::forgn];
   if (law >= 1981) fedtax = fedtax + data[U::irapen];
-  if (law == 2008) {
-    // Less the federal economic stimulus payment.
-    fedtax = std::max(fedtax - 600 * data[U::txp] - 300 * data[U::depx], 0.0);
-  }
   fedtax = std::max(fedtax - comnew[F::wpaycr], 0.0);
+  // Less the recovery rebates (in 2008 the economic stimulus payment).
   fedtax = std::max(fedtax - comnew[F::cares], 0.0);
   if (law == 2021) fedtax = std::max(fedtax - comnew[F::chcr1], 0.0);
 

@@ -1,10 +1,9 @@
 #pragma once
-// Federal rate schedules of the law years 2001 to 2022 in the common layout
+// Federal rate schedules of the law years 2001 to 2023 in the common layout
 // of tables/rate_table.h, stored joint, head of household, single: six
 // brackets a schedule up to 2012 (21 rows, ibeg 15, 1, 8), seven from 2013
 // (24 rows, ibeg 17, 1, 9). Rates are double precision; every schedule's last
-// top is the open top 1e29 (single precision). A law year after 2022 takes
-// the 2022 schedules carried by the price index. Also the two gain thresholds
+// top is the open top 1e29 (single precision). Also the two gain thresholds
 // that go with the schedules: the top of the 15-percent bracket (from 2018
 // the top of the zero-percent gain bracket) and the start of the 20-percent
 // gain bracket.
@@ -25,7 +24,7 @@ inline constexpr std::initializer_list<double> rates03 = {0.10, 0.15, 0.25, 0.28
 // 2013 to 2017: 10, 15, 25, 28, 33, 35, 39.6 percent
 inline constexpr std::initializer_list<double> rates13 = {0.10, 0.15, 0.25, 0.28,
                                                           0.33, 0.35, 0.396};
-// 2018 to 2022: 10, 12, 22, 24, 32, 35, 37 percent
+// 2018 to 2023: 10, 12, 22, 24, 32, 35, 37 percent
 inline constexpr std::initializer_list<double> rates18 = {0.10, 0.12, 0.22, 0.24, 0.32, 0.35, 0.37};
 }  // namespace sched
 
@@ -162,30 +161,36 @@ inline constexpr auto tab22 = RateTable<24>::build(
     {.tops = {14650, 55900, 89050, 170050, 215950, 539900}, .rates = sched::rates18},  // head
     {.tops = {10275, 41775, 89075, 170050, 215950, 539900}, .rates = sched::rates18});  // single
 
+inline constexpr auto tab23 = RateTable<24>::build(
+    "tab23", ScheduleOrder::joint_head_single,
+    {.tops = {22000, 89450, 190750, 364200, 462500, 693750}, .rates = sched::rates18},  // joint
+    {.tops = {15700, 59850, 95350, 182100, 231250, 578100}, .rates = sched::rates18},  // head
+    {.tops = {11000, 44725, 95375, 182100, 231250, 578125}, .rates = sched::rates18});  // single
+
 // The schedules by law year.
 inline constexpr YearTable<2001, 2012, const RateTable<21>*> tab01to12(
     "tab01-12", {{2001, 2001, &tab01}, {2002, 2002, &tab02}, {2003, 2003, &tab03},
                  {2004, 2004, &tab04}, {2005, 2005, &tab05}, {2006, 2006, &tab06},
                  {2007, 2007, &tab07}, {2008, 2008, &tab08}, {2009, 2009, &tab09},
                  {2010, 2010, &tab10}, {2011, 2011, &tab11}, {2012, 2012, &tab12}});
-inline constexpr YearTable<2013, 2022, const RateTable<24>*> tab13to22(
-    "tab13-22", {{2013, 2013, &tab13}, {2014, 2014, &tab14}, {2015, 2015, &tab15},
+inline constexpr YearTable<2013, 2023, const RateTable<24>*> tab13to23(
+    "tab13-23", {{2013, 2013, &tab13}, {2014, 2014, &tab14}, {2015, 2015, &tab15},
                  {2016, 2016, &tab16}, {2017, 2017, &tab17}, {2018, 2018, &tab18},
                  {2019, 2019, &tab19}, {2020, 2020, &tab20}, {2021, 2021, &tab21},
-                 {2022, 2022, &tab22}});
+                 {2022, 2022, &tab22}, {2023, 2023, &tab23}});
 
 static_assert(tab01.ibeg(1) == 15 && tab01.ibeg(2) == 1 && tab01.ibeg(3) == 8);
 static_assert(tab13.ibeg(1) == 17 && tab13.ibeg(2) == 1 && tab13.ibeg(3) == 9);
 
-// Gain thresholds by filer, in the column order single, head of household,
-// joint (the joint amount serves separate returns divided by two). Up to 2017
-// a threshold is a row of the working schedule; from 2018 an amount of its
-// own, and 2022's amount serves later years carried by the price index.
+// Gain thresholds by filer. Up to 2017 a threshold is a row of the working
+// schedule, in the column order single, head of household, joint (the joint
+// amount serves separate returns divided by two); from 2018 an amount of its
+// own for each filer, separate returns included.
 struct FilerRows01 {
   int single, hoh, joint;
 };
 struct FilerAmounts01 {
-  double single, hoh, joint;
+  double single, hoh, joint, separate;
 };
 
 // Top of the 15-percent bracket: the third row of each schedule.
@@ -194,12 +199,13 @@ inline constexpr YearTable<2001, 2017, FilerRows01> brac15_rows("brac15 rows", {
     {2013, 2017, {19, 11, 3}},
 });
 // From 2018: top of the zero-percent gain bracket.
-inline constexpr YearTable<2018, 2022, FilerAmounts01> brac15_amounts("brac15", {
-    {2018, 2018, {38600, 51700, 77200}},
-    {2019, 2019, {39375, 52750, 78750}},
-    {2020, 2020, {40000, 53600, 80000}},
-    {2021, 2021, {40400, 54100, 80800}},
-    {2022, 2022, {41675, 55800, 83350}},
+inline constexpr YearTable<2018, 2023, FilerAmounts01> brac15_amounts("brac15", {
+    {2018, 2018, {38600, 51700, 77200, 38600}},
+    {2019, 2019, {39375, 52750, 78750, 39375}},
+    {2020, 2020, {40000, 53600, 80000, 40000}},
+    {2021, 2021, {40400, 54100, 80800, 40400}},
+    {2022, 2022, {41675, 55800, 83350, 41675}},
+    {2023, 2023, {44625, 59750, 89250, 44625}},
 });
 
 // Start of the 20-percent gain bracket (from 2013): up to 2017 the top of the
@@ -207,12 +213,13 @@ inline constexpr YearTable<2018, 2022, FilerAmounts01> brac15_amounts("brac15", 
 inline constexpr YearTable<2013, 2017, FilerRows01> topbrk_rows("topbrk rows", {
     {2013, 2017, {23, 15, 7}},
 });
-inline constexpr YearTable<2018, 2022, FilerAmounts01> topbrk_amounts("topbrk", {
-    {2018, 2018, {425800, 452400, 479000}},
-    {2019, 2019, {434550, 461700, 488850}},
-    {2020, 2020, {441450, 469050, 496600}},
-    {2021, 2021, {445850, 473750, 501600}},
-    {2022, 2022, {459650, 488500, 517200}},
+inline constexpr YearTable<2018, 2023, FilerAmounts01> topbrk_amounts("topbrk", {
+    {2018, 2018, {425800, 452400, 479000, 239500}},
+    {2019, 2019, {434550, 461700, 488850, 244425}},
+    {2020, 2020, {441450, 469050, 496600, 248300}},
+    {2021, 2021, {445850, 473750, 501600, 250800}},
+    {2022, 2022, {459650, 488500, 517200, 258600}},
+    {2023, 2023, {492300, 523050, 553850, 276900}},
 });
 
 }  // namespace vorpel

@@ -106,7 +106,7 @@ std::vector<PayrollCase> payroll_cases() {
       // 2011: the reduced rate, 1000 / 0.1228255s.
       {"setaxin 2011", 2011, 1, 0, 0, 0, 0, 1000, 0, {{F::sey, 1000 / 0.1228255033493042}}},
       // Surtax above brk = 100000 on earner 1's 150000 (below the 2023
-      // maximum 153600): 50000 x owrate in fica, fica1 and sstax1.
+      // maximum 160200): 50000 x owrate in fica, fica1 and sstax1.
       {"brk 100000, wages below the maximum", 2023, 1, 150000, 0, 0, 0, 0, 100000,
        {{F::fica, 150000 * ow + 150000 * hw + 50000 * ow},
         {F::sstax1, 150000 * hw + 150000 * ow + 50000 * ow},

@@ -99,6 +99,11 @@ TEST_F(Law87CreditTest, ChildCareRateAndExpenses) {
       {2021, 410000, 1, 8000, 8000, p * 15, 0, 0},
       // ... nothing above 438000.
       {2021, 439000, 1, 8000, 8000, 0, 0, 0},
+      // 2022 and 2023: 3000 per person again, 35 percent less a point per
+      // 2000 above 15000: 35 - 7.5 points at 30000 ...
+      {2022, 30000, 2, 9000, 6000, 27.5 * p, 1, 3},          // 6000 / 2000
+      // ... and not below 20 percent.
+      {2023, 50000, 1, 5000, 3000, 20 * p, 0, 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.year << " agi " << k.agi);
@@ -255,6 +260,12 @@ TEST_F(Law87CreditTest, ChildTaxCreditPhaseOut) {
       {2019, 2, 3, 3, 410000, 5500},                // 6000 - 50 x 10000 / 1000
       {2019, 1, 1, 3, 50000, 3000},                 // 2000 + 2 other dependents x 500
       {2020, 4, 0, 1, 210000, 0},                   // 500 - 500
+      // 2022 and 2023: 2000 per child under 17 and 500 per other dependent,
+      // as before 2021.
+      {2022, 2, 2, 3, 100000, 4500},                // 2 x 2000 + 500
+      {2022, 2, 2, 2, 420000, 3000},                // 4000 - 50 x 20000 / 1000
+      {2023, 4, 1, 1, 205000, 1750},                // 2000 - 50 x 5000 / 1000
+      {2023, 1, 0, 2, 30000, 1000},                 // 2 other dependents x 500
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.year << " mstat " << k.mstat << " agi " << k.agi);
@@ -310,13 +321,29 @@ TEST_F(Law87CreditTest, ChildTaxCredit2021) {
   EXPECT_EQ(w.ccrmax, 7200);
   EXPECT_EQ(w.crmx17, 3200);
   EXPECT_EQ(w.precrd, 7200 - S(0.05f) * 10000);  // 6699.999992549419
-  EXPECT_EQ(w.ctcred, w.precrd);                  // not limited by the tax
-  EXPECT_EQ(c[F::chcred], w.precrd);
+  // All of it for children: nothing against the tax, all refunded.
+  EXPECT_EQ(w.ctcred, 0);
+  EXPECT_EQ(c[F::chcred], 0);
   l87::credit_order(ctx(), w);
   l87::final_tax(ctx(), w);
-  EXPECT_EQ(c[F::chcred], w.precrd);  // not limited in the order either
-  EXPECT_EQ(c[F::chcr1], c[F::chcred]);
+  EXPECT_EQ(c[F::chcred], 0);
+  EXPECT_EQ(c[F::chcr1], w.precrd);
   EXPECT_EQ(c[F::credit], 0);
+
+  // The credit for other dependents is set against the tax and not
+  // refunded. Joint, one child aged 6 to 16 and one adult dependent, AGI
+  // 100000, tax 300: 3000 + 500; the tax takes 300 of the 500, 200 is lost;
+  // the child's 3000 is refunded.
+  start(2021, 2, 100000);
+  data[U::dep17] = 1;
+  data[U::depx] = 2;
+  tax_before_credits(300);
+  child_and_education();
+  EXPECT_EQ(w.precrd, 3500);
+  l87::credit_order(ctx(), w);
+  l87::final_tax(ctx(), w);
+  EXPECT_EQ(c[F::chcred], 300);
+  EXPECT_EQ(c[F::chcr1], 3000);
 
   // Single, one child aged 6 to 16, AGI 250000: the increase 1000 is lost at
   // most (capped at 6250, 0.05s x 175000 is more); then the 2000 left falls
@@ -354,6 +381,8 @@ TEST_F(Law87CreditTest, ChildTaxCreditChildrenCounted) {
       {2021, 1, 1, 3000},
       {2020, 0, 1, 500},
       {2022, 0, 1, 500},
+      {2022, 1, 1, 2000},
+      {2023, 1, 0, 2000},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.year << " dep17 " << k.dep17 << " dep18 " << k.dep18);
@@ -477,6 +506,13 @@ TEST_F(Law87CreditTest, EducationCreditsFrom2009) {
   child_and_education();
   EXPECT_EQ(c[F::hope], 2500);
   EXPECT_EQ(c[F::hoperf], 0);
+  EXPECT_EQ(c[F::life], 4000 * S(0.2f) * 0.5);
+
+  // 2023 single at 64000: the range is the 2021 one, 59000 to 69000 (not
+  // indexed from 2021): half of 4000 x 0.2s is left.
+  start(2023, 1, 64000);
+  data[U::lifeexp] = 4000;
+  child_and_education();
   EXPECT_EQ(c[F::life], 4000 * S(0.2f) * 0.5);
 
   // At the end of the range nothing is left.
@@ -711,7 +747,8 @@ TEST_F(Law87CreditTest, RateWhenTheCreditsTakeTheWholeTax) {
   EXPECT_EQ(c[F::rate], 2);
 }
 
-// The 2006 telephone excise refund and the 2020-2021 recovery rebates.
+// The 2006 telephone excise refund and the 2008, 2020 and 2021 recovery
+// rebates.
 TEST_F(Law87CreditTest, TelephoneRefundAndRebates) {
   start(2006, 2, 50000);
   c[F::exemps] = 6;
@@ -723,17 +760,20 @@ TEST_F(Law87CreditTest, TelephoneRefundAndRebates) {
   credits_to_final();
   EXPECT_EQ(c[F::telcr], 30);
 
-  // 2020 joint, two children under 13, AGI 160000: each payment less
+  // 2020 joint, two children of 14 (under 17, not under 13), AGI 160000:
+  // 1200 x 2 + 500 x 2 and 600 x 2 + 600 x 2, each payment less
   // 0.05s x 10000; the piece 5 percent.
   start(2020, 2, 160000);
-  data[U::dep13] = 2;
+  data[U::dep17] = 2;
   credits_to_final();
   const double cut = S(0.05f) * 10000;
   EXPECT_EQ(w.eip1, 3400 - cut);
   EXPECT_EQ(w.eip2, 2400 - cut);
   EXPECT_EQ(c[F::cares], (3400 - cut) + (2400 - cut));
   EXPECT_EQ(c[F::rcare], 100 * S(0.05f));
-  EXPECT_EQ(c[F::tax], -c[F::cares]);
+  // No tax: the child credit 4000 is refunded up to 2 x 1400.
+  EXPECT_EQ(c[F::chcr1], 2800);
+  EXPECT_EQ(c[F::tax], -2800 - c[F::cares]);
 
   // 2021 joint, two dependents (other dependents: 1000 of child credit, fully
   // usable, piece 0.05), AGI 155000: half of 4 x 1400 left; the piece
@@ -770,6 +810,70 @@ TEST_F(Law87CreditTest, TelephoneRefundAndRebates) {
   credits_to_final();
   EXPECT_EQ(c[F::cares], 0);
   EXPECT_EQ(c[F::rcare], 0);
+}
+
+// The 2008 recovery rebate: the net income tax liability (after the
+// nonrefundable credits other than the child credit) up to 600 per
+// taxpayer; at least 300 per taxpayer and 300 per child under 17 with
+// qualifying income of 3000, or with a liability and gross income above
+// the basic standard deduction and exemptions (5450 + 3500 single); less 5
+// percent of AGI above 75000 (150000 joint).
+TEST_F(Law87CreditTest, RecoveryRebate2008) {
+  struct Case {
+    const char* name;
+    int mstat;
+    double agi, earnings, gross, tax, gssi, care, kids, depfiler;
+    double nitl, cares, rcare;
+  };
+  const double cut = S(0.05f) * 5000;
+  const Case cases[] = {
+      // Joint, earnings 60000, two children, tax 4462.50, child credit 2000:
+      // the liability 4462.50 holds the child credit; 1200 + 2 x 300.
+      {"joint, two children", 2, 60000, 60000, 60000, 4462.5, 0, 0, 2, 0, 4462.5, 1800, 0},
+      // A care credit of 250 is a nonrefundable credit other than the child
+      // credit: a tax of 500 leaves a liability of 250; the minimum 300
+      // (earnings of 3000 and more).
+      {"care credit", 1, 20000, 20000, 20000, 500, 0, 250, 0, 0, 250, 300, 0},
+      // AGI 80000, tax 10000: 600 less 0.05s x 5000; the piece 5.
+      {"phase-out", 1, 80000, 80000, 80000, 10000, 0, 0, 0, 0, 10000, 600 - cut, 100 * S(0.05f)},
+      // Social security benefits of 10000 and no tax: qualifying income, 300.
+      {"benefits", 1, 0, 0, 0, 0, 10000, 0, 0, 0, 0, 300, 0},
+      // Earnings of 2000 and no tax: nothing.
+      {"earnings 2000", 1, 2000, 2000, 2000, 0, 0, 0, 0, 0, 0, 0, 0},
+      // No earnings, gross income 20000, tax 200 taken by the child credit:
+      // liability 200, gross income above 8950: at least 300, and 300 for
+      // the child.
+      {"gross income 20000", 1, 20000, 0, 20000, 200, 0, 0, 1, 0, 200, 600, 0},
+      // The same with gross income of 8000 (not above 8950): the liability
+      // 200 and no child amount.
+      {"gross income 8000", 1, 8000, 0, 8000, 200, 0, 0, 1, 0, 200, 200, 0},
+      // A dependent filer gets none.
+      {"dependent filer", 1, 20000, 20000, 20000, 500, 0, 0, 0, 1, 500, 0, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    start(2008, k.mstat, k.agi);
+    c[F::earny] = k.earnings;
+    w.earned = k.earnings;
+    c[F::ti] = k.gross;
+    data[U::gssi] = k.gssi;
+    data[U::dep17] = k.kids;
+    data[U::depx] = k.kids;
+    if (k.depfiler > 0) {
+      data[U::depfiler] = 1;
+      data[U::txp] = 0;
+    }
+    tax_before_credits(k.tax);
+    c[F::chcr] = k.care;
+    credits_to_final();
+    EXPECT_EQ(w.nitl, k.nitl);
+    EXPECT_EQ(c[F::cares], k.cares);
+    EXPECT_EQ(c[F::rcare], k.rcare);
+    // The child credit takes what the tax leaves after the care credit.
+    const double taken = std::min(1000 * k.kids, k.tax - k.care);
+    EXPECT_EQ(c[F::chcred], taken);
+    EXPECT_NEAR(c[F::tax], k.tax - k.care - taken - k.cares - c[F::chcr1], 1e-9);
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -455,11 +455,12 @@ TEST(Law87BusinessIncome, QualifiedBusinessIncomeDeduction) {
       // 42800 less it.
       {2019, 1, 50000, 0, 10000, -5000, 0, 2000 - 1000.0000149011612,
        42800 - (2000 - 1000.0000149011612)},
-      // 2023: the range is the 2022 one carried by the price index, starting
-      // at 170050 x 2814 / 2730 = 175282.3; 175000 is below it, so the whole
-      // 0.2s x 10000 is allowed (unscaled, 175000 would be inside the range).
-      {2023, 1, 165000 + 12950.0 * 2814 / 2730, 10000, 0, 0, 0, 2000.0000298023224,
-       175000 - 2000.0000298023224},
+      // 2022 single, range 170050 to 220050: taxable income 195050 (wages
+      // 198000 + 10000 - 12950) is half way, 0.2s x 10000 x 0.5 x 0.5.
+      {2022, 1, 198000, 10000, 0, 0, 0, 500.0000074505806, 195050 - 500.0000074505806},
+      // 2023 single, range 182100 to 232100: 207100 (wages 210950 + 10000 -
+      // 13850) is half way.
+      {2023, 1, 210950, 10000, 0, 0, 0, 500.0000074505806, 207100 - 500.0000074505806},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << r.year << " " << r.wages);
@@ -471,7 +472,7 @@ TEST(Law87BusinessIncome, QualifiedBusinessIncomeDeduction) {
     d[U::ltcg] = r.ltcg;
     const FedResult& c = calc(run, d, r.year);
     EXPECT_EQ(c[F::dedbus], r.dedbus);
-    EXPECT_NEAR(c[F::taxinc], r.taxinc, r.year == 2023 ? 1e-9 : 0);
+    EXPECT_EQ(c[F::taxinc], r.taxinc);
   }
   // A joint return nets the spouses' businesses: 40000 - 10000 = 30000,
   // 0.2 x 30000 = 6000; 130000 - 24400 - 6000.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include "core/arith.h"
 #include "core/stop.h"
@@ -19,8 +20,7 @@ using law87_test::unit;
 //   1988 3000 / 5000 / 4400, 1950    1995 3900 / 6550 / 5750, 2500
 //   2005 5000 / 10000 / 7300, 3200   2013 6100 / 12200 / 8950, 3900
 //   2018 12000 / 24000 / 18000, 0    2021 12550 / 25100 / 18800, 0
-//   2023: the 2022 amounts 12950 / 25900 / 19400 carried by the price index,
-//         x 2814/1024 / (2730/1024), i.e. x 2814 / 2730; no exemption.
+//   2023 13850 / 27700 / 20800, 0
 // Single: wages 40000, one exemption. Joint: wages 80000, two exemptions.
 // Head of household with one child: wages 30000, two exemptions. No AGI is
 // near an exemption phase-out threshold.
@@ -49,9 +49,9 @@ const PlainCase kPlain[] = {
     {2021, 1, 1, 0, 40000, 12550, 0, 27450},
     {2021, 2, 2, 0, 80000, 25100, 0, 54900},
     {2021, 4, 1, 1, 30000, 18800, 0, 11200},
-    {2023, 1, 1, 0, 40000, 12950.0 * 2814 / 2730, 0, 40000 - 12950.0 * 2814 / 2730},
-    {2023, 2, 2, 0, 80000, 25900.0 * 2814 / 2730, 0, 80000 - 25900.0 * 2814 / 2730},
-    {2023, 4, 1, 1, 30000, 19400.0 * 2814 / 2730, 0, 30000 - 19400.0 * 2814 / 2730},
+    {2023, 1, 1, 0, 40000, 13850, 0, 26150},
+    {2023, 2, 2, 0, 80000, 27700, 0, 52300},
+    {2023, 4, 1, 1, 30000, 20800, 0, 9200},
 };
 
 TEST(Law87Plain, WageEarnersOfSevenYears) {
@@ -71,26 +71,40 @@ TEST(Law87Plain, WageEarnersOfSevenYears) {
   }
 }
 
-TEST(Law87YearParameters, IndexFactorAndThe2023Path) {
+TEST(Law87YearParameters, IndexFactorAndTheAmountsOfTheYear) {
   vorpel::Run run;
-  // Single, aged: 2022 takes the table, 1700 + 12950; 2023 the same amount
-  // carried by 2814/1024 / (2730/1024).
+  // Single, aged: 2022 1750 + 12950, 2023 1850 + 13850; joint, both aged:
+  // 2022 2 x 1400 + 25900, 2023 2 x 1500 + 27700.
   TaxUnit d = unit(1, 1, 0, 40000);
   d[U::nold] = 1;
-  EXPECT_EQ(calc(run, d, 2022)[F::zbr], 14650);
+  EXPECT_EQ(calc(run, d, 2022)[F::zbr], 14700);
   EXPECT_EQ(run.psubr.xndx, 2730.0 / 1024);
-  EXPECT_EQ(calc(run, d, 2023)[F::zbr], 2814.0 / 1024 * 14650 / (2730.0 / 1024));
+  EXPECT_EQ(calc(run, d, 2023)[F::zbr], 15700);
   EXPECT_EQ(run.psubr.xndx, 2814.0 / 1024);
+  TaxUnit j = unit(2, 2, 0, 80000);
+  j[U::nold] = 2;
+  EXPECT_EQ(calc(run, j, 2022)[F::zbr], 28700);
+  EXPECT_EQ(calc(run, j, 2023)[F::zbr], 30700);
 
-  // A dependent filer with interest 5000 in 2023: the minimum standard
-  // deduction and the base amount are 1100 of 2022 carried to 2023.
+  // A dependent filer with interest 5000: the minimum standard deduction,
+  // 2008 900, 2009 950, 2022 1150, 2023 1250.
   TaxUnit dep = unit(1, 0);
   dep[U::intrec] = 5000;
   dep[U::depfiler] = 1;
-  const double base = 2814.0 / 1024 * 1100 / (2730.0 / 1024);  // 1133.846...
-  const FedResult& c = calc(run, dep, 2023);
-  EXPECT_EQ(c[F::zbr], base);
-  EXPECT_EQ(c[F::taxinc], 5000 - base);
+  for (const auto& [year, minimum] :
+       {std::pair{2008, 900.0}, {2009, 950.0}, {2022, 1150.0}, {2023, 1250.0}}) {
+    SCOPED_TRACE(year);
+    const FedResult& c = calc(run, dep, year);
+    EXPECT_EQ(c[F::zbr], minimum);
+    EXPECT_EQ(c[F::taxinc], 5000 - minimum);
+  }
+  // With wages of 2000 (and interest 5000): earned income plus 400 in 2022
+  // and 2023, 2400; plus 350 in 2021, 2350.
+  dep[U::pwages] = 2000;
+  dep[U::wages] = 2000;
+  EXPECT_EQ(calc(run, dep, 2021)[F::zbr], 2350);
+  EXPECT_EQ(calc(run, dep, 2022)[F::zbr], 2400);
+  EXPECT_EQ(calc(run, dep, 2023)[F::zbr], 2400);
 
   // 2008: property tax of a non-itemizer adds up to 500 per taxpayer.
   TaxUnit p = unit(2, 2, 0, 80000);

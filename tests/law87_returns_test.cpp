@@ -1,4 +1,4 @@
-// Whole federal returns of wage earners 1995 to 2021 through the calculation
+// Whole federal returns of wage earners 1995 to 2023 through the calculation
 // driver: a single filer, a married couple with two children under 13 and a
 // head of household with one child under 13. Each expected federal income
 // tax is derived by hand from the published schedules, standard deductions,
@@ -92,6 +92,22 @@ TEST(Law87Returns, WageEarners) {
       // 2662 - 0.1598 x (20000 - 14370) = 1762.326.
       {2005, Kind::head1, -370 - 1762.326},
 
+      // 2008: standard deduction 5450 / 10900 / 8000, exemption 3500; 10
+      // percent up to 8025 / 16050 / 11450, 15 percent up to 32550 / 65100 /
+      // 43650; child credit 1000, refundable 15 percent above 8500; recovery
+      // rebate: the tax after the credits other than the child credit up to
+      // 600 per taxpayer, at least 300 per taxpayer (earnings of 3000 and
+      // more), and 300 per child.
+      // Taxable 21050: 802.50 + 0.15 x 13025 = 2756.25, less 600.
+      {2008, Kind::single, 2156.25},
+      // Taxable 35100: 1605 + 0.15 x 19050 = 4462.50, less 2000 of child
+      // credit and 1200 + 2 x 300 of rebate.
+      {2008, Kind::joint2, 662.50},
+      // Taxable 5000: 500, taken by the child credit; refundable
+      // min(500, 0.15 x 11500) = 500; earned income credit 2917 - 0.1598 x
+      // (20000 - 15740) = 2236.252; rebate max(500, 300) + 300 = 800.
+      {2008, Kind::head1, -500 - 2236.252 - 800},
+
       // 2010: standard deduction 5700 / 11400 / 8400, exemption 3650; 10
       // percent up to 8375 / 16750 / 11950, 15 percent up to 34000 / 68000 /
       // 45550; refundable child credit 15 percent above 3000; Making Work Pay
@@ -101,10 +117,9 @@ TEST(Law87Returns, WageEarners) {
       // Taxable 34000: 1675 + 0.15 x 17250 = 4262.50, less 2000 and 800.
       {2010, Kind::joint2, 1462.50},
       // Taxable 4300: 430, taken by the child credit; refundable
-      // min(570, 0.15 x 17000) = 570; earned income credit with the table's
-      // phase-out start 16460 (the published start is 16450)
-      // 3050 - 0.1598 x (20000 - 16460) = 2484.308; Making Work Pay 400.
-      {2010, Kind::head1, -570 - 2484.308 - 400},
+      // min(570, 0.15 x 17000) = 570; earned income credit
+      // 3050 - 0.1598 x (20000 - 16450) = 2482.71; Making Work Pay 400.
+      {2010, Kind::head1, -570 - 2482.71 - 400},
 
       // 2018: standard deduction 12000 / 24000 / 18000, no exemptions; 10
       // percent up to 9525 / 19050 / 13600, then 12 percent; child credit
@@ -141,6 +156,30 @@ TEST(Law87Returns, WageEarners) {
       // Taxable 1200: 120, less 3000; earned income credit
       // 3618 - 0.1598 x (20000 - 19520) = 3541.296; rebate 2800.
       {2021, Kind::head1, 120 - 3000 - 3541.296 - 2800},
+
+      // 2022: standard deduction 12950 / 25900 / 19400; 10 percent up to
+      // 10275 / 20550 / 14650, then 12 percent; child credit 2000 per child,
+      // refundable up to 1500 per child, 15 percent above 2500.
+      // Taxable 17050: 1027.50 + 0.12 x 6775 = 1840.50.
+      {2022, Kind::single, 1840.50},
+      // Taxable 34100: 2055 + 0.12 x 13550 = 3681, taken by the 4000
+      // credit; refundable min(319, 3000, 0.15 x 57500) = 319.
+      {2022, Kind::joint2, -319},
+      // Taxable 600: 60; refundable min(1940, 1500, 0.15 x 17500) = 1500;
+      // earned income credit 3733 (20000 is below the phase-out, 20130).
+      {2022, Kind::head1, -1500 - 3733},
+
+      // 2023: standard deduction 13850 / 27700 / 20800; 10 percent up to
+      // 11000 / 22000 / 15700, then 12 percent; refundable child credit up
+      // to 1600 per child.
+      // Taxable 16150: 1100 + 0.12 x 5150 = 1718.
+      {2023, Kind::single, 1718},
+      // Taxable 32300: 2200 + 0.12 x 10300 = 3436; refundable
+      // min(564, 3200, 0.15 x 57500) = 564.
+      {2023, Kind::joint2, -564},
+      // No taxable income; refundable min(2000, 1600, 0.15 x 17500) = 1600;
+      // earned income credit 3995 (20000 is below the phase-out, 21560).
+      {2023, Kind::head1, -1600 - 3995},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.year << " kind " << static_cast<int>(k.kind));
@@ -150,6 +189,48 @@ TEST(Law87Returns, WageEarners) {
     // The tenth of a cent of dividends moves the tax by less than a cent.
     EXPECT_NEAR(run.comnew[F::tax], k.tax, 0.005);
     EXPECT_EQ(data[U::ided], -2);  // the standard deduction
+  }
+}
+
+// Returns beside the plain wage earners: child care, benefits, age.
+TEST(Law87Returns, CareBenefitsAndAge) {
+  struct Case {
+    int year;
+    Kind kind;
+    double wages, gssi, age, childcare;
+    double tax;
+  };
+  const Case cases[] = {
+      // 2022 joint as in WageEarners with care expenses 5000 for the two
+      // children under 13: expenses min(5000, 2 x 3000, 20000); rate 35 -
+      // 22.5 points, at least 20 percent: 1000. Tax 3681 - 1000 = 2681,
+      // taken by the child credit; refundable min(1319, 3000, 0.15 x 57500).
+      {2022, Kind::joint2, 60000, 0, 40, 5000, -1319},
+      // 2022 single aged 70, wages 30000: standard deduction 12950 + 1750;
+      // taxable 15300: 1027.50 + 0.12 x 5025 = 1630.50.
+      {2022, Kind::single, 30000, 0, 70, 0, 1630.50},
+      // 2008 single aged 70 with social security benefits of 10000 only:
+      // none of them taxable, no tax; the recovery rebate 300 (qualifying
+      // income of 3000 or more).
+      {2008, Kind::single, 0, 10000, 70, 0, -300},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.year << " kind " << static_cast<int>(k.kind));
+    vorpel::Run run;
+    TaxUnit data = wage_earner(k.year, k.kind);
+    if (k.kind == Kind::single) {
+      data[U::pwages] = k.wages;
+      data[U::wages] = k.wages;
+    }
+    data[U::gssi] = k.gssi;
+    data[U::childcare] = k.childcare;
+    if (k.age >= 65) {
+      data[U::agemax] = k.age;
+      data[U::agemin] = k.age;
+      data[U::nold] = 1;
+    }
+    tcalc(run, Calculators::real(), data, k.year);
+    EXPECT_NEAR(run.comnew[F::tax], k.tax, 0.005);
   }
 }
 

@@ -346,11 +346,12 @@ TEST_F(Law87TaxTest, ExemptionAndPhaseOut) {
       {2018, 2, 0, 1100000, 84400},  // 109400 - 0.25 x (1100000 - 1000000)
       {2018, 6, 0, 400000, 54700},   // separate: phase-out from 500000
       {2022, 1, 0, 50000, 75900},
-      // 2023: the 2022 amount times 2814 / 2730 (the price index)
-      {2023, 2, 0, 50000, 118100.0 * 2814 / 2730},
-      // and the start of its phase-out likewise: 1079800 x 2814 / 2730
-      // = 1113024.6154; 0.25 x (1200000 - 1113024.6154) = 21743.8462
-      {2023, 2, 0, 1200000, 118100.0 * 2814 / 2730 - 0.25 * (1200000 - 1079800.0 * 2814 / 2730)},
+      // 2023: 81300 / 126500 / 63250 separate, phase-out from 578150 /
+      // 1156300 joint.
+      {2023, 2, 0, 50000, 126500},
+      {2023, 2, 0, 1200000, 115575},  // 126500 - 0.25 x (1200000 - 1156300)
+      {2023, 4, 0, 600000, 75837.5},  // 81300 - 0.25 x (600000 - 578150)
+      {2023, 6, 0, 50000, 63250},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.year << " code " << k.mstat << " " << k.alminy);
@@ -400,6 +401,18 @@ TEST_F(Law87TaxTest, SeparateFilerAddBack) {
   EXPECT_NEAR(t[F::tax], 67200, 1e-6);
 }
 
+// 2023: a quarter of the AMT income above 831150, at most 63250.
+TEST_F(Law87TaxTest, SeparateFilerAddBack2023) {
+  start(2023, 6);
+  nonitemizer(900000);  // 0.25 x 68850 = 17212.5
+  amt();
+  EXPECT_DOUBLE_EQ(c[F::alminy], 917212.5);
+  start(2023, 6);
+  nonitemizer(2000000);  // capped at 63250
+  amt();
+  EXPECT_DOUBLE_EQ(c[F::alminy], 2063250);
+}
+
 // A child under the age limit (or a dependent filer without an age) keeps an
 // exemption of at most its earned income plus exds.
 TEST_F(Law87TaxTest, ChildExemption) {
@@ -416,6 +429,8 @@ TEST_F(Law87TaxTest, ChildExemption) {
       {2006, 14, 0, 9050},   // below 18 in 2006: 6050 + 3000
       {2018, 12, 0, 70300},  // age limit 0 from 2018: never for an age
       {2018, 0, 1, 10600},   // but still for a dependent without an age: 7600 + 3000
+      // 2023: the 2022 amount 7900 carried by the price index, x 2814 / 2730.
+      {2023, 0, 1, 7900.0 * 2814 / 2730 + 3000},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.year << " age " << k.age << " dep " << k.depfiler);

@@ -246,7 +246,7 @@ TEST(Payroll, NoTaxOnSelfEmploymentEarningsUnder400) {
 // 1994: every dollar of wages bears 2.9 percent, also at the bound of an
 // input amount (1e12), and the next dollar too. Old-age, survivors and
 // disability insurance stops at its maximum (1993 57600, 1994 60600, 2000
-// 76200, 2019 132900).
+// 76200, 2019 132900, 2023 160200).
 TEST(Payroll, HospitalInsuranceHasNoMaximumFrom1994) {
   const double ow = 2 * (S(0.0765f) - S(0.0145f));  // OASDI on wages, both shares
   const double hw = 2 * S(0.0145f);                 // HI on wages, both shares
@@ -264,6 +264,9 @@ TEST(Payroll, HospitalInsuranceHasNoMaximumFrom1994) {
       {1994, 1e12, 60600 * ow + 1e12 * hw, hw},
       {2000, 1e11, 76200 * ow + 1e11 * hw, hw},
       {2019, 9.5e10, 132900 * ow + (9.5e10 * hw + 9.5e10 * addmtx / 9.5e10), hw + amt},
+      // 2023 single, wages 200000 (no additional tax at 200000): 12.4% x
+      // 160200 + 2.9% x 200000 = 19864.80 + 5800 = 25664.80.
+      {2023, 200000, 160200 * ow + 200000 * hw, hw},
   };
   for (const auto& c : cases) {
     vorpel::Run run;

@@ -32,26 +32,28 @@ TEST(ScheduleEdges, Separate1993CapUsesTheStoredEdgesOfTheJointSchedule) {
   EXPECT_EQ(regtax, 14864.25);
 }
 
-TEST(ScheduleEdges, ExtraFivePercentThresholdOf2023IsCarriedProductFirst) {
-  // 2023 single, taxable income 500000 of which 100000 long-term gain.
-  // topbrk = 459650 x xndxa(2023) / xndxa(2022) with the product first:
-  // 459650 x (2814/1024) = 1293455100/1024 exactly, so the threshold is the
-  // double nearest 1293455100 / 2730 = 473793.0769... (the factor taken first
-  // gives a different last bit). The ordinary part 400000 is below it and the
-  // income above it: addtax = 0.05s x min(500000 - topbrk, 100000).
-  // The ordinary walk ends in the 35% bracket (tops 215950 and 539900 times
-  // 2814/2730: 222594.6... and 556512.3...), so rate = 0.35 + 0.05s.
+TEST(ScheduleEdges, ExtraFivePercentThresholdOf2023) {
+  // 2023, taxable income 600000 of which 100000 long-term gain; the 20
+  // percent gain bracket starts at 492300 single, 276900 separate (not half
+  // of the joint 553850). Single: the ordinary 500000 is above the start,
+  // so all the gain bears the extra 5 percent: addtax = 0.05s x 100000. The
+  // ordinary walk ends in the 35% bracket (231250 to 578125), so
+  // rate = 0.35 + 0.05s.
   vorpel::Run run;
   run.psubr.xndx = xndxa(2023);
   TaxUnit data;
   data[U::ltcg] = 100000;
   double rate = -1, tax = -1, brac15 = -1, regtax = -1, taxng = -1, taxltg = -1;
   double sch10 = -1, sch20 = -1, sch25 = -1, addtax = -1;
-  tax01(run, 2023, 500000, 1, kSingle, rate, tax, data, brac15, regtax, taxng, taxltg, 100000,
+  tax01(run, 2023, 600000, 1, kSingle, rate, tax, data, brac15, regtax, taxng, taxltg, 100000,
         sch10, sch20, sch25, addtax);
-  const double topbrk = 459650.0 * 2814 / 2730;
-  EXPECT_EQ(addtax, S(0.05f) * (500000 - topbrk));
+  EXPECT_EQ(addtax, S(0.05f) * 100000);
   EXPECT_EQ(rate, 0.35 + S(0.05f));
+  // Separate, taxable income 300000 of which 100000 gain: the ordinary
+  // 200000 is below 276900, the income above it: 0.05s x (300000 - 276900).
+  tax01(run, 2023, 300000, 2, kJoint, rate, tax, data, brac15, regtax, taxng, taxltg, 100000,
+        sch10, sch20, sch25, addtax);
+  EXPECT_EQ(addtax, S(0.05f) * (300000 - 276900));
 }
 
 }  // namespace

@@ -58,8 +58,9 @@ TEST(RateTables01, CommonLayout) {
   EXPECT_EQ(tab13.toptab(15), 425000);
   EXPECT_EQ(tab13.toptab(23), 400000);
   EXPECT_EQ(tab13.toptab(24), 1.0000000150474662e+29);
-  EXPECT_EQ(tab13to22(2017)->toptab(23), 418400);
-  EXPECT_EQ(tab13to22(2022)->toptab(22), 215950);
+  EXPECT_EQ(tab13to23(2017)->toptab(23), 418400);
+  EXPECT_EQ(tab13to23(2022)->toptab(22), 215950);
+  EXPECT_EQ(tab13to23(2023)->toptab(23), 578125);
 }
 
 // The published rate schedules (Form 1040 instructions), tax = tax at the
@@ -113,6 +114,22 @@ TEST(Tax01Schedule, PublishedRateSchedules) {
       {2022, 2, 1, 200000, 35671, 0.24},
       // Head 100000: 13708 + 24% x (100000 - 89050) = 16336.
       {2022, 3, 1, 100000, 16336, 0.24},
+      // 2023, the published tops: single 11000, 44725 (1100 + 12% x 33725
+      // = 5147 below 44725), 95375, 182100, 231250, 578125.
+      // Single 50000: 5147 + 22% x (50000 - 44725) = 6307.50.
+      {2023, 1, 1, 50000, 6307.5, 0.22},
+      // Single 600000: 5147 + 22% x 50650 + 24% x 86725 + 32% x 49150 +
+      // 35% x 346875 = 174238.25 at 578125; + 37% x 21875 = 182332.
+      {2023, 1, 1, 600000, 182332, 0.37},
+      // Joint 400000: 2200 + 12% x 67450 + 22% x 101300 + 24% x 173450 =
+      // 74208 at 364200; + 32% x 35800 = 85664.
+      {2023, 2, 1, 400000, 85664, 0.32},
+      // Separate 400000 (half the joint tops, 35% to 346875): 52832 at
+      // 231250, + 35% x 115625 = 93300.75, + 37% x 53125 = 112957.
+      {2023, 2, 2, 400000, 112957, 0.37},
+      // Head 100000: 1570 + 12% x 44150 + 22% x 35500 = 14678 at 95350;
+      // + 24% x 4650 = 15794.
+      {2023, 3, 1, 100000, 15794, 0.24},
   };
   for (const Published& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << " nfile " << c.nfile << " sepret " << c.sepret
@@ -176,15 +193,19 @@ TEST(Tax01Schedule, Brac15) {
   EXPECT_EQ(call01(run, 2018, 1000, 1, 2).brac15, 77200);
   EXPECT_EQ(call01(run, 2018, 1000, 2, 2).brac15, 38600);  // 77200 / 2
   EXPECT_EQ(call01(run, 2021, 1000, 1, 1).brac15, 40400);
-  // 2022: 41675 x xndx / xndxa(2022) comes back exact; joint (83350 / 2) likewise.
   EXPECT_EQ(call01(run, 2022, 1000, 1, 1).brac15, 41675);
   EXPECT_EQ(call01(run, 2022, 1000, 2, 2).brac15, 41675);
   EXPECT_EQ(call01(run, 2022, 1000, 1, 3).brac15, 55800);
-  // 2023: 41675 x (2814/1024) / (2730/1024), the same double as 41675 x 2814 / 2730.
-  EXPECT_EQ(call01(run, 2023, 1000, 1, 1).brac15, 41675.0 * 2814 / 2730);
+  // 2023: the published amounts 44625 / 89250 / 59750, separate 44625.
+  EXPECT_EQ(call01(run, 2023, 1000, 1, 1).brac15, 44625);
+  EXPECT_EQ(call01(run, 2023, 1000, 1, 2).brac15, 89250);
+  EXPECT_EQ(call01(run, 2023, 1000, 2, 2).brac15, 44625);
+  EXPECT_EQ(call01(run, 2023, 1000, 1, 3).brac15, 59750);
 }
 
-TEST(Schedule01, TopsOf2022ExactAndOf2023Carried) {
+// Without a rate switch the working schedules of 2022 and 2023 are the
+// year's published tables.
+TEST(Schedule01, TopsOf2022And2023AreTheTables) {
   vorpel::Run run;
   const auto s22 = schedule01<24>(run, 2022);
   const auto s23 = schedule01<24>(run, 2023);
@@ -192,17 +213,9 @@ TEST(Schedule01, TopsOf2022ExactAndOf2023Carried) {
     SCOPED_TRACE(i);
     EXPECT_EQ(s22.toptab(i), tab22.toptab(i));
     EXPECT_EQ(s22.tmrtab(i), tab22.tmrtab(i));
-    // top x (2814/1024) / (2730/1024): both steps exact up to the last
-    // rounding, so the result is top x 2814 / 2730 rounded once.
-    EXPECT_EQ(s23.toptab(i), tab22.toptab(i) * 2814 / 2730);
-    EXPECT_EQ(s23.tmrtab(i), tab22.tmrtab(i));
+    EXPECT_EQ(s23.toptab(i), tab23.toptab(i));
+    EXPECT_EQ(s23.tmrtab(i), tab23.tmrtab(i));
   }
-  for (int n = 1; n <= 3; ++n) EXPECT_EQ(s23.ibeg(n), tab22.ibeg(n));
-  EXPECT_GT(s23.toptab(24), s22.toptab(24));  // the open top too
-  // 2023 single 50000: 10% to 10591.15..., 12% to 43060.38..., 22% above.
-  const double t1 = 10275.0 * 2814 / 2730, t2 = 41775.0 * 2814 / 2730;
-  const Result01 r = [&] { vorpel::Run rr; return call01(rr, 2023, 50000, 1, 1); }();
-  EXPECT_NEAR(r.regtax, t1 * 0.10 + (t2 - t1) * 0.12 + (50000 - t2) * 0.22, 1e-6);
 }
 
 // Rates of rows of a working schedule, for the policy-edit cases.

@@ -142,10 +142,11 @@ TEST(StateMontana, ItemizedDeductions) {
        {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, 7000}}, 13000},
       {"2015 refund of federal tax", 2015, {{U::mstat, 1}, {U::txp, 1}},
        {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, -700}}, 10000},
-      // 2008 without the rebate: 3000 - 600 - 300 x 1 = 2100.
+      // 2008: the federal tax after the recovery rebate, read as it stands:
+      // 3000 less 600 + 300 for the child = 2100.
       {"2008 federal tax less the rebate", 2008,
        {{U::mstat, 1}, {U::txp, 1}, {U::depx, 1}, {U::sttax, 2000}},
-       {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, 3000}}, 10100},
+       {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, 2100}}, 10100},
       // 2000 above 100000 x 1.2895 = 128950: reduce = min(S(0.8) x 20000,
       // S(0.03) x 71050) = 2131.4999523572624 off 20000 + 50000.
       {"2000 high-income reduction", 2000, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 10000}},
@@ -229,10 +230,10 @@ TEST(StateMontana, Tax) {
       {"2004 itemizer", 2004, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 2000}},
        {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, 7000}}, 1951.4,
        {.stded = 3560, .xitded = 15000, .taxinc = 33160}},
-      // 2008 itemizer with a dependent: 10100; exemptions 2 x 2140; taxable
-      // 35620: 577 + 20020 x 6.9%.
+      // 2008 itemizer with a dependent, federal tax after the rebate 2100:
+      // 10100; exemptions 2 x 2140; taxable 35620: 577 + 20020 x 6.9%.
       {"2008 itemizer", 2008, {{U::mstat, 1}, {U::txp, 1}, {U::depx, 1}, {U::sttax, 2000}},
-       {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, 3000}}, 1958.38,
+       {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, 2100}}, 1958.38,
        {.exemp = 4280, .xitded = 10100, .taxinc = 35620}},
       // Joint, wages 40000 and 20000: joint standard 8740, exemptions 4660,
       // taxable 46600: 636 + 29500 x 6.9% = 2671.5. Spouses: standard 4370

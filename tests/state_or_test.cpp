@@ -118,8 +118,9 @@ TEST(Oregon, FederalTaxSubtraction) {
       {"1997 minimum tax", 1997, 1, 1, 0, 30000, 3000, 1000, -1, 0, 0, 0, 0, 0, 1800, 2500, 500},
       {"2015 minimum tax", 2015, 1, 1, 0, 100000, 3000, 500, -1, 0, 0, 0, 0, 0, single15, 3500,
        1000},
-      // 2008: less 600 per taxpayer and 300 per dependent; 1.137 x 2640.
-      {"2008 rebate", 2008, 4, 1, 2, 50000, 5000, 0, -1, 0, 0, 0, 0, 0, 1.137 * 2640, 3800},
+      // 2008: less the recovery rebate of the federal result (600 + 2 x 300
+      // for a head of household with two children); 1.137 x 2640.
+      {"2008 rebate", 2008, 4, 1, 2, 50000, 5000, 0, -1, 0, 0, 0, 1200, 0, 1.137 * 2640, 3800},
       // 2021: less the recovery rebate and the refundable child credit.
       {"2021 rebates", 2021, 2, 2, 0, 100000, 5000, 0, -1, 0, 0, 0, 500, 1000, 1.43 * 3280,
        3500},

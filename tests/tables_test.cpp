@@ -35,10 +35,10 @@ TEST(SharedTables, SpotChecks) {
   EXPECT_NE(user::rtbase(2020, 0), S(0.0765f));
   EXPECT_EQ(user::crmax(2022, 0, 1), 560);
   EXPECT_EQ(user::rtless(2022, 0), 0.0765);
-  // Phase-out start by joint flag; 2011 three children joint differs from the others.
+  // Phase-out start by joint flag: 2011 16690 / 21770 with children.
   EXPECT_EQ(user::ymax(2011, 2, 1), 16690);
-  EXPECT_EQ(user::ymax(2011, 2, 2), 21690);
-  EXPECT_EQ(user::ymax(2011, 3, 2), 21790);
+  EXPECT_EQ(user::ymax(2011, 2, 2), 21770);
+  EXPECT_EQ(user::ymax(2011, 3, 2), 21770);
   EXPECT_EQ(user::rtbase(2009, 3), 0.45);
   // The payroll-tax maximum was frozen 2009 to 2011.
   EXPECT_EQ(ssmax(2008), 102000);
@@ -46,6 +46,7 @@ TEST(SharedTables, SpotChecks) {
   EXPECT_EQ(ssmax(2010), 106800);
   EXPECT_EQ(ssmax(2011), 106800);
   EXPECT_EQ(ssmax(2012), 110100);
+  EXPECT_EQ(ssmax(2023), 160200);
   EXPECT_EQ(ssmax(1960), 4800);
   EXPECT_EQ(ssmax(2029), 190200);
   EXPECT_EQ(user::chmax(1998), 400);
