@@ -811,7 +811,9 @@ TEST(Law79Credits, GeneralCredit1977And1978) {
     EXPECT_NEAR(c[F::tax], k.tax >= 0 ? k.tax : c[F::taxbc] - k.gencr, kResidue);
     EXPECT_EQ(c[F::pgen], k.rgen > 0 ? 1 : 0);
     EXPECT_EQ(c[F::rgen], k.rgen);
-    if (k.rgen > 0) EXPECT_EQ(c[F::rate], c[F::rgrate] - k.rgen);
+    if (k.rgen > 0) {
+      EXPECT_EQ(c[F::rate], c[F::rgrate] - k.rgen);
+    }
   }
 }
 
