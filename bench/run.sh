@@ -13,6 +13,7 @@ cd "$(dirname "$0")/.."
 n=${1:-100000}
 rounds=${2:-3}
 gen=build/bench/vorpel_gen
+cmake --build build --target vorpel_gen >/dev/null  # scripts/build makes vorpel32 only
 bin=build/vorpel32
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

@@ -7,18 +7,19 @@
 
 namespace vorpel {
 
+void ListLine::emit(std::string_view s) {
+  out_.write(s);
+  if (copy_ != nullptr) copy_->append(s);
+}
+
 void ListLine::sep(Last next) {
-  if (last_ == Last::none) {
-    out_.put(' ');
-  } else if (!(last_ == Last::text && next == Last::text)) {
-    out_.put(' ');
-  }
+  if (last_ == Last::none || !(last_ == Last::text && next == Last::text)) emit(" ");
   last_ = next;
 }
 
 ListLine& ListLine::t(std::string_view text) {
   sep(Last::text);
-  out_.write(text);
+  emit(text);
   return *this;
 }
 
@@ -26,7 +27,7 @@ ListLine& ListLine::i(long long v) {
   sep(Last::number);
   char buf[32];
   int n = std::snprintf(buf, sizeof buf, "%11lld", v);
-  out_.write(std::string_view(buf, static_cast<std::size_t>(n)));
+  emit(std::string_view(buf, static_cast<std::size_t>(n)));
   return *this;
 }
 
@@ -34,11 +35,11 @@ ListLine& ListLine::d(double v) {
   sep(Last::number);
   char field[26];
   format_list_double(v, field);
-  out_.write(std::string_view(field, 25));
+  emit(std::string_view(field, 25));
   return *this;
 }
 
-void ListLine::end() { out_.put('\n'); }
+void ListLine::end() { emit("\n"); }
 
 void format_list_double(double v, char field[26]) {
   std::memset(field, ' ', 25);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "core/out.h"
@@ -16,9 +17,12 @@ namespace vorpel {
 // keeps its sign. A line with no items is an empty line.
 //
 //   ListLine(run.msg()).t("Plan").i(52).i(1).end();
+//
+// Given a string, the line keeps a copy of itself there too (line end
+// included), for a message that is also shown elsewhere.
 class ListLine {
  public:
-  explicit ListLine(Out& out) : out_(out) {}
+  explicit ListLine(Out& out, std::string* copy = nullptr) : out_(out), copy_(copy) {}
   ListLine(const ListLine&) = delete;
   ListLine& operator=(const ListLine&) = delete;
 
@@ -30,7 +34,9 @@ class ListLine {
  private:
   enum class Last { none, text, number };
   void sep(Last next);
+  void emit(std::string_view s);
   Out& out_;
+  std::string* copy_;
   Last last_ = Last::none;
 };
 

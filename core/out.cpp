@@ -1,14 +1,22 @@
 #include "core/out.h"
 
+#include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 
 namespace vorpel {
 
 Out::Out(int fd, bool owns_fd) : fd_(fd), owns_fd_(owns_fd) {
-  if (fd_ != kCapture) buf_.reserve(kFlushAt + 4096);
+  if (fd_ == kCapture) return;
+  buf_.reserve(2 * kFlushAt);
+  struct stat st {};
+  regular_file_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
 }
 
 Out::~Out() {
@@ -19,45 +27,56 @@ Out::~Out() {
 
 void Out::after_write() {
   if (held_) {
-    if (buf_.size() > hold_limit_) release({});
-  } else if (fd_ != kCapture && buf_.size() >= kFlushAt) {
-    flush();
+    if (buf_.size() <= hold_limit_) return;
+    held_ = false;  // too long to hold: delivered as it grows
   }
+  if (fd_ != kCapture && buf_.size() >= kFlushAt) deliver_pieces();
 }
 
-namespace {
-
-bool separator(char c) { return c == ',' || c == ' ' || c == '\n'; }
-
-}  // namespace
-
-void Out::write_line(std::string_view s) {
-  if (dropping_) {
-    written_ += s.size();
-    return;
+void Out::deliver_pieces() {
+  // The end of the last complete piece: each piece ends at the first line end
+  // at or after its kFlushAt-th character.
+  std::size_t end = 0;
+  std::size_t from = std::max(searched_, kFlushAt - 1);
+  while (from < buf_.size()) {
+    const void* nl = std::memchr(buf_.data() + from, '\n', buf_.size() - from);
+    if (nl == nullptr) break;
+    end = static_cast<std::size_t>(static_cast<const char*>(nl) - buf_.data()) + 1;
+    from = end + kFlushAt - 1;
   }
-  if (tape_ != nullptr) {
-    written_ += s.size();
-    tape_->add(unit_, s, true);
-    return;
-  }
-  for (;;) {
-    // A write of its own that leaves the buffer at `limit` characters or more
-    // is followed by a flush or the end of the hold.
-    std::size_t limit = SIZE_MAX;
-    if (held_) {
-      limit = hold_limit_ + 1;
-    } else if (fd_ != kCapture) {
-      limit = kFlushAt;
+  // The rest holds no line end that ends a piece (before `from` none can).
+  searched_ = buf_.size();
+  if (end == 0) return;
+  send(end);
+  searched_ -= std::min(searched_, end);
+}
+
+HeldStopSignals::HeldStopSignals() {
+  sigset_t stop;
+  sigemptyset(&stop);
+  for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&stop, s);
+  pthread_sigmask(SIG_BLOCK, &stop, &old_);
+}
+
+HeldStopSignals::~HeldStopSignals() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
+
+void Out::send(std::size_t n) {
+  std::optional<HeldStopSignals> held;
+  if (regular_file_) held.emplace();
+  std::size_t done = 0;
+  while (done < n) {
+    ssize_t k = ::write(fd_, buf_.data() + done, n - done);
+    if (k < 0) {
+      if (errno == EINTR) continue;
+      if (error_ == 0) error_ = errno;
+      // The reader has gone or the disk is full; nothing more can be delivered.
+      buf_.clear();
+      searched_ = 0;
+      return;
     }
-    if (buf_.size() + s.size() < limit || s.empty()) break;
-    // The end of the first number or separator that reaches the limit.
-    std::size_t e = limit > buf_.size() ? limit - buf_.size() : 1;
-    while (e < s.size() && !separator(s[e - 1]) && !separator(s[e])) ++e;
-    write(s.substr(0, e));
-    s.remove_prefix(e);
+    done += static_cast<std::size_t>(k);
   }
-  if (!s.empty()) write(s);
+  buf_.erase(0, n);
 }
 
 void Out::hold(std::size_t limit) {
@@ -75,17 +94,8 @@ void Out::release(std::string_view first) {
 
 void Out::flush() {
   if (fd_ == kCapture || held_) return;
-  std::size_t done = 0;
-  while (done < buf_.size()) {
-    ssize_t n = ::write(fd_, buf_.data() + done, buf_.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      if (error_ == 0) error_ = errno;
-      break;  // the reader has gone or the disk is full; nothing more can be delivered
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  buf_.clear();
+  searched_ = 0;
+  if (!buf_.empty()) send(buf_.size());
 }
 
 void Tape::play(Out& out, Out& err, Pos from, Pos to) const {
@@ -93,30 +103,14 @@ void Tape::play(Out& out, Out& err, Pos from, Pos to) const {
   std::size_t at[2] = {from.out, from.err};
   std::size_t i = from.writes;
   while (i < to.writes) {
-    // A run of writes to one unit.
+    // A run of writes to one unit delivers what one write of their text does.
     const std::uint64_t unit_bit = marks_[i] & kErrBit;
     std::size_t j = i + 1;
     while (j < to.writes && (marks_[j] & kErrBit) == unit_bit) ++j;
     const int u = unit_bit != 0;
-    Out& o = *units[u];
-    const std::string& t = text_[u];
     const std::size_t end = static_cast<std::size_t>(marks_[j - 1] & kEndMask);
-    if (o.capturing() || o.buffered() + (end - at[u]) < Out::kFlushAt) {
-      // No write of the run fills the buffer: one write does the same.
-      o.write(std::string_view(t).substr(at[u], end - at[u]));
-      at[u] = end;
-    } else {
-      for (std::size_t k = i; k < j; ++k) {
-        const std::size_t e = static_cast<std::size_t>(marks_[k] & kEndMask);
-        const std::string_view w = std::string_view(t).substr(at[u], e - at[u]);
-        if ((marks_[k] & kLineBit) != 0) {
-          o.write_line(w);
-        } else {
-          o.write(w);
-        }
-        at[u] = e;
-      }
-    }
+    units[u]->write(std::string_view(text_[u]).substr(at[u], end - at[u]));
+    at[u] = end;
     i = j;
   }
 }

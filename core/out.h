@@ -1,4 +1,6 @@
 #pragma once
+#include <signal.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,14 +11,41 @@ namespace vorpel {
 
 class Tape;
 
+// Blocks, for its lifetime, the signals that stop a run from outside in this
+// thread: Ctrl-C, kill, timeout, a hang-up (SIGINT, SIGTERM, SIGHUP,
+// SIGQUIT). A unit writing to a regular file holds them while it writes, so
+// that a run stopped at any moment stops between two writes: a write cut short
+// by a stop would leave a piece of a line. (Not a pipe or a terminal, where a
+// write waits for the reader, and a stop must not wait with it; SIGKILL
+// cannot be held.) Every other thread keeps them blocked all the time
+// (Pipeline), so that they reach the writing thread.
+class HeldStopSignals {
+ public:
+  HeldStopSignals();
+  HeldStopSignals(const HeldStopSignals&) = delete;
+  HeldStopSignals& operator=(const HeldStopSignals&) = delete;
+  ~HeldStopSignals();
+
+ private:
+  sigset_t old_;
+};
+
 // A buffered output unit: standard output, standard error, or (for tests) a
 // string that captures everything written. No locale, no iostreams on the
 // per-record path.
+//
+// A unit writing to a file delivers its text in whole lines, so that a run
+// stopped at any moment (killed, or out of power) leaves only whole lines: the
+// text is cut into pieces, each running from the end of the one before to the
+// first line end at or after its kFlushAt-th character, and a piece is
+// delivered as soon as its line end is written (the pieces written at once in
+// one system call); flush() delivers the rest. The pieces depend on the text
+// alone, not on how it was cut into writes, so writing a text at once or in
+// parts makes the same deliveries at the same places, and standard output and
+// standard error sharing one file interleave the same way.
 class Out {
  public:
   static constexpr int kCapture = -1;
-  // A unit writing to a file flushes when its buffer holds this many
-  // characters after a write (and at flush()).
   static constexpr std::size_t kFlushAt = std::size_t{1} << 16;
 
   explicit Out(int fd = kCapture, bool owns_fd = false);
@@ -26,12 +55,7 @@ class Out {
 
   void write(std::string_view s);
   void put(char c);
-  // A line (or part of a line) of an output record: numbers, each followed
-  // or preceded by a separator (',', ' ' or '\n'). Written at once, but the
-  // unit flushes (and a hold ends) at the very character where it would if
-  // each number and each separator were written on its own, so that standard
-  // output and standard error sharing one file interleave the same way.
-  void write_line(std::string_view s);
+  // Delivers everything written, a last line without its line end too.
   void flush();
 
   // From now on every write goes to tape, as its unit `unit` (0 standard
@@ -42,8 +66,8 @@ class Out {
   }
   // Holds what is written instead of delivering it, for a response whose
   // first line depends on how the run ends, until release(); once more than
-  // limit characters are held they are delivered as they are and the unit
-  // delivers as usual from then on. flush() delivers nothing while held.
+  // limit characters are held the hold ends, and the unit delivers its whole
+  // lines as usual from then on. flush() delivers nothing while held.
   void hold(std::size_t limit);
   bool held() const { return held_; }
   // Ends the hold: first goes before the held text, and both are delivered.
@@ -51,6 +75,8 @@ class Out {
   // From now on what is written is counted but dropped: neither delivered
   // nor captured. What was written before stays.
   void drop_writes() { dropping_ = true; }
+  // Ends drop_writes(): what is written from now on is kept again.
+  void keep_writes() { dropping_ = false; }
 
   // Everything written so far (capture mode only).
   const std::string& text() const { return buf_; }
@@ -69,8 +95,11 @@ class Out {
  private:
   int fd_;
   bool owns_fd_;
+  bool regular_file_ = false;  // fd_ is a regular file
   unsigned long long written_ = 0;
   std::string buf_;
+  // The buffer from here on holds no line end that ends a piece (searched).
+  std::size_t searched_ = 0;
   int error_ = 0;
   Tape* tape_ = nullptr;
   int unit_ = 0;
@@ -78,14 +107,17 @@ class Out {
   bool dropping_ = false;
   std::size_t hold_limit_ = 0;
   void after_write();
+  // Delivers the complete pieces in the buffer.
+  void deliver_pieces();
+  // Writes n characters of the buffer's start to the file.
+  void send(std::size_t n);
 };
 
 // The writes of standard output and standard error kept for later, in their
 // order: the text of each unit and, for every write, its unit and where it
-// ended. Played into two units later, it makes the very same writes, so the
-// units flush at the same characters as if they had been written directly,
-// and two units sharing one file interleave the same way. The storage is
-// reused after clear().
+// ended. Played into two units later, it delivers what the very same writes
+// would deliver, at the same places: two units sharing one file interleave
+// the same way. The storage is reused after clear().
 class Tape {
  public:
   // A place on the tape: the number of writes and the length of each text.
@@ -93,12 +125,10 @@ class Tape {
     std::size_t writes = 0, out = 0, err = 0;
   };
 
-  // line: the write was an Out::write_line.
-  void add(int unit, std::string_view s, bool line = false) {
+  void add(int unit, std::string_view s) {
     std::string& t = text_[unit != 0];
     t.append(s);
-    marks_.push_back(static_cast<std::uint64_t>(t.size()) | (unit != 0 ? kErrBit : 0) |
-                     (line ? kLineBit : 0));
+    marks_.push_back(static_cast<std::uint64_t>(t.size()) | (unit != 0 ? kErrBit : 0));
   }
   Pos pos() const { return {marks_.size(), text_[0].size(), text_[1].size()}; }
   void clear() {
@@ -112,11 +142,9 @@ class Tape {
 
  private:
   static constexpr std::uint64_t kErrBit = std::uint64_t{1} << 63;
-  static constexpr std::uint64_t kLineBit = std::uint64_t{1} << 62;
-  static constexpr std::uint64_t kEndMask = kLineBit - 1;
+  static constexpr std::uint64_t kEndMask = kErrBit - 1;
   std::string text_[2];
-  // End of each write in its unit's text, kErrBit for unit 1, kLineBit for a
-  // line.
+  // End of each write in its unit's text, kErrBit for unit 1.
   std::vector<std::uint64_t> marks_;
 };
 

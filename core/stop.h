@@ -6,9 +6,13 @@
 namespace vorpel {
 
 // Ends the run with a numeric stop code: main writes "STOP N" to standard
-// error and exits with status N. Library code never calls exit.
+// error and exits with status N. Library code never calls exit. why is the
+// message line that says why the run stops (a copy of the line written with
+// the messages, line end included; empty when there is none): main shows it
+// on standard error too where the messages go to standard output.
 struct Stop {
   int code;
+  std::string why = {};
 };
 
 // Ends the run normally (exit status 0) from deep inside the record loop,

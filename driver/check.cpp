@@ -46,72 +46,79 @@ void check(Run& run, const Driver& drv) {
 
   Out& m = run.msg();
   int ierr = 0;
+  // The line that states the rule of the failing check (a later failure
+  // replaces it): the message that says why the run stops.
+  std::string why;
+  const auto rule = [&why] {
+    why.clear();
+    return &why;
+  };
 
   if (idtl < 0 || idtl > 15) {
-    ListLine(m).t("VORPEL: Debug Flag out of bounds   : ").i(idtl).end();
+    ListLine(m, rule()).t("VORPEL: Debug Flag out of bounds   : ").i(idtl).end();
     ListLine(m).t("VORPEL: (should not occur)").end();
     ierr = 1;
   }
   if (mtr != 0 && (mtr < 11 || mtr > 99)) {
-    ListLine(m).t("VORPEL: Request for marginal rate on a code").end();
+    ListLine(m, rule()).t("VORPEL: Request for marginal rate on a code").end();
     ierr = 2;
   }
   const double ms = std::trunc(std::fabs(data[U::mstat]));
   if (ms > 6 || ms == 5) {
-    ListLine(m).t("VORPEL: Bad value for mstat").d(data[U::mstat]).end();
+    ListLine(m, rule()).t("VORPEL: Bad value for mstat").d(data[U::mstat]).end();
     ierr = 3;
   }
   if (data[U::dep13] > data[U::dep17]) {
-    ListLine(m).t("VORPEL: More children under 13 than children under 17").d(data[U::dep13]).d(data[U::dep17]).end();
+    ListLine(m, rule()).t("VORPEL: More children under 13 than children under 17").d(data[U::dep13]).d(data[U::dep17]).end();
     ierr = 5;
   }
   if (data[U::dep6] > data[U::dep13]) {
-    ListLine(m).t("VORPEL: More children under 6 than under 13").d(data[U::dep6]).d(data[U::dep13]).end();
+    ListLine(m, rule()).t("VORPEL: More children under 6 than under 13").d(data[U::dep6]).d(data[U::dep13]).end();
     ierr = 6;
   }
   if (data[U::dep13] > data[U::dep17]) {
-    ListLine(m).t("VORPEL: More children under 13 than under 17").d(data[U::dep13]).d(data[U::dep17]).end();
+    ListLine(m, rule()).t("VORPEL: More children under 13 than under 17").d(data[U::dep13]).d(data[U::dep17]).end();
     ierr = 6;
   }
   if (data[U::dep18] > data[U::depx]) {
-    ListLine(m).t("VORPEL: More children under 18 than total dependents").d(data[U::dep18]).d(data[U::depx]).end();
+    ListLine(m, rule()).t("VORPEL: More children under 18 than total dependents").d(data[U::dep18]).d(data[U::depx]).end();
     ierr = 7;
   }
   if (data[U::depx] > 15 || data[U::dep17] > 15) {
-    ListLine(m).t("VORPEL: More than 15 dependents:").d(data[U::depx]).end();
+    ListLine(m, rule()).t("VORPEL: More than 15 dependents:").d(data[U::depx]).end();
     ierr = 8;
   }
   if (!whole(data[U::depx])) {
-    ListLine(m).t("VORPEL: Must have integer number of dependents:").d(data[U::depx]).end();
+    ListLine(m, rule()).t("VORPEL: Must have integer number of dependents:").d(data[U::depx]).end();
     ierr = 9;
   }
   if (x[X::page] < 0 || x[X::page] > 114) {
-    ListLine(m).t("VORPEL: Unbelievable primary age:").d(x[X::page]).end();
+    ListLine(m, rule()).t("VORPEL: Unbelievable primary age:").d(x[X::page]).end();
     ierr = 10;
   }
   if (x[X::sage] < 0 || x[X::sage] > 114) {
-    ListLine(m).t("VORPEL: Unbelievable spouse age:").d(x[X::sage]).end();
+    ListLine(m, rule()).t("VORPEL: Unbelievable spouse age:").d(x[X::sage]).end();
     ierr = 11;
   }
   if (sc > 51 || sc < -3) {
-    ListLine(m).t("VORPEL: State code must be within  [-3,51].").d(sc).end();
+    ListLine(m, rule()).t("VORPEL: State code must be within  [-3,51].").d(sc).end();
     ListLine(m).t("VORPEL: SOI codes are used, not Census codes.").end();
     ierr = 12;
   }
   if (!whole(sc)) {
-    ListLine(m).t("VORPEL: State code must be integer.").d(sc).end();
+    ListLine(m, rule()).t("VORPEL: State code must be integer.").d(sc).end();
     ierr = 13;
   }
   if (x[X::year] < 1960 || x[X::year] > 2023) {
-    ListLine(m).t("VORPEL: Federal tax calculator available 1960 - 2023 only.").end();
+    ListLine(m, rule()).t("VORPEL: Federal tax calculator available 1960 - 2023 only.").end();
     ierr = 14;
   }
   if (!whole(x[X::year])) {
-    ListLine(m).t("VORPEL: Tax law year must be integer.").d(x[X::year]).end();
+    ListLine(m, rule()).t("VORPEL: Tax law year must be integer.").d(x[X::year]).end();
     ierr = 15;
   }
   if (sc != 0 && x[X::year] < 1977) {
-    ListLine(m).t("VORPEL: State tax calculator available 1977+ only").end();
+    ListLine(m, rule()).t("VORPEL: State tax calculator available 1977+ only").end();
     ierr = 16;
   }
   // Only a joint return has spousal income or a spouse's age.
@@ -120,12 +127,12 @@ void check(Run& run, const Driver& drv) {
     ListLine(m).t("VORPEL: Secondary wage ").d(x[X::swages]).end();
     ListLine(m).t("VORPEL: Secondary QBI,SSBI ").d(x[X::sbusinc]).d(x[X::sprofinc]).end();
     ListLine(m).t("VORPEL: Secondary UI").d(x[X::sui]).end();
-    ListLine(m).t("VORPEL: Non-joint return with spousal income").end();
+    ListLine(m, rule()).t("VORPEL: Non-joint return with spousal income").end();
     ListLine(m).t("VORPEL: Separate filers report only own income").end();
     ierr = 17;
   }
   if (x[X::mstat] != 2 && x[X::sage] > 0) {
-    ListLine(m).t("VORPEL: Non-joint return with non-zero sage").end();
+    ListLine(m, rule()).t("VORPEL: Non-joint return with non-zero sage").end();
     ListLine(m).t("VORPEL: Ages ").d(x[X::sage]).end();
     ierr = 19;
   }
@@ -134,7 +141,7 @@ void check(Run& run, const Driver& drv) {
   for (int i = 1; i <= nx; ++i) {
     if (!is_amount(i, qbimode) || std::fabs(x.at(i)) <= kMaxAmount) continue;
     static_assert(kMaxAmount == 1e12, "the message names the bound");
-    ListLine(m).t("VORPEL: Amount beyond the range -1e12 to 1e12:").d(x.at(i)).end();
+    ListLine(m, rule()).t("VORPEL: Amount beyond the range -1e12 to 1e12:").d(x.at(i)).end();
     ListLine(m).t("VORPEL: Item in error            :").i(i).t(name16(i)).d(x.at(i)).end();
     ierr = 20;
   }
@@ -143,7 +150,7 @@ void check(Run& run, const Driver& drv) {
   for (int i = 4; i <= nx; ++i) {
     const InputVar& v = vars[static_cast<std::size_t>(i)];
     if (v.positive && x.at(i) < 0) {
-      ListLine(m).t("VORPEL: Disallowed negative value:").d(x.at(i)).end();
+      ListLine(m, rule()).t("VORPEL: Disallowed negative value:").d(x.at(i)).end();
       ListLine(m).t("VORPEL: Item in error            :").i(i).t(name16(i)).d(x.at(i)).end();
       ierr = -1;
       break;
@@ -163,7 +170,7 @@ void check(Run& run, const Driver& drv) {
     ListLine(m).t("VORPEL: Vorpel32 version of      : 10/06/22").end();
   }
   if (idtl == 5) write_detail_echo(run, x.values(), data, qbimode);
-  if (ierr != 0) throw Stop{1};
+  if (ierr != 0) throw Stop{1, why};
 }
 
 }  // namespace vorpel

@@ -89,6 +89,7 @@ struct Driver {
   std::string a;                // the last line read by the header reader
   NumberScanner scan;           // items of the record lines
   int threads = 1;              // threads that calculate records (1: this one)
+  bool warned_empty = false;    // the warning about empty items has been written
   // The calculators of every record, on this thread and on the workers (the
   // real ones; a test gives others).
   const Calculators* calculators = &Calculators::real();

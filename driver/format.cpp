@@ -32,9 +32,14 @@ int whole_text(double v, char* buf) {
   return static_cast<int>(p - buf);
 }
 
-// The two-decimal text the slow way: correctly rounded from the stored value.
+// The two-decimal text the slow way: correctly rounded from the stored value;
+// an amount that rounds to zero has no sign.
 char* put_dec2_exact(char* p, double v) {
   int n = fixed(p, static_cast<int>(kDec2Max), v, 2);
+  if (n == 5 && std::string_view(p, 5) == "-0.00") {
+    std::memmove(p, p + 1, 4);
+    --n;
+  }
   // Drop the zero before the point: 0.25 -> .25, -0.50 -> -.50.
   const bool neg = p[0] == '-';
   const int lead = neg ? 1 : 0;
@@ -60,7 +65,7 @@ char* put_dec2(char* p, double v) {
   // The whole part (none below 1), the point, two decimals.
   const unsigned long long whole = m / 100;
   const auto cents = static_cast<unsigned>(m % 100);
-  if (std::signbit(v)) *p++ = '-';
+  if (std::signbit(v) && m > 0) *p++ = '-';  // zero has no sign
   if (whole > 0) p = std::to_chars(p, p + kIntMax, whole).ptr;
   *p++ = '.';
   *p++ = static_cast<char>('0' + cents / 10);
@@ -78,6 +83,10 @@ char* put_int(char* p, long long v) { return std::to_chars(p, p + kIntMax, v).pt
 std::string_view dec0_text(double v, char (&buf)[kDec0Max]) {
   int n = whole_text(v, buf);
   if (n < 0) n = fixed(buf, kDec0Max - 1, v, 0);
+  if (n == 2 && buf[0] == '-' && buf[1] == '0') {  // zero has no sign
+    buf[0] = '0';
+    n = 1;
+  }
   buf[n++] = '.';
   return std::string_view(buf, static_cast<std::size_t>(n));
 }

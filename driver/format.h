@@ -9,13 +9,14 @@ namespace vorpel {
 
 // Output number formats of the records. None has a fixed width.
 // Two decimals, rounded to nearest (an exact tie of the stored value to the
-// even digit), no leading zero: 1234.50, .25, -.50, .00, -.00.
+// even digit), no leading zero, no sign for an amount that rounds to zero:
+// 1234.50, .25, -.50, .00 (also for -0.001 and -0).
 void write_dec2(Out& o, double v);
 // The same text put at p (at most kDec2Max characters); returns its end.
 inline constexpr std::size_t kDec2Max = 400;
 char* put_dec2(char* p, double v);
-// Rounded to a whole number, then a point: 15., 0., -0.; the text in buf (a
-// double has at most 309 digits before the point).
+// Rounded to a whole number, then a point: 15., 0. (also for -0.4 and -0),
+// -1.; the text in buf (a double has at most 309 digits before the point).
 inline constexpr std::size_t kDec0Max = 400;
 std::string_view dec0_text(double v, char (&buf)[kDec0Max]);
 // An integer: its digits, a leading minus sign when negative; right-aligned

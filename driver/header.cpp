@@ -30,12 +30,16 @@ void header_line(Run& run, Driver& drv, int err_code, int eof_code, std::string_
     case Input::Status::ok:
       drv.a.assign(line);
       return;
-    case Input::Status::eof:
-      ListLine(run.msg()).t(eof_message).end();
-      throw Stop{eof_code};
-    default:
-      ListLine(run.msg()).t("VORPEL: cannot read line " + std::to_string(drv.in.lines() + 1) + " of the input").end();
-      throw Stop{err_code};
+    case Input::Status::eof: {
+      std::string why;
+      ListLine(run.msg(), &why).t(eof_message).end();
+      throw Stop{eof_code, why};
+    }
+    default: {
+      std::string why;
+      ListLine(run.msg(), &why).t("VORPEL: cannot read line " + std::to_string(drv.in.lines() + 1) + " of the input").end();
+      throw Stop{err_code, why};
+    }
   }
 }
 
@@ -50,6 +54,33 @@ void header_line(Run& run, Driver& drv, int err_code, int eof_code, std::string_
   throw Stop{kStopBrokenFraming};
 }
 
+// Warnings of a header without a column that a file can hardly do without:
+// the records are read all the same. Standard error is flushed, so that a
+// long run shows them at once. (Not in the web modes: their standard error is
+// the server's log.)
+void warn_missing_columns(Run& run, const Driver& drv) {
+  const auto named = [&drv](X var) {
+    for (int i = 1; i <= drv.nuse; ++i)
+      if (drv.list[static_cast<std::size_t>(i)] == static_cast<int>(var)) return true;
+    return false;
+  };
+  bool warned = false;
+  if (!named(X::year)) {
+    ListLine(run.err)
+        .t("VORPEL: warning: the header has no year column: every record is rejected (its tax year is 0)")
+        .end();
+    warned = true;
+  }
+  if (!named(X::mstat)) {
+    ListLine(run.err)
+        .t("VORPEL: warning: the header has no mstat column: every record is computed as no return, "
+           "every tax 0 (mstat 1 single, 2 joint)")
+        .end();
+    warned = true;
+  }
+  if (warned) run.err.flush();
+}
+
 [[noreturn]] void query_error(Run& run, std::initializer_list<std::string_view> why, int code) {
   std::string m = "VORPEL: query string: ";
   for (std::string_view w : why) m.append(w);
@@ -58,9 +89,10 @@ void header_line(Run& run, Driver& drv, int err_code, int eof_code, std::string_
 }
 
 // A header whose names cannot make a column map.
-[[noreturn]] void header_error(Run& run, const std::string& why) {
-  ListLine(run.msg()).t("VORPEL: ERROR " + why + ".").end();
-  throw Stop{901};
+[[noreturn]] void header_error(Run& run, const std::string& what) {
+  std::string why;
+  ListLine(run.msg(), &why).t("VORPEL: ERROR " + what + ".").end();
+  throw Stop{901, why};
 }
 
 // Whether a equals b but for capitals in a (b is lower case).
@@ -74,11 +106,28 @@ bool same_name(std::string_view a, std::string_view b) {
   return true;
 }
 
+// The advice for a file that is not plain text with line ends (UTF-16 text,
+// or lines ending in a carriage return alone), from a text read from it; empty
+// for any other text.
+std::string_view not_plain_text(std::string_view text) {
+  // UTF-16 begins with its byte-order mark, or has a zero byte beside every
+  // character of the ASCII range.
+  const auto zeros = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\0'));
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") || (zeros > 0 && 3 * zeros >= text.size()))
+    return "the file is UTF-16 text: save it as CSV UTF-8";
+  for (std::size_t i = text.find('\r'); i != std::string_view::npos && i + 1 < text.size(); i = text.find('\r', i + 1))
+    if (text[i + 1] != '\n') return "its lines end in a carriage return alone: save the file as CSV UTF-8";
+  return {};
+}
+
 // A header name that is no input variable, as found, with what was meant
-// when that is plain: names separated by semicolons, a name in capitals.
+// when that is plain: a file that is not plain text, names separated by
+// semicolons, a name in capitals.
 [[noreturn]] void unknown_name(Run& run, const Driver& drv, std::string_view name, std::string_view key) {
   std::string why = quoted_excerpt(name) + " is not a vorpel32 input variable";
-  if (contains(drv.a, ";")) {
+  if (const std::string_view advice = not_plain_text(drv.a); !advice.empty()) {
+    why += std::string(" (") + std::string(advice) + ")";
+  } else if (contains(drv.a, ";")) {
     why += " (names are separated by commas or blanks, not semicolons)";
   } else {
     for (int j = 1; j <= nx; ++j)
@@ -136,11 +185,13 @@ void read_query(Run& run, Driver& drv) {
 Input::Status get_line(Run& run, Driver& drv, std::string_view& line) {
   const Input::Status s = drv.in.next_line(line);
   if (s == Input::Status::too_long) {
-    ListLine(run.msg())
-        .t("VORPEL: input line " + std::to_string(drv.in.lines() + 1) + " is longer than " +
-           std::to_string(Input::kMaxLine) + " characters")
-        .end();
-    throw Stop{992};
+    std::string m = "VORPEL: input line " + std::to_string(drv.in.lines() + 1) + " is longer than " +
+                    std::to_string(Input::kMaxLine) + " characters";
+    if (const std::string_view advice = not_plain_text(drv.in.rest()); !advice.empty())
+      m += std::string(" (") + std::string(advice) + ")";
+    std::string why;
+    ListLine(run.msg(), &why).t(m).end();
+    throw Stop{992, why};
   }
   return s;
 }
@@ -235,7 +286,8 @@ void firstline(Run& run, Driver& drv) {
   if (drv.nuse <= 1 || drv.nuse > nx) {
     std::string a40 = escaped(std::string_view(drv.a).substr(0, 40));
     if (a40.size() < 40) a40.resize(40, ' ');
-    ListLine l(run.msg());
+    std::string why;
+    ListLine l(run.msg(), &why);
     l.t("VORPEL: error at first line or no first line ").i(drv.nuse).t("a=").t(a40).t("dnames=");
     for (int i = 1; i <= 50; ++i) {
       std::string n = escaped(keys[static_cast<std::size_t>(i)]);
@@ -243,8 +295,9 @@ void firstline(Run& run, Driver& drv) {
       l.t(n);
     }
     l.end();
-    throw Stop{25};
+    throw Stop{25, why};
   }
+  if (drv.inp == Mode::plain || drv.inp == Mode::stream) warn_missing_columns(run, drv);
 }
 
 }  // namespace vorpel

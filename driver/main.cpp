@@ -99,15 +99,21 @@ std::string cannot_write_error(int err) {
   return std::string(" VORPEL: cannot write standard error: ") + std::strerror(err) + "\n";
 }
 
-// Delivers what is buffered (a held web response after its status line); a
-// failure to write standard output or standard error ends the run with a
-// message where it can still go (standard error, standard output) and
-// kExitOutput.
-int finish(vorpel::Run& run, int status, std::string_view web_status = {}) {
+// Delivers what is buffered (a held web response after its status line), and
+// then the last lines of standard error (err_end: the "STOP" line, the report
+// of a fault); a failure to write standard output or standard error ends the
+// run with a message where it can still go (standard error, standard output)
+// and kExitOutput.
+int finish(vorpel::Run& run, int status, std::string_view web_status = {}, std::string_view err_end = {}) {
+  // Standard error was dropped in the web modes (the server's log takes no
+  // record's lines), but for its last lines.
+  run.err.keep_writes();
   bool reported = false;
   if (run.out.held()) {
     // Standard error is the server's log, apart from the response: what it
     // failed to take is known before the response's status line.
+    run.err.write(err_end);
+    err_end = {};
     run.err.flush();
     if (run.err.error() != 0) {
       run.out.write(cannot_write_error(run.err.error()));
@@ -117,18 +123,17 @@ int finish(vorpel::Run& run, int status, std::string_view web_status = {}) {
   }
   run.out.release(web_status);
   run.out.flush();
+  const int out_error = run.out.error();
+  if (out_error != 0)
+    run.err.write(std::string("VORPEL: cannot write standard output: ") + std::strerror(out_error) + "\n");
+  run.err.write(err_end);
   run.err.flush();
-  if (run.out.error() != 0) {
-    put(2, "VORPEL: cannot write standard output: ");
-    put(2, std::strerror(run.out.error()));
-    put(2, "\n");
-    return kExitOutput;
-  }
   if (run.err.error() != 0) {
-    if (!reported) put(1, cannot_write_error(run.err.error()));
+    // Standard output takes the message, unless it failed too.
+    if (!reported && out_error == 0) put(1, cannot_write_error(run.err.error()));
     return kExitOutput;
   }
-  return status;
+  return out_error != 0 ? kExitOutput : status;
 }
 
 }  // namespace
@@ -148,20 +153,27 @@ int main(int argc, char** argv) {
   } catch (const vorpel::NormalEnd&) {
     return finish(run, 0);
   } catch (const vorpel::Stop& s) {
-    const int status = finish(run, s.code, vorpel::web_status_line(s.code));
-    put(2, "STOP " + std::to_string(s.code) + "\n");
-    return status;
+    // The message that stops the run went to standard output with the
+    // results: a run from a terminal shows it on standard error too (without
+    // the blanks that pad its end), before the STOP line. In the web modes the
+    // response ends with it, and the server's log gets only the STOP line.
+    std::string err_end;
+    if (&run.msg() == &run.out && !run.web_mode && !s.why.empty()) {
+      err_end = s.why.substr(0, s.why.find_last_not_of(" \n") + 1);
+      err_end += '\n';
+    }
+    err_end += "STOP " + std::to_string(s.code) + "\n";
+    return finish(run, s.code, vorpel::web_status_line(s.code), err_end);
   } catch (const vorpel::OutputError&) {
     return finish(run, kExitOutput);
   } catch (const vorpel::Fault& f) {
+    // The fault is reported with its status, whatever else fails.
     if (run.out.held()) run.out.write(std::string(" VORPEL: internal fault: ") + f.what() + "\n");
-    finish(run, kExitFault, vorpel::kWebStatusFault);
-    put(2, std::string("VORPEL: ") + f.what() + "\n");
+    finish(run, kExitFault, vorpel::kWebStatusFault, std::string("VORPEL: ") + f.what() + "\n");
     return kExitFault;
   } catch (const std::bad_alloc&) {
     if (run.out.held()) run.out.write(" VORPEL: out of memory\n");
-    finish(run, kExitFault, vorpel::kWebStatusFault);
-    put(2, "VORPEL: out of memory\n");
+    finish(run, kExitFault, vorpel::kWebStatusFault, "VORPEL: out of memory\n");
     return kExitFault;
   }
 }

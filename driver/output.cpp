@@ -108,7 +108,7 @@ void out(Run& run, int mtr, int idtl, std::span<const double, 38> x, double fold
       }
       p = put_text(p, std::string_view(texts.ficar, texts.ficar_len));
       *p++ = '\n';
-      o.write_line(std::string_view(line, static_cast<std::size_t>(p - line)));
+      o.write(std::string_view(line, static_cast<std::size_t>(p - line)));
       break;
     }
     case 2: {
@@ -124,14 +124,14 @@ void out(Run& run, int mtr, int idtl, std::span<const double, 38> x, double fold
       *p++ = ',';
       for (double v : columns(run, fold, sold, fica, frate, srate, ficar)) {
         if (p > room) {
-          o.write_line(std::string_view(line, static_cast<std::size_t>(p - line)));
+          o.write(std::string_view(line, static_cast<std::size_t>(p - line)));
           p = line;
         }
         p = put_dec2(p, v);
         *p++ = ',';
       }
       *p++ = '\n';
-      o.write_line(std::string_view(line, static_cast<std::size_t>(p - line)));
+      o.write(std::string_view(line, static_cast<std::size_t>(p - line)));
       break;
     }
     case 3: {

@@ -191,7 +191,12 @@ void Pipeline::fill(Block& b) {
 void Pipeline::submit(Block& b) {
   // A worker more for each block until there are enough: a small file
   // starts no more threads than it has blocks.
-  if (static_cast<int>(threads_.size()) < workers_) threads_.emplace_back([this] { work(); });
+  if (static_cast<int>(threads_.size()) < workers_) {
+    // The worker keeps the stop signals blocked, as this thread blocks them
+    // now: they reach the thread that writes (see HeldStopSignals).
+    const HeldStopSignals held;
+    threads_.emplace_back([this] { work(); });
+  }
   {
     std::lock_guard<std::mutex> l(m_);
     b.done = false;

@@ -4,6 +4,7 @@
 // hand-over to the state loop (the calculating part, on a worker thread when
 // there are workers).
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <memory>
 
@@ -23,11 +24,16 @@ namespace {
 // The input-error messages of a record that cannot be read (a short line, an
 // unreadable item in the stream mode, a partial record at the end of a
 // stream); for the first record without the last good read, since there was
-// none. Ends the run with stop code 992.
-[[noreturn]] void input_error(Run& run, Driver& drv, bool items_line) {
+// none. note, when given, is a line that says what is wrong with the input
+// line; why is the message that says why the run stops when it was written
+// before (an item that is not a number), else note, else the conversion
+// error. Ends the run with stop code 992.
+[[noreturn]] void input_error(Run& run, Driver& drv, bool items_line, std::string_view note = {},
+                              std::string why = {}) {
   Out& m = run.msg();
   ListLine(m).t("VORPEL:").end();
-  ListLine(m).t("VORPEL: I/O conversion error on input for record ").i(run.nrec + 1).end();
+  std::string conversion;
+  ListLine(m, &conversion).t("VORPEL: I/O conversion error on input for record ").i(run.nrec + 1).end();
   if (items_line)
     ListLine(m)
         .t("VORPEL: ")
@@ -36,6 +42,8 @@ namespace {
         .t("but fewer were found. At or near record ")
         .d(drv.x[X::vorpelid])
         .end();
+  if (!note.empty()) ListLine(m, why.empty() ? &why : nullptr).t(note).end();
+  if (why.empty()) why = conversion;
   if (drv.inp == Mode::upload) {
     ListLine(m).t("VORPEL: Possibly file too large for http.").end();
     ListLine(m).t("VORPEL: See ").t(kLargeUploadHelp).end();
@@ -52,17 +60,47 @@ namespace {
   ListLine l(m);
   for (int i = 1; i <= drv.nuse; ++i) l.d(drv.x.at(i));
   l.end();
-  throw Stop{992};
+  throw Stop{992, why};
 }
 
-// An item of record nrec + 1 that is not a number, in column i.
-void not_a_number(Run& run, const Driver& drv, int i) {
-  ListLine(run.msg())
+// A line of the plain mode with fewer items than the header has names, as the
+// message names it: which line of the input, and how short.
+std::string short_line_note(const Driver& drv, std::string_view line, int items) {
+  const std::string where = "VORPEL: line " + std::to_string(drv.in.lines()) + " of the input";
+  if (line.empty()) return where + " is empty: remove it (every line after the header is a record)";
+  return where + " has " + std::to_string(items) + " items, but the header names " + std::to_string(drv.nuse) +
+         " columns";
+}
+
+// An item of record nrec + 1 that is not a number, in column i; returns the
+// message.
+std::string not_a_number(Run& run, const Driver& drv, int i) {
+  std::string why;
+  ListLine(run.msg(), &why)
       .t("VORPEL: Record " + std::to_string(run.nrec + 1) + ", column " + std::to_string(i) + " (")
       .t(vars[static_cast<std::size_t>(drv.list[static_cast<std::size_t>(i)])].name)
       .t("): ")
       .t(quoted_excerpt(drv.scan.bad_text()))
       .t(" is not a number")
+      .end();
+  return why;
+}
+
+// The warning, once in a run, of the first record line with an empty item
+// (column i): the item keeps the previous record's value, which a file from a
+// spreadsheet does not mean.
+void warn_empty(Run& run, Driver& drv, int i) {
+  drv.warned_empty = true;
+  const int var = drv.list[static_cast<std::size_t>(i)];
+  char kept[32];
+  const auto r = std::to_chars(kept, kept + sizeof kept, drv.x.at(var));
+  ListLine(run.err)
+      .t("VORPEL: warning: record " + std::to_string(run.nrec + 1) + " has empty cells (the first: column " +
+         std::to_string(i) + ", ")
+      .t(vars[static_cast<std::size_t>(var)].name)
+      .t("): an empty cell keeps the value of the record before (" +
+         (run.nrec == 0 ? std::string("none: 0") : std::string(kept, r.ptr)) +
+         "), it is not 0; write 0 in every empty cell (see Rules of the input in README.md)")
       .end();
 }
 
@@ -90,9 +128,11 @@ bool read_line_record(Run& run, Driver& drv) {
     case Input::Status::eof:
       if (upload) no_closing_boundary(run, false);
       return false;
-    default:
-      ListLine(run.msg()).t("VORPEL: cannot read record " + std::to_string(run.nrec + 1) + " of the input").end();
-      throw Stop{992};
+    default: {
+      std::string why;
+      ListLine(run.msg(), &why).t("VORPEL: cannot read record " + std::to_string(run.nrec + 1) + " of the input").end();
+      throw Stop{992, why};
+    }
   }
   if (line.starts_with("--") || line.starts_with("eod")) return false;
   // In an upload every line of the file is followed by the closing boundary.
@@ -128,14 +168,14 @@ bool read_line_record(Run& run, Driver& drv) {
         drv.x.at(drv.list[static_cast<std::size_t>(i)]) = v;
         break;
       case NumberScanner::Item::empty:
+        if (!drv.warned_empty && drv.inp == Mode::plain) warn_empty(run, drv, i);
         break;  // the variable keeps its value
       case NumberScanner::Item::slash:
         return true;  // the remaining variables keep their values
       case NumberScanner::Item::end:
-        input_error(run, drv, true);
+        input_error(run, drv, true, drv.inp == Mode::plain ? short_line_note(drv, line, i - 1) : std::string());
       case NumberScanner::Item::bad:
-        not_a_number(run, drv, i);
-        throw Stop{993};
+        throw Stop{993, not_a_number(run, drv, i)};
     }
   }
   return true;
@@ -171,8 +211,7 @@ bool read_stream_record(Run& run, Driver& drv) {
       case NumberScanner::Item::slash:
         return true;
       default:
-        not_a_number(run, drv, i);
-        input_error(run, drv, i < drv.nuse);
+        input_error(run, drv, i < drv.nuse, {}, not_a_number(run, drv, i));
     }
   }
   return true;
@@ -230,11 +269,12 @@ void map_record(Run& run, Driver& drv) {
   } else if (ms == 5) {
     data[U::mstat] = 5;  // rejected by the validation
   } else {
-    ListLine l(run.msg());
+    std::string why;
+    ListLine l(run.msg(), &why);
     l.t("VORPEL: Bad mstat").d(ms).t("x=");
     for (int i = 1; i <= nx; ++i) l.d(x.at(i));
     l.end();
-    throw Stop{4};
+    throw Stop{4, why};
   }
 
   // Aged persons.

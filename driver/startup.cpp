@@ -84,9 +84,10 @@ void start_up(Run& run, Driver& drv, std::span<const std::string_view> args) {
 
 namespace {
 
-[[noreturn]] void bad_plan(Run& run, const std::string& why) {
-  ListLine(run.msg()).t("VORPEL: plan: " + why).end();
-  throw Stop{kStopBadPlan};
+[[noreturn]] void bad_plan(Run& run, const std::string& what) {
+  std::string why;
+  ListLine(run.msg(), &why).t("VORPEL: plan: " + what).end();
+  throw Stop{kStopBadPlan, why};
 }
 
 // Argument k of "plan" as a 32-bit integer: optional sign and digits, blanks

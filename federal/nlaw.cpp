@@ -17,8 +17,9 @@ void nlaw(Run& run, TaxUnit& data, int lawyr, const EraCalculators& eras) {
   comnew.clear();
 
   if (lawyr < 1960 || lawyr > 2023) {
-    ListLine(run.out).t("LAWYR ").i(lawyr).t("  must be in range [1960 .. 2023]").end();
-    throw Stop{kStopLawYear};
+    std::string why;
+    ListLine(run.out, &why).t("LAWYR ").i(lawyr).t("  must be in range [1960 .. 2023]").end();
+    throw Stop{kStopLawYear, why};
   }
 
   // The payroll tax counts every item, before any exclusion below.

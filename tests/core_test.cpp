@@ -108,16 +108,24 @@ TEST(OutTest, HoldEndsWhenItsLimitIsPassed) {
   std::FILE* f = std::tmpfile();
   ASSERT_NE(f, nullptr);
   Out o(fileno(f));
-  o.hold(10);
-  o.write("0123456789");  // exactly the limit: still held
+  const std::size_t limit = Out::kFlushAt + 10;
+  o.hold(limit);
+  const std::string line(999, 'a');
+  std::size_t held = 0;
+  while (held + 1000 <= limit) {  // up to the limit: still held
+    o.write(line + "\n");
+    held += 1000;
+  }
+  o.write(std::string(limit - held, 'b'));  // exactly the limit
   EXPECT_TRUE(o.held());
-  o.put('x');  // one more: delivered as it is, and from then on as usual
+  o.put('\n');  // one more: the hold ends, the whole lines are delivered
   EXPECT_FALSE(o.held());
-  EXPECT_EQ(delivered(f), "0123456789x");
-  o.release("Status: 500\n");
-  o.write("y");
+  EXPECT_EQ(delivered(f).size(), limit + 1);
+  o.write("c");  // no line end: kept
+  o.release("Status: 500\n");  // no longer held: nothing
+  EXPECT_EQ(delivered(f).size(), limit + 1);
   o.flush();
-  EXPECT_EQ(delivered(f), "0123456789xy");
+  EXPECT_EQ(delivered(f).size(), limit + 2);
   std::fclose(f);
 }
 
@@ -151,44 +159,63 @@ RecordLine record_line(int n) {
   return r;
 }
 
-TEST(OutTest, ALineFlushesWhereItsPiecesWrittenOneByOneWould) {
-  // Lines written at once, directly or through a tape, deliver the same
-  // characters at every step as their pieces written one by one, whether
-  // the unit flushes or a hold ends; a line that reaches the limit is cut
-  // at the end of the number or separator that reaches it.
+TEST(OutTest, TextReachesTheFileInWholeLinesWhereverItIsCut) {
+  // Lines written whole, in pieces, or through a tape played a line or a
+  // block at a time deliver the same characters at the same places, and
+  // only whole lines: what a run killed at any moment leaves. A line longer
+  // than the buffer waits for its line end. Each delivery holds at least
+  // kFlushAt characters, with the hold (a web response) ended or not.
   for (const std::size_t hold : {std::size_t{0}, std::size_t{70000}}) {
     std::FILE* fp = std::tmpfile();
     std::FILE* fl = std::tmpfile();
     std::FILE* ft = std::tmpfile();
+    std::FILE* fb = std::tmpfile();
     std::FILE* fe = std::tmpfile();
-    Out pieces(fileno(fp)), lines(fileno(fl)), played(fileno(ft)), err(fileno(fe));
+    Out pieces(fileno(fp)), lines(fileno(fl)), played(fileno(ft)), blocks(fileno(fb)), err(fileno(fe));
     if (hold != 0) {
-      pieces.hold(hold);
-      lines.hold(hold);
-      played.hold(hold);
+      for (Out* o : {&pieces, &lines, &played, &blocks}) o->hold(hold);
     }
-    Tape tape;
-    Out worker;
+    Tape tape, block;
+    Out worker, block_worker;
     worker.set_tape(&tape, 0);
-    int flushes = 0;
+    block_worker.set_tape(&block, 0);
+    int deliveries = 0;
+    long long size = 0;
     for (int n = 1; n <= 6000; ++n) {
-      const RecordLine r = record_line(n);
+      RecordLine r = record_line(n);
+      if (n == 3000) {  // a line longer than the buffer
+        r.pieces.insert(r.pieces.begin(), std::string(Out::kFlushAt + 5000, 'x'));
+        r.text.insert(0, r.pieces.front());
+      }
       for (const std::string& p : r.pieces) pieces.write(p);
-      lines.write_line(r.text);
+      lines.write(r.text);
       const Tape::Pos from = tape.pos();
-      worker.write_line(r.text);
+      for (const std::string& p : r.pieces) worker.write(p);
       tape.play(played, err, from, tape.pos());
+      block_worker.write(r.text);
+      if (n % 37 == 0) {
+        block.play(blocks, err, {}, block.pos());
+        block.clear();
+        ASSERT_EQ(file_size(fb), file_size(fp)) << "line " << n;
+      }
       ASSERT_EQ(file_size(fl), file_size(fp)) << "line " << n;
       ASSERT_EQ(file_size(ft), file_size(fp)) << "line " << n;
-      flushes += pieces.buffered() < r.text.size();
+      if (file_size(fp) != size) {
+        const std::string text = delivered(fp);
+        ASSERT_EQ(text.back(), '\n') << "line " << n;
+        EXPECT_GE(file_size(fp) - size, static_cast<long long>(Out::kFlushAt)) << "line " << n;
+        size = file_size(fp);
+        ++deliveries;
+      }
     }
-    EXPECT_GE(flushes, 5);  // several flushes, each within a line
-    pieces.flush();
-    lines.flush();
-    played.flush();
+    EXPECT_GE(deliveries, 5);
+    block.play(blocks, err, {}, block.pos());
+    for (Out* o : {&pieces, &lines, &played, &blocks}) o->flush();
     EXPECT_EQ(delivered(fl), delivered(fp));
     EXPECT_EQ(delivered(ft), delivered(fp));
-    for (std::FILE* f : {fp, fl, ft, fe}) std::fclose(f);
+    EXPECT_EQ(delivered(fb), delivered(fp));
+    EXPECT_EQ(file_size(fe), 0);
+    for (std::FILE* f : {fp, fl, ft, fb, fe}) std::fclose(f);
   }
 }
 

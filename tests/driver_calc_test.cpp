@@ -157,14 +157,14 @@ TEST_F(DriverTest, MarginalRatesWithRetryAndClamp) {
       {"plain", [](const TaxUnit& d) { return 0.22 * d[U::pwages]; },
        [](const TaxUnit&) { return 0.0; }, "17.,2019,0,11000.00,.00,7650.00,22.00,.00,15.\n"},
       // A notch of 50 at wages above 50000: the first try gives 500000, the
-      // second (-0.01) an unchanged tax: 100 * 0 / -0.01 is -0, shown -.00;
-      // the unchanged state tax of 0 likewise.
+      // second (-0.01) an unchanged tax: 100 * 0 / -0.01 is -0, shown .00
+      // (zero has no sign); the unchanged state tax of 0 likewise.
       {"notch", [](const TaxUnit& d) { return d[U::pwages] > 50000 ? 50.0 : 0.0; },
-       [](const TaxUnit&) { return 0.0; }, "17.,2019,0,.00,.00,7650.00,-.00,-.00,15.\n"},
+       [](const TaxUnit&) { return 0.0; }, "17.,2019,0,.00,.00,7650.00,.00,.00,15.\n"},
       // 50 dollars per cent of wages: both tries see a step (50 over 0.01,
       // -50 over -0.01: 500000), clamped to 999.
       {"steps", [](const TaxUnit& d) { return 50 * std::round((d[U::pwages] - 50000) * 100); },
-       [](const TaxUnit&) { return 0.0; }, "17.,2019,0,.00,.00,7650.00,999.00,-.00,15.\n"},
+       [](const TaxUnit&) { return 0.0; }, "17.,2019,0,.00,.00,7650.00,999.00,.00,15.\n"},
   };
   for (auto& c : cases) {
     s.fed = c.fed;
@@ -182,8 +182,9 @@ TEST_F(DriverTest, StateRateAloneForcesTheRetry) {
   run.psubr.extnd[ext::itmopt] = 2;
   s.fed = [](const TaxUnit& d) { return 0.1 * d[U::pwages]; };
   s.state = [](const TaxUnit& d) { return d[U::pwages] > 40000 ? 100.3 : 100.0; };
-  // Second try: federal 100 * (-0.001) / -0.01 = 10 (to rounding), state -0.
-  EXPECT_EQ(loop(run, 6, 85), "17.,2019,6,4000.00,100.00,7650.00,10.00,-.00,15.\n");
+  // Second try: federal 100 * (-0.001) / -0.01 = 10 (to rounding), state -0
+  // (shown .00: zero has no sign).
+  EXPECT_EQ(loop(run, 6, 85), "17.,2019,6,4000.00,100.00,7650.00,10.00,.00,15.\n");
 }
 
 TEST_F(DriverTest, WageTotalIsSplitBySharesOfWages) {
@@ -383,10 +384,15 @@ TEST(OutputFormat, Numbers) {
   } cases[] = {
       {1234.5, "1234.50", "1234."},  // 1234.5 is a tie: to the even whole number
       {0.25, ".25", "0."},
-      {-0.5, "-.50", "-0."},
+      {-0.5, "-.50", "0."},  // the tie goes to the even whole number, 0, which has no sign
+      {-1.5, "-1.50", "-2."},
       {0, ".00", "0."},
-      {-0.001, "-.00", "-0."},
-      {-0.0, "-.00", "-0."},
+      // An amount that rounds to zero has no sign, from below too.
+      {-0.001, ".00", "0."},
+      {-0.0, ".00", "0."},
+      {-1e-320, ".00", "0."},
+      {-0.004999, ".00", "0."},
+      {-0.005, "-.01", "0."},  // 0.005 is stored a little above the half cent
       {15.3, "15.30", "15."},
       {1234.567, "1234.57", "1235."},
       {0.125, ".12", "0."},  // 0.125 is exact: the tie goes to the even digit
@@ -416,6 +422,7 @@ TEST(OutputFormat, TwoDecimalsAreTheExactRounding) {
     char buf[400];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
     std::string t(buf, r.ptr);
+    if (t == "-0.00") t.erase(0, 1);  // zero has no sign
     const std::size_t lead = t[0] == '-' ? 1 : 0;
     if (t.size() - lead >= 4 && t[lead] == '0' && t[lead + 1] == '.') t.erase(lead, 1);
     return t;
@@ -460,10 +467,11 @@ TEST(OutputFormat, WholeNumbersAreTheExactRounding) {
   int bad = 0;
   for (double v : values) {
     char buf[kDec0Max];
-    const std::string want = exact(v);
+    const std::string want_id = exact(v).size() > 20 ? std::string(20, '*') : exact(v);
+    // A rate that rounds to zero has no sign; the identifier keeps its sign.
+    const std::string want = exact(v) == "-0." ? "0." : exact(v);
     if (dec0_text(v, buf) != want && ++bad <= 5) ADD_FAILURE() << v << ": " << dec0_text(v, buf);
     char id[32];
-    const std::string want_id = want.size() > 20 ? std::string(20, '*') : want;
     if (id_text(v, id) != want_id && ++bad <= 5) ADD_FAILURE() << v << ": " << id_text(v, id);
   }
 }

@@ -16,6 +16,7 @@ using testing::T;
 struct Checked {
   int stop = 0;
   std::string out;
+  std::string why;  // the message of the stop
 };
 
 // A valid joint record of 2019 in California, changed by the overrides, mapped
@@ -50,6 +51,7 @@ Checked validate(std::initializer_list<std::pair<X, double>> overrides, int idtl
     check(run, drv);
   } catch (const Stop& s) {
     c.stop = s.code;
+    c.why = s.why;
   }
   c.out = run.out.text();
   return c;
@@ -190,6 +192,32 @@ TEST(Check, EveryRule) {
     EXPECT_EQ(c.stop, 1) << r.what;
     EXPECT_TRUE(c.out.starts_with(r.lines + " VORPEL: Record ID ")) << r.what << "\n" << c.out;
     EXPECT_NE(c.out.find(ll({T("VORPEL: Abandoning processing    :"), I(r.code)})), std::string::npos) << r.what;
+  }
+}
+
+TEST(Check, TheStopMessageIsTheRuleOfTheReportedCheck) {
+  // The line that states the rule of the check whose code the summary
+  // reports (the last that failed), not its detail lines.
+  struct Case {
+    const char* what;
+    std::initializer_list<std::pair<X, double>> x;
+    std::string why;
+  } cases[] = {
+      {"spouse's wages on a separate return", {{X::mstat, 6}, {X::sage, 0}, {X::swages, 100}},
+       ll({T("VORPEL: Non-joint return with spousal income")})},
+      {"a bad age, then a negative item", {{X::dividends, -1}, {X::page, 200}},
+       ll({T("VORPEL: Disallowed negative value:"), D("-1.0000000000000000")})},
+      {"a state code beyond 51", {{X::state, 60}},
+       ll({T("VORPEL: State code must be within  [-3,51]."), D("60.000000000000000")})},
+      // dep13 above dep17 fails two checks, codes 5 and 6: the second counts.
+      {"more children under 13 than under 17", {{X::dep13, 2}, {X::dep17, 1}},
+       ll({T("VORPEL: More children under 13 than under 17"), D("2.0000000000000000"), D("1.0000000000000000")})},
+  };
+  for (const Case& c : cases) {
+    const Checked r = validate(c.x);
+    EXPECT_EQ(r.stop, 1) << c.what;
+    EXPECT_EQ(r.why, c.why) << c.what;
+    EXPECT_NE(r.out.find(c.why), std::string::npos) << c.what;
   }
 }
 

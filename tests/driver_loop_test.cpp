@@ -25,14 +25,19 @@ TEST(Loop, ShortSecondLineWritesTheInputErrorLines) {
   const auto e = run_text("vorpelid,year,state,mstat,pwages,idtl\n11,2019,0,1,50000,1\n12,2019\n");
   EXPECT_EQ(e.stop, 992);
   // x(3..6) keep the first record's values: state 0, mstat 1, page and sage 0 by index.
+  // Then the line that names the input line (the header is line 1) and the
+  // items it has: the message of the stop.
+  const std::string line3 = ll({T("VORPEL: line 3 of the input has 2 items, but the header names 6 columns")});
   EXPECT_EQ(e.out, ll({T("VORPEL:")}) +
                        ll({T("VORPEL: I/O conversion error on input for record "), I(2)}) +
                        ll({T("VORPEL: "), I(6), T(" items expected "), T("but fewer were found. At or near record "),
                            D("12.000000000000000")}) +
+                       line3 +
                        ll({T("VORPEL:Last good read was record "), D("11.000000000000000"), T(" state "),
                            D("0.0000000000000000"), T(" for year "), D("2019.0000000000000")}) +
                        ll({D("12.000000000000000"), D("2019.0000000000000"), D("0.0000000000000000"),
                            D("1.0000000000000000"), D("0.0000000000000000"), D("0.0000000000000000")}));
+  EXPECT_EQ(e.why, line3);
   // The same line as the first record: the same lines but the last good read,
   // since there is none (every stop says why).
   const auto first = run_text("vorpelid,year,state,mstat,pwages,idtl\n12,2019\n");
@@ -41,6 +46,7 @@ TEST(Loop, ShortSecondLineWritesTheInputErrorLines) {
                            ll({T("VORPEL: I/O conversion error on input for record "), I(1)}) +
                            ll({T("VORPEL: "), I(6), T(" items expected "), T("but fewer were found. At or near record "),
                                D("12.000000000000000")}) +
+                           ll({T("VORPEL: line 2 of the input has 2 items, but the header names 6 columns")}) +
                            ll({D("12.000000000000000"), D("2019.0000000000000"), D("0.0000000000000000"),
                                D("0.0000000000000000"), D("0.0000000000000000"), D("0.0000000000000000")}));
 }
@@ -108,6 +114,13 @@ TEST(Loop, ReadProblemsOfRecordLines) {
     const auto e = run_text("vorpelid year mstat idtl\n" + c.records, {"vorpel32"}, c.fail_at);
     EXPECT_EQ(e.stop, c.stop) << c.records;
     EXPECT_TRUE(e.out.starts_with(ll({T(c.first_line)}))) << c.records << "\n" << e.out;
+    // The message of the stop (shown on standard error too): the first line,
+    // but for an empty line the line that names it (line 1 is the header).
+    const std::string why = c.first_line == "VORPEL:"
+                                ? "VORPEL: line 3 of the input is empty: remove it (every line after the header is a record)"
+                                : c.first_line;
+    EXPECT_EQ(e.why, ll({T(why)})) << c.records;
+    EXPECT_NE(e.out.find(e.why), std::string::npos) << c.records;
     if (c.stop == 993) {
       EXPECT_EQ(e.out, ll({T(c.first_line)})) << c.records;
     }
@@ -391,6 +404,98 @@ TEST(Mapping, HouseholdIncome) {
   EXPECT_DOUBLE_EQ(household_income(d), 69680.001);
   d[U::stcg] = 1500;  // + max(0, 1500 + 2000)
   EXPECT_DOUBLE_EQ(household_income(d), 73180.001);
+}
+
+}  // namespace
+}  // namespace vorpel
+
+namespace vorpel {
+namespace {
+
+using testing::ll;
+using testing::run_text;
+using testing::T;
+
+TEST(Loop, SilentSurprisesAreToldOnceOnStandardError) {
+  const std::string no_mstat =
+      ll({T("VORPEL: warning: the header has no mstat column: every record is computed as no return, "
+            "every tax 0 (mstat 1 single, 2 joint)")});
+  const std::string no_year =
+      ll({T("VORPEL: warning: the header has no year column: every record is rejected (its tax year is 0)")});
+  // The empty cell of record 2 keeps record 1's wages; record 3's empty
+  // cells are not told again. The results are those of the file with the
+  // kept values written out.
+  const std::string empty2 =
+      ll({T("VORPEL: warning: record 2 has empty cells (the first: column 4, pwages): an empty cell keeps the "
+            "value of the record before (50000), it is not 0; write 0 in every empty cell (see Rules of the "
+            "input in README.md)")});
+  struct Case {
+    const char* what;
+    std::string input;
+    std::vector<std::string_view> args;
+    std::string err;
+    std::string same_out_as;  // an input with the same results ("": no check)
+  } cases[] = {
+      {"no mstat column", "vorpelid year pwages\n1 2019 50000\n", {"vorpel32"}, no_mstat, ""},
+      {"no mstat column, stream mode", "vorpelid year pwages\n1 2019 50000\n", {"stream"}, no_mstat, ""},
+      {"neither year nor mstat", "vorpelid pwages\n1 50000\n", {"vorpel32"}, no_year + no_mstat, ""},
+      {"empty cells", "vorpelid,year,mstat,pwages\n1,2019,1,50000\n2,2019,1,\n3,2019,,\n", {"vorpel32"}, empty2,
+       "vorpelid,year,mstat,pwages\n1,2019,1,50000\n2,2019,1,50000\n3,2019,1,50000\n"},
+      {"empty cells in the first record", "vorpelid,year,mstat,pwages,idtl\n1,2019,1,,\n", {"vorpel32"},
+       ll({T("VORPEL: warning: record 1 has empty cells (the first: column 4, pwages): an empty cell keeps the "
+             "value of the record before (none: 0), it is not 0; write 0 in every empty cell (see Rules of the "
+             "input in README.md)")}),
+       "vorpelid,year,mstat,pwages,idtl\n1,2019,1,0,0\n"},
+      // A "/" keeps the values on purpose; the stream mode reads an empty item as 0.
+      {"a slash", "vorpelid,year,mstat,pwages\n1,2019,1,50000\n2,2019/\n", {"vorpel32"}, "", ""},
+      {"stream mode", "vorpelid,year,mstat,pwages\n1,2019,1,\n", {"stream"}, "", ""},
+      // The web modes' standard error is the server's log: nothing there.
+      {"upload",
+       "-----b\nContent-Disposition: x\nContent-Type: y\n\nvorpelid,pwages\n1,50000\n2,\n-----b--\n",
+       {"webfile"}, "", ""},
+  };
+  for (const Case& c : cases) {
+    const auto e = run_text(c.input, c.args);
+    EXPECT_EQ(e.err, c.err) << c.what;
+    if (!c.same_out_as.empty()) {
+      const auto same = run_text(c.same_out_as, c.args);
+      EXPECT_EQ(e.out, same.out) << c.what;
+      EXPECT_EQ(e.stop, same.stop) << c.what;
+    }
+  }
+  // Without a year column every record is rejected, as before the warning.
+  const auto rejected = run_text("vorpelid mstat\n1 1\n");
+  EXPECT_EQ(rejected.stop, 1);
+  EXPECT_EQ(rejected.why, ll({T("VORPEL: Federal tax calculator available 1960 - 2023 only.")}));
+}
+
+TEST(Header, FileThatIsNotPlainTextIsToldToBeSavedAsCsvUtf8) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string message;
+  } cases[] = {
+      {"UTF-16 with its byte-order mark", std::string("\xFF\xFEy\0e\0a\0r\0,\0m\0\n\0", 16),
+       "'\\xff\\xfey\\x00e\\x00a\\x00r\\x00' is not a vorpel32 input variable (the file is UTF-16 text: save it as "
+       "CSV UTF-8)"},
+      {"UTF-16 without it", std::string("y\0e\0a\0r\0,\0m\0\n\0", 14),
+       "'y\\x00e\\x00a\\x00r\\x00' is not a vorpel32 input variable (the file is UTF-16 text: save it as CSV UTF-8)"},
+      {"carriage returns alone", "year,mstat\r2019,1\r",
+       "'mstat\\x0d2019' is not a vorpel32 input variable (its lines end in a carriage return alone: save the file "
+       "as CSV UTF-8)"},
+  };
+  for (const Case& c : cases) {
+    const auto e = run_text(c.input);
+    EXPECT_EQ(e.stop, 901) << c.what;
+    EXPECT_EQ(e.out, ll({T("VORPEL: ERROR " + c.message + ".")})) << c.what;
+  }
+  // A file of carriage-return lines longer than a line may be.
+  std::string big = "year,mstat\r";
+  while (big.size() <= Input::kMaxLine + 1) big += "2019,1\r";
+  const auto e = run_text(big);
+  EXPECT_EQ(e.stop, 992);
+  EXPECT_EQ(e.out, ll({T("VORPEL: input line 1 is longer than 1048576 characters (its lines end in a carriage "
+                         "return alone: save the file as CSV UTF-8)")}));
 }
 
 }  // namespace

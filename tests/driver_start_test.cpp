@@ -67,7 +67,7 @@ TEST(Start, NameThatSelectsNoModeSendsMessagesToStandardError) {
   EXPECT_EQ(e.stop, 993);
   EXPECT_EQ(e.out, "");
   EXPECT_EQ(e.err, ll({T("Plan"), I(52), I(1)}) + ll({T("VORPEL: Record 1, column 3 (mstat): 'x' is not a number")}));
-  const auto h = run_text("vorpelid year\n", {"calc"});
+  const auto h = run_text("vorpelid year mstat\n", {"calc"});
   EXPECT_EQ(h.out, "");
   EXPECT_EQ(h.err, ll({T("VORPEL: No records read. Communication problem?")}));
   // Output records still go to standard output.

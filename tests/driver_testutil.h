@@ -15,6 +15,7 @@ namespace vorpel::testing {
 struct Ended {
   std::string out, err;
   int stop = 0;             // stop code, 0 for a normal end
+  std::string why;          // the message line of the stop
   bool version = false;     // ended by the version query
 };
 
@@ -26,6 +27,7 @@ inline Ended run_text(Run& run, std::string input, std::vector<std::string_view>
     run_vorpel(run, in, args);
   } catch (const Stop& s) {
     e.stop = s.code;
+    e.why = s.why;
   } catch (const NormalEnd&) {
     e.version = true;
   }

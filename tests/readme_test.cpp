@@ -11,6 +11,7 @@
 
 #include "core/run.h"
 #include "driver/driver.h"
+#include "driver_testutil.h"
 #include "driver/input_record.h"
 #include "driver/output.h"
 #include "state/states.h"
@@ -132,6 +133,34 @@ TEST(Readme, StateCodesAreTheProgramsStates) {
     }
   }
   for (int code = 1; code <= 51; ++code) EXPECT_TRUE(seen[static_cast<std::size_t>(code)]) << "code " << code;
+}
+
+// The README's first command runs the calculator on examples/basic.csv and
+// shows what it prints: the block after "The first command prints" is that
+// output, byte for byte.
+TEST(Readme, QuickStartOutputIsWhatTheExamplePrints) {
+  std::ifstream f(VORPEL_SOURCE_DIR "/README.md");
+  ASSERT_TRUE(f.good()) << "README.md not found";
+  std::string line, block;
+  bool after = false, in = false, done = false;
+  while (!done && std::getline(f, line)) {
+    if (line.starts_with("The first command prints")) after = true;
+    if (!after || !line.starts_with("```")) {
+      if (in) block += line + "\n";
+      continue;
+    }
+    done = in;
+    in = !in;
+  }
+  ASSERT_TRUE(done) << "no output block after \"The first command prints\"";
+  std::ifstream ex(VORPEL_SOURCE_DIR "/examples/basic.csv");
+  ASSERT_TRUE(ex.good()) << "examples/basic.csv not found";
+  std::stringstream input;
+  input << ex.rdbuf();
+  const auto run = testing::run_text(input.str());
+  EXPECT_EQ(run.stop, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, block);
 }
 
 // The input-error messages of the upload mode send the user to a section of
