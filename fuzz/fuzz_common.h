@@ -15,6 +15,7 @@
 #include "core/run.h"
 #include "core/stop.h"
 #include "driver/driver.h"
+#include "driver/pipeline.h"
 
 namespace vorpel::fuzz {
 
@@ -54,6 +55,33 @@ void guarded(F&& f) {
   }
   fedisableexcept(FE_ALL_EXCEPT);
   feclearexcept(FE_ALL_EXCEPT);
+}
+
+// A whole run of one thread, as run_vorpel makes it, but with every record
+// that asks for several states calculated for fewer: the first of an input
+// for states 1 to 10 (code -3: the path where the states share the federal
+// first passes), each later one for one state, taken in turn from its
+// record number. An input of many all-states records would otherwise take
+// 51 calculations each, and the fuzzer's runs a second would fall from
+// thousands to a few hundred once its corpus holds such inputs; the states
+// themselves are reached as single state codes.
+inline void run_capped(Run& run, Input& in, std::span<const std::string_view> args, const WebRequest& web = {}) {
+  Driver drv(in, web);
+  start_up(run, drv, args);
+  firstline(run, drv);
+  read_keywords(run, args);
+  if (run.web_mode) run.err.drop_writes();
+  RecordRun rec;
+  bool several = false;
+  while (next_record(run, drv, nullptr, rec) != Pipeline::Next::end) {
+    settle_record(run, drv, rec);
+    const StateRange range = state_range(rec.state);
+    if (range.last > range.first) {
+      rec.state = several ? 1 + run.nrec % 51 : -3;
+      several = true;
+    }
+    calculate_record(run, *drv.calculators, rec);
+  }
 }
 
 }  // namespace vorpel::fuzz
