@@ -64,11 +64,12 @@ struct OutputError {
 };
 
 // What a web server passes a gateway program besides standard input: the
-// request method ("GET", "POST", ...) and the query string of the address;
-// empty when not set.
+// request method ("GET", "POST", ...), the query string of the address and
+// the Content-Type of the request body; empty when not set.
 struct WebRequest {
   std::string_view method;
   std::string_view query_string;
+  std::string_view content_type;
 };
 
 // State of the record driver that no calculator sees. Run-wide records (data,
@@ -87,6 +88,8 @@ struct Driver {
   int lawyr = 0;                // federal law year of the record
   double state_code = 0;        // the record's state code (0 in the business-income mode)
   std::string a;                // the last line read by the header reader
+  std::string delimiter;        // the upload's boundary line ("--" and its boundary)
+  long file_start = 0;          // lines of the upload before the first line of its file
   NumberScanner scan;           // items of the record lines
   int threads = 1;              // threads that calculate records (1: this one)
   bool warned_empty = false;    // the warning about empty items has been written
@@ -153,6 +156,32 @@ void calculate_record(Run& run, const Calculators& calc, RecordRun& rec);
 // The next input line (ok, eof or error); a line longer than Input::kMaxLine
 // ends the run with a message and stop code 992.
 Input::Status get_line(Run& run, Driver& drv, std::string_view& line);
+
+// The multipart framing of the upload mode. The boundary is the one the
+// request's Content-Type names; where it names none, the first line of the
+// body, which must contain "-----". The file is the first part whose
+// Content-Disposition line has a filename; the parts before it (other fields
+// of a form) are passed over.
+// The boundary parameter of a Content-Type (unquoted); empty when it has none.
+std::string_view boundary_parameter(std::string_view content_type);
+// Reads the framing from the boundary line in drv.a up to the blank line
+// that ends the header lines of the file's part, sets drv.delimiter and
+// drv.file_start, and reads the header line of the file into drv.a. A
+// framing line missing or the input ending ends the run with its message
+// (stop codes 994, 995), and so does an empty file (999) or an empty first
+// line (25).
+void read_upload_framing(Run& run, Driver& drv);
+// Whether the line is a boundary line of the upload, which ends its file.
+// After the closing boundary line nothing more is read; after another, the
+// parts that follow are passed over up to the closing one (a second file, or
+// the input ending first, ends the run with stop code 995).
+bool ends_uploaded_file(Run& run, Driver& drv, std::string_view line);
+// An upload that ends without its closing boundary line was cut short on its
+// way: after record run.nrec, or inside the next record (whose line has no
+// line end), which is not read. Stop code 995.
+[[noreturn]] void no_closing_boundary(Run& run, bool inside_record);
+// Line n of the input as a line of the uploaded file (1: its header line).
+inline long file_line(const Driver& drv, long n) { return n - drv.file_start; }
 
 // Mapping of the input record x into the tax-unit record (clears nothing).
 void map_record(Run& run, Driver& drv);

@@ -129,6 +129,16 @@ std::string escaped(std::string_view text) {
   return s;
 }
 
+bool same_name(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char c = a[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != b[i]) return false;
+  }
+  return true;
+}
+
 std::string quoted_excerpt(std::string_view text) {
   constexpr std::size_t kMax = 40;
   std::string s(1, '\'');

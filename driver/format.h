@@ -42,4 +42,8 @@ std::string quoted_excerpt(std::string_view text);
 // backslash written as \xNN, as quoted_excerpt writes it.
 std::string escaped(std::string_view text);
 
+// Whether a equals b but for capitals in a (b is lower case): names of input
+// variables, of the query mode and of the header lines of an upload.
+bool same_name(std::string_view a, std::string_view b);
+
 }  // namespace vorpel

@@ -1,6 +1,7 @@
 // The header reader: the framing before the header in each input mode, the
 // header line and its column map, and the single record of the query mode.
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string>
 
@@ -41,17 +42,6 @@ void header_line(Run& run, Driver& drv, int err_code, int eof_code, std::string_
       throw Stop{err_code, why};
     }
   }
-}
-
-// An upload whose framing line is not as expected is no file sent by a web
-// form: nothing of it is read.
-[[noreturn]] void broken_framing(Run& run, const Driver& drv, std::string_view missing) {
-  ListLine(run.msg())
-      .t("VORPEL: the upload has no ")
-      .t(missing)
-      .t(": line " + std::to_string(drv.in.lines()) + " is " + quoted_excerpt(drv.a))
-      .end();
-  throw Stop{kStopBrokenFraming};
 }
 
 // Warnings of a header without a column that a file can hardly do without:
@@ -95,17 +85,6 @@ void warn_missing_columns(Run& run, const Driver& drv) {
   throw Stop{901, why};
 }
 
-// Whether a equals b but for capitals in a (b is lower case).
-bool same_name(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char c = a[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != b[i]) return false;
-  }
-  return true;
-}
-
 // The advice for a file that is not plain text with line ends (UTF-16 text,
 // or lines ending in a carriage return alone), from a text read from it; empty
 // for any other text.
@@ -137,20 +116,31 @@ std::string_view not_plain_text(std::string_view text) {
   header_error(run, why);
 }
 
-// The query string: name=value pairs joined by "&", up to the first blank.
-// Names are the 38 input variables (any case) and "filetype", "opt" and
-// "brief", whose values are read and not used; the value of an input variable
-// must be a number. Anything else ends the run: there is no partial record.
+// Blanks and line ends around an item of a query.
+std::string_view query_item(std::string_view s) {
+  const auto around = [](char c) { return c == ' ' || c == '\r' || c == '\n'; };
+  while (!s.empty() && around(s.front())) s.remove_prefix(1);
+  while (!s.empty() && around(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// The names of the query mode that are no input variables: their values are
+// read and not used.
+constexpr std::array<std::string_view, 3> kIgnoredNames = {"filetype", "opt", "brief"};
+
+// The query string: name=value pairs joined by "&", blanks and line ends
+// around each pair ignored. Names are the 38 input variables (any case) and
+// the ignored names, each given once; the value of an input variable must be
+// a number. Anything else ends the run: there is no partial record.
 void read_query(Run& run, Driver& drv) {
-  if (!contains(drv.a, "&")) ListLine(run.err).t("abend in firstline - no &").end();
-  std::string_view q = drv.a;
-  q = q.substr(0, q.find(' '));
-  if (q.empty()) query_error(run, {"no name=value pairs"}, 992);
-  std::string scratch;
-  std::string_view rest = q;
+  std::string_view rest = drv.a;
+  if (query_item(rest).empty()) query_error(run, {"no name=value pairs"}, 992);
+  std::string scratch, echo;
+  std::array<bool, nx + 1> given{};
+  std::array<bool, kIgnoredNames.size()> given_ignored{};
   for (;;) {
     const std::size_t amp = rest.find('&');
-    const std::string_view pair = rest.substr(0, amp);
+    const std::string_view pair = query_item(rest.substr(0, amp));
     const std::size_t eq = pair.find('=');
     if (eq == std::string_view::npos)
       query_error(run, {quoted_excerpt(pair), " is not a name=value pair"}, 992);
@@ -159,25 +149,53 @@ void read_query(Run& run, Driver& drv) {
     for (int j = 1; j <= nx; ++j)
       if (same_name(name, vars[static_cast<std::size_t>(j)].name)) k = j;
     if (k > 0) {
+      const std::string_view var = vars[static_cast<std::size_t>(k)].name;
+      if (given[static_cast<std::size_t>(k)]) query_error(run, {var, " is given twice"}, 992);
+      given[static_cast<std::size_t>(k)] = true;
       // An empty value is what a browser sends for a blank input box: an
-      // empty item, which leaves the variable as it is.
+      // empty item, which leaves the variable at 0.
       if (!value.empty()) {
         double v = 0;
         if (!parse_number(value, v, scratch))
-          query_error(run, {"the value of ", vars[static_cast<std::size_t>(k)].name, " is not a number: ",
-                            quoted_excerpt(value)}, 993);
+          query_error(run, {"the value of ", var, " is not a number: ", quoted_excerpt(value)}, 993);
         drv.x.at(k) = v;
       }
-    } else if (!same_name(name, "filetype") && !same_name(name, "opt") && !same_name(name, "brief")) {
-      query_error(run, {quoted_excerpt(name), " is not a vorpel32 input variable"}, 992);
+    } else {
+      std::size_t i = 0;
+      while (i < kIgnoredNames.size() && !same_name(name, kIgnoredNames[i])) ++i;
+      if (i == kIgnoredNames.size()) query_error(run, {quoted_excerpt(name), " is not a vorpel32 input variable"}, 992);
+      if (given_ignored[i]) query_error(run, {kIgnoredNames[i], " is given twice"}, 992);
+      given_ignored[i] = true;
     }
+    // Echo of the pairs as a name=value list.
+    if (!echo.empty()) echo += ',';
+    echo.append(pair);
     if (amp == std::string_view::npos) break;
     rest.remove_prefix(amp + 1);
   }
-  // Echo of the pairs as a name=value list.
-  std::string b(q);
-  std::replace(b.begin(), b.end(), '&', ',');
-  ListLine(run.out).t(" $nml ").t(b).t(" /").end();
+  ListLine(run.out).t(" $nml ").t(echo).t(" /").end();
+}
+
+// The body of a POST request of the query mode, its lines joined by line
+// ends: up to Input::kMaxLine characters.
+void read_request_body(Run& run, Driver& drv) {
+  header_line(run, drv, kStopHeaderUnreadable, kStopNoHeader, "VORPEL: the request is empty: no name=value pairs");
+  for (;;) {
+    std::string_view line;
+    const Input::Status s = get_line(run, drv, line);
+    if (s == Input::Status::eof) return;
+    if (s != Input::Status::ok) {
+      ListLine(run.msg()).t("VORPEL: cannot read line " + std::to_string(drv.in.lines() + 1) + " of the input").end();
+      throw Stop{kStopHeaderUnreadable};
+    }
+    if (drv.a.size() + 1 + line.size() > Input::kMaxLine) {
+      ListLine(run.msg())
+          .t("VORPEL: the request body is longer than " + std::to_string(Input::kMaxLine) + " characters")
+          .end();
+      throw Stop{992};
+    }
+    drv.a.append(1, '\n').append(line);
+  }
 }
 
 }  // namespace
@@ -209,7 +227,9 @@ void firstline(Run& run, Driver& drv) {
     }
     drv.a.assign(drv.web.query_string);
   } else if (drv.inp == Mode::query) {
-    header_line(run, drv, kStopHeaderUnreadable, kStopNoHeader, "VORPEL: the request is empty: no name=value pairs");
+    read_request_body(run, drv);
+  } else if (drv.inp == Mode::upload) {
+    header_line(run, drv, kStopHeaderUnreadable, kStopNoHeader, "VORPEL: the request is empty: no file was uploaded");
   } else {
     header_line(run, drv, kStopHeaderUnreadable, kStopNoHeader, "VORPEL: the input is empty: no header line");
   }
@@ -224,17 +244,7 @@ void firstline(Run& run, Driver& drv) {
                     "or \"---\" are passed over)");
       break;
     case Mode::upload:
-      // The boundary line, the part's Content-Disposition and Content-Type
-      // lines and the blank line that ends them; then the file.
-      if (!contains(drv.a, "-----")) broken_framing(run, drv, "boundary line");
-      header_line(run, drv, kStopFramingUnreadable, kStopBrokenFraming, "VORPEL: end of input at line 2 of the upload");
-      if (!contains(drv.a, "-Disposition")) broken_framing(run, drv, "Content-Disposition line");
-      header_line(run, drv, kStopFramingUnreadable, kStopBrokenFraming, "VORPEL: end of input at line 3 of the upload");
-      if (!contains(drv.a, "-Type")) broken_framing(run, drv, "Content-Type line");
-      header_line(run, drv, kStopFramingUnreadable, kStopBrokenFraming, "VORPEL: end of input at line 4 of the upload");
-      if (!is_blank_text(drv.a)) broken_framing(run, drv, "blank line after its Content-Type line");
-      header_line(run, drv, kStopHeaderUnreadable, kStopNoHeader,
-                  "VORPEL: end of input before the header line of the upload");
+      read_upload_framing(run, drv);
       break;
     case Mode::query:
       read_query(run, drv);

@@ -146,7 +146,8 @@ int main(int argc, char** argv) {
   // The request of a web server's gateway interface (read by the query mode).
   const char* method = std::getenv("REQUEST_METHOD");
   const char* query = std::getenv("QUERY_STRING");
-  const vorpel::WebRequest web{method ? method : "", query ? query : ""};
+  const char* content_type = std::getenv("CONTENT_TYPE");
+  const vorpel::WebRequest web{method ? method : "", query ? query : "", content_type ? content_type : ""};
   try {
     vorpel::run_vorpel(run, in, args, vorpel::thread_count_from_environment(), web);
     return finish(run, 0);

@@ -104,21 +104,9 @@ void warn_empty(Run& run, Driver& drv, int i) {
       .end();
 }
 
-// An upload that ends without its closing boundary line was cut short on its
-// way: after record nrec, or inside the next record (whose line has no line
-// end), which is not read.
-[[noreturn]] void no_closing_boundary(Run& run, bool inside_record) {
-  ListLine(run.msg())
-      .t("VORPEL: the upload ends without its closing boundary line, " +
-         (inside_record ? "inside record " + std::to_string(run.nrec + 1) + " (not read)"
-                        : "after record " + std::to_string(run.nrec)) +
-         ": it may have been cut short")
-      .end();
-  throw Stop{kStopBrokenFraming};
-}
-
 // One record line of the plain and upload modes. False at the end of input,
-// at a closing boundary ("--") and at an "eod" line.
+// at a line that begins with "--" (in an upload: at its boundary line) and at
+// an "eod" line.
 bool read_line_record(Run& run, Driver& drv) {
   const bool upload = drv.inp == Mode::upload;
   std::string_view line;
@@ -134,24 +122,31 @@ bool read_line_record(Run& run, Driver& drv) {
       throw Stop{992, why};
     }
   }
-  if (line.starts_with("--") || line.starts_with("eod")) return false;
-  // In an upload every line of the file is followed by the closing boundary.
+  if (upload ? ends_uploaded_file(run, drv, line) : line.starts_with("--")) return false;
+  if (line.starts_with("eod")) return false;
+  // In an upload every line of the file is followed by a boundary line.
   if (upload && !drv.in.line_ended()) no_closing_boundary(run, true);
-  // In an upload the line end before the closing boundary belongs to the
+  // In an upload the line end before the boundary line belongs to the
   // boundary, so a file that ends with a line end leaves an empty line there:
-  // it is no record. Any other empty line is a short record.
+  // it is no record. Any other empty line is an error.
   if (line.empty() && upload) {
+    const long empty_line = drv.in.lines();
     std::string_view after;
     switch (get_line(run, drv, after)) {
       case Input::Status::ok:
-        if (after.starts_with("--")) return false;
+        if (ends_uploaded_file(run, drv, after)) return false;
         break;
       case Input::Status::eof:
         no_closing_boundary(run, false);
       default:
-        break;
+        ListLine(run.msg()).t("VORPEL: cannot read record " + std::to_string(run.nrec + 2) + " of the input").end();
+        throw Stop{992};
     }
-    input_error(run, drv, true);
+    ListLine(run.msg())
+        .t("VORPEL: line " + std::to_string(file_line(drv, empty_line)) +
+           " of the uploaded file is empty: each line after the header line holds one record")
+        .end();
+    throw Stop{992};
   }
   if (run.data[U::vorpelid] == -4) {
     ListLine l(run.out);

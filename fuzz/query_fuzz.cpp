@@ -1,5 +1,5 @@
 // The query parser: a whole run of the query mode, whose one record is
-// calculated when valid. An input that begins with "?" is a GET request whose
+// calculated when valid (for states 1 to 10 when it asks for several). An input that begins with "?" is a GET request whose
 // query string is the rest; any other input is the body of a POST request.
 #include <array>
 
@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = fuzz::text_of(data, size);
   const bool get = !text.empty() && text[0] == '?';
   Input in = Input::from_text(get ? std::string() : text);
-  const WebRequest web{get ? "GET" : "POST", get ? std::string_view(text).substr(1) : std::string_view()};
-  fuzz::guarded([&] { run_vorpel(run, in, args, 1, web); });
+  const WebRequest web{get ? "GET" : "POST", get ? std::string_view(text).substr(1) : std::string_view(), ""};
+  fuzz::guarded([&] { fuzz::run_capped(run, in, args, web); });
   return 0;
 }

@@ -1,6 +1,7 @@
 // The record reader: a whole run of the plain, stream or upload mode (header,
-// records, validation and the calculation of every valid record). The first
-// byte selects the mode (see fuzz_common.h), the rest is standard input.
+// records, validation and the calculation of every valid record, records of
+// several states capped as run_capped says). The first byte selects the mode
+// (see fuzz_common.h), the rest is standard input.
 #include <array>
 
 #include "fuzz/fuzz_common.h"
@@ -11,6 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::array<std::string_view, 1> args{fuzz::name_of_mode(data[0])};
   Run run;
   Input in = Input::from_text(fuzz::text_of(data + 1, size - 1));
-  fuzz::guarded([&] { run_vorpel(run, in, args); });
+  fuzz::guarded([&] { fuzz::run_capped(run, in, args); });
   return 0;
 }

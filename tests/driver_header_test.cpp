@@ -81,7 +81,7 @@ TEST(Header, ByteOrderMarkBeforeTheHeaderIsNotPartOfTheFirstName) {
   EXPECT_EQ(h.list, (std::vector<int>{1, 2, 4, 11}));
   EXPECT_EQ(h.a, "vorpelid,year,mstat,pwages");
   // An uploaded file carries it at the start of its header line.
-  const Header up = header("-----b\nContent-Disposition: f\nContent-Type: text/csv\n\n\xEF\xBB\xBFyear,mstat\n", "webfile");
+  const Header up = header("-----b\nContent-Disposition: f; filename=a\nContent-Type: text/csv\n\n\xEF\xBB\xBFyear,mstat\n", "webfile");
   EXPECT_EQ(up.stop, 0) << up.out;
   EXPECT_EQ(up.list, (std::vector<int>{2, 4}));
   // Only a mark that opens the line is dropped: inside the line it is part of a name.
@@ -218,10 +218,9 @@ TEST(Header, UploadWithoutItsFramingIsRefused) {
       {"year,mstat\n2019,1\n2020,2\n2021,1\nstate,year\n", "the upload has no boundary line: line 1 is 'year,mstat'"},
       {"\x1b]0;x\x07\nb\nc\n\nyear,mstat\n", "the upload has no boundary line: line 1 is '\\x1b]0;x\\x07'"},
       {kBoundary + "\nContent-Type: text/csv\n\nyear,mstat\n",
-       "the upload has no Content-Disposition line: line 2 is 'Content-Type: text/csv'"},
-      {kBoundary + "\nContent-Disposition: form-data\n\nyear,mstat\n", "the upload has no Content-Type line: line 3 is ''"},
-      {kBoundary + "\nContent-Disposition: form-data\nContent-Type: text/csv\nyear,mstat\n2019,1\n",
-       "the upload has no blank line after its Content-Type line: line 4 is 'year,mstat'"},
+       "the upload has no Content-Disposition line in its part at line 2"},
+      {kBoundary + "\nContent-Disposition: form-data; filename=a.csv\nContent-Type: text/csv\nyear,mstat\n2019,1\n",
+       "the upload has no blank line after the header lines of its part: line 4 is 'year,mstat'"},
   };
   for (const auto& c : cases) {
     const Header h = header(c.text, "webfile");
@@ -240,11 +239,11 @@ TEST(Header, UploadEndsEarly) {
       {kBoundary + "\n", 0, 995, "VORPEL: end of input at line 2 of the upload"},
       {kBoundary + "\nContent-Disposition: x\n", 0, 995, "VORPEL: end of input at line 3 of the upload"},
       {kBoundary + "\nContent-Disposition: x\nContent-Type: y\n", 0, 995, "VORPEL: end of input at line 4 of the upload"},
-      {kBoundary + "\nContent-Disposition: x\nContent-Type: y\n\n", 0, 999,
+      {kBoundary + "\nContent-Disposition: x; filename=a\nContent-Type: y\n\n", 0, 999,
        "VORPEL: end of input before the header line of the upload"},
       // Every stop says why, read errors too.
       {kBoundary + "\nContent-Disposition: x\nContent-Type: y\n", 3, 994, "VORPEL: cannot read line 3 of the input"},
-      {kBoundary + "\nContent-Disposition: x\nContent-Type: y\n\nyear mstat\n", 5, 998,
+      {kBoundary + "\nContent-Disposition: x; filename=a\nContent-Type: y\n\nyear mstat\n", 5, 998,
        "VORPEL: cannot read line 5 of the input"},
   };
   for (const auto& c : cases) {
@@ -268,24 +267,34 @@ TEST(Query, PairsSetTheRecordAndAreEchoed) {
   EXPECT_EQ(h.err, "");
 }
 
-TEST(Query, NamesInAnyCaseLastValueWinsRestAfterBlankIgnored) {
-  const Header h = header("YEAR=2019&Year=2020&FileType=csv&opt=&brief=1&dep19=-1e3&pwages=+5d2 trailing=junk\n", "page");
+TEST(Query, NamesInAnyCaseBlanksAndLineEndsAroundPairsIgnored) {
+  const Header h = header("YEAR=2019&FileType=csv&opt=&brief=1&dep19=-1e3&pwages=+5d2\n", "page");
   EXPECT_EQ(h.stop, 0);
-  EXPECT_EQ(h.x[X::year], 2020);
+  EXPECT_EQ(h.x[X::year], 2019);
   EXPECT_EQ(h.x[X::dep19], -1000);
   EXPECT_EQ(h.x[X::pwages], 500);
-  EXPECT_TRUE(h.out.ends_with("  $nml YEAR=2019,Year=2020,FileType=csv,opt=,brief=1,dep19=-1e3,pwages=+5d2 /\n"));
+  EXPECT_TRUE(h.out.ends_with("  $nml YEAR=2019,FileType=csv,opt=,brief=1,dep19=-1e3,pwages=+5d2 /\n"));
+  // A blank or a line end inside a request: every pair is read (the echo
+  // shows the pairs without them).
+  for (const char* body : {"vorpelid=1&year=2019&mstat=1&pwages=50000 &state=5&intrec=9000\n",
+                           "vorpelid=1&year=2019&mstat=1&pwages=50000\r\n&state=5&intrec=9000\r\n",
+                           " vorpelid=1 & year=2019&mstat=1&\npwages=50000&\n\nstate=5\n&intrec=9000\n\n"}) {
+    const Header b = header(body, "page");
+    EXPECT_EQ(b.stop, 0) << body;
+    EXPECT_EQ(b.x[X::state], 5) << body;
+    EXPECT_EQ(b.x[X::intrec], 9000) << body;
+    EXPECT_TRUE(b.out.ends_with("  $nml vorpelid=1,year=2019,mstat=1,pwages=50000,state=5,intrec=9000 /\n")) << body;
+  }
 }
 
 TEST(Query, EmptyValueIsAnEmptyItem) {
   // What a browser sends for a blank input box: the variable keeps its value
-  // (0 in the query mode, or an earlier pair's value).
-  const Header h = header("vorpelid=7&year=2019&mstat=1&pwages=50000&swages=&page=&page=40&dep19=3&dep19=\n", "page");
+  // (0 in the query mode).
+  const Header h = header("vorpelid=7&year=2019&mstat=1&pwages=50000&swages=&page=\n", "page");
   EXPECT_EQ(h.stop, 0) << h.out;
   EXPECT_EQ(h.x[X::pwages], 50000);
   EXPECT_EQ(h.x[X::swages], 0);
-  EXPECT_EQ(h.x[X::page], 40);
-  EXPECT_EQ(h.x[X::dep19], 3);
+  EXPECT_EQ(h.x[X::page], 0);
   // A name must still be an input variable.
   EXPECT_EQ(header("year=2019&pwagez=\n", "page").stop, 992);
 }
@@ -310,22 +319,27 @@ TEST(Query, GetRequestIsReadFromTheQueryString) {
   EXPECT_EQ(big.stop, 992);
   EXPECT_EQ(big.out, "Content-type: text/plain\n\n\n" +
                          ll({T("VORPEL: the query string is longer than 1048576 characters")}));
+  // A body of lines longer than the longest line in all.
+  const std::string half(Input::kMaxLine / 2, '1');
+  const Header body = header("year=2019&pwages=" + half + "\n&mstat=" + half + "\n", "page");
+  EXPECT_EQ(body.stop, 992);
+  EXPECT_EQ(body.out, "Content-type: text/plain\n\n\n" +
+                          ll({T("VORPEL: the request body is longer than 1048576 characters")}));
   // A POST without a body.
   const Header nobody = header("", "page", 0, {"POST", ""});
   EXPECT_EQ(nobody.stop, 999);
   EXPECT_EQ(nobody.out, "Content-type: text/plain\n\n\n" + ll({T("VORPEL: the request is empty: no name=value pairs")}));
 }
 
-TEST(Query, SinglePairWithoutAmpersandIsReportedAndRead) {
+TEST(Query, SinglePairIsReadAndNothingGoesToTheLog) {
   const Header h = header("year=2019", "page");  // a request body without a line end
   EXPECT_EQ(h.stop, 0);
   EXPECT_EQ(h.x[X::year], 2019);
-  EXPECT_EQ(h.err, ll({T("abend in firstline - no &")}));
+  EXPECT_EQ(h.err, "");
 }
 
 TEST(Query, LongQueryHasNoLengthLimit) {
-  std::string q = "year=2019";
-  for (int i = 0; i < 200; ++i) q += "&pwages=" + std::to_string(i);
+  const std::string q = "year=2019&pwages=" + std::string(2000, '0') + "199";
   ASSERT_GT(q.size(), 1017u);
   const Header h = header(q + "\n", "page");
   EXPECT_EQ(h.stop, 0);
@@ -343,7 +357,16 @@ TEST(Query, AnythingElseEndsTheRunWithoutARecord) {
       {"year=2019&", 992, "'' is not a name=value pair"},
       {"&year=2019", 992, "'' is not a name=value pair"},
       {"", 992, "no name=value pairs"},
-      {" year=2019", 992, "no name=value pairs"},
+      {" \r\n ", 992, "no name=value pairs"},
+      // A name given twice, in any case (the header of a file refuses it too).
+      {"year=2019&mstat=1&YEAR=2020", 992, "year is given twice"},
+      {"year=2019&pwages=&pwages=5", 992, "pwages is given twice"},
+      {"year=2019&opt=1&Opt=", 992, "opt is given twice"},
+      // A blank or a line end inside a pair.
+      {"year=2019&pwages=50 000", 993, "the value of pwages is not a number: '50 000'"},
+      {"year=2019\nmstat=1", 993, "the value of year is not a number: '2019\\x0amstat=1'"},
+      {"year=2019&pwages =5", 992, "'pwages ' is not a vorpel32 input variable"},
+      {"year=2019&\n", 992, "'' is not a name=value pair"},
       {"year=2019&mstat=one", 993, "the value of mstat is not a number: 'one'"},
       {"year=nan&mstat=1", 993, "the value of year is not a number: 'nan'"},
       {"year=2019&pwages=1e999", 993, "the value of pwages is not a number: '1e999'"},
@@ -366,8 +389,8 @@ TEST(Query, OneRecordIsProcessed) {
   const auto e = run_text("vorpelid=3&year=2019&mstat=5\n", {"page"});
   EXPECT_EQ(e.stop, 1);
   EXPECT_NE(e.out.find(ll({T("VORPEL: Logical Record Number    :"), I(1)})), std::string::npos) << e.out;
-  // A valid record: the loop ends after it.
-  const auto ok = run_text("vorpelid=3&year=2019&mstat=1&idtl=1\nyear=x\n", {"page"});
+  // A valid record over two lines of the body: one record.
+  const auto ok = run_text("vorpelid=3&year=2019\n&mstat=1&idtl=1\n", {"page"});
   EXPECT_EQ(ok.stop, 0);
   EXPECT_EQ(ok.out, "Content-type: text/plain\n\n\n  $nml vorpelid=3,year=2019,mstat=1,idtl=1 /\n");
 }

@@ -53,9 +53,9 @@ TEST(Loop, ShortSecondLineWritesTheInputErrorLines) {
 
 TEST(Loop, UploadInputErrorNamesTheHelpPage) {
   const auto e = run_text(
-      "-----b\nContent-Disposition: x\nContent-Type: y\n\nvorpelid,year,mstat\n1,2019,1\n\n2,2019,1\n-----b--\n",
+      "-----b\nContent-Disposition: x; filename=a\nContent-Type: y\n\nvorpelid,year,mstat\n1,2019,1\n2,2019\n-----b--\n",
       {"webfile"});
-  EXPECT_EQ(e.stop, 992);  // an empty line among the records is a short record
+  EXPECT_EQ(e.stop, 992);  // a short record
   EXPECT_NE(e.out.find(ll({T("VORPEL: Possibly file too large for http.")}) +
                        ll({T("VORPEL: See "), T(kLargeUploadHelp)}) + " VORPEL:Last good read"),
             std::string::npos)
@@ -65,7 +65,7 @@ TEST(Loop, UploadInputErrorNamesTheHelpPage) {
 TEST(Loop, UploadEndsWithItsClosingBoundary) {
   // Records at level 1 write nothing, those at level 0 a column header and a
   // record: what is read and what is not shows in what is written.
-  const std::string head = "-----b\nContent-Disposition: x\nContent-Type: y\n\nvorpelid,year,mstat,idtl\n1,2019,1,1\n";
+  const std::string head = "-----b\nContent-Disposition: x; filename=a\nContent-Type: y\n\nvorpelid,year,mstat,idtl\n1,2019,1,1\n";
   struct Case {
     std::string rest;  // after the first record
     int stop;

@@ -123,15 +123,15 @@ TEST(Start, WebModesWriteNoRecordDiagnosticsToStandardError) {
   EXPECT_NE(plain.err, "");
   const std::string query = "vorpelid=-2&year=2019&mstat=1&pwages=5000\n";
   const std::string upload =
-      "-----b\nContent-Disposition: x\nContent-Type: y\n\nvorpelid year mstat pwages\n-2 2019 1 5000\n-----b--\n";
+      "-----b\nContent-Disposition: x; filename=a\nContent-Type: y\n\nvorpelid year mstat pwages\n-2 2019 1 5000\n-----b--\n";
   for (const auto& [input, name] : {std::pair{query, "page"}, std::pair{upload, "webfile"}}) {
     const auto web = run_text(input, {name});
     ASSERT_EQ(web.stop, 0) << name;
     EXPECT_EQ(web.err, "") << name;
     EXPECT_TRUE(web.out.ends_with(plain.out)) << name;
   }
-  // A message of the header reader before the records still goes there.
-  EXPECT_EQ(run_text("vorpelid=-2\n", {"page"}).err, ll({T("abend in firstline - no &")}));
+  // Nor does a query of one pair.
+  EXPECT_EQ(run_text("vorpelid=-2\n", {"page"}).err, "");
 }
 
 TEST(Start, StartValues) {

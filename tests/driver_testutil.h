@@ -20,11 +20,11 @@ struct Ended {
 };
 
 inline Ended run_text(Run& run, std::string input, std::vector<std::string_view> args = {"vorpel32"},
-                      long fail_at_line = 0) {
+                      long fail_at_line = 0, const WebRequest& web = {}) {
   Ended e;
   Input in = Input::from_text(std::move(input), fail_at_line);
   try {
-    run_vorpel(run, in, args);
+    run_vorpel(run, in, args, 1, web);
   } catch (const Stop& s) {
     e.stop = s.code;
     e.why = s.why;
@@ -37,9 +37,9 @@ inline Ended run_text(Run& run, std::string input, std::vector<std::string_view>
 }
 
 inline Ended run_text(std::string input, std::vector<std::string_view> args = {"vorpel32"},
-                      long fail_at_line = 0) {
+                      long fail_at_line = 0, const WebRequest& web = {}) {
   Run run;
-  return run_text(run, std::move(input), std::move(args), fail_at_line);
+  return run_text(run, std::move(input), std::move(args), fail_at_line, web);
 }
 
 // A list-style line built from the layout rules: a leading blank, texts as

@@ -36,7 +36,7 @@ TEST(Traps, RecordWithoutWages) {
   EXPECT_EQ(e.stop, 0);
   EXPECT_EQ(e.out, "vorpelid,year,state,fiitax,siitax,fica,frate,srate,ficar\n1.,2019,0,.00,.00,.00,-7.65,.00,15.\n");
   // The input the fuzzer found: full detail of a query with no wages.
-  const auto q = run_trapped("VORPELID=7&YEAR=1990&MSTAT=1&PAGE=70&GSSI=9000&Idtl=5 the rest is ignored\n", {"page"});
+  const auto q = run_trapped("VORPELID=7&YEAR=1990&MSTAT=1&PAGE=70&GSSI=9000&Idtl=5\n", {"page"});
   EXPECT_EQ(q.stop, 0);
   EXPECT_NE(q.out.find("FICA w Medicare"), std::string::npos) << q.out;
   // Total wages raised: the quotient is taken only when there are wages.

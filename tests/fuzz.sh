@@ -10,11 +10,11 @@ set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 secs=${1:-60}
 build=$root/build-fuzz
-targets=(header record query)
+targets=(header record query upload)
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVORPEL_FUZZ=ON -DVORPEL_TESTS=OFF >/dev/null || exit 1
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]/%/_fuzz}" >/dev/null || exit 1
+cmake --build "$build" -j4 --target "${targets[@]/%/_fuzz}" >/dev/null || exit 1
 
 status=0
 summary=()

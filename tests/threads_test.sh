@@ -2,10 +2,11 @@
 # The run on worker threads equals the run on one thread, byte for byte:
 # standard output and standard error sent to one file (so their flushes must
 # interleave the same), the exit status and the diagnostic files, with 2 and
-# 8 threads, on random records of every year and state and on files that stop
-# in the middle. A trap names code addresses: their offsets in the program
-# must be the same, the address the program was loaded at is not.
-# usage: threads_test.sh VORPEL32
+# 8 threads (or the counts in VORPEL_TEST_THREADS), on random records of every
+# year and state and on files that stop in the middle. A trap names code
+# addresses: their offsets in the program must be the same, the address the
+# program was loaded at is not.
+# usage: [VORPEL_TEST_THREADS="3 64"] threads_test.sh VORPEL32
 set -u
 bin=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -92,12 +93,13 @@ run() {
   sed -i 's/\[0x[0-9a-f]*\]$//' "$dir/all"
 }
 
-# same NAME INPUT [ARGS...]: 2 and 8 threads against one.
+# same NAME INPUT [ARGS...]: 2 and 8 threads (or the counts asked for) against one.
+counts=${VORPEL_TEST_THREADS:-2 8}
 same() {
   local name=$1 input=$2
   shift 2
   run "$work/one" 1 "$input" "$@"
-  for t in 2 8; do
+  for t in $counts; do
     run "$work/many" "$t" "$input" "$@"
     if ! diff -r "$work/one" "$work/many" > "$work/diff"; then
       echo "$name: $t threads differ from one thread:"

@@ -21,7 +21,7 @@ run=$work/run  # where lighttpd is started, as the top of the source tree in the
 mkdir -p "$run/web"
 ln -s "$bin" "$run/web/page.cgi"
 ln -s "$bin" "$run/web/webfile.cgi"
-cp "$src/examples/form.html" "$run/web/"
+cp "$src/examples/form.html" "$src/examples/upload.html" "$run/web/"
 pid=""
 cleanup() {
   if [ -n "$pid" ]; then kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; fi
@@ -78,6 +78,53 @@ code=$(curl -s -o "$work/b1b" -F "file=@$work/bom.csv" "$base/webfile.cgi" -w '%
 check "upload with a byte-order mark: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
 check "upload with a byte-order mark: the plain mode's records" "$([ "$(body "$work/b1b")" = "$plain" ]; echo $?)"
 
+# The bodies other clients send for the same file (tests/uploads/NAME.body,
+# with the Content-Type of the request in NAME.type), as each writes its
+# framing: Python requests (a data field before the file, no Content-Type line
+# in the file's part; the same bytes as requests 2.x writes), urllib3, Go's
+# mime/multipart (60 hex digits), .NET (a GUID in quotes in the request's
+# Content-Type, the part's Content-Type line first, names without quotes, a
+# file with CR LF line ends), OkHttp (a UUID, a Content-Length line), the forms
+# of Chrome and Firefox (a field before or after the file).
+for f in "$src"/tests/uploads/*.body; do
+  client=$(basename "$f" .body)
+  code=$(curl -s -o "$work/bc" --data-binary @"$f" -H "Content-Type: $(head -n1 "${f%.body}.type")" \
+    "$base/webfile.cgi" -w '%{http_code}')
+  check "upload from $client: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
+  check "upload from $client: the plain mode's records" "$([ "$(body "$work/bc")" = "$plain" ]; echo $?)"
+  [ "$code" = 200 ] || head -c 600 "$work/bc"
+done
+
+# The README's recipe for Python (requests), with the first python3 that has
+# requests (scripts/setup installs Debian's python3-requests where none has).
+py=""
+for p in python3 /usr/bin/python3; do
+  if "$p" -c 'import requests' 2>/dev/null; then py=$p; break; fi
+done
+if [ -n "$py" ]; then
+  awk '/^### The web in five minutes/ { insec = 1 } /^## / { insec = 0 }
+       insec && $0 == "```python" { inblock = 1; next } inblock && $0 == "```" { exit } inblock { print }' \
+    "$src/README.md" | sed "s|127.0.0.1:8080|127.0.0.1:$port|" > "$work/recipe.py"
+  out=$(cd "$src" && "$py" "$work/recipe.py" 2>&1)
+  check "README's Python upload: status 200 and the plain mode's records" \
+    "$([ "$out" = "$(printf '200\n%s' "$plain")" ]; echo $?)"
+  [ "$out" = "$(printf '200\n%s' "$plain")" ] || { echo "--- README's Python upload:"; echo "$out" | head -20; }
+else
+  echo "python3 without requests: the README's Python upload is not run"
+fi
+
+# The upload form: served as HTML; it posts its file box to webfile.cgi as a
+# multipart form.
+code=$(curl -s -D "$work/hu" -o "$work/bu" "$base/upload.html" -w '%{http_code}')
+check "upload form: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
+check "upload form: text/html" "$(grep -qi '^Content-type: text/html' "$work/hu"; echo $?)"
+check "upload form: posts to webfile.cgi as multipart/form-data" \
+  "$(grep -q '<form method="post" action="webfile.cgi" enctype="multipart/form-data">' "$work/bu"; echo $?)"
+box=$(sed -n 's/.*<input type="file"[^>]* name="\([^"]*\)".*/\1/p' "$work/bu")
+check "upload form: a file box" "$([ -n "$box" ]; echo $?)"
+code=$(cd "$src" && curl -s -o "$work/bu2" -F "$box=@examples/basic.csv;type=text/csv" "$base/webfile.cgi" -w '%{http_code}')
+check "upload form's file: the plain mode's records" "$([ "$code" = 200 ] && [ "$(body "$work/bu2")" = "$plain" ]; echo $?)"
+
 # 2. The recipe's query, as a form-encoded POST body and as a GET request.
 record='vorpelid=1&year=2021&state=6&mstat=2&page=45&sage=43&pwages=90000&swages=35000'
 single=$(printf 'vorpelid year state mstat page sage pwages swages\n1 2021 6 2 45 43 90000 35000\n' | "$bin" | tail -n 1)
@@ -95,6 +142,14 @@ cmp -s "$work/b2" "$work/b3" || { echo "--- GET"; cat "$work/b3"; }
 code=$(curl -s -o "$work/b4" --data "$record&dividends=&mortgage=" "$base/page.cgi" -w '%{http_code}')
 check "query with empty values: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
 check "query with empty values: the record" "$(grep -qxF "$single" "$work/b4"; echo $?)"
+
+# Blanks and line ends around the pairs of a request body: every pair is read.
+spaced=$(printf 'vorpelid year state mstat pwages intrec\n1 2019 5 1 50000 9000\n' | "$bin" | tail -n 1)
+printf 'vorpelid=1&year=2019&mstat=1&pwages=50000 &state=5&intrec=9000\r\n' > "$work/spaced"
+code=$(curl -s -o "$work/b4b" --data-binary @"$work/spaced" "$base/page.cgi" -w '%{http_code}')
+check "query with a blank and a line end: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
+check "query with a blank and a line end: every pair read" "$(grep -qxF "$spaced" "$work/b4b"; echo $?)"
+grep -qxF "$spaced" "$work/b4b" || { echo "expected: $spaced"; cat "$work/b4b"; }
 
 # 3. The form: served as HTML; posting its fields as they stand gives a record.
 code=$(curl -s -D "$work/h5" -o "$work/b5" "$base/form.html" -w '%{http_code}')
@@ -134,18 +189,37 @@ multipart=(-H 'Content-Type: multipart/form-data; boundary=-----b')
 printf -- '-------b\r\nContent-Type: text/csv\r\n\r\nyear,mstat\r\n2019,1\r\n-------b--\r\n' > "$work/nodisp"
 bad "upload without its Content-Disposition line" webfile.cgi --data-binary @"$work/nodisp" "${multipart[@]}"
 check "upload without its Content-Disposition line: the message, no record" \
-  "$(grep -qF " VORPEL: the upload has no Content-Disposition line: line 2 is 'Content-Type: text/csv'" "$work/bad" &&
+  "$(grep -qF " VORPEL: the upload has no Content-Disposition line in its part at line 2" "$work/bad" &&
      ! grep -q '^vorpelid,' "$work/bad"; echo $?)"
 printf -- '-------b\r\nContent-Disposition: form-data; name="file"; filename="a.csv"\r\nContent-Type: text/csv\r\n\r\nyear,mstat\r\n2019,1\r\n' > "$work/noend"
 bad "upload without its closing boundary" webfile.cgi --data-binary @"$work/noend" "${multipart[@]}"
 check "upload without its closing boundary: the message" \
   "$(grep -qF " VORPEL: the upload ends without its closing boundary line, after record 1" "$work/bad"; echo $?)"
+# A boundary other than the one the request's Content-Type names.
+bad "upload with another boundary" webfile.cgi --data-binary @"$src/tests/uploads/go.body" "${multipart[@]}"
+check "upload with another boundary: the message" \
+  "$(grep -qF " VORPEL: the upload has no boundary line '-------b' (the boundary its Content-Type names): line 1 is '--5d2b1e4f" "$work/bad"; echo $?)"
+# An empty file, a file with an empty line, a request without a body.
+: > "$work/empty.csv"
+bad "upload of an empty file" webfile.cgi -F "file=@$work/empty.csv"
+check "upload of an empty file: the message" "$(grep -qxF " VORPEL: the uploaded file is empty" "$work/bad"; echo $?)"
+printf 'vorpelid,year,mstat\n1,2019,1\n\n2,2019,1\n' > "$work/gap.csv"
+bad "upload with an empty line" webfile.cgi -F "file=@$work/gap.csv"
+check "upload with an empty line: the message" \
+  "$(grep -qxF " VORPEL: line 3 of the uploaded file is empty: each line after the header line holds one record" "$work/bad"; echo $?)"
+bad "upload without a body" webfile.cgi --data-binary '' -H 'Content-Type: multipart/form-data; boundary=b'
+check "upload without a body: the message" "$(grep -qxF " VORPEL: the request is empty: no file was uploaded" "$work/bad"; echo $?)"
 printf 'vorpelid,year,colour\n1,2019,3\n' > "$work/unknown.csv"
 bad "upload with an unknown column" webfile.cgi -F "file=@$work/unknown.csv"
 bad "query with an unknown name" page.cgi --data 'vorpelid=7&year=2019&colour=1'
 bad "query with a value that is not a number" page.cgi --data 'vorpelid=7&year=abc&mstat=1'
 bad "GET with a value that is not a number" "page.cgi?vorpelid=7&year=abc&mstat=1"
 bad "query of an invalid record" page.cgi --data 'vorpelid=7&year=2019&mstat=5'
+bad "query with a name given twice" page.cgi --data 'vorpelid=7&year=2019&mstat=1&YEAR=2020'
+check "query with a name given twice: the message" "$(grep -qxF " VORPEL: query string: year is given twice" "$work/bad"; echo $?)"
+bad "query with a blank inside a value" page.cgi --data-binary 'vorpelid=7&year=2019&mstat=1&pwages=50 000'
+check "query with a blank inside a value: the message" \
+  "$(grep -qxF " VORPEL: query string: the value of pwages is not a number: '50 000'" "$work/bad"; echo $?)"
 big=$(head -c 100000 /dev/zero | tr '\0' 'x')
 bad "query of 100 KB" page.cgi --data "vorpelid=7&year=2019&mstat=1&pwages=${big}"
 # An upload whose second record has a word for a number: the first record, then the message.
@@ -163,6 +237,11 @@ code=$(curl -s -o "$work/b7" "$base/page.cgi?vorpelid=-19&year=2019&mstat=1&pwag
 check "diagnostics: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
 check "diagnostics: the lines of standard output" "$(grep -q '^ back from nlaw ' "$work/b7"; echo $?)"
 check "diagnostics: nothing in the server's log" "$([ "$(wc -l < "$work/error.log")" = "$log_before" ]; echo $?)"
+# Nor does a valid query of one pair (a record of no return).
+code=$(curl -s -o "$work/b8" --data 'year=2019' "$base/page.cgi" -w '%{http_code}')
+check "query of one pair: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
+check "query of one pair: nothing in the server's log" "$([ "$(wc -l < "$work/error.log")" = "$log_before" ]; echo $?)"
+[ "$(wc -l < "$work/error.log")" = "$log_before" ] || tail -n 3 "$work/error.log"
 
 after=$(ls -A "$run" "$run/web" | sort)
 check "no file created by the program" "$([ "$before" = "$after" ]; echo $?)"
