@@ -301,21 +301,21 @@ TEST(Query, EmptyValueIsAnEmptyItem) {
 
 TEST(Query, GetRequestIsReadFromTheQueryString) {
   for (const char* method : {"GET", "HEAD"}) {
-    const Header h = header("", "page", 0, {method, "vorpelid=7&year=2019&mstat=1&pwages=50000"});
+    const Header h = header("", "page", 0, {method, "vorpelid=7&year=2019&mstat=1&pwages=50000", ""});
     EXPECT_EQ(h.stop, 0) << method;
     EXPECT_EQ(h.x[X::vorpelid], 7) << method;
     EXPECT_EQ(h.x[X::pwages], 50000) << method;
     EXPECT_EQ(h.out, "Content-type: text/plain\n\n\n  $nml vorpelid=7,year=2019,mstat=1,pwages=50000 /\n") << method;
   }
   // A POST request is read from its body, whatever its address carries.
-  const Header post = header("year=2020&mstat=2\n", "page", 0, {"POST", "year=2019&mstat=1"});
+  const Header post = header("year=2020&mstat=2\n", "page", 0, {"POST", "year=2019&mstat=1", ""});
   EXPECT_EQ(post.x[X::year], 2020);
   // The limits of a body: empty, or longer than the longest line.
-  const Header empty = header("", "page", 0, {"GET", ""});
+  const Header empty = header("", "page", 0, {"GET", "", ""});
   EXPECT_EQ(empty.stop, 992);
   EXPECT_EQ(empty.out, "Content-type: text/plain\n\n\n" + ll({T("VORPEL: query string: no name=value pairs")}));
   const std::string huge = "year=2019&pwages=" + std::string(Input::kMaxLine, '1');
-  const Header big = header("", "page", 0, {"GET", huge});
+  const Header big = header("", "page", 0, {"GET", huge, ""});
   EXPECT_EQ(big.stop, 992);
   EXPECT_EQ(big.out, "Content-type: text/plain\n\n\n" +
                          ll({T("VORPEL: the query string is longer than 1048576 characters")}));
@@ -326,7 +326,7 @@ TEST(Query, GetRequestIsReadFromTheQueryString) {
   EXPECT_EQ(body.out, "Content-type: text/plain\n\n\n" +
                           ll({T("VORPEL: the request body is longer than 1048576 characters")}));
   // A POST without a body.
-  const Header nobody = header("", "page", 0, {"POST", ""});
+  const Header nobody = header("", "page", 0, {"POST", "", ""});
   EXPECT_EQ(nobody.stop, 999);
   EXPECT_EQ(nobody.out, "Content-type: text/plain\n\n\n" + ll({T("VORPEL: the request is empty: no name=value pairs")}));
 }
