@@ -95,6 +95,11 @@ double sttax_above_standard(const TaxUnit& data, const FedResult& comnew) {
   return std::min(std::max(comnew[F::deduc] - comnew[F::zbrst], 0.0), data[U::sttax]);
 }
 
+double taxpayers_aged(const TaxUnit& data, double age) {
+  return (std::trunc(data[U::agemax]) >= age ? 1.0 : 0.0) +
+         (std::trunc(data[U::agemin]) >= age ? 1.0 : 0.0);
+}
+
 double salt_cap(const Run& run, double sep) {
   const double saltcap = run.psubr.extnd[ext::saltcap];
   if (saltcap == -1) return 0;

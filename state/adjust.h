@@ -35,6 +35,11 @@ double disab(const TaxUnit& data, const FedResult& comnew, int law);
 // itemized deductions do not exceed it.
 double sttax_above_standard(const TaxUnit& data, const FedResult& comnew);
 
+// Taxpayers of the unit of at least the whole age `age`: the older taxpayer
+// (a dependent filer too) and, on a couple's return, the younger (the input
+// gives a spouse's age only on a joint return).
+double taxpayers_aged(const TaxUnit& data, double age);
+
 // From 2018: the cap on the federal deduction of state and local taxes, as
 // the federal itemized deductions apply it: 10000, or the policy cap saltcap
 // when it is set (none when it is -1), divided by sep (2 for a separate

@@ -8,7 +8,6 @@
 // the federal earned income credit.
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 
 #include "core/year_table.h"
@@ -177,11 +176,8 @@ void adjusted_gross_income(const De& w, const TaxUnit& data, const FedResult& co
   calc.agi = comnew[F::agi] - comnew[F::ssagi] - data[U::stref];
   if (w.law == 2021) calc.agi = calc.agi - data[U::ui];
 
-  // Persons 60 or over: the older taxpayer (also a dependent filer), and the
-  // younger of a couple.
   const bool couple = data[U::txp] > 1;
-  const int n60 = (std::trunc(data[U::agemax]) >= 60 ? 1 : 0) +
-                  (couple && std::trunc(data[U::agemin]) >= 60 ? 1 : 0);
+  const double n60 = taxpayers_aged(data, 60);
   const double penson = data[U::pensions] + data[U::othpens];
   const double investment = data[U::dividends] + data[U::intrec] +
                             std::max(0.0, comnew[F::capgn]) + std::max(0.0, data[U::rent]);

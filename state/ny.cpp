@@ -97,12 +97,6 @@ void filing_status(Ny& w, const TaxUnit& data) {
 
 // ============================================================ income and deductions
 
-// Taxpayers old enough for the pension exclusion: 60 or over. A single
-// filer's spouse age is 0.
-double pension_takers(const TaxUnit& data) {
-  return (data[U::agemax] >= 60 ? 1.0 : 0.0) + (data[U::agemin] >= 60 ? 1.0 : 0.0);
-}
-
 void adjusted_gross_income(Ny& w, const TaxUnit& data, const FedResult& comnew, int law,
                            StateBlock& calc) {
   calc.agi = comnew[F::agi];
@@ -118,7 +112,7 @@ void adjusted_gross_income(Ny& w, const TaxUnit& data, const FedResult& comnew, 
   // The state income tax refund, and pensions up to 20000 per taxpayer of 59
   // 1/2 or over (with whole ages, 60).
   calc.agi = calc.agi - (data[U::stref] + std::min(data[U::othpens] + data[U::pensions],
-                                                   20000 * pension_takers(data)));
+                                                   20000 * taxpayers_aged(data, 60)));
   // Part of the capital gain excluded federally is taxed.
   if (law == 1977) {
     calc.agi = calc.agi + S(0.2f) * std::max(comnew[F::fullcg], 0.0);
