@@ -275,11 +275,13 @@ bool below_floor(const NewJersey& j) {
   return agi <= 10000 * nts;
 }
 
-// Exemptions per person (a dependent counts 1500 from 1991).
+// Exemptions per person (a dependent counts 1500 from 1991). A dependent
+// filer (no taxpayer counted) has his own 1000, though another claims him.
 double exemptions(const NewJersey& j, bool from_1991) {
   const TaxUnit& d = j.data;
-  if (!from_1991) return 1000 * (d[U::depx] + d[U::txp] + d[U::nold] + d[U::blnd]);
-  return 1500 * d[U::depx] + 1000 * (d[U::nold] + d[U::txp] + d[U::blnd]);
+  const double filers = d[U::txp] + d[U::depfiler];
+  if (!from_1991) return 1000 * (d[U::depx] + filers + d[U::nold] + d[U::blnd]);
+  return 1500 * d[U::depx] + 1000 * (d[U::nold] + filers + d[U::blnd]);
 }
 
 // Medical expenses above 2 percent of gross income.
