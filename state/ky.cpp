@@ -289,6 +289,9 @@ void schedule_tax(Run& run, const TaxUnit& data, Kentucky& k, StateBlock& calc) 
   }
 }
 
+// Personal credits: to 2004 20 for each person and 40 more for each aged or
+// blind taxpayer; then 40 for each aged or blind taxpayer, 2014 to 2017 with
+// 10 for each person.
 void personal_credits(const TaxUnit& data, Kentucky& k) {
   const int law = k.law;
   const double txp = data[U::txp];
