@@ -434,12 +434,20 @@ TEST(StateNewJersey, JointReturnThroughTheProgram) {
   EXPECT_EQ(f[40], "2.45");      // bracket rate
 }
 
-// A dependent filer has his own exemption of 1000 though another claims him:
-// 2019, wages 15000 (gross income 15000.001, above the floor 10000): taxable
-// 14000.001 x 1.4% = 196.00.
-TEST(StateNewJersey, DependentFilerThroughTheProgram) {
+// Through the whole program (gross income holds the mapping's 0.001 of
+// dividends). A dependent filer has his own exemption of 1000 though another
+// claims him: 2019, wages 15000 (gross income 15000.001, above the floor
+// 10000): taxable 14000.001 x 1.4% = 196.00. A single filer with gross income
+// of 10000 or less pays no tax; a cent more: 9000.011 x 1.4% = 126.00 (aged
+// 20: no federal earned income credit, hence none of New Jersey's).
+TEST(StateNewJersey, ExemptionAndFloorThroughTheProgram) {
   testing::check_state_records("year state mstat page pwages",
-                               {{"2019 dependent filer", "2019 31 8 20 15000", "196.00"}});
+                               {
+                                   {"2019 dependent filer", "2019 31 8 20 15000", "196.00"},
+                                   {"2019 single at the floor", "2019 31 1 20 10000", ".00"},
+                                   {"2019 single above the floor", "2019 31 1 20 10000.01",
+                                    "126.00"},
+                               });
 }
 
 }  // namespace
