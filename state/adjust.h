@@ -59,6 +59,13 @@ double salt_above_cap(const Run& run, const TaxUnit& data, double sep);
 // property and other taxes, none when they fill it.
 double sttax_within_cap(const Run& run, const TaxUnit& data, double sep);
 
+// An income as a limit of the law sees it: rounded to the cent. The reader
+// adds 0.001 to the dividends, so every income that holds them lies that much
+// above the return's own amount; to the cent, an income of exactly X is on the
+// law's side of "X or less" and "above X", and steps "for each 1000 or part"
+// above X count from X itself.
+double to_cent(double income);
+
 // Share left in a phase-out between two amounts: 1 at y <= alow, 0 at
 // y >= ahigh, falling linearly between. A range with ahigh <= alow is
 // reported on standard output (two lines) and the share is still computed;

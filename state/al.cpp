@@ -127,10 +127,10 @@ double federal_tax(Run& run, const TaxUnit& data, const FedResult& comnew, int l
 double exemptions(const Alabama& w, const TaxUnit& data, int law, const StateBlock& calc) {
   double exemp = w.mst == 2 || w.mst == 4 || w.mst == 5 || w.mst == 7 ? 3000 : 1500;
   if (law <= 2006) return exemp + 300 * data[U::depx];
-  // 1000 per dependent at no income, 500 at 20000, 300 from 100000.
-  const double excesa = std::min(std::max(calc.agi, 0.0), 20000.0);
-  const double excesb = std::min(std::max(calc.agi - 20000, 0.0), 80000.0);
-  const double xmpdep = 1000 - excesa * 0.025 - excesb * 0.0025;
+  // Per dependent 1000 at an income of 20000 or less, 500 at 100000 or less,
+  // 300 above.
+  const double agi = to_cent(calc.agi);
+  const double xmpdep = agi <= 20000 ? 1000 : agi <= 100000 ? 500 : 300;
   return exemp + data[U::depx] * xmpdep;
 }
 

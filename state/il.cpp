@@ -42,9 +42,9 @@ double iltax(Run&, const TaxUnit& data, const FedResult& comnew, int law, StateB
 
   // From 2017 the exemptions and the property tax and education credits end
   // above a federal adjusted gross income of 500000 on a joint return and
-  // 250000 on any other.
+  // 250000 on any other (an income of the amount itself keeps them).
   const double limit = data[U::mstat] == 2 ? 500000 : 250000;
-  const bool above_limit = law >= 2017 && comnew[F::agi] > limit;
+  const bool above_limit = law >= 2017 && to_cent(comnew[F::agi]) > limit;
 
   const double xmp = kXmp(law);
   if (law <= 1989) {

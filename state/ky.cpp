@@ -289,6 +289,9 @@ void schedule_tax(Run& run, const TaxUnit& data, Kentucky& k, StateBlock& calc) 
   }
 }
 
+// Personal credits: to 2004 20 for each person and 40 more for each aged or
+// blind taxpayer; then 40 for each aged or blind taxpayer, 2014 to 2017 with
+// 10 for each person.
 void personal_credits(const TaxUnit& data, Kentucky& k) {
   const int law = k.law;
   const double txp = data[U::txp];
@@ -357,13 +360,14 @@ double kytax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   spouses(data, k, calc);
   schedule_tax(run, data, k, calc);
 
+  personal_credits(data, k);
   if (law <= 1989) {
-    // Only the energy credit of 1984-1986.
-    calc.credit = in(law, 1984, 1986) ? std::min(data[U::energy], 1500.0) : 0;
-    return std::max(0.0, k.tax - calc.credit);
+    // After the personal credits only the energy credit of 1984-1986.
+    const double encred = in(law, 1984, 1986) ? std::min(data[U::energy], 1500.0) : 0;
+    calc.credit = encred + k.gcred;
+    return std::max(0.0, k.tax - encred);
   }
 
-  personal_credits(data, k);
   calc.chcr = S(0.2f) * comnew[F::chcrbc];
   if (law <= 2004) {
     const double lowcrd = low_income_credit(k, calc);

@@ -9,6 +9,7 @@
 // sales tax fairness credit from 2016).
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <source_location>
 #include <string>
@@ -454,12 +455,20 @@ void earned_income_credit(const Maine& w, const TaxUnit& data, const FedResult& 
   }
 }
 
+// Dependent credit from 2018: 300 for each dependent with a federal child
+// credit (dep17) or credit for other dependents (the rest of depx), less
+// 7.50 for each 1000, or part of it, of federal adjusted gross income above
+// 400000 on a joint return, 200000 on any other.
+double dependent_credit(const Maine& w, const TaxUnit& data, const FedResult& comnew) {
+  const double credit = 300 * std::max(data[U::depx], data[U::dep17]);
+  const double start = joint(w.mst) ? 400000 : 200000;
+  const double steps = std::ceil(std::max(to_cent(comnew[F::agi]) - start, 0.0) / 1000);
+  return std::max(credit - 7.5 * steps, 0.0);
+}
+
 void other_credits(Maine& w, const TaxUnit& data, const FedResult& comnew, StateBlock& calc) {
   const int law = w.law;
-  // From 2018, 300 for each dependent with a federal child credit (dep17)
-  // or credit for other dependents (the rest of depx).
-  const double depcrd =
-      law >= 2018 ? std::min(300 * std::max(data[U::depx], data[U::dep17]), w.tax) : 0;
+  const double depcrd = law >= 2018 ? std::min(dependent_credit(w, data, comnew), w.tax) : 0;
   const double eldcr = in(law, 1978, 2016) ? S(0.2f) * comnew[F::elder] : 0;
   const double encred = in(law, 1979, 1988) ? std::min(S(1.3f) * data[U::energy], 100.0) : 0;
   calc.chcr =

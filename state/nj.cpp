@@ -16,6 +16,7 @@
 #include "core/arith.h"
 #include "core/year_table.h"
 #include "federal/nlaw.h"
+#include "state/adjust.h"
 #include "state/states.h"
 #include "tables/lookup.h"
 
@@ -259,10 +260,11 @@ void pension_exclusion(NewJersey& j) {
   if (retiry <= 3000) j.calc.agi = j.calc.agi - min(xtra, max(j.calc.agi, 0.0));
 }
 
-// Income free of tax: up to a floor by year and filing status.
+// Income free of tax: up to a floor by year and filing status (the floor
+// itself included but in 1994 to 1996).
 bool below_floor(const NewJersey& j) {
   const int law = j.law;
-  const double agi = j.calc.agi;
+  const double agi = to_cent(j.calc.agi);
   const double sep = j.sep;
   if (law <= 1993) return agi <= 3000 / sep;
   if (law <= 1996) return agi < 7500 / sep;
@@ -275,11 +277,13 @@ bool below_floor(const NewJersey& j) {
   return agi <= 10000 * nts;
 }
 
-// Exemptions per person (a dependent counts 1500 from 1991).
+// Exemptions per person (a dependent counts 1500 from 1991). A dependent
+// filer (no taxpayer counted) has his own 1000, though another claims him.
 double exemptions(const NewJersey& j, bool from_1991) {
   const TaxUnit& d = j.data;
-  if (!from_1991) return 1000 * (d[U::depx] + d[U::txp] + d[U::nold] + d[U::blnd]);
-  return 1500 * d[U::depx] + 1000 * (d[U::nold] + d[U::txp] + d[U::blnd]);
+  const double filers = d[U::txp] + d[U::depfiler];
+  if (!from_1991) return 1000 * (d[U::depx] + filers + d[U::nold] + d[U::blnd]);
+  return 1500 * d[U::depx] + 1000 * (d[U::nold] + filers + d[U::blnd]);
 }
 
 // Medical expenses above 2 percent of gross income.

@@ -598,12 +598,24 @@ void child_care_credit(Run& run, Ny& w, const TaxUnit& data, const FedResult& co
   }
 }
 
+// The value of the first class whose top (the top itself included) holds
+// the income y; past every top the last class's.
+double class_up_to(Table t, double y) {
+  for (const Row& r : t) {
+    if (y <= r.bound) return r.value;
+  }
+  return t.back().value;
+}
+
 // Real property tax credit (refundable) by household income: the housing
 // burden (property tax, and a quarter of rent as its equivalent; to 1980 half
-// the property tax) above a share of household income, within a limit. A
-// renter whose rent averages more than 450 a month has none, nor has a unit
-// that pays neither property tax nor rent (with household income below 0 the
-// share of income would otherwise turn into a credit).
+// the property tax) above a share of household income, within a limit; from
+// 1985 half the excess (a quarter for an owner who elects an additional
+// amount, which the input cannot say), with the share and the limit stepped
+// by income class. A renter whose rent averages more than 450 a month has
+// none, nor has a unit that pays neither property tax nor rent (with
+// household income below 0 the share of income would otherwise turn into a
+// credit). The income limits hold the amount itself.
 void real_property_tax_credit(Run& run, const Ny& w, const TaxUnit& data, int law,
                               StateBlock& calc) {
   calc.pcred = 0;
@@ -612,7 +624,8 @@ void real_property_tax_credit(Run& run, const Ny& w, const TaxUnit& data, int la
   const double burden = law <= 1980 ? 0.5 * ptax + 0.25 * rent : ptax + 0.25 * rent;
   const bool aged = data[U::nold] >= 1;
   const double h = calc.hy;
-  if (in(law, 1978, 1980) && h <= 12000) {
+  const double hc = to_cent(h);  // household income as its limits see it
+  if (in(law, 1978, 1980) && hc <= 12000) {
     if (law == 1979 && w.reald > 0) {
       calc.pcred = 0;
     } else if (!aged) {
@@ -622,22 +635,20 @@ void real_property_tax_credit(Run& run, const Ny& w, const TaxUnit& data, int la
       calc.pcred = twn(run, burden - tablki(run, ny::etab78, h, data) * h, 0,
                        tablki(run, ny::emax78, h, data));
     }
-  } else if (law == 1981 && h <= 13500) {
+  } else if (law == 1981 && hc <= 13500) {
     if (!aged) {
       calc.pcred = twn(run, burden - tablki(run, ny::ptab81, h, data) * h, 0, 45);
     } else {
       calc.pcred = twn(run, burden - tablki(run, ny::etab81, h, data) * h, 0,
                        tablki(run, ny::emax81, h, data));
     }
-  } else if (in(law, 1982, 1984) && h <= 16000) {
-    const double pmax = !aged ? 45 : h <= 7200 ? 250 : 100;
+  } else if (in(law, 1982, 1984) && hc <= 16000) {
+    const double pmax = !aged ? 45 : hc <= 7200 ? 250 : 100;
     calc.pcred = twn(run, burden - tablki(run, ny::ptab82, h, data) * h, 0, pmax);
-  } else if (law >= 1985 && h <= 18000) {
-    const double pmax =
-        data[U::nold] > 0 ? tablki(run, ny::old, h, data) : tablki(run, ny::young, h, data);
-    // A quarter of the excess burden, for owners and renters alike.
-    calc.pcred = std::max(burden - tablki(run, ny::ptab85, h, data) * h, 0.0);
-    calc.pcred = std::min(0.25 * calc.pcred, pmax);
+  } else if (law >= 1985 && hc <= 18000) {
+    const double pmax = class_up_to(aged ? Table(ny::old) : Table(ny::young), hc);
+    const double excess = std::max(burden - class_up_to(ny::ptab85, hc) * h, 0.0);
+    calc.pcred = std::min(0.5 * excess, pmax);
   }
   if (rent > 12 * ny::kMaxMonthlyRent) calc.pcred = 0;
   if (!(burden > 0)) calc.pcred = 0;

@@ -390,27 +390,31 @@ inline constexpr Row etab81[] = {{3600, 0.04}, {5400, 0.05}, {7200, 0.06}, {1350
                                  {kOpenTop, 0}};
 inline constexpr Row ptab82[] = {{3600, 0.04},  {5400, 0.045}, {10000, 0.055}, {16000, 0.065},
                                  {kOpenTop, 0}};
-inline constexpr Row ptab85[] = {{3000, 0.035},  {5000, 0.04},   {7000, 0.045},  {9000, 0.05},
-                                 {11000, 0.055}, {14000, 0.06},  {18000, 0.065}, {kOpenTop, 0}};
-
-namespace detail {
-// 18 rows: thresholds 1001, 2001, ..., 18001; values from first, step less
-// per row.
-constexpr std::array<Row, 18> steps(double first, double step) {
-  std::array<Row, 18> r{};
-  for (std::size_t i = 0; i < r.size(); ++i) {
-    r[i] = {1001 + 1000.0 * static_cast<double>(i), first - step * static_cast<double>(i)};
-  }
-  return r;
-}
-}  // namespace detail
 
 // Real property tax credit: a renter qualifies while the average monthly
 // rent is at most this.
 inline constexpr double kMaxMonthlyRent = 450;
 
-// Real property tax credit from 1985: the limit of an aged unit and of the
-// others.
+// From 1985 the classes are stepped, each row holding the incomes up to its
+// top (the top itself included): the share of income a unit bears itself,
+inline constexpr Row ptab85[] = {{3000, 0.035},  {5000, 0.04},  {7000, 0.045}, {9000, 0.05},
+                                 {11000, 0.055}, {14000, 0.06}, {18000, 0.065}};
+
+namespace detail {
+// 18 rows: tops 1000, 2000, ..., 18000; values from first, step less per
+// row.
+constexpr std::array<Row, 18> steps(double first, double step) {
+  std::array<Row, 18> r{};
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    r[i] = {1000 + 1000.0 * static_cast<double>(i), first - step * static_cast<double>(i)};
+  }
+  return r;
+}
+}  // namespace detail
+
+// and the limit of a unit with a taxpayer 65 or over (375 at 1000 or less,
+// 17 less for each further 1000: 86 at 17001 to 18000) and of the others
+// (75, 2 less: 41).
 inline constexpr auto old = detail::steps(375, 17);
 inline constexpr auto young = detail::steps(75, 2);
 

@@ -38,8 +38,8 @@ constexpr YearTable<1977, 2021> xmp("xmp", {
     {2018, 2019, 1850}, {2020, 2021, 1900},
 });
 
-// Exemption per person from 2014 by Ohio adjusted gross income: up to 40000,
-// and above 40000 up to 80000 (above that xmp).
+// Exemption per person from 2014 by Ohio adjusted gross income: 40000 or
+// less, and above 40000 up to 80000 (above that xmp).
 constexpr YearTable<2014, 2021, std::array<double, 2>> exmp("exmp", {
     {2014, 2015, {2200, 1950}}, {2016, 2016, {2250, 2000}}, {2017, 2017, {2300, 2050}},
     {2018, 2019, {2350, 2100}}, {2020, 2021, {2400, 2150}},
@@ -233,9 +233,10 @@ void exemptions(Ohio& o) {
   } else {
     double exema = xmp(law);
     if (law >= 2014) {
-      if (o.calc.agi <= 40000) {
+      const double agi = to_cent(o.calc.agi);
+      if (agi <= 40000) {
         exema = exmp(law)[0];
-      } else if (o.calc.agi <= 80000) {
+      } else if (agi <= 80000) {
         exema = exmp(law)[1];
       }
     }
@@ -320,7 +321,7 @@ double schedule_tax_89(Ohio& o) {
   }
   const Late& late = tab1721(law);
   const double tax = look(o.run, late.tab, taxinc, 1, 0, o.calc.rt, o.data);
-  return taxinc <= late.zero ? 0 : tax;
+  return to_cent(taxinc) <= late.zero ? 0 : tax;
 }
 
 // The tax from 1989: schedule tax and business tax less the credits, the
@@ -382,7 +383,7 @@ double ohtax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
 
   // Low income 2005 to 2016: no tax on nonbusiness income and nothing
   // further; the tax on business income (2015 and 2016) stays.
-  if (in(law, 2005, 2016) && calc.taxinc <= 10000) return o.statb;
+  if (in(law, 2005, 2016) && to_cent(calc.taxinc) <= 10000) return o.statb;
 
   credits(o);
   if (law <= 1982) {

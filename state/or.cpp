@@ -506,7 +506,8 @@ double preference_tax(Run& run, const Oregon& w, const TaxUnit& data, const FedR
 // ----------------------------------------------------------------- credits
 
 // 1983 on: a credit per exemption, phased out 2007-2012 and withdrawn above
-// an income from 2013.
+// a federal adjusted gross income from 2013 (100000, 200000 for a couple or a
+// head of household; the amount itself keeps it).
 double exemption_credit(const Oregon& w, const TaxUnit& data, const FedResult& comnew,
                         int law) {
   const double exemps = comnew[F::exemps];
@@ -516,7 +517,7 @@ double exemption_credit(const Oregon& w, const TaxUnit& data, const FedResult& c
   if (in(law, 1983, 2012)) gcred = exemps * kXcred(law);
   if (law >= 2013) {
     const int ngcred = mst == 4 || mst == 7 || mst == 5 ? 2 : static_cast<int>(data[U::txp]);
-    gcred = agi <= 100000 * ngcred ? exemps * kXcred(law) : 0;
+    gcred = to_cent(agi) <= 100000 * ngcred ? exemps * kXcred(law) : 0;
   }
   if (in(law, 2007, 2012)) {
     double phasa = 100000 * kAif92(law);

@@ -6,6 +6,7 @@
 
 #include "core/arith.h"
 #include "core/year_table.h"
+#include "state/adjust.h"
 #include "state/states.h"
 
 namespace vorpel {
@@ -22,26 +23,30 @@ constexpr YearTable<2016, 2021> rate("tntax rate", {
     {2021, 2021, 0},
 });
 
-// Household income below which an aged unit pays no tax, 1986 to 2020: other
-// filers, married couples filing jointly.
+// Total income up to which (the amount itself included) an aged unit pays no
+// tax, 1986 to 2020: other filers, married couples filing jointly.
 struct AgedLimit {
   double other;
   double joint;
 };
 constexpr YearTable<1986, 2020, AgedLimit> aged_limit("tntax aged limit", {
-    {1986, 1999, {9000, 15000}},
+    {1986, 1998, {9000, 15000}},
+    {1999, 1999, {14000, 23000}},
     {2000, 2011, {16200, 27000}},
     {2012, 2012, {26200, 37000}},
-    {2013, 2020, {33000, 59000}},
+    {2013, 2014, {33000, 59000}},
+    {2015, 2020, {37000, 68000}},
 });
 
-// 1977 to 1985: the whole interest and dividends, no exemption.
+// 1977 to 1985: the whole interest and dividends, no exemption; none for an
+// aged unit with a total income of 6000 or less (10000 joint) nor on income
+// of 25 or less per taxpayer.
 double tax_1977(const TaxUnit& data, int mst, StateBlock& calc) {
   calc.taxinc = data[U::intrec] + data[U::dividends];
   const double statax = calc.taxinc * calc.rt;
-  const bool aged_low = data[U::nold] > 0 && data[U::hy] <= (mst == 2 ? 10000 : 6000);
+  const bool aged_low = data[U::nold] > 0 && to_cent(data[U::hy]) <= (mst == 2 ? 10000 : 6000);
   const bool blind = data[U::blnd] > 0;
-  const bool small = calc.taxinc <= 25 * data[U::txp];
+  const bool small = to_cent(calc.taxinc) <= 25 * data[U::txp];
   return aged_low || blind || small ? 0 : statax;
 }
 
@@ -59,7 +64,7 @@ double tax_1986(const TaxUnit& data, int law, int mst, StateBlock& calc) {
   const double statax = calc.rt * calc.taxinc;
   if (data[U::nold] > 0) {
     const AgedLimit& l = aged_limit(law);
-    if (data[U::hy] < (mst == 2 ? l.joint : l.other)) return 0;
+    if (to_cent(data[U::hy]) <= (mst == 2 ? l.joint : l.other)) return 0;
   }
   if (mst != 2 && blnd > 0) return 0;
   if (mst == 2 && blnd >= 2) return 0;

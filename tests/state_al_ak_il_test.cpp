@@ -7,6 +7,7 @@
 #include "state/states.h"
 #include "driver_testutil.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -88,13 +89,25 @@ TEST(Alabama, DeductionsExemptionsAndTax) {
       // 2019 joint, 40000: past the range, 2000 per taxpayer = 4000; taxable
       // 40000 - 4000 - 3000 = 33000, split: 2 x (110 + 13500 x 5%) = 1570.
       {"2019 joint past the range", 2019, 2, 2, 0, 40000, 4000, 3000, 1570},
-      // 2007 single, 60000, two dependents at 1000 - 500 - 100 = 400 each.
-      // Taxable 60000 - 2000 - 2300 = 55700: 110 + 52700 x 5% = 2745.
-      {"2007 dependents at 60000", 2007, 1, 1, 2, 60000, 2000, 2300, 2745},
+      // 2007 single, 60000, two dependents at 500 each (above 20000, up to
+      // 100000). Taxable 60000 - 2000 - 2500 = 55500: 110 + 52500 x 5% =
+      // 2735.
+      {"2007 dependents at 60000", 2007, 1, 1, 2, 60000, 2000, 2500, 2735},
       // 2019 head of household, 40000, one dependent: standard deduction
-      // 4700 - 9500 x 2700 / 9500 = 2000; exemption 3000 + (1000 - 500 - 50).
-      // Taxable 40000 - 2000 - 3450 = 34550, not split: 110 + 31550 x 5%.
-      {"2019 head of household", 2019, 4, 1, 1, 40000, 2000, 3450, 1687.5},
+      // 4700 - 9500 x 2700 / 9500 = 2000; exemption 3000 + 500. Taxable 40000
+      // - 2000 - 3500 = 34500, not split: 110 + 31500 x 5% = 1685.
+      {"2019 head of household", 2019, 4, 1, 1, 40000, 2000, 3500, 1685},
+      // The dependent exemption by class: 1000 at 20000 or less, 500 up to
+      // 100000, 300 above. 2019 single, two dependents, standard deduction
+      // 2500 (below 23500): at 20000 taxable 20000 - 2500 - 1500 - 2000 =
+      // 14000: 110 + 11000 x 5% = 660; at 20000.01, exemptions 1500 + 1000,
+      // taxable 14000.01 + 1000: 710.0005. At 100000 (deduction 2000):
+      // 100000 - 2000 - 2500 = 95500: 4735; at 100000.01 the dependents 600:
+      // 95900.01: 4755.0005.
+      {"2019 dependents at 20000", 2019, 1, 1, 2, 20000, 2500, 3500, 660},
+      {"2019 dependents above 20000", 2019, 1, 1, 2, 20000.01, 2500, 2500, 710.0005},
+      {"2019 dependents at 100000", 2019, 1, 1, 2, 100000, 2000, 2500, 4735},
+      {"2019 dependents above 100000", 2019, 1, 1, 2, 100000.01, 2000, 2100, 4755.0005},
       // 1981: 10% up to 1000 per taxpayer; 300 per dependent. 15000 - 1000 -
       // 1500 - 300 = 12200 on the 1977-1981 table: 15 + 60 + 90 + 7200 x 5%.
       {"1981 old table", 1981, 1, 1, 1, 15000, 1000, 1800, 525},
@@ -289,12 +302,13 @@ TEST(Alabama, Federal2020CreditsIn2021) {
   // 2020 law: taxable 100000 - 24800 = 75200, tax 1975 + 55450 x 12% = 8629,
   // child credit 2 x 2000 = 4000 within it. Federal tax deducted 8000 - 4000.
   // Itemized: half the payroll tax, 7650 (above the 4000 standard
-  // deduction). Exemptions 3000 + 2 x (1000 - 500 - 200). Taxable 100000 -
-  // (7650 + 4000) - 3600 = 84750, split: 2 x (110 + 39375 x 5%) = 4157.5.
+  // deduction). Exemptions 3000 + 2 x 500 (income 100000 or less). Taxable
+  // 100000 - (7650 + 4000) - 4000 = 84350, split: 2 x (110 + 39175 x 5%) =
+  // 4137.5.
   EXPECT_DOUBLE_EQ(run.calc.xitded, 7650);
-  EXPECT_DOUBLE_EQ(run.calc.exemp, 3600);
-  EXPECT_DOUBLE_EQ(run.calc.taxinc, 84750);
-  EXPECT_DOUBLE_EQ(tax, 4157.5);
+  EXPECT_DOUBLE_EQ(run.calc.exemp, 4000);
+  EXPECT_DOUBLE_EQ(run.calc.taxinc, 84350);
+  EXPECT_DOUBLE_EQ(tax, 4137.5);
 }
 
 // Through the whole program: joint 2021, wages 100000, two children. The
@@ -312,9 +326,11 @@ TEST(Alabama, EndToEnd2021) {
   // Federal tax before credits 2021: (100000 - 25100 = 74900) taxed 1990 +
   // 55000 x 12% = 8590; 2020 child credit 4000: 4590 deducted. Payroll tax
   // 15300, half of it itemized, 7650 (above the 4000 standard deduction).
-  // Exemptions 3000 + 2 x 300. Taxable 100000 - 12240 - 3600 = 84160,
-  // split: 2 x (110 + 39080 x 5%) = 4128.
-  EXPECT_EQ(rec[0][4], "4128.00");
+  // Exemptions 3000 + 2 x 500: income 100000.001 (the mapping adds 0.001 of
+  // dividends) is 100000 to the cent, not above the class top. Taxable
+  // 100000.001 - 12240 - 4000 = 83760.001, split: 2 x (110 + 38880.0005 x
+  // 5%) = 4108.00005.
+  EXPECT_EQ(rec[0][4], "4108.00");
   EXPECT_EQ(rec[1][4], ".00");
   for (std::size_t i : {3u, 5u, 6u, 8u}) EXPECT_EQ(rec[0][i], rec[1][i]) << i + 1;
   for (std::size_t i = 9; i < 29; ++i) EXPECT_EQ(rec[0][i], rec[1][i]) << i + 1;
@@ -427,6 +443,36 @@ TEST(Illinois, NoExemptionsAboveTheLimitThroughTheProgram) {
   ASSERT_GE(f.size(), 41u) << e.out;
   EXPECT_EQ(f[4], "29700.00");  // state tax
   EXPECT_EQ(f[32], ".00");      // exemptions
+}
+
+// Limits at the amount itself, through the whole program (federal AGI holds
+// the mapping's 0.001 of dividends).
+TEST(Illinois, ExemptionLimitThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page sage pwages",
+      {
+          // (250000.001 - 2375) x 4.95% = 12257.4375.
+          {"2021 single at 250000", "2021 14 1 40 0 250000", "12257.44"},
+          // 250000.011 x 4.95% = 12375.0005: no exemption above 250000.
+          {"2021 single above 250000", "2021 14 1 40 0 250000.01", "12375.00"},
+          // (500000.001 - 2 x 2375) x 4.95% = 24514.87500005.
+          {"2021 joint at 500000", "2021 14 2 40 40 500000", "24514.88"},
+      });
+}
+
+// 2018 head of household, two children, wages 20000: income 20000.001;
+// standard deduction 4700 (below 20500; the itemized half payroll tax 765 is
+// less); no federal tax after credits to deduct; exemptions 3000 + 2 x 1000
+// (income 20000 or less). Taxable 20000.001 - 4700 - 5000 = 10300.001: 10 +
+// 100 + 7300.001 x 5% = 475.00005. A cent more, the dependents 500 each:
+// 11300.011, 525.00055.
+TEST(Alabama, DependentExemptionAtTheLimitThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page depx dep13 dep17 dep18 pwages",
+      {
+          {"2018 at 20000", "2018 1 1 40 2 2 2 2 20000", "475.00"},
+          {"2018 above 20000", "2018 1 1 40 2 2 2 2 20000.01", "525.00"},
+      });
 }
 
 }  // namespace

@@ -117,9 +117,9 @@ TEST(StateDecades, Kentucky) {
       // = 17145.19991428376; less the dividends within 100 (0.001):
       // 17145.19891428376. Standard deduction 650 (no gifts); itemized 0, no
       // child care deduction. Taxable 16495.19891428376: 280 up to 8000 plus
-      // 8495.19891428376 x 6% = 789.7119348570255. No energy credit; no other
-      // credits up to 1989.
-      {18, 1985, 1, 20000, 0, 0, "789.71"},
+      // 8495.19891428376 x 6% = 789.7119348570255, less the personal credit
+      // 20; no energy credit.
+      {18, 1985, 1, 20000, 0, 0, "769.71"},
       // 1995: 30000.001 less the dividends 0.001 = 30000, no pension to
       // exclude; taxable 30000 - 650 = 29350: 280 + 21350 x 6% = 1561.
       // Personal credit 20 x 1: 1541; income above 25000: no low-income

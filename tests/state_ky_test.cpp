@@ -8,6 +8,7 @@
 #include "driver_testutil.h"
 #include "state/states.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -124,21 +125,29 @@ TEST(KentuckyTax, IncomeDeductionsScheduleAndCredits) {
       // deduction 650 + 0.5 x 400 cash gifts. Child care deduction min(2400,
       // 300) for one dependent (income plus federal tax below 35000).
       // Taxable 26082.49999731779: 280 + 18082.49999731779 x 6% =
-      // 1364.9499998390675, taken by the energy credit min(2000, 1500).
+      // 1364.9499998390675, less the personal credits 20 x 2 persons, taken
+      // by the energy credit min(2000, 1500); credits 1500 + 40.
       {"1985 federal tax, interest and energy credit", 1985,
        {{U::mstat, 1}, {U::txp, 1}, {U::depx, 1}, {U::intrec, 2000}, {U::othint, 500},
         {U::cash, 400}, {U::energy, 2000}},
        {{F::agi, 30000}, {F::tax, 3000}, {F::chcr, 300}},
        0,
        {.agi = 26932.49999731779, .stded = 850, .xitded = 300, .taxinc = 26082.49999731779,
-        .chcr = 0, .credit = 1500, .rt = 0.06}},
+        .chcr = 0, .credit = 1540, .rt = 0.06}},
+      // Personal credits from 1977: 20 for each person and 40 more for each
+      // aged or blind taxpayer. 1980 aged single: 20000 - 2000 = 18000,
+      // taxable 18000 - 650 = 17350: 280 + 9350 x 6% = 841, less 20 + 40.
+      {"1980 aged single, personal credits", 1980, {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}},
+       {{F::agi, 20000}, {F::tax, 2000}},
+       781,
+       {.taxinc = 17350, .credit = 60}},
       // 1988: the federal tax of 5000 holds a minimum tax of 2000, which is
       // not deducted: income 30000 - 3000 = 27000; taxable 27000 - 650 =
-      // 26350: 280 + 18350 x 6% = 1381.
+      // 26350: 280 + 18350 x 6% = 1381, less the personal credit 20.
       {"1988 federal tax without the minimum tax", 1988, {{U::mstat, 1}, {U::txp, 1}},
        {{F::agi, 30000}, {F::tax, 5000}, {F::almtax, 2000}, {F::regtax, 3000}},
-       1381,
-       {.agi = 27000, .stded = 650, .taxinc = 26350, .rt = 0.06}},
+       1361,
+       {.agi = 27000, .stded = 650, .taxinc = 26350, .credit = 20, .rt = 0.06}},
       // 2015 aged single: a family of one (the aged taxpayer counted once),
       // 17000 / 1.23 = 13821.1 above the last threshold 12728: no family
       // credit (counted twice, a family of two, it was 508.42). Tax T(17000
@@ -243,6 +252,16 @@ TEST(KentuckyDriver, PersonalCredits2004And2010) {
   EXPECT_EQ(recs[0][35], "46260.00") << e.out;
   EXPECT_EQ(recs[1][4], "2379.64") << e.out;
   EXPECT_EQ(recs[1][35], "45580.00") << e.out;
+}
+
+// 1985 couple, two children, wages 30000 and 20000, through the whole
+// program: the tax of the schedule (after the federal tax deducted, the
+// lower of the joint and the spouses' taxes) is 1987.31; the personal
+// credits 20 x 4 persons bring it to 1907.31.
+TEST(KentuckyDriver, PersonalCredits1985) {
+  testing::check_state_records("year state mstat page sage depx dep13 dep17 dep18 pwages swages",
+                               {{"1985 couple, two children", "1985 18 2 40 40 2 2 2 2 30000 20000",
+                                 "1907.31"}});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "driver_testutil.h"
 #include "state/states.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -488,6 +489,52 @@ TEST(Maine, WageEarnerThroughTheProgram) {
   const std::vector<std::string> f = testing::csv_fields(rec);
   ASSERT_GE(f.size(), 5u) << rec;
   EXPECT_EQ(f[4], "2060.53") << rec;
+}
+
+// The dependent credit from 2018: 300 for each dependent, less 7.50 for each
+// 1000 or part of it of federal adjusted gross income above 200000 (400000
+// joint); the reader's 0.001 of dividends does not make a part.
+TEST(Maine, DependentCreditPhaseOut) {
+  struct Case {
+    const char* name;
+    int mstat;
+    double agi;
+    double credit;
+  };
+  const std::vector<Case> cases = {
+      {"single at 200000", 1, 200000, 600},
+      {"single at 200000.001", 1, 200000.001, 600},
+      {"single one cent above", 1, 200000.01, 592.5},
+      {"single at 201000", 1, 201000, 592.5},
+      {"single at 201000.01", 1, 201000.01, 585},
+      // 50 steps: 600 - 375.
+      {"single at 250000.001", 1, 250000.001, 225},
+      // 80 steps take it all.
+      {"single at 280000", 1, 280000, 0},
+      {"separate at 250000", 6, 250000, 225},
+      {"joint at 400000", 2, 400000, 600},
+      {"joint at 450000", 2, 450000, 225},
+  };
+  for (const Case& c : cases) {
+    TaxUnit data;
+    data[U::mstat] = c.mstat;
+    data[U::txp] = c.mstat == 2 ? 2 : 1;
+    data[U::depx] = 2;
+    data[U::dep17] = 2;
+    FedResult comnew;
+    comnew[F::agi] = c.agi;
+    const testing::StateCall r = testing::call_state(metax, data, comnew, 2019);
+    EXPECT_DOUBLE_EQ(r.calc.credit, c.credit) << c.name;
+  }
+}
+
+// 2019 single, two children, wages 250000, through the whole program: the
+// tax before the dependent credit is 16953.00; the credit 600 less 50 x 7.50
+// = 225 leaves 16728.00.
+TEST(Maine, DependentCreditThroughTheProgram) {
+  testing::check_state_records("year state mstat page depx dep13 dep17 dep18 pwages",
+                               {{"2019 single, two children", "2019 20 1 40 2 2 2 2 250000",
+                                 "16728.00"}});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "driver_testutil.h"
 #include "state/states.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -391,8 +392,8 @@ TEST(StateNewJersey, FloorRebateAndEarnedIncomeCredit) {
        306.25,
        {.taxinc = 21500, .earncr = 0}},
       // The floor 10000 holds for a dependent filer (no taxpayer counted)
-      // as for any single filer: 2019, wages 10000, no tax; 10001 is taxed
-      // (no exemption): 10001 x 1.4% = 140.014.
+      // as for any single filer: 2019, wages 10000, no tax; 10001 is taxed,
+      // less his own exemption 1000: 9001 x 1.4% = 126.014.
       {"2019 dependent filer at the floor", 2019,
        {{U::mstat, 1}, {U::txp, 0}, {U::depfiler, 1}, {U::wages, 10000}},
        {},
@@ -401,8 +402,8 @@ TEST(StateNewJersey, FloorRebateAndEarnedIncomeCredit) {
       {"2019 dependent filer above the floor", 2019,
        {{U::mstat, 1}, {U::txp, 0}, {U::depfiler, 1}, {U::wages, 10001}},
        {},
-       140.014,
-       {.agi = 10001, .exemp = 0, .taxinc = 10001}},
+       126.014,
+       {.agi = 10001, .exemp = 1000, .taxinc = 9001}},
       // 2007: 0.2 x 1000 without conditions.
       {"2007 earned income credit at any income", 2007,
        {{U::mstat, 2}, {U::txp, 2}, {U::depx, 1}, {U::wages, 25000}},
@@ -431,6 +432,22 @@ TEST(StateNewJersey, JointReturnThroughTheProgram) {
   EXPECT_EQ(f[35], "55000.00");  // taxable income
   EXPECT_EQ(f[39], ".00");       // credits
   EXPECT_EQ(f[40], "2.45");      // bracket rate
+}
+
+// Through the whole program (gross income holds the mapping's 0.001 of
+// dividends). A dependent filer has his own exemption of 1000 though another
+// claims him: 2019, wages 15000 (gross income 15000.001, above the floor
+// 10000): taxable 14000.001 x 1.4% = 196.00. A single filer with gross income
+// of 10000 or less pays no tax; a cent more: 9000.011 x 1.4% = 126.00 (aged
+// 20: no federal earned income credit, hence none of New Jersey's).
+TEST(StateNewJersey, ExemptionAndFloorThroughTheProgram) {
+  testing::check_state_records("year state mstat page pwages",
+                               {
+                                   {"2019 dependent filer", "2019 31 8 20 15000", "196.00"},
+                                   {"2019 single at the floor", "2019 31 1 20 10000", ".00"},
+                                   {"2019 single above the floor", "2019 31 1 20 10000.01",
+                                    "126.00"},
+                               });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/run.h"
 #include "state/states.h"
 #include "driver_testutil.h"
+#include "state_records.h"
 #include "state_case.h"
 
 namespace vorpel {
@@ -834,26 +835,35 @@ TEST(NyCredits, RealPropertyTaxCredit) {
     double pcred;
   };
   const std::vector<Case> cases = {
+      // From 1985 half the burden above a share of household income, both
+      // stepped by income class (the class top itself included), up to a
+      // limit: 65 or over 375 at 1000 or less, 17 less per further 1000;
+      // others 75, 2 less.
       // A renter qualifies while the rent averages at most 450 a month:
-      // rent 5400, a quarter 1350 less ptab85(5000) = 0.04 x 5000: 1150, a
-      // quarter of it 287.5 above the limit young(5000) = 69 x 0.001 + 67 x
-      // 0.999 = 67.002; rent 5400.01 none.
-      {"1985 renter at 450 a month", 1985, 5000, 0, 5400, 0, 67.002},
+      // rent 5400, a quarter 1350 less 0.04 x 5000 = 200: 1150, half of it
+      // 575 above the limit at 5000, 75 - 4 x 2 = 67; rent 5400.01 none.
+      {"1985 renter at 450 a month", 1985, 5000, 0, 5400, 0, 67},
       {"1985 renter above 450 a month", 1985, 5000, 0, 5400.01, 0, 0},
-      // Rent 1500: 375 - 200 = 175, a quarter 43.75.
-      {"1985 renter of 1500", 1985, 5000, 0, 1500, 0, 43.75},
-      // Aged, both: burden 500 + 250 - 200 = 550, a quarter 137.5 (below
-      // old(5000) = 307.017).
-      {"1985 aged owner and renter", 1985, 5000, 500, 1000, 1, 137.5},
-      // Owner and renter alike: 300 - 0.035 x 3000 = 195, a quarter 48.75
-      // (below young(3000) = 73 x 0.001 + 71 x 0.999 = 71.002).
-      {"1985 renter", 1985, 3000, 0, 1200, 0, 48.75},
-      {"1985 owner", 1985, 3000, 300, 0, 0, 48.75},
-      // 2015 aged renter, household income 10000, rent 5000: 1250 -
-      // ptab85(10000) x 10000 = (0.05 + 0.005 x 0.5) x 10000 = 525: 725, a
-      // quarter 181.25 (below old(10000) = 239 x 0.001 + 222 x 0.999).
-      {"2015 aged renter", 2015, 10000, 0, 5000, 1, 181.25},
-      {"2019 income above 18000", 2019, 18001, 1000, 0, 0, 0},
+      // Rent 1000: 250 - 200 = 50, half 25.
+      {"1985 renter of 1000", 1985, 5000, 0, 1000, 0, 25},
+      // Aged, both: burden 500 + 250 - 200 = 550, half 275 (below 375 - 4 x
+      // 17 = 307).
+      {"1985 aged owner and renter", 1985, 5000, 500, 1000, 1, 275},
+      // Owner and renter alike, at the class top 3000: 150 - 0.035 x 3000 =
+      // 45, half 22.5.
+      {"1985 renter at 3000", 1985, 3000, 0, 600, 0, 22.5},
+      {"1985 owner at 3000", 1985, 3000, 150, 0, 0, 22.5},
+      // 2015 aged renter, household income 10000, rent 5000: 1250 - 0.055 x
+      // 10000 = 700, half 350 above the limit 375 - 9 x 17 = 222; with the
+      // dividends' 0.001 the same; a cent more the next limit, 205.
+      {"2015 aged renter at 10000", 2015, 10000, 0, 5000, 1, 222},
+      {"2015 aged renter at 10000.001", 2015, 10000.001, 0, 5000, 1, 222},
+      {"2015 aged renter above 10000", 2015, 10000.01, 0, 5000, 1, 205},
+      // At the income limit 18000: 2000 - 0.065 x 18000 = 830, half 415;
+      // limits 86 (65 or over) and 41; above it none.
+      {"2019 aged owner at 18000", 2019, 18000, 2000, 0, 1, 86},
+      {"2019 owner at 18000", 2019, 18000, 2000, 0, 0, 41},
+      {"2019 income above 18000", 2019, 18000.01, 2000, 0, 1, 0},
       // 1978: half the property tax 500 - ptab78(6000) x 6000 (0.05 +
       // 0.01 x 600 / 4600): 192.17; limit pmxt78(6000) = 20 - 5 / 3.
       {"1978 owner at the limit", 1978, 6000, 1000, 0, 0, 20 - 5.0 / 3},
@@ -1197,8 +1207,9 @@ TEST(NyDriver, RetireesAndTopEarners) {
   // 1: 2019 single, 62, pensions 30000: 20000 excluded from 60; T =
   // 10000.001 - 8000 = 2000.001 at 4% = 80.00; no household credit at 30000.
   // 2: 2015 single, 70, pensions 10000, rent 5000: New York income 0.001, no
-  // tax; real property tax credit a quarter of 1250 - 0.0525 x 10000 =
-  // 181.25 (household income 10000.001).
+  // tax; real property tax credit half of 1250 - 0.055 x 10000 = 700, up to
+  // the limit 375 - 9 x 17 = 222 (household income 10000.001, 10000 to the
+  // cent).
   // 3: 2021 single, wages 10000000: T = 9992000.001, 10.3% on all =
   // 1029176.00.
   const auto e = testing::run_text(
@@ -1210,8 +1221,26 @@ TEST(NyDriver, RetireesAndTopEarners) {
   const auto rec = records(e.out);
   ASSERT_EQ(rec.size(), 3u);
   EXPECT_EQ(rec[0][4], "80.00");
-  EXPECT_EQ(rec[1][4], "-181.25");
+  EXPECT_EQ(rec[1][4], "-222.00");
   EXPECT_EQ(rec[2][4], "1029176.00");
+}
+
+// The real property tax credit of a renter of 70, 2019, rent 5000 (a quarter
+// 1250); household income is the pensions and the dividends' 0.001.
+TEST(NyDriver, RealPropertyTaxCreditOfTheAged) {
+  testing::check_state_records(
+      "year state mstat page pensions rentpaid",
+      {
+          // 10000: half of 1250 - 0.055 x 10000 = 350, limit 375 - 9 x 17 = 222.
+          {"pensions 10000", "2019 33 1 70 10000 5000", "-222.00"},
+          // 15000: half of 1250 - 0.065 x 15000 = 137.50, limit 375 - 14 x 17 =
+          // 137.
+          {"pensions 15000", "2019 33 1 70 15000 5000", "-137.00"},
+          // 18000, the income limit: 1250 - 0.065 x 18000 = 80, half 40 (limit
+          // 86); a dollar more, none.
+          {"pensions 18000", "2019 33 1 70 18000 5000", "-40.00"},
+          {"pensions 18001", "2019 33 1 70 18001 5000", ".00"},
+      });
 }
 
 TEST(NyDriver, EarnedIncomeCredit2021LeavesTheFederalResults) {

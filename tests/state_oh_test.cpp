@@ -9,6 +9,7 @@
 #include "state/oh.h"
 #include "state/states.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -254,6 +255,30 @@ TEST(StateOhio, JointReturnThroughTheProgram) {
   EXPECT_EQ(f[35], "51600.00");  // taxable income
   EXPECT_EQ(f[39], ".00");       // credits
   EXPECT_EQ(f[40], "3.33");      // bracket rate
+}
+
+// The exemption by Ohio adjusted gross income at the class limits, through
+// the whole program (the mapping's 0.001 of dividends does not carry an
+// income past a limit). 2021 single: 2400 at 40000 or less, 2150 above up to
+// 80000, 1900 above. On the 2021 schedule, 346.25 at 25000, 2.765% to 44250,
+// 3.226% to 88450:
+TEST(StateOhio, ExemptionClassesThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page pwages",
+      {
+          // 40000.001 - 2400: 346.25 + 12600.001 x 2.765% = 694.64.
+          {"2021 at 40000", "2021 36 1 40 40000", "694.64"},
+          // 40000.011 - 2150: 346.25 + 12850.011 x 2.765% = 701.55.
+          {"2021 above 40000", "2021 36 1 40 40000.01", "701.55"},
+          // 80000.001 - 2150: 346.25 + 532.2625 + 33600.001 x 3.226% = 1962.45.
+          {"2021 at 80000", "2021 36 1 40 80000", "1962.45"},
+          // 80000.011 - 1900: 346.25 + 532.2625 + 33850.011 x 3.226% = 1970.51.
+          {"2021 above 80000", "2021 36 1 40 80000.01", "1970.51"},
+          // 2019: 24100.001 - 2350 = 21750.001, at the zero-tax limit 21750;
+          // a cent more is taxed from 0: 290.37 (see ScheduleTaxByEra).
+          {"2019 at the zero-tax limit", "2019 36 1 40 24100", ".00"},
+          {"2019 above the zero-tax limit", "2019 36 1 40 24100.01", "290.37"},
+      });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/run.h"
 #include "driver_testutil.h"
 #include "state_case.h"
+#include "state_records.h"
 #include "state/states.h"
 
 namespace vorpel {
@@ -515,6 +516,28 @@ TEST(Oregon, EndToEnd2019) {
   const auto f = testing::csv_fields(rec);
   ASSERT_GE(f.size(), 5u) << rec;
   EXPECT_EQ(f[4], "2822.17");
+}
+
+// The exemption credit from 2013 ends above a federal adjusted gross income
+// of 100000 (200000 for a head of household and a couple); at the amount
+// itself, with the mapping's 0.001 of dividends, it stays: 2015, 194 per
+// exemption (output column 40, the state credits).
+TEST(Oregon, ExemptionCreditLimitThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page sage depx dep13 dep17 dep18 pwages swages idtl\n"
+      "1 2015 38 1 40 0 0 0 0 0 100000 0 2\n"
+      "2 2015 38 1 40 0 0 0 0 0 100000.01 0 2\n"
+      "3 2015 38 2 40 40 0 0 0 0 100000 100000 2\n"
+      "4 2015 38 1 40 0 1 1 1 1 200000 0 2\n"
+      "5 2015 38 1 40 0 1 1 1 1 200000.01 0 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto rec = testing::records(e.out);
+  ASSERT_EQ(rec.size(), 5u) << e.out;
+  const char* want[] = {"194.00", ".00", "388.00", "388.00", ".00"};
+  for (std::size_t i = 0; i < rec.size(); ++i) {
+    ASSERT_GE(rec[i].size(), 41u) << e.out;
+    EXPECT_EQ(rec[i][39], want[i]) << "record " << i + 1;
+  }
 }
 
 }  // namespace

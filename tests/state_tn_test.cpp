@@ -6,6 +6,7 @@
 #include "driver_testutil.h"
 #include "state/states.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -41,84 +42,108 @@ TEST(StateTennessee, InterestAndDividendsTax) {
        {},
        0,
        {.agi = 100000, .exemp = 0, .taxinc = 0, .rt = 0}},
-      // Aged single, household income below 16200 (from 2000): no tax; at
-      // 16200: (5000 - 1250) x S(0.06f) = 3750 x 0.05999999865889549.
-      {"2005 aged single below the line", 2005,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 16199}},
+      // An aged unit with total income at or below the line pays no tax
+      // ("or less"); a dollar above it, 1250 per taxpayer less than the
+      // interest 5000 is taxed: single (5000 - 1250) x S(0.06f) = 3750 x
+      // 0.05999999865889549, couple 2500 x 0.05999999865889549.
+      {"2005 aged single at the line 16200", 2005,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 16200}},
        {},
        0,
        {.taxinc = 3750}},
-      {"2005 aged single at the line", 2005,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 16200}},
+      {"2005 aged single above the line", 2005,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 16201}},
        {},
        224.9999949708581,
        {}},
-      // Aged couple of 1999: line 15000. At 14999 no tax, at 15000 taxed:
-      // (5000 - 2500) x S(0.06f) = 2500 x 0.05999999865889549.
-      {"1999 aged couple below the line", 1999,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::intrec, 5000}, {U::hy, 14999}},
+      // 1998 lines 9000 / 15000; 1999 14000 / 23000.
+      {"1998 aged single above the line 9000", 1998,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 9001}},
        {},
-       0,
+       224.9999949708581,
        {}},
-      {"1999 aged couple at the line", 1999,
+      {"1998 aged couple at the line 15000", 1998,
        {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::intrec, 5000}, {U::hy, 15000}},
        {},
-       149.99999664723873,
+       0,
        {}},
-      // The lines of 2012 (26200 / 37000) and from 2013 (33000 / 59000):
-      // 1250 less than the income 5000 taxed at S(0.06f) at and above them.
-      {"2011 aged single at the old line", 2011,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 16200}},
-       {},
-       224.9999949708581,
-       {}},
-      {"2012 aged single below the line", 2012,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 26199}},
+      {"1999 aged single at the line 14000", 1999,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 14000}},
        {},
        0,
        {}},
-      {"2012 aged single at the line", 2012,
+      {"1999 aged single above the line", 1999,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 14001}},
+       {},
+       224.9999949708581,
+       {}},
+      {"1999 aged couple at the line 23000", 1999,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::intrec, 5000}, {U::hy, 23000}},
+       {},
+       0,
+       {}},
+      {"1999 aged couple above the line", 1999,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::intrec, 5000}, {U::hy, 23001}},
+       {},
+       149.99999664723873,
+       {}},
+      {"2011 aged single above the line 16200", 2011,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 16201}},
+       {},
+       224.9999949708581,
+       {}},
+      // 2012: 26200 / 37000.
+      {"2012 aged single at the line 26200", 2012,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 26200}},
        {},
+       0,
+       {}},
+      {"2012 aged single above the line", 2012,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 26201}},
+       {},
        224.9999949708581,
        {}},
-      // Couples: (5000 - 2500) x S(0.06f).
-      {"2012 aged couple below the line", 2012,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 36999}},
+      {"2012 aged couple at the line 37000", 2012,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 37000}},
        {},
        0,
        {}},
-      {"2012 aged couple at the line", 2012,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 37000}},
+      {"2012 aged couple above the line", 2012,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 37001}},
        {},
        149.99999664723873,
        {}},
-      {"2013 aged single below the line", 2013,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 32999}},
-       {},
-       0,
-       {}},
-      {"2013 aged single at the line", 2013,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 33000}},
+      // 2013 and 2014: 33000 / 59000; from 2015 37000 / 68000.
+      {"2014 aged single above the line 33000", 2014,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 33001}},
        {},
        224.9999949708581,
        {}},
-      // 2020: (5000 - 2500) x 0.01 at the line 59000.
-      {"2020 aged couple below the line", 2020,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::intrec, 5000}, {U::hy, 58999}},
+      {"2014 aged couple above the line 59000", 2014,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::intrec, 5000}, {U::hy, 59001}},
+       {},
+       149.99999664723873,
+       {}},
+      {"2015 aged single at the line 37000", 2015,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 37000}},
        {},
        0,
        {}},
-      {"2020 aged couple at the line", 2020,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::intrec, 5000}, {U::hy, 59000}},
+      {"2015 aged single above the line", 2015,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 37001}},
+       {},
+       224.9999949708581,
+       {}},
+      // 2020: (5000 - 2500) x 0.01 above the line 68000.
+      {"2020 aged couple at the line 68000", 2020,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::intrec, 5000}, {U::hy, 68000}},
+       {},
+       0,
+       {}},
+      {"2020 aged couple above the line", 2020,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::intrec, 5000}, {U::hy, 68001}},
        {},
        25,
-       {}},
-      // Aged single of 1999: line 9000.
-      {"1999 aged single below the line", 1999,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 5000}, {U::hy, 8999}},
-       {},
-       0,
        {}},
       // Couple with one blind spouse: exemption 1250 on half the income:
       // (6000 / 2 - 1250) x S(0.06f) = 1750 x 0.05999999865889549.
@@ -190,18 +215,35 @@ TEST(StateTennessee, InterestThroughTheProgram) {
   EXPECT_EQ(f[40], "3.00");      // rate
 }
 
-// A 2015 single of 70 with dividends 20000 and pensions 10000 through the
-// whole program: household income 30000.001 (the mapping adds 0.001 of
-// dividends) is below the line 33000 of the aged: no tax ((20000.001 -
-// 1250) x S(0.06f) = 1125.00 with the old line 16200).
-TEST(StateTennessee, AgedBelowTheLineThroughTheProgram) {
-  const auto e = testing::run_text(
-      "vorpelid year state mstat page dividends pensions idtl\n"
-      "1 2015 43 1 70 20000 10000 2\n");
-  ASSERT_EQ(e.stop, 0) << e.out << e.err;
-  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
-  ASSERT_GE(f.size(), 41u) << e.out;
-  EXPECT_EQ(f[4], ".00");  // state tax
+// Aged units through the whole program: total income is the household
+// income, whose dividends the mapping raises by 0.001; an income equal to
+// the line is still exempt. Taxed, a single filer would owe (dividends -
+// 1250) x S(0.06f): 1125.00 in 2015, 1125.00 in 2013, 525.00 in 1999.
+TEST(StateTennessee, AgedLinesThroughTheProgram) {
+  testing::check_state_records("year state mstat page sage dividends pensions",
+                               {
+                                   // 20000 + 15000 = 35000, within 37000.
+                                   {"2015 single 70", "2015 43 1 70 0 20000 15000", ".00"},
+                                   // 30000 + 35000 = 65000, within 68000.
+                                   {"2015 couple 70", "2015 43 2 70 70 30000 35000", ".00"},
+                                   // 20000 + 13000 = 33000, the line itself.
+                                   {"2013 single at the line", "2013 43 1 70 0 20000 13000", ".00"},
+                                   // 33001: (20000 - 1250) x 0.05999999865889549 = 1125.00.
+                                   {"2013 single above the line", "2013 43 1 70 0 20000 13001",
+                                    "1125.00"},
+                                   // 10000 + 3000 = 13000, within 14000.
+                                   {"1999 single 70", "1999 43 1 70 0 10000 3000", ".00"},
+                               });
+}
+
+// 1977-1985: no tax on income of 25 or less per taxpayer, also when the
+// dividends carry the mapping's 0.001 (25.001); 26: 26 x S(0.06f) = 1.56.
+TEST(StateTennessee, SmallIncomeThroughTheProgram) {
+  testing::check_state_records("year state mstat page intrec",
+                               {
+                                   {"1984 single at 25", "1984 43 1 40 25", ".00"},
+                                   {"1984 single at 26", "1984 43 1 40 26", "1.56"},
+                               });
 }
 
 }  // namespace
