@@ -267,8 +267,9 @@ TEST(StateRhodeIsland, RetirementModificationsByAge) {
       {"2019", "66", "80.63"},
   };
   for (const Case& c : cases) {
-    const auto e = testing::run_text(std::string("vorpelid year page state mstat pensions gssi idtl\n1 ") +
-                                     c.year + " " + c.age + " 40 1 30000 20000 2\n");
+    const auto e =
+        testing::run_text(std::string("vorpelid year page state mstat pensions gssi idtl\n1 ") +
+                          c.year + " " + c.age + " 40 1 30000 20000 2\n");
     ASSERT_EQ(e.stop, 0) << e.out << e.err;
     const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
     ASSERT_GE(f.size(), 5u) << e.out;
