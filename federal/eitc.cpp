@@ -70,17 +70,7 @@ void eitcr(Run& run, const TaxUnit& data, int lawyr, double agi, double& earny, 
   earncr = 0;
   double peic = 0, reic = 0, am = 0, ym = 0, crm = 0, rtlw = 0;
 
-  // Qualifying children counted: at most two, three from 2009.
-  const int dep = lawyr > 2008 ? 3 : 2;
-  int ieic;
-  if (lawyr <= 1993) {
-    ieic = static_cast<int>(std::max(0.0, std::min({data[U::depx] - data[U::adultdep],
-                                                     data[U::depx] - data[U::othdep1] -
-                                                         data[U::othdep2],
-                                                     static_cast<double>(dep)})));
-  } else {
-    ieic = static_cast<int>(std::min(static_cast<double>(dep), data[U::dep18]));
-  }
+  const int ieic = eic_children(data, lawyr);
 
   // Filer group: 1 an unmarried filer with one taxpayer, 2 a joint return;
   // separate returns and dependent filers have none.
@@ -195,6 +185,17 @@ void eitcr(Run& run, const TaxUnit& data, int lawyr, double agi, double& earny, 
     }
   }
   comnew[F::bppeic] = comnew[F::taxinc] - (earny - bpeic);
+}
+
+int eic_children(const TaxUnit& data, int lawyr) {
+  // At most two, three from 2009.
+  const double most = lawyr > 2008 ? 3 : 2;
+  if (lawyr <= 1993) {
+    return static_cast<int>(std::max(
+        0.0, std::min({data[U::depx] - data[U::adultdep],
+                       data[U::depx] - data[U::othdep1] - data[U::othdep2], most})));
+  }
+  return static_cast<int>(std::min(most, data[U::dep18]));
 }
 
 double disqualified_income(const TaxUnit& data, const FedResult& comnew) {

@@ -26,6 +26,12 @@ namespace vorpel {
 void eitcr(Run& run, const TaxUnit& data, int lawyr, double agi, double& earny, double& earncr,
            double& rtbs);
 
+// Qualifying children of the earned income credit, counted up to the most the
+// law year counts (two, three from 2009): the children under 18; before 1994
+// the dependents less the adult ones and those who are not the unit's
+// children. The state credits that go by qualifying children count them so.
+int eic_children(const TaxUnit& data, int lawyr);
+
 // Disqualified (investment) income of the earned income credit: interest,
 // dividends, the positive capital gain and the positive parts of rent,
 // royalties, partnership, Schedule E, trust, other Schedule E, other property

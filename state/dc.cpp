@@ -148,9 +148,10 @@ constexpr YearTable<2014, 2021> prlim("prlim", {
     {2021, 2021, 1225},
 });
 
-// The District's own earned income credit for workers without dependents:
-// the income at which it ends, its largest amount, the income at which it
-// begins to phase out, and the limit on disqualified (investment) income.
+// The District's own earned income credit for workers without qualifying
+// children: the income at which it ends, its largest amount, the income at
+// which it begins to phase out, and the limit on disqualified (investment)
+// income.
 constexpr YearTable<2015, 2021> amaxd("amaxd", {
     {2015, 2015, 24040},
     {2016, 2016, 24254},
@@ -189,7 +190,7 @@ constexpr YearTable<2015, 2021> dyd("dyd", {
 });
 
 // Share of the federal earned income credit (from 2015 only for a unit with
-// dependents).
+// a qualifying child).
 constexpr YearTable<1977, 2021> eicshare("earned income credit share", {
     {1977, 1999, 0},
     {2000, 2000, S(0.1f)},
@@ -486,13 +487,14 @@ void low_income_credit(Run& run, Dc& w, const TaxUnit& data, const FedResult& co
 }
 
 // Earned income credit: a share of the federal credit; from 2015 a unit
-// without dependents has the District's own credit instead.
+// without a qualifying child has the District's own credit instead (an adult
+// dependent does not make it a family).
 void earned_income_credit(const Dc& w, const TaxUnit& data, const FedResult& comnew, int law,
                           StateBlock& calc) {
   calc.earncr = 0;
   const double earned = comnew[F::earny];
   const double agimax = std::max(earned, comnew[F::agi]);
-  if (law < 2015 || data[U::depx] > 0) {
+  if (law < 2015 || eic_children(data, law) > 0) {
     calc.earncr = eicshare(law) * comnew[F::earncr];
     return;
   }

@@ -257,8 +257,9 @@ void net_income(Iowa& i) {
     calc.agi = calc.agi + divexc(data, comnew, law) -
                twn(i.run, data[U::dividends] + data[U::intrec], 0, 100 * i.txp);
   }
+  // The pension exclusion of a unit with a taxpayer 55 or over.
   i.penexc = 0;
-  if (data[U::nold] > 0 && law >= 1995) {
+  if (taxpayers_aged(data, 55) > 0 && law >= 1995) {
     i.penexc = std::min(pen(law) * i.txp, data[U::pensions] + data[U::othpens]);
   }
   calc.agi = calc.agi - i.penexc;

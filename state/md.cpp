@@ -12,6 +12,7 @@
 
 #include "core/arith.h"
 #include "core/year_table.h"
+#include "federal/eitc.h"
 #include "federal/nlaw.h"
 #include "state/adjust.h"
 #include "state/itemized_limit_index.h"
@@ -362,18 +363,18 @@ void base_tax(Run& run, const TaxUnit& data, Maryland& m, StateBlock& calc) {
 }
 
 // Refundable earned income credit: the year's share of the federal credit
-// above the tax; in 2020-2021 a childless return without tax receives the
-// federal credit up to 530 above the tax.
+// above the tax, before 2018 and in 2020-2021 only with a qualifying child;
+// in 2020-2021 a return without a qualifying child and without tax receives
+// the federal credit up to 530 above the tax.
 void refundable_earned_income_credit(const TaxUnit& data, const FedResult& comnew, Maryland& m) {
   const int law = m.law;
-  const double depx = data[U::depx];
+  const bool child = eic_children(data, law) > 0;
   const double earncr = comnew[F::earncr];
   m.refcr = 0;
-  if ((in(law, 1998, 2008) && depx > 0) || in(law, 2009, 2019) ||
-      (in(law, 2020, 2021) && depx > 0)) {
+  if ((in(law, 1998, 2017) && child) || in(law, 2018, 2019) || (in(law, 2020, 2021) && child)) {
     m.refcr = std::max(earncr * eicr(law) - m.base, 0.0);
   }
-  if (in(law, 2020, 2021) && m.statax < 1 && depx < 1) {
+  if (in(law, 2020, 2021) && m.statax < 1 && !child) {
     const double cap = std::min(530.0, earncr);
     if (cap > m.base) m.refcr = cap - m.base;
   }

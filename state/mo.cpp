@@ -1,8 +1,8 @@
 // Missouri income tax (state code 26): federal adjusted gross income less the
 // larger of the federal standard deduction and Missouri's itemized deductions
 // (the federal ones with the employee payroll tax added and the state income
-// tax taken out), a deduction for federal income tax, exemptions (to 2017)
-// and the social security and pension exemptions of the aged. One bracket
+// tax taken out), a deduction for federal income tax, exemptions (to 2017),
+// the social security deduction from 62 and the pension exemptions. One bracket
 // schedule, indexed from 2017; a married couple pays the lower of the tax on
 // its joint taxable income and the taxes on the spouses' shares. The property
 // tax credit of aged households comes off the tax, refundable from 1979.
@@ -161,18 +161,23 @@ void exemptions(Mo& w, const TaxUnit& data, const FedResult& comnew, StateBlock&
     }
   }
   w.phase = w.mst == 2 ? 100000 : 85000;
-  if (law >= 2007) {
+  // The social security deduction of a unit with a taxpayer 62 or over.
+  if (law >= 2007 && taxpayers_aged(data, 62) > 0) {
     w.ssaxmp = std::max(
         comnew[F::ssagi] * perc(law) - std::max(calc.agi - w.phase, 0.0), 0.0);
     calc.exemp = calc.exemp + w.ssaxmp;
   }
 }
 
-// Pensions of an aged unit, from 1990.
+// Pensions exempt from 1990: to 2006 those of an aged unit (65 or over).
+// From 2007 the pensions are read as private or public, whichever exempts
+// more: the private pension exemption (up to 6000, reduced dollar for dollar
+// by the income above its limit) at any age, the public pension exemption
+// with a taxpayer 62 or over.
 double pension_exemption(const Mo& w, const TaxUnit& data, const FedResult& comnew,
                          const StateBlock& calc) {
   const int law = w.law;
-  if (law < 1990 || !(data[U::nold] > 0)) return 0;
+  if (law < 1990) return 0;
   const int mst = w.mst;
   const double slim = mst == 2 || mst == 3 || mst == 5 || mst == 6 ? 32000 / w.sep : 25000;
   const double ssagi = comnew[F::ssagi];
@@ -180,23 +185,30 @@ double pension_exemption(const Mo& w, const TaxUnit& data, const FedResult& comn
   const double x = std::max(m - w.phase, 0.0);
   const double p = data[U::othpens] + data[U::pensions];
   const double b = data[U::gssi] - ssagi;
-  if (law <= 1998) return m <= slim ? std::min(1000.0, p) : 0;
-  // 1999-2006: reduced dollar for dollar by the income above the limit.
-  if (law <= 2006) return std::max(std::min(6000.0, p) - std::max(m - slim, 0.0), 0.0);
+  const double private_exemption = std::max(std::min(6000.0, p) - std::max(m - slim, 0.0), 0.0);
+  if (law <= 2006) {
+    if (!(data[U::nold] > 0)) return 0;
+    if (law <= 1998) return m <= slim ? std::min(1000.0, p) : 0;
+    // 1999-2006: reduced dollar for dollar by the income above the limit.
+    return private_exemption;
+  }
+  if (!(taxpayers_aged(data, 62) > 0)) return private_exemption;
+  double exemption;
   if (law <= 2008) {
-    return std::max(
+    exemption = std::max(
         std::max(std::min(6000.0, p), std::max(std::min(perc(law) * p, ssmax(law)) - b, 0.0)) -
             x,
         0.0);
-  }
-  if (law <= 2013) {
-    return std::max(
+  } else if (law <= 2013) {
+    exemption = std::max(
         std::max(std::max(std::min(6000.0, p), std::min(ssmax(law), perc(law) * p)) - w.ssaxmp,
                  0.0) -
             x,
         0.0);
+  } else {
+    exemption = std::max(std::max(std::min(ssmax(law), p) - w.ssaxmp, 0.0) - x, 0.0);
   }
-  return std::max(std::max(std::min(ssmax(law), p) - w.ssaxmp, 0.0) - x, 0.0);
+  return std::max(exemption, private_exemption);
 }
 
 // The state income tax the federal itemized deductions hold. 1993-2017 what
@@ -240,7 +252,9 @@ double state_tax_left(const Run& run, const Mo& w, const TaxUnit& data,
 void deductions(const Run& run, Mo& w, const TaxUnit& data, const FedResult& comnew,
                 StateBlock& calc) {
   const int law = w.law;
-  calc.stded = comnew[F::zbr];
+  // The federal standard deduction the unit could take: on the federal run
+  // that forces itemizing zbr is 0, zbrst keeps it.
+  calc.stded = comnew[F::zbrst];
   if (!(comnew[F::cded] > 0)) {
     w.deduc = calc.stded;
     return;

@@ -319,15 +319,23 @@ void food_medical_rebate(NewMexico& m) {
   }
 }
 
+// The federal child care credit allowed: the credit within the federal tax
+// before credits (of the credits the federal return took before it, before
+// 1984, none is an input).
+double federal_child_care_allowed(const NewMexico& m) {
+  return min(m.comnew[F::chcr], max(m.comnew[F::taxbc], 0.0));
+}
+
 // 40% of child care expenses (at most 480 per dependent, four dependents,
 // 1200 in all) less the federal child care credit, below an income limit,
-// from 1981.
+// from 1981; to 1986 less the federal credit allowed, within the federal tax.
 void child_care_credit(NewMexico& m) {
   const TaxUnit& data = m.data;
   StateBlock& calc = m.calc;
   if (m.law < 1981 || !(m.modagi < nm::chlim(m.law))) return;
   const double allowed = min(S(0.4f) * data[U::childcare], 480 * min(data[U::depx], 4.0));
-  calc.chcr = max(min(1200.0, allowed) - m.comnew[F::chcr], 0.0);
+  const double federal = m.law <= 1986 ? federal_child_care_allowed(m) : m.comnew[F::chcr];
+  calc.chcr = max(min(1200.0, allowed) - federal, 0.0);
 }
 
 // Property tax rebate of the aged: property tax (and 6% of rent) above the

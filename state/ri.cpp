@@ -10,6 +10,7 @@
 // the federal earned income credit.
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/arith.h"
 #include "core/year_table.h"
@@ -237,6 +238,27 @@ struct RhodeIsland {
   bool head() const { return mst == 4 || mst == 7; }
 };
 
+// Whether a person of whole age `age` in tax year `year` has reached full
+// retirement age: the year of birth is the tax year less the age, and the
+// age is 65 for those born before 1943, 66 for those born 1943 to 1959, 67
+// later.
+bool full_retirement_age(double year, double age) {
+  const double born = year - age;
+  const double full = born < 1943 ? 65 : born <= 1959 ? 66 : 67;
+  return age >= full;
+}
+
+// Taxpayers of the unit who qualify for the social security and pension
+// modifications: to 2016 those 65 or over; from 2017 those of full
+// retirement age (the older taxpayer and, on a couple's return, the younger).
+double retirement_age_taxpayers(const RhodeIsland& r) {
+  const TaxUnit& d = r.data;
+  if (r.law <= 2016) return d[U::nold];
+  const double year = d[U::year];
+  return (full_retirement_age(year, std::trunc(d[U::agemax])) ? 1.0 : 0.0) +
+         (full_retirement_age(year, std::trunc(d[U::agemin])) ? 1.0 : 0.0);
+}
+
 // Rhode Island income: federal AGI less social security of the aged (from
 // 2016) and their pensions (from 2017) below income limits.
 void income(RhodeIsland& r) {
@@ -245,7 +267,8 @@ void income(RhodeIsland& r) {
   const int law = r.law;
   double& agi = r.calc.agi;
   agi = c[F::agi];
-  if (in(law, 2016, 2021) && c[F::ssagi] > 0 && d[U::nold] > 0) {
+  const double retired = retirement_age_taxpayers(r);
+  if (in(law, 2016, 2021) && c[F::ssagi] > 0 && retired > 0) {
     const double joint_limit = 100000 * aif16(law);
     const double other_limit = 80000 * aif16(law);
     switch (r.mst) {
@@ -254,7 +277,7 @@ void income(RhodeIsland& r) {
         break;
       case 2:
         if (agi < joint_limit) {
-          agi = d[U::nold] == 1 ? agi - 0.5 * c[F::ssagi] : agi - c[F::ssagi];
+          agi = retired == 1 ? agi - 0.5 * c[F::ssagi] : agi - c[F::ssagi];
         }
         break;
       case 1: case 4: case 3: case 6:
@@ -268,7 +291,7 @@ void income(RhodeIsland& r) {
     double fagi = 80000 * aif17(law);
     if (r.mst == 2 || r.mst == 5 || r.mst == 3 || r.mst == 6) fagi = 100000 * aif17(law) / r.sep;
     if (c[F::agi] <= fagi) {
-      agi = agi - min(15000 * d[U::nold], d[U::othpens] + d[U::pensions]);
+      agi = agi - min(15000 * retired, d[U::othpens] + d[U::pensions]);
     }
   }
   if (law == 2009 || law == 2020) agi = agi - c[F::untax] + d[U::ui];

@@ -158,9 +158,16 @@ TEST(StateArizona, Credits) {
        {{F::agi, 2000}},
        -389.1705,
        {.exemp = 3882, .pcred = 389.1705, .credit = 389.1705}},
-      // No pension: no property tax credit.
+      // The credit needs no pension or social security: the same 446 (and
+      // the family credit of 30) as with the pension above.
       {"1995 aged without retirement income", 1995,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 2000}},
+       {{F::agi, 2000}},
+       -446,
+       {.pcred = 446, .credit = 476}},
+      // Under 65: no property tax credit, only the family credit.
+      {"1995 under 65", 1995,
+       {{U::mstat, 1}, {U::txp, 1}, {U::pensions, 2000}, {U::hy, 2000}},
        {{F::agi, 2000}},
        0,
        {.pcred = 0, .credit = 30}},
@@ -197,8 +204,9 @@ TEST(StateArizona, Credits) {
   testing::run_state_cases(aztax, cases);
 }
 
-// Exemptions of each era, at federal AGI 40000 (no credit reaches that
-// income). One aged taxpayer and two dependents unless said.
+// Exemptions of each era, at federal AGI and household income 40000 (no
+// credit reaches that income). One aged taxpayer and two dependents unless
+// said.
 TEST(StateArizona, ExemptionsByEra) {
   const std::vector<StateCase> cases = {
       // 1978 head of household (txp 2): 1.101 x ((0 + 2) x 1000 + 2 x 600) =
@@ -219,20 +227,23 @@ TEST(StateArizona, ExemptionsByEra) {
        {.exemp = 3923.2, .stded = 1226, .taxinc = 34850.8}},
       // 1991: 1 x 1500 + (2 + 1) x 2000 = 7500; taxable 40000 - 3500 - 7500 =
       // 29000: 380 + 660 + 4000 x 5.25% = 1250.
-      {"1991", 1991, {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::depx, 2}},
+      {"1991", 1991,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::depx, 2}, {U::hy, 40000}},
        {{F::agi, 40000}}, 1250, {.exemp = 7500, .taxinc = 29000}},
       // 1992: (2 + 1) x 2100 + 1 x 1750 = 8050; taxable 28450: 1040 + 3450 x
       // 5.25% = 1221.125.
-      {"1992", 1992, {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::depx, 2}},
+      {"1992", 1992,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::depx, 2}, {U::hy, 40000}},
        {{F::agi, 40000}}, 1221.125, {.exemp = 8050, .taxinc = 28450}},
       // 1993: (1 + 1) x 2100 + 2 x 2300 = 8800; taxable 27700: 1040 + 2700 x
       // 5.25% = 1181.75.
-      {"1993", 1993, {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::depx, 2}},
+      {"1993", 1993,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::depx, 2}, {U::hy, 40000}},
        {{F::agi, 40000}}, 1181.75, {.exemp = 8800, .taxinc = 27700}},
       // 1997 joint with children: 3150 x 2 + 2 x 2300 + 2100 = 13000;
       // standard deduction 3600 x 2; taxable 19800 x 2.9% = 574.2.
       {"1997 married with children", 1997,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::depx, 2}},
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::depx, 2}, {U::hy, 40000}},
        {{F::agi, 40000}}, 574.2, {.exemp = 13000, .stded = 7200, .taxinc = 19800}},
       // 2018 separate with a child: 3300 + 2300 = 5600; standard deduction
       // 5312; taxable 29088 on tab07s x 1.0602: 0.0336 x 29088 - (840 - 691) x
@@ -242,11 +253,13 @@ TEST(StateArizona, ExemptionsByEra) {
       // 2019: no exemption for taxpayers or dependents, 2100 for the aged;
       // taxable 40000 - 12200 - 2100 = 25700 x 2.59% = 665.63, less the
       // dependent credit 2 x 25 (neither under 17).
-      {"2019 only the aged", 2019, {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::depx, 2}},
+      {"2019 only the aged", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::depx, 2}, {U::hy, 40000}},
        {{F::agi, 40000}}, 615.63, {.exemp = 2100, .taxinc = 25700}},
       // 2020: aged 2100 and blind 1500; taxable 24000 below the first top
       // (26500 x 1.029132): 24000 x 2.59% = 621.6.
-      {"2020 aged and blind", 2020, {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::blnd, 1}},
+      {"2020 aged and blind", 2020,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::blnd, 1}, {U::hy, 40000}},
        {{F::agi, 40000}}, 621.6, {.exemp = 3600, .taxinc = 24000}},
   };
   testing::run_state_cases(aztax, cases);
@@ -321,6 +334,30 @@ TEST(StateArizona, JointReturnThroughTheProgram) {
   EXPECT_EQ(f[35], "35600.00");  // taxable income
   EXPECT_EQ(f[39], "200.00");    // credits
   EXPECT_EQ(f[40], "2.59");      // bracket rate
+}
+
+// 2009 single of 70 with interest 2000 and rent 3000, without pension or
+// social security: exemptions 2100 + 2100 leave no tax (the family credit
+// of 40 finds none). Household income 2000.001 (with the 0.001 of
+// dividends): the property tax credit 457 and 435 at 1950 and 2050
+// interpolated, 446.00 (445.99978); the excise credit 25; both refunded.
+// At 64 neither the aged exemption nor the property tax credit.
+TEST(StateArizona, AgedPropertyTaxCreditThroughTheProgram) {
+  struct Case {
+    const char* age;
+    const char* tax;
+    const char* pcred;
+  };
+  for (const Case c : {Case{"70", "-471.00", "446.00"}, Case{"64", "-25.00", ".00"}}) {
+    const auto e = testing::run_text(
+        std::string("vorpelid year state mstat page intrec rentpaid idtl\n1 2009 3 1 ") + c.age +
+        " 2000 3000 2\n");
+    ASSERT_EQ(e.stop, 0) << e.out << e.err;
+    const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+    ASSERT_GE(f.size(), 41u) << e.out;
+    EXPECT_EQ(f[4], c.tax) << "age " << c.age;
+    EXPECT_EQ(f[36], c.pcred) << "age " << c.age;
+  }
 }
 
 }  // namespace

@@ -543,6 +543,7 @@ TEST(DcCredits, LowIncomeOrEarnedIncomeCredit) {
   for (const auto& c : cases) {
     Unit u = unit(1, 12000);
     u.d[U::depx] = 1;
+    u.d[U::dep18] = 1;  // a child: from 2015 the share of the federal credit
     u.c[F::taxbc] = c.taxbc;
     u.c[F::earncr] = c.fedeic;
     const Result r = dc(c.law, u);
@@ -610,7 +611,7 @@ TEST(DcCredits, DependentFilerLowIncomeCredit) {
   EXPECT_DOUBLE_EQ(r.tax, 0);
 }
 
-TEST(DcCredits, OwnCreditForWorkersWithoutDependents) {
+TEST(DcCredits, OwnCreditForWorkersWithoutChildren) {
   struct Case {
     const char* name;
     int law;
@@ -676,12 +677,21 @@ TEST(DcCredits, OwnCreditForWorkersWithoutDependents) {
          age30(u);
          u.d[U::intrec] = 3601;
        }, 0},
-      // With a dependent: 40% of the federal credit 1000.
-      {"with a dependent: share of the federal credit", 2019, 10000, 10000, [&](Unit& u) {
+      // With a qualifying child (under 18): 40% of the federal credit 1000.
+      {"with a qualifying child: share of the federal credit", 2019, 10000, 10000,
+       [&](Unit& u) {
          age30(u);
          u.d[U::depx] = 1;
+         u.d[U::dep18] = 1;
          u.c[F::earncr] = 1000;
        }, 400},
+      // An adult dependent is no qualifying child: the District's own 529.
+      {"with an adult dependent: own credit", 2019, 10000, 10000, [&](Unit& u) {
+         age30(u);
+         u.d[U::depx] = 1;
+         u.d[U::adultdep] = 1;
+         u.c[F::earncr] = 1000;
+       }, 529},
   };
   for (const auto& c : cases) {
     Unit u = unit(1, c.earned);
@@ -717,6 +727,29 @@ TEST(DcDriver, WageEarner) {
   const auto f = testing::csv_fields(rec);
   ASSERT_GE(f.size(), 5u) << rec;
   EXPECT_EQ(f[4], "2068.00") << rec;
+}
+
+TEST(DcDriver, AdultDependentIsNoQualifyingChild) {
+  // 2020 couple, both 40, wages 15000: the District's standard deduction is
+  // the federal 24800, no tax. With one adult dependent the unit has no
+  // qualifying child: the District's own credit min(538, 7.65% x 15000 =
+  // 1147.5) = 538, no phase-out below 19489. With a child under 18: 40% of
+  // the federal credit of one child, 3584 in full (34% of 10540, no
+  // phase-out below 25220 joint): 1433.60.
+  struct Case {
+    const char* dep18;
+    const char* tax;
+  };
+  for (const Case c : {Case{"0", "-538.00"}, Case{"1", "-1433.60"}}) {
+    const auto e = testing::run_text(
+        std::string("vorpelid year state mstat page sage depx dep18 pwages idtl\n"
+                    "1 2020 9 2 40 40 1 ") +
+        c.dep18 + " 15000 2\n");
+    ASSERT_EQ(e.stop, 0) << e.out << e.err;
+    const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+    ASSERT_GE(f.size(), 5u) << e.out;
+    EXPECT_EQ(f[4], c.tax) << "dep18 " << c.dep18;
+  }
 }
 
 }  // namespace

@@ -331,14 +331,43 @@ TEST(IowaTax, NetIncome) {
          u.data[U::mstat] = 2;
          u.data[U::txp] = 2;
          u.data[U::nold] = 1;
+         u.data[U::agemax] = 66;
+         u.data[U::agemin] = 60;
          u.data[U::pensions] = 15000;
          u.comnew[F::agi] = 40000;
        },
        &StateBlock::agi, 28000},
+      // The exclusion starts at 55, also for a couple where only the
+      // younger spouse is not yet 55: min(6000 x 2, 15000).
+      {"2021 pension exclusion, couple 55 and 50", 2021,
+       [](Unit& u) {
+         u.data[U::mstat] = 2;
+         u.data[U::txp] = 2;
+         u.data[U::agemax] = 55;
+         u.data[U::agemin] = 50;
+         u.data[U::pensions] = 15000;
+         u.comnew[F::agi] = 40000;
+       },
+       &StateBlock::agi, 28000},
+      {"2021 pension exclusion at 55", 2021,
+       single(40000,
+              [](Unit& u) {
+                u.data[U::agemax] = 55;
+                u.data[U::pensions] = 15000;
+              }),
+       &StateBlock::agi, 34000},
+      {"2021 no pension exclusion at 54", 2021,
+       single(40000,
+              [](Unit& u) {
+                u.data[U::agemax] = 54.9;
+                u.data[U::pensions] = 15000;
+              }),
+       &StateBlock::agi, 40000},
       {"1994 no pension exclusion", 1994,
        single(40000,
               [](Unit& u) {
                 u.data[U::nold] = 1;
+                u.data[U::agemax] = 70;
                 u.data[U::pensions] = 15000;
               }),
        &StateBlock::agi, 40000},
@@ -734,6 +763,29 @@ TEST(IowaTax, WageEarnerThroughTheProgram) {
   ASSERT_GE(f.size(), 5u) << rec;
   EXPECT_EQ(f[3], "4342.00") << rec;
   EXPECT_EQ(f[4], "2106.72") << rec;
+}
+
+// 2019 single, pensions 20000, interest 5000: federal AGI 25000.001,
+// federal tax 1342, standard deduction 2080. At 54 taxable 21578.001, at 55
+// the pension exclusion of 6000 leaves 15578.001; both lie in the 5.63%
+// bracket (9000 to 15000 scaled by 1.638: 14742 to 24570). The brackets
+// below it: 1.638 x (3.3 + 6.7 + 45 + 207) = 429.156; credit 40.
+// At 54: 429.156 + 6836.001 x 5.63% - 40 = 774.022; at 55: 429.156 +
+// 836.001 x 5.63% - 40 = 436.222, 6000 x 5.63% = 337.80 less.
+TEST(IowaTax, PensionExclusionFrom55ThroughTheProgram) {
+  struct Case {
+    const char* age;
+    const char* tax;
+  };
+  for (const Case c : {Case{"54", "774.02"}, Case{"55", "436.22"}}) {
+    const auto e = testing::run_text(
+        std::string("vorpelid year state mstat page pensions intrec idtl\n1 2019 16 1 ") + c.age +
+        " 20000 5000 2\n");
+    ASSERT_EQ(e.stop, 0) << e.out << e.err;
+    const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+    ASSERT_GE(f.size(), 5u) << e.out;
+    EXPECT_EQ(f[4], c.tax) << "age " << c.age;
+  }
 }
 
 }  // namespace

@@ -289,10 +289,17 @@ TEST(MarylandTax, SchedulesAndCredits) {
       // 2020 head of household with a child: nothing taxable (8000 - 3100 -
       // 6400); the refund 0.45 x 400 - 0 = 180. Poverty level 12760 + 4480.
       {"2020 refundable credit with a child", 2020,
-       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}},
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::dep18, 1}},
        {{F::agi, 8000}, {F::earny, 8000}, {F::earncr, 400}, {F::exemps, 2}},
        -180,
        {.taxinc = 0, .earncr = 180, .credit = 580.0000059604645}},
+      // The same with an adult dependent, no qualifying child: the
+      // childless refund min(530, 400) - 0 = 400.
+      {"2020 adult dependent: the childless refund", 2020,
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::adultdep, 1}},
+       {{F::agi, 8000}, {F::earny, 8000}, {F::earncr, 400}, {F::exemps, 2}},
+       -400,
+       {.taxinc = 0, .earncr = 400, .credit = 800.0000059604645}},
       // 2019 head of household, income 20000: 20000 - 3050 - 6400 = 10550,
       // tax 90 + 7550 x 4.75% = 448.625. Half the federal credit 60: 30;
       // refund 0.28 x 60 below the tax: none. Child care rate 0.01s x 32 of
@@ -327,6 +334,44 @@ TEST(MarylandDriver, SingleWageEarner2019) {
   EXPECT_EQ(f[35], "34550.00");  // taxable income
   EXPECT_EQ(f[39], ".00");       // credits
   EXPECT_EQ(f[40], "4.75");      // bracket rate
+}
+
+// The refundable earned income credit goes by qualifying children (under
+// 18), not dependents; single filers aged 30.
+TEST(MarylandDriver, RefundableCreditByQualifyingChildren) {
+  struct Case {
+    const char* name;
+    const char* record;  // year depx dep18 pwages
+    const char* tax;
+  };
+  const std::vector<Case> cases = {
+      // 2005, wages 6000, one adult dependent: exemptions 2 x 2400 = 4800
+      // and the standard deduction 1500 leave no tax; the federal credit
+      // without children 399 gives no refund before 2018: 0.
+      {"2005 adult dependent", "2005 1 0 6000", ".00"},
+      // With a child: the federal credit 34% x 6000 = 2040; the refund 20%
+      // of it, 408.
+      {"2005 child", "2005 1 1 6000", "-408.00"},
+      // 2015 without dependents: 6000 - 1500 - 3200 = 1300, tax 2% x 1000 +
+      // 3% x 300 = 29, taken by half the federal credit 7.65% x 6000 = 459;
+      // no refund before 2018: 0.
+      {"2015 childless", "2015 0 0 6000", ".00"},
+      // 2018: the same, and the refund 28% x 459 - 29 = 99.52.
+      {"2018 childless", "2018 0 0 6000", "-99.52"},
+      // 2020, wages 8000, one adult dependent: 8000 - 3100 - 2 x 3200 leaves
+      // no tax; without a qualifying child the federal credit 538 up to 530
+      // (not 45% of it).
+      {"2020 adult dependent", "2020 1 0 8000", "-530.00"},
+  };
+  for (const Case& c : cases) {
+    const auto e = testing::run_text(
+        std::string("vorpelid year depx dep18 pwages state mstat page idtl\n1 ") + c.record +
+        " 21 1 30 2\n");
+    ASSERT_EQ(e.stop, 0) << e.out << e.err;
+    const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+    ASSERT_GE(f.size(), 5u) << e.out;
+    EXPECT_EQ(f[4], c.tax) << c.name;
+  }
 }
 
 // 1977: half of the federal items of tax preference above 10000 per taxpayer

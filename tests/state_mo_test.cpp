@@ -76,15 +76,23 @@ TEST(StateMissouri, Exemptions) {
        {{F::agi, 25000}}, 5200},
       {"2017 dependent filer", 2017, {{U::mstat, 1}, {U::txp, 0}, {U::depfiler, 1}},
        {{F::agi, 15000}}, 0},
-      // Social security exemption: 2010 share 0.65 of 10000 less the income
-      // above 100000 (joint): 6500 - 2000, with 4200 for the couple.
-      {"2010 social security exemption", 2010, {{U::mstat, 2}, {U::txp, 2}},
+      // Social security deduction, with a taxpayer 62 or over: 2010 share
+      // 0.65 of 10000 less the income above 100000 (joint): 6500 - 2000, with
+      // 4200 for the couple.
+      {"2010 social security exemption", 2010,
+       {{U::mstat, 2}, {U::txp, 2}, {U::agemax, 62}, {U::agemin, 58}},
        {{F::agi, 102000}, {F::ssagi, 10000}}, 8700},
-      {"2010 social security exemption phased out", 2010, {{U::mstat, 2}, {U::txp, 2}},
+      {"2010 social security exemption phased out", 2010,
+       {{U::mstat, 2}, {U::txp, 2}, {U::agemax, 62}, {U::agemin, 58}},
        {{F::agi, 110000}, {F::ssagi, 10000}}, 4200},
-      // 2007: 0.2 x 10000 + 2100.
-      {"2007 social security exemption", 2007, {{U::mstat, 1}, {U::txp, 1}},
+      // 2007, benefits 20000 of which 10000 taxable: 0.2 x 10000 + 2100;
+      // under 62 none.
+      {"2007 social security exemption", 2007,
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 62}, {U::gssi, 20000}},
        {{F::agi, 30000}, {F::ssagi, 10000}}, 4100},
+      {"2007 social security under 62", 2007,
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 61.9}, {U::gssi, 20000}},
+       {{F::agi, 30000}, {F::ssagi, 10000}}, 2100},
       // Pension exemption of the aged: 1995 min(1000, 5000) when income is at
       // most 25000.
       {"1995 pension exemption", 1995,
@@ -115,20 +123,43 @@ TEST(StateMissouri, Exemptions) {
       // untaxed benefits 15000 (nothing): 6000, no excess over 85000.
       // 2100 + 1750 + 6000.
       {"2008 pension and social security exemptions", 2008,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 10000}, {U::gssi, 20000}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 65}, {U::pensions, 10000},
+        {U::gssi, 20000}},
        {{F::agi, 40000}, {F::ssagi, 5000}}, 9850},
+      // Under 62 only the private pension exemption: min(6000, 10000) less
+      // the income without benefits above 25000, 30000 - 5000 - 25000 = 0:
+      // 6000 + 2100.
+      {"2008 under 62: private pension exemption", 2008,
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 61}, {U::pensions, 10000}, {U::gssi, 20000}},
+       {{F::agi, 30000}, {F::ssagi, 5000}}, 8100},
       // 2011: the larger of 6000 and min(34141, 0.8 x 50000): 34141 + 2100.
       {"2011 pension exemption", 2011,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 50000}}, {{F::agi, 60000}},
-       36241},
-      // 2019: min(38437, 50000) less the income above 85000 (5000).
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::pensions, 50000}},
+       {{F::agi, 60000}}, 36241},
+      // 2019: min(38437, 50000) less the income above 85000 (5000); the
+      // same from 62.
       {"2019 pension exemption reduced", 2019,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 50000}}, {{F::agi, 90000}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::pensions, 50000}},
+       {{F::agi, 90000}}, 33437},
+      {"2019 public pension exemption at 62", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 62}, {U::pensions, 50000}}, {{F::agi, 90000}},
        33437},
+      // Under 62: min(6000, 10000) less 28000 - 25000: 3000.
+      {"2019 under 62: private pension exemption", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 61}, {U::pensions, 10000}}, {{F::agi, 28000}},
+       3000},
+      // Aged, social security deduction 20000 above the pensions 10000: no
+      // public pension exemption left, the private one 6000 (income without
+      // benefits 10000).
+      {"2019 private pension beside social security", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::pensions, 10000},
+        {U::gssi, 40000}},
+       {{F::agi, 30000}, {F::ssagi, 20000}}, 26000},
       // 2019 joint: social security exemption 10000 x 1; pensions min(38437,
       // 20000) less that 10000; income 80000 without benefits below 100000.
       {"2019 joint pension less social security exemption", 2019,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::pensions, 20000}, {U::gssi, 20000}},
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::agemax, 70}, {U::agemin, 68},
+        {U::pensions, 20000}, {U::gssi, 20000}},
        {{F::agi, 90000}, {F::ssagi, 10000}}, 20000},
       // A dependent filer gets none of them.
       {"2019 dependent filer", 2019,
@@ -152,6 +183,16 @@ TEST(StateMissouri, DeductionsAndTax) {
        {{U::mstat, 1}, {U::txp, 1}, {U::wages, 50000}, {U::pwages, 50000}, {U::sttax, 2000}},
        {{F::agi, 50000}, {F::cded, 1}, {F::deducp, 15000}, {F::taxbc, 5000}}, 1339.5,
        {.stded = 0, .xitded = 16825, .taxinc = 26075}},
+      // On the run that forces itemizing (zbr 0) the federal standard
+      // deduction is zbrst 6300; Missouri's itemized deductions 3825 + 6000
+      // - 5000 = 4825 are smaller, so the larger 6300 is taken: 50000 -
+      // 6300 - 5000 - 2100 = 36600: 315 + 27600 x 6%.
+      {"2015 itemizer below the standard deduction", 2015,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 50000}, {U::pwages, 50000}, {U::sttax, 5000}},
+       {{F::agi, 50000}, {F::cded, 1}, {F::zbr, 0}, {F::zbrst, 6300}, {F::deducp, 6000},
+        {F::taxbc, 5000}},
+       1971,
+       {.stded = 6300, .xitded = 4825, .taxinc = 36600}},
       // The payroll tax added is at most 6.2% of the wage base per taxpayer:
       // 1992 3441. 200000 - 13441 - 1200 = 185359: 315 + 176359 x 6%.
       {"1992 payroll tax at the wage base", 1992,
@@ -395,6 +436,43 @@ TEST(StateMissouri, WageEarnerThroughTheProgram) {
   EXPECT_EQ(f[33], "12200.00");  // standard deduction
   EXPECT_EQ(f[35], "27014.50");  // taxable income
   EXPECT_EQ(f[40], "5.40");      // bracket rate
+}
+
+// Single filers through the whole program (state tax, column 5).
+TEST(StateMissouri, RetireesAndItemizersThroughTheProgram) {
+  struct Case {
+    const char* name;
+    const char* record;  // year page pwages pensions gssi
+    const char* tax;
+  };
+  const std::vector<Case> cases = {
+      // 1996, wages 150000.001 with dividends: the federal return itemizes
+      // its state income tax. Missouri's itemized deductions: the payroll
+      // tax up to 3887, the state income tax coming off (with the part of
+      // the federal limitation it bore): 3887, below the federal standard
+      // deduction 4000, which is taken. Federal tax deduction 5000,
+      // exemption 1200: taxable 139800.001, 315 + 130800.001 x 6% = 8163.
+      {"1996 itemizer takes the standard deduction", "1996 40 150000 0 0", "8163.00"},
+      // 2019, pensions 30000, social security 20000: federal AGI 39600.001
+      // with 9600 of the benefits. Standard deduction 12200, federal tax
+      // deduction 25% x 3094 = 773.5. At 62 the social security deduction
+      // 9600 and the public pension exemption min(38437, 30000) - 9600 =
+      // 20400 leave nothing taxable.
+      {"2019 at 62", "2019 62 0 30000 20000", ".00"},
+      // At 61 only the private pension exemption: 6000 less the income
+      // without benefits above 25000 (5000): 1000. Taxable 25626.501: 260 x
+      // 1.053 + (25626.501 - 8424) x 5.4% = 273.78 + 928.935.
+      {"2019 at 61", "2019 61 0 30000 20000", "1202.72"},
+  };
+  for (const Case& c : cases) {
+    const auto e = testing::run_text(
+        std::string("vorpelid year page pwages pensions gssi state mstat idtl\n1 ") + c.record +
+        " 26 1 2\n");
+    ASSERT_EQ(e.stop, 0) << e.out << e.err;
+    const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+    ASSERT_GE(f.size(), 5u) << e.out;
+    EXPECT_EQ(f[4], c.tax) << c.name;
+  }
 }
 
 }  // namespace

@@ -379,6 +379,18 @@ TEST(NewMexico, ChildCarePropertyAndEarnedIncomeCredits) {
       {"2010 child care at the limit", 2010,
        {{U::mstat, 4}, {U::depx, 2}, {U::childcare, 1000}, {U::wages, 30160}}, {}, {},
        {.chcr = 0}},
+      // 1981 to 1986 the federal credit allowed comes off: 1416 before its
+      // limit, allowed up to the federal tax 370.44: 960 - 370.44. From 1987
+      // the credit before the limit: nothing left.
+      {"1986 less the federal credit allowed", 1986,
+       {{U::mstat, 4}, {U::depx, 2}, {U::childcare, 5000}, {U::wages, 9000}},
+       {{F::chcr, 1416}, {F::taxbc, 370.44}}, {}, {.chcr = 960 - 370.44}},
+      {"1986 federal credit within the tax", 1986,
+       {{U::mstat, 4}, {U::depx, 2}, {U::childcare, 5000}, {U::wages, 9000}},
+       {{F::chcr, 300}, {F::taxbc, 370.44}}, {}, {.chcr = 660}},
+      {"1987 less the federal credit", 1987,
+       {{U::mstat, 4}, {U::depx, 2}, {U::childcare, 5000}, {U::wages, 9000}},
+       {{F::chcr, 1416}, {F::taxbc, 370.44}}, {}, {.chcr = 0}},
       {"1980 no child care credit", 1980,
        {{U::mstat, 4}, {U::depx, 2}, {U::childcare, 1000}, {U::wages, 5000}}, {}, {},
        {.chcr = 0}},
@@ -430,6 +442,25 @@ TEST(NewMexico, WageEarnerThroughTheProgram) {
   const auto f = testing::csv_fields(line);
   ASSERT_GT(f.size(), 4u) << e.out;
   EXPECT_EQ(f[4], "1555.55") << e.out;
+}
+
+// 1986 single parent of 30, two children under 13, wages 9000, child care
+// 5000. Federal, head of household: zero bracket 2300 x 1.08 = 2484,
+// exemptions 3 x 1080 = 3240, the law's taxable income 5760: 11% of 4752 -
+// 2484 = 249.48 and 12% of 5760 - 4752 = 120.96, tax 370.44; the child care
+// credit 29.5% x 4800 = 1416 is allowed up to it. New Mexico leaves no
+// taxable income and gives no rebate here; its child care credit min(40% x
+// 5000, 2 x 480) = 960 less the 370.44 allowed: 589.56, refunded.
+TEST(NewMexico, ChildCareCreditThroughTheProgram) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page depx dep13 dep17 dep18 pwages childcare idtl\n"
+      "1 1986 32 1 30 2 2 2 2 9000 5000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+  ASSERT_GE(f.size(), 41u) << e.out;
+  EXPECT_EQ(f[4], "-589.56");  // state tax
+  EXPECT_EQ(f[37], "589.56");  // child care credit
+  EXPECT_EQ(f[39], "589.56");  // credits
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/arith.h"
 #include "driver_testutil.h"
@@ -165,21 +166,25 @@ TEST(StateRhodeIsland, PhaseOutFrom2011) {
       // taxable social security 20000 comes off. Taxable 80000 - 17050 - 2 x
       // 4000 = 54950 below 55000 x 1.1372: 3.75%.
       {"2018 social security of an aged couple", 2018,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}},
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::year, 2018}, {U::agemax, 70},
+        {U::agemin, 68}},
        {{F::agi, 100000}, {F::ssagi, 20000}, {F::exemps, 2}},
        2060.625,
        {.agi = 80000, .taxinc = 54950}},
-      // One spouse aged: half of it. Taxable 64950: 62546 x 3.75% + 2404 x
-      // 4.75% = 2345.475 + 114.19.
+      // One spouse aged (the other 65, born 1953, before his full retirement
+      // age of 66): half of it. Taxable 64950: 62546 x 3.75% + 2404 x 4.75% =
+      // 2345.475 + 114.19.
       {"2018 social security, one spouse aged", 2018,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}},
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::year, 2018}, {U::agemax, 70},
+        {U::agemin, 65}},
        {{F::agi, 100000}, {F::ssagi, 20000}, {F::exemps, 2}},
        2459.665,
        {.agi = 90000}},
       // At the limit: nothing. Taxable 104450 - 17050 - 8000 = 79400:
       // 62546 x 3.75% + 16854 x 4.75% = 2345.475 + 800.565.
       {"2018 social security at the limit", 2018,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}},
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::year, 2018}, {U::agemax, 70},
+        {U::agemin, 68}},
        {{F::agi, 104450}, {F::ssagi, 20000}, {F::exemps, 2}},
        3146.04,
        {.agi = 104450}},
@@ -233,6 +238,43 @@ TEST(StateRhodeIsland, WageEarnerThroughTheProgram) {
   EXPECT_EQ(f[35], "37150.00");  // taxable income
   EXPECT_EQ(f[39], ".00");       // credits
   EXPECT_EQ(f[40], "3.75");      // bracket rate
+}
+
+// Single, pensions 30000, social security 20000: federal AGI 39600.001 with
+// 9600 of the benefits taxable. The modifications (social security below
+// 80000 indexed, from 2017 pensions up to 15000) go from 2017 to those of
+// full retirement age by year of birth (the tax year less the age): 66 for
+// those born 1943 to 1959; in 2016 (social security only) to those of 65.
+TEST(StateRhodeIsland, RetirementModificationsByAge) {
+  struct Case {
+    const char* year;
+    const char* age;
+    const char* tax;
+  };
+  const std::vector<Case> cases = {
+      // 2016: standard deduction 8300, exemption 3900. At 64: 27400.001 x
+      // 3.75% = 1027.50; at 65 the benefits come off: 17800.001 x 3.75%.
+      {"2016", "64", "1027.50"},
+      {"2016", "65", "667.50"},
+      // 2017: 8375 and 3900. At 65 (born 1952): nothing, 27325.001 x
+      // 3.75%; at 66 both: 39600.001 - 9600 - 15000 - 12275 = 2725.001.
+      {"2017", "65", "1024.69"},
+      {"2017", "66", "102.19"},
+      // 2019: 8750 and 4100. At 64 and at 65 (born 1954): 26750.001 x
+      // 3.75% = 1003.125; at 66 (born 1953): 2150.001 x 3.75% = 80.625.
+      {"2019", "64", "1003.13"},
+      {"2019", "65", "1003.13"},
+      {"2019", "66", "80.63"},
+  };
+  for (const Case& c : cases) {
+    const auto e =
+        testing::run_text(std::string("vorpelid year page state mstat pensions gssi idtl\n1 ") +
+                          c.year + " " + c.age + " 40 1 30000 20000 2\n");
+    ASSERT_EQ(e.stop, 0) << e.out << e.err;
+    const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+    ASSERT_GE(f.size(), 5u) << e.out;
+    EXPECT_EQ(f[4], c.tax) << c.year << " age " << c.age;
+  }
 }
 
 }  // namespace
