@@ -138,12 +138,15 @@ void eitcr(Run& run, const TaxUnit& data, int lawyr, double agi, double& earny, 
     if (sepret == 2 && lawyr != 2021) earncr = 0;
 
     // Disqualified (investment) income above the limit: the credit is reduced
-    // by the excess, or denied outright under the cliff switch.
+    // by the excess, or denied outright under the cliff switch. The switch
+    // denies it when the income, counted in cents, exceeds the limit: income
+    // of the limit or less keeps the credit, also with the thousandth of a
+    // dollar the driver adds to the dividends.
     if (lawyr >= 1996) {
       const double disqy = disqualified_income(data, comnew);
       if (disqy > dylim) {
         if (extnd[ext::eicliff] > 0) {
-          earncr = 0;
+          if (std::round(100 * disqy) > 100 * dylim) earncr = 0;
         } else {
           earncr = std::max(0.0, earncr - (disqy - dylim));
         }

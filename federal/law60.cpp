@@ -66,11 +66,16 @@ struct Law60 {
 
 // The tax of income on the rate schedule of the law year, and its marginal
 // rate. Before 1971 a married person filing separately is on the single
-// schedule (nfile1); from 1971 on half the joint brackets.
+// schedule (nfile1); from 1971 on half the joint brackets. To 1963 the tax is
+// at most 87 percent of the income.
 void schedule_tax(const Law60& w, double income, double& tax, double& rate) {
-  if (w.lawyr <= 1963)
+  if (w.lawyr <= 1963) {
     tax62(tax, rate, w.nfile1, income);
-  else if (w.lawyr == 1964)
+    if (tax > 0.87 * income) {
+      tax = 0.87 * income;
+      rate = 0.87;
+    }
+  } else if (w.lawyr == 1964)
     tax64(tax, rate, w.nfile1, income);
   else if (w.lawyr <= 1970)
     tax70(tax, rate, w.nfile1, income);
@@ -103,8 +108,10 @@ void dividends(Law60& w) {
   w.ints = data[U::intrec];
 }
 
-// Half of the net long-term gain is deducted; a net loss counts in full, short
-// or long, down to the loss limit.
+// Half of the net long-term gain is deducted. A net loss counts down to the
+// loss limit: before 1970 in full, short or long; from 1970 a net short-term
+// loss in full and a net long-term loss at half (both: the short-term loss in
+// full plus half the long-term loss).
 void capital_gains(Law60& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
@@ -122,7 +129,14 @@ void capital_gains(Law60& w) {
     if (stcg < 0) c[F::capded] = max(0.0, c[F::fullcg] * w.caprat);
     c[F::capgn] = c[F::fullcg] - c[F::capded];
   }
-  if (c[F::fullcg] <= 0) c[F::capgn] = max(w.clslim, c[F::fullcg]);
+  if (c[F::fullcg] <= 0) {
+    double loss = c[F::fullcg];
+    if (lawyr >= 1970) {
+      if (stcg >= 0) loss = 0.5 * c[F::fullcg];
+      if (stcg < 0 && ltcg < 0) loss = stcg + 0.5 * ltcg;
+    }
+    c[F::capgn] = max(w.clslim, loss);
+  }
 }
 
 // Total income and earned income.
@@ -183,6 +197,30 @@ void adjusted_gross_income(Law60& w) {
   w.agix = max(0.0, c[F::agi]);
 }
 
+// The child care deduction of 1960 to 1975, for a unit with a child under 13:
+// the expenses up to 600 to 1963, less a married couple's income above 4500;
+// 1964 to 1971 up to 600 for one child and 900 for two or more, less a
+// couple's income above 6000; 1972 to 1975 up to 4800 a year (the limit of
+// care in the home), less half of the income above 18000 (35000 in 1975).
+double child_care_deduction(const Law60& w) {
+  const TaxUnit& data = w.data;
+  const int lawyr = w.lawyr;
+  const double kids = data[U::dep13];
+  if (kids < 1) return 0;
+  const bool couple = w.mstat == 2;
+  double limit;
+  if (lawyr <= 1963) {
+    limit = 600;
+    if (couple) limit = limit - max(0.0, w.agix - 4500);
+  } else if (lawyr <= 1971) {
+    limit = kids >= 2 ? 900 : 600;
+    if (couple) limit = limit - max(0.0, w.agix - 6000);
+  } else {
+    limit = 4800 - 0.5 * max(0.0, w.agix - (lawyr == 1975 ? 35000 : 18000));
+  }
+  return min(data[U::childcare], max(0.0, limit));
+}
+
 void itemized_deductions(Law60& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
@@ -219,16 +257,25 @@ void itemized_deductions(Law60& w) {
                 data[U::salestax] + data[U::invint] + data[U::otheritem] + data[U::othded] +
                 c[F::dedint] + w.cas + data[U::miscded] + data[U::othmisc] + data[U::alimpaid];
   // Child care expenses are an itemized deduction until the credit of 1976.
-  if (lawyr <= 1975) c[F::deduc] = c[F::deduc] + data[U::childcare];
+  if (lawyr <= 1975) c[F::deduc] = c[F::deduc] + child_care_deduction(w);
+}
+
+// A dependent filer's percentage standard deduction from 1972 is taken on
+// the part of his income that is earned, and his minimum (the low income
+// allowance) is at most his earned income.
+bool dependent_standard_deduction(const Law60& w) {
+  return w.data[U::depfiler] > 0 && w.lawyr >= 1972;
 }
 
 // Exemptions, and the standard deduction: a percentage of income between a
-// minimum and a maximum.
+// minimum and a maximum. A dependent filer (claimed on another return) has
+// his own exemption in these years.
 void standard_deduction(Law60& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
   const int lawyr = w.lawyr;
-  c[F::exemps] = data[U::depx] + data[U::txp] + data[U::nold] + data[U::blnd];
+  c[F::exemps] =
+      data[U::depx] + data[U::txp] + data[U::depfiler] + data[U::nold] + data[U::blnd];
   c[F::amex] = c[F::exemps] * tb::exemption(lawyr);
 
   const tb::StdDedRow& r = tb::stdded(lawyr);
@@ -240,7 +287,9 @@ void standard_deduction(Law60& w) {
     top = r.max2 / w.sepret;
     floor = r.min2 / w.sepret;
   }
-  double zbr = min(top, rate * w.agix);
+  const bool dependent = dependent_standard_deduction(w);
+  if (dependent) floor = min(floor, c[F::earny]);
+  double zbr = min(top, rate * (dependent ? min(w.agix, c[F::earny]) : w.agix));
   switch (r.floor) {
     case tb::StdFloor::none:
       break;
@@ -488,13 +537,15 @@ void tax_rate_components(Law60& w) {
   c[F::rzbr] = 0;
   if (c[F::cded] < 1 && c[F::calt] != 2 && c[F::pira] == 0) {
     const tb::StdDedRow& r = tb::stdded(lawyr);
-    const double pct = r.rate * w.agix;
+    const bool dependent = dependent_standard_deduction(w);
+    const double pct = r.rate * (dependent ? min(w.agix, c[F::earny]) : w.agix);
     double top = r.max1;
     double floor = r.min1;
     if (w.nfile == 2) {
       top = r.max2 / w.sepret;
       floor = r.min2 / w.sepret;
     }
+    if (dependent) floor = min(floor, c[F::earny]);
     bool inside = top > pct;
     switch (r.floor) {
       case tb::StdFloor::none:

@@ -51,7 +51,6 @@ struct Law79 {
   double busnet = 0;     // self-employment income after the Keogh deduction
   double preagi = 0;     // income for the disability-exclusion phase-out
   double wife = 0;       // the lower earner's earnings
-  double unearn = 0;     // unearned income
   double uxemp = 0;      // unemployment-compensation threshold
   double ssbase = 0;     // provisional income above the social-security threshold
   double ssexcl = 0;     // social-security threshold
@@ -216,7 +215,6 @@ void income_agi(Law79& w) {
   c[F::earny] = max(0.0, w.schedc + data[U::wages] + data[U::farminc]);
   // A net capital loss is limited to total income.
   if (c[F::capgn] < 0) c[F::capgn] = -min(-c[F::capgn], max(c[F::ti], 0.0));
-  w.unearn = c[F::ti] - c[F::earny] + c[F::capgn];
   c[F::agi] = c[F::ti] - c[F::adjust] + c[F::capgn];
 }
 
@@ -348,19 +346,25 @@ void deduction_choice(Law79& w) {
   }
   c[F::dedphs] = 0;
 
-  // A dependent with unearned income of 1000 or more who itemizes adds back
-  // the part of the zero bracket his earnings or deductions do not cover.
+  // A dependent filer (claimed on another return) adds the unused zero
+  // bracket amount to taxable income: the zero bracket amount less the larger
+  // of his earned income and his itemized deductions. An itemizer adds
+  // nothing: deductions above the zero bracket leave none unused, and the
+  // negative excess of deductions below it (the itemizing pass from 1982)
+  // already gives up the zero bracket they do not cover.
   w.add105 = 0;
-  if (data[U::depfiler] > 0 && w.unearn >= 1000 && c[F::cded] > 0) {
-    w.tmp105 = max(c[F::earny] - c[F::ira], c[F::deduc]);
+  if (data[U::depfiler] > 0 && c[F::cded] == 0) {
+    w.tmp105 = max(c[F::earny], c[F::deducp]);
     w.add105 = max(0.0, c[F::zbr] - w.tmp105);
   }
 }
 
+// A dependent filer has his own exemption in these years.
 void exemptions_taxable(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
-  c[F::exemps] = data[U::depx] + data[U::txp] + data[U::nold] + data[U::blnd];
+  c[F::exemps] =
+      data[U::depx] + data[U::txp] + data[U::depfiler] + data[U::nold] + data[U::blnd];
   if (w.lawyr <= 1978)
     c[F::amex] = 750 * c[F::exemps];
   else
@@ -639,7 +643,7 @@ void mr_after_choice(Law79& w) {
 // Child and dependent care credit: 20 percent of expenses up to 2000 per
 // child (two at most), and up to earnings: on a joint return up to the
 // earnings of the spouse who earns less; from 1982 up to 2400 per child at a
-// rate of 30 percent falling with income to 20 percent.
+// rate of 30 percent falling with income above 10000 to 20 percent.
 void child_care(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
@@ -649,7 +653,7 @@ void child_care(Law79& w) {
   if (w.mstat == 2) w.chwage = min(w.chwage, lower_earnings(data));
   w.child = min({w.chmax, w.chwage, data[U::childcare]});
   w.chr = S(0.2f);
-  if (w.lawyr >= 1982) w.chr = max(0.2, S(0.3f) - max((c[F::agi] - 8000) / 200000, 0.0));
+  if (w.lawyr >= 1982) w.chr = max(0.2, S(0.3f) - max((c[F::agi] - 10000) / 200000, 0.0));
   c[F::chcr] = w.child * w.chr;
 }
 
@@ -681,18 +685,18 @@ void elderly(Law79& w) {
 }
 
 // General tax credit, 1977 and 1978: the greater of 35 per exemption of the
-// taxpayer, his spouse and his dependents (not the exemptions for age or
-// blindness) and 2 percent of taxable income up to 9000; a separate return
-// gets only the 35 per exemption. Taxable income as these years define it
-// is income less the excess itemized deductions and the exemptions (the
-// zero bracket is not subtracted): the tax-table income. The credit is at
-// most the tax.
+// taxpayer (a dependent filer's own among them), his spouse and his
+// dependents (not the exemptions for age or blindness) and 2 percent of
+// taxable income up to 9000; a separate return gets only the 35 per
+// exemption. Taxable income as these years define it is income less the
+// excess itemized deductions and the exemptions (the zero bracket is not
+// subtracted): the tax-table income. The credit is at most the tax.
 void general_credit(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
   c[F::gencr] = 0;
   if (w.lawyr >= 1979) return;
-  c[F::gencr] = 35 * (data[U::txp] + data[U::depx]);
+  c[F::gencr] = 35 * (data[U::txp] + data[U::depfiler] + data[U::depx]);
   if (w.sepret == 1) c[F::gencr] = max(c[F::gencr], min(180.0, S(0.02f) * c[F::taxy]));
   c[F::gencr] = min(c[F::gencr], c[F::taxbc]);
 }
@@ -701,7 +705,7 @@ void mr_general_credit(Law79& w) {
   FedResult& c = w.c;
   if (w.lawyr >= 1979 || w.sepret == 2) return;
   const double share = S(0.02f) * c[F::taxy];
-  if (share < 180 && share > 35 * (w.data[U::txp] + w.data[U::depx]) &&
+  if (share < 180 && share > 35 * (w.data[U::txp] + w.data[U::depfiler] + w.data[U::depx]) &&
       c[F::gencr] < c[F::taxbc]) {
     c[F::pgen] = 1;
     c[F::rgen] = 2 * (1 - 0.5 * c[F::pchar]);

@@ -230,6 +230,13 @@ TEST_F(EitcTest, InvestmentIncomeAboveTheLimit) {
   run.psubr.extnd[ext::eicliff] = 1;
   EXPECT_EQ(call(2019, 10000).earncr, 0);
   EXPECT_EQ(eicme(), 0);
+  // Income of the limit or less keeps it ("or less"), also with the
+  // thousandth of a dollar the driver adds to dividends: 3000 + 600.001;
+  // a cent more is above the limit.
+  run.comnew[F::divall] = 600.001;
+  EXPECT_DOUBLE_EQ(call(2019, 10000).earncr, 3400);
+  run.comnew[F::divall] = 600.011;
+  EXPECT_EQ(call(2019, 10000).earncr, 0);
   // No limit before 1996: 1995, 10000 x 0.34 = 3400 > 2094.
   EXPECT_EQ(call(1995, 10000).earncr, 2094);
 }

@@ -121,12 +121,22 @@ TEST_F(Law60Test, DividendExclusion) {
   }
 }
 
+// A net loss counts down to the limit of 1000: before 1970 in full; from
+// 1970 a net short-term loss in full and a net long-term loss at half.
 TEST_F(Law60Test, CapitalGainsAndLosses) {
   struct Case {
     int year, mstat;
     double ltcg, stcg, capded, capgn;
   } cases[] = {
-      {1970, 1, -3000, 0, 0, -1000},  // a loss counts in full down to 1000
+      {1969, 1, -1000, 0, 0, -1000},  // in full before 1970
+      {1969, 1, -3000, 0, 0, -1000},
+      {1970, 1, -1000, 0, 0, -500},   // half of the long-term loss
+      {1970, 1, -3000, 0, 0, -1000},  // half of 3000 is above the limit
+      {1975, 1, -600, -400, 0, -700},      // 400 + 600 / 2
+      {1975, 1, -1000, -800, 0, -1000},    // 800 + 500 is above the limit
+      {1975, 1, -3000, 2000, 0, -500},     // net long-term loss 1000, at half
+      {1975, 1, 2000, -2600, 0, -600},     // net short-term loss 600 in full
+      {1976, 1, -1500, 0, 0, -750},
       {1975, 2, -3000, 0, 0, -1000},
       {1975, 6, -3000, 0, 0, -500},  // separate filers from 1971: 500
       {1970, 6, -3000, 0, 0, -1000},
@@ -239,6 +249,98 @@ TEST_F(Law60Test, ChildCareIsADeductionUntil1975AndACreditIn1976) {
   data()[U::childcare] = 5000;
   calc(1976);
   EXPECT_DOUBLE_EQ(run.comnew[F::chcr], 1000 * S(0.2f));
+}
+
+// The child care deduction has its limits: 1960 to 1963 600, less a
+// couple's income above 4500; 1964 to 1971 600 for one child and 900 for two,
+// less a couple's income above 6000; 1972 to 1975 4800, less half of the
+// income above 18000 (35000 in 1975). Only with a child under 13.
+TEST_F(Law60Test, ChildCareDeductionLimits) {
+  struct Case {
+    const char* name;
+    int year, mstat, kids;
+    double wages, childcare, proptax, cded, taxinc, tax;
+  } cases[] = {
+      // 900 less the 1000 of income above 6000: nothing. Standard deduction
+      // 700 (above 200 + 4 x 100), exemptions 4 x 625: taxable 3800; 140 +
+      // 150 + 160 + 0.17 x 800 = 586, surtax 2.5 percent: 600.65.
+      {"1970 couple, two children", 1970, 2, 2, 7000, 3000, 0, 0, 3800, 586 * S(1.025f)},
+      // 4800 less half of 2000: 3800, above the standard 2000; exemptions
+      // 3000: taxable 13200; 140 + 150 + 160 + 170 + 760 + 880 + 0.25 x 1200
+      // = 2560.
+      {"1973 couple, two children", 1973, 2, 2, 20000, 6000, 0, 1, 13200, 2560},
+      // A single parent (head of household): 600 against the standard 400;
+      // exemptions 2 x 600: taxable 2200; 0.2 x 2000 + 0.21 x 200 = 442.
+      {"1963 single parent", 1963, 4, 1, 4000, 1000, 0, 1, 2200, 442},
+      // 600 less the 300 of income above 4500, with property tax 1000: 1300;
+      // exemptions 4 x 600: taxable 1100 at 20 percent.
+      {"1961 couple", 1961, 2, 2, 4800, 1000, 1000, 1, 1100, 220},
+      // 1975: 4800 less half of the 5000 above 35000 = 2300, property tax
+      // 100: 2400 against the standard 2300 (head of household); exemptions
+      // 1500: taxable 36100; tax not checked.
+      {"1975 single parent, 40000", 1975, 4, 1, 40000, 6000, 100, 1, 36100, -1},
+      // 1974: income 30000 takes all of the 4800 (half of 12000 above 18000).
+      {"1974 couple, 30000", 1974, 2, 1, 30000, 6000, 1000, 0, 30000 - 2000 - 2250, -1},
+      // No child under 13: no deduction; property tax 1000 is below the
+      // standard 1500.
+      {"1973 single, no child", 1973, 1, 0, 10000, 3000, 1000, 0, 10000 - 1500 - 750, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    unit(c.mstat, c.wages, c.kids);
+    data()[U::dep13] = c.kids;
+    data()[U::childcare] = c.childcare;
+    data()[U::proptax] = c.proptax;
+    const FedResult& r = calc(c.year);
+    EXPECT_EQ(r[F::cded], c.cded);
+    EXPECT_NEAR(r[F::taxinc], c.taxinc, 1e-4);
+    if (c.tax >= 0) {
+      EXPECT_NEAR(r[F::tax], c.tax, 1e-3);
+    }
+  }
+}
+
+// A dependent filer has his own exemption. From 1972 his percentage standard
+// deduction counts only his earned income, and his minimum (the low income
+// allowance) is at most his earned income. Single schedules: 1960 20 percent
+// to 2000, 22 above; 1971 and 1972 14, 15, 16, 17 percent on the first four
+// 500s, 19 from 2000.
+TEST_F(Law60Test, DependentFilerExemptionAndStandardDeduction) {
+  struct Case {
+    const char* name;
+    int year;
+    double wages, intrec, zbr, taxinc, tax;
+  } cases[] = {
+      // No earnings: no standard deduction; 3000 - 750 = 2250; 70 + 75 + 80
+      // + 85 + 0.19 x 250 = 357.50.
+      {"1972 interest 3000", 1972, 0, 3000, 0, 2250, 357.5},
+      // Earnings 1000: 15 percent of them (150) or the minimum of 1300 at
+      // most the earnings: 1000; taxable 4000 - 1000 - 750.
+      {"1972 wages 1000, interest 3000", 1972, 1000, 3000, 1000, 2250, 357.5},
+      // 1976: 0.16 x 1000 or min(1700, 1000); taxable 6000 - 1000 - 750 =
+      // 4250: 690 + 0.21 x 250 = 742.50, less the general credit of 2
+      // percent of 4250 (85).
+      {"1976 wages 1000, interest 5000", 1976, 1000, 5000, 1000, 4250, 742.5 - S(0.02f) * 4250},
+      // Before 1972 the standard deduction is that of any filer: the
+      // minimum 1050; 3000 - 1050 - 675 = 1275; 70 + 75 + 0.16 x 275 = 189.
+      {"1971 interest 3000", 1971, 0, 3000, 1050, 1275, 189},
+      // 1960: 10 percent of 3000; exemption 600; 400 + 0.22 x 99.9999955.
+      {"1960 interest 3000", 1960, 0, 3000, S(0.1f) * 3000, 2400 - S(0.1f) * 3000,
+       400 + 0.22 * (400 - S(0.1f) * 3000)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    unit(1, c.wages);
+    data()[U::txp] = 0;
+    data()[U::depfiler] = 1;
+    data()[U::intrec] = c.intrec;
+    const FedResult& r = calc(c.year);
+    EXPECT_EQ(r[F::exemps], 1);
+    EXPECT_EQ(r[F::amex], law60_tables::exemption(c.year));
+    EXPECT_DOUBLE_EQ(r[F::zbr], c.zbr);
+    EXPECT_DOUBLE_EQ(r[F::taxinc], c.taxinc);
+    EXPECT_NEAR(r[F::tax], c.tax, 1e-3);
+  }
 }
 
 TEST_F(Law60Test, MedicalCharityAndRetirementSaving) {
@@ -673,6 +775,43 @@ TEST_F(Law60Test, Surtaxes) {
   // 1971: no surtax (taxable 10000 - 1299.9999523 - 675).
   calc(1971);
   EXPECT_DOUBLE_EQ(run.comnew[F::tax], run.comnew[F::regtax]);
+}
+
+// To 1963 the tax is at most 87 percent of taxable income. 1962 single,
+// wages 2000000: taxable 2000000 - 1000 - 600 = 1998400; the schedule's tax
+// 156820 + 0.91 x 1798400 is above 0.87 x 1998400 = 1738608.
+TEST_F(Law60Test, TaxAtMost87PercentTo1963) {
+  unit(1, 2000000);
+  calc(1962);
+  EXPECT_EQ(run.comnew[F::taxinc], 1998400);
+  EXPECT_DOUBLE_EQ(run.comnew[F::tax], 0.87 * 1998400);
+  EXPECT_DOUBLE_EQ(run.comnew[F::rgrate], 87);
+  // Below the ceiling the schedule holds: 1963 single, wages 300000:
+  // taxable 298400, 0.87 x 298400 = 259608 is above the schedule's 156820 +
+  // 0.91 x 98400.
+  unit(1, 300000);
+  calc(1963);
+  EXPECT_NEAR(run.comnew[F::tax], 156820 + 0.91 * 98400, 1e-2);
+  EXPECT_NEAR(run.comnew[F::rgrate], 91, 1e-5);
+}
+
+// 1975 single, wages 20000, a long-term loss: half of it is deducted, at
+// most 1000. Standard deduction 2300, exemption 750; the single schedule
+// taxes 3830 on 16000, 31 percent to 18000, 34 above; general credit 30.
+TEST_F(Law60Test, LongTermLossAtHalf1975) {
+  struct Case {
+    double ltcg, taxinc, tax;
+  } cases[] = {
+      {-1000, 16450, 3830 + 0.34 * 450 - 30},  // 19500 - 2300 - 750: 3953
+      {-3000, 15950, 3210 + 0.31 * 1950 - 30},  // 19000 - 2300 - 750: 3784.50
+  };
+  for (const Case& c : cases) {
+    unit(1, 20000);
+    data()[U::ltcg] = c.ltcg;
+    calc(1975);
+    EXPECT_EQ(run.comnew[F::taxinc], c.taxinc) << c.ltcg;
+    EXPECT_NEAR(run.comnew[F::tax], c.tax, 1e-3) << c.ltcg;
+  }
 }
 
 TEST_F(Law60Test, GeneralCredit) {

@@ -242,30 +242,60 @@ TEST(Law79Income, ItemizingOrZeroBracket) {
   }
 }
 
-// A forced itemizer whose deductions fall short of the zero bracket has a
-// negative excess; a dependent filer with unearned income of 1000 or more
-// who itemizes also adds back the zero bracket not covered by earnings or
-// deductions.
-TEST(Law79Income, DependentFilerAddBack) {
-  vorpel::Run run;
-  TaxUnit d = unit(1);
-  d[U::txp] = 0;
-  d[U::depfiler] = 1;
-  d[U::intrec] = 5000;
-  d[U::mortgage] = 500;
-  d[U::ided] = -1;
-  // excess = 500 - 2300 = -1800; add105 = 2300 - max(0 - 0, 500) = 1800;
-  // no exemptions: taxy = 5000 + 1800 + 1800, taxinc = taxy - 2300.
-  const FedResult& c83 = calc(run, d, 1983);
-  EXPECT_EQ(c83[F::cded], 1);
-  EXPECT_EQ(c83[F::excess], -1800);
-  EXPECT_EQ(c83[F::taxy], 8600);
-  EXPECT_EQ(c83[F::taxinc], 6300);
-  // 1980: 500 is below the zero bracket; no itemizing, no add-back.
-  const FedResult& c80 = calc(run, d, 1980);
-  EXPECT_EQ(c80[F::cded], 0);
-  EXPECT_EQ(c80[F::taxy], 5000);
-  EXPECT_EQ(c80[F::taxinc], 2700);
+// A dependent filer (claimed on another return) has his own exemption and
+// adds the unused zero bracket amount to taxable income: the zero bracket
+// less the larger of his earned income and his itemized deductions. 1980:
+// zero bracket 2300, exemption 1000, schedule X 14 percent from 2300, 16
+// from 3400, 18 from 4400; 1983: 11, 13 and 15 percent from the same
+// amounts. 1978: zero bracket 2200, exemption 750, and the schedule taxes
+// income less the zero bracket: 14 percent on the first 500, 15, 16 and 17
+// on the next 500 each, 19 from 2000.
+TEST(Law79Income, DependentFilerExemptionAndUnusedZeroBracket) {
+  struct Case {
+    const char* name;
+    int lawyr, ided;
+    double wages, intrec, mortgage, excess, taxy, tax;
+  } cases[] = {
+      // Earnings above the zero bracket leave none unused: taxy 5000 - 1000;
+      // tax 0.14 x 1100 + 0.16 x 600 = 250.
+      {"1980 wages 5000", 1980, -2, 5000, 0, 0, 0, 4000, 250},
+      // No earnings: 5000 - 1000 + 2300 = 6300; 154 + 160 + 0.18 x 1900 =
+      // 656.
+      {"1980 interest 5000", 1980, -2, 0, 5000, 0, 0, 6300, 656},
+      // Earnings 1000: 6000 - 1000 + 1300 = 6300, the same tax.
+      {"1980 wages 1000 interest 5000", 1980, -2, 1000, 5000, 0, 0, 6300, 656},
+      // Itemized deductions of 500, below the zero bracket, are the larger:
+      // 5000 - 1000 + 1800 = 5800; 154 + 160 + 0.18 x 1400 = 566.
+      {"1980 itemized 500", 1980, -2, 0, 5000, 500, 0, 5800, 566},
+      // 1983, the standard pass: 6000 - 1000 + (2300 - 1000) = 6300;
+      // 0.11 x 1100 + 0.13 x 1000 + 0.15 x 1900 = 536.
+      {"1983 standard pass", 1983, -2, 1000, 5000, 500, 0, 6300, 536},
+      // The itemizing pass deducts the 500 and gives up the zero bracket
+      // (excess -1800) without adding more: 6000 + 1800 - 1000 = 6800;
+      // 121 + 130 + 0.15 x 2400 = 611. The driver keeps the lower.
+      {"1983 itemizing pass", 1983, -1, 1000, 5000, 500, -1800, 6800, 611},
+      // 1978: taxable income 3000 - 750 - 2200 + 2200 = 2250, taxy 4450;
+      // 70 + 75 + 80 + 85 + 0.19 x 250 = 357.50 less the general credit of 2
+      // percent of 4450 (89, above 35 for his exemption).
+      {"1978 interest 3000", 1978, -2, 0, 3000, 0, 0, 4450, 357.5 - S(0.02f) * 4450},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    vorpel::Run run;
+    TaxUnit d = unit(1);
+    d[U::txp] = 0;
+    d[U::depfiler] = 1;
+    d[U::ided] = k.ided;
+    d[U::wages] = k.wages;
+    d[U::pwages] = k.wages;
+    d[U::intrec] = k.intrec;
+    d[U::mortgage] = k.mortgage;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_EQ(c[F::exemps], 1);
+    EXPECT_EQ(c[F::excess], k.excess);
+    EXPECT_EQ(c[F::taxy], k.taxy);
+    EXPECT_NEAR(c[F::tax], k.tax, kResidue);
+  }
 }
 
 // Disability income up to 5200 is excluded, less income above 15000 (the
@@ -699,18 +729,19 @@ TEST(Law79Alternative, IncomeAveraging) {
 // given, and the expenses are limited by the earnings of the spouse who
 // earns less. 1983: AGI 18000 (earnings 2 x 30000 less an adjustment of
 // 39000 and the two-earner deduction at its cap of 3000), expenses 5000:
-// chmax 4800, chr = 0.3s - 0.05 = 0.25000001192092897, chcr =
-// 1200.000057220459. In the rate's phase-down range the component is child /
-// 2000; where earnings limit the expenses it is -30 at the 30 percent rate
-// and -(20 + 0) at the floor of 20 percent.
+// chmax 4800, the rate falls by a point per 2000 of AGI above 10000: chr =
+// 0.3s - 0.04 = 0.260000011920929, chcr = 1248.000057220459 (from 8000 it
+// was 1200.000057220459, not the law). In the rate's phase-down
+// range the component is child / 2000; where earnings limit the expenses it
+// is -30 at the 30 percent rate and -(20 + 0) at the floor of 20 percent.
 TEST(Law79Credits, ChildCare) {
   struct Case {
     const char* name;
     int lawyr;
     double wages, swages, othadj, intrec, childcare, chcr, rchild;
   } cases[] = {
-      {"1983 phase-down", 1983, 30000, 30000, 39000, 0, 5000, 1200.000057220459, 2.4},
-      // AGI 6000 - 300 <= 8000: 30%, expenses limited to the earnings 3000
+      {"1983 phase-down", 1983, 30000, 30000, 39000, 0, 5000, 1248.000057220459, 2.4},
+      // AGI 6000 - 300 <= 10000: 30%, expenses limited to the earnings 3000
       // of either spouse
       {"1983 wage-limited at 30%", 1983, 3000, 3000, 0, 0, 4000, 3000 * S(0.3f), -30},
       // AGI 36000 - 300: 20% (a double 0.2), expenses limited to earnings
@@ -740,6 +771,30 @@ TEST(Law79Credits, ChildCare) {
     EXPECT_DOUBLE_EQ(c[F::chcr], k.chcr) << k.name;
     EXPECT_EQ(c[F::pchild], 1) << k.name;
     EXPECT_DOUBLE_EQ(c[F::rchild], k.rchild) << k.name;
+  }
+}
+
+// 1982, a single parent (head of household) with one child under 13 and
+// child care of 3000: up to 2400 count, at 30 percent up to AGI 10000, one
+// point less per 2000 above. Exemptions 2 x 1000, taxy = wages - 2000 on
+// schedule Z: 12 percent from 2300, 14 from 4400, 16 from 6500, 20 from 8700.
+// The earned income credit is 0 from income 10000.
+TEST(Law79Credits, ChildCareRateFallsAboveTenThousand) {
+  struct Case {
+    double wages, chcr, tax;
+  } cases[] = {
+      // taxy 8000: 252 + 294 + 0.16 x 1500 = 786; credit 2400 x 0.3s
+      {10000, 2400 * S(0.3f), 786 - 2400 * S(0.3f)},
+      // taxy 10000: 252 + 294 + 352 + 0.2 x 1300 = 1158; rate 0.3s - 0.01
+      {12000, 2400 * (S(0.3f) - 0.01), 1158 - 2400 * (S(0.3f) - 0.01)},
+  };
+  for (const auto& k : cases) {
+    vorpel::Run run;
+    TaxUnit d = earner(4, k.wages, 0, 1);
+    d[U::childcare] = 3000;
+    nlaw(run, d, 1982);
+    EXPECT_DOUBLE_EQ(run.comnew[F::chcr], k.chcr) << k.wages;
+    EXPECT_NEAR(run.comnew[F::tax], k.tax, kResidue) << k.wages;
   }
 }
 

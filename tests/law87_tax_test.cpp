@@ -364,12 +364,18 @@ TEST_F(Law87TaxTest, ExemptionAndPhaseOut) {
 }
 
 // A separate filer adds back a quarter of the AMT income above amtsp, at most
-// almspr, from 1988: 155000 and 20000 to 1992, 165000 and 22500 1993 to 2000.
+// almspr, from 1988: 155000 and 20000 to 1992, 165000 and 22500 1993 to 2000;
+// 2021 752800 and 57300, 2022 776100 and 59050 (the start of the exemption's
+// phase-out, 523600 and 539900, plus four times the exemption).
 TEST_F(Law87TaxTest, SeparateFilerAddBack) {
   struct Case {
     int year;
     double agi, alminy;
   } cases[] = {
+      {2021, 800000, 811800},    // 0.25 x (800000 - 752800) = 11800
+      {2021, 1200000, 1257300},  // 0.25 x 447200 = 111800: capped at 57300
+      {2022, 800000, 805975},    // 0.25 x (800000 - 776100) = 5975
+      {2022, 1200000, 1259050},  // 0.25 x 423900 = 105975: capped at 59050
       {2010, 250000, 257525},  // 0.25 x (250000 - 219900) = 7525, below 36225
       {2010, 400000, 436225},  // 0.25 x 180100 = 45025: capped at 36225
       {1988, 200000, 211250},  // 0.25 x 45000
