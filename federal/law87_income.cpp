@@ -49,9 +49,7 @@ void year_parameters(const Law87Ctx& x, Law87Work& w) {
   if (in(lawyr, 1991, 2012)) w.phasa = phas(lawyr);
   w.dstdea = dstded(lawyr);
   if (lawyr >= 1988) {
-    // The AMT exemption of a child of 2023 is the 2022 amount carried by the
-    // price index.
-    w.exds = lawyr <= 2022 ? amt(lawyr).exclds : amt(2022).exclds * x.psubr.xndx / xndxa(2022);
+    w.exds = amt(lawyr).exclds;
     w.almspr = amt(lawyr).almsep;
     w.amtsp = amt(lawyr).amtsep;
   }

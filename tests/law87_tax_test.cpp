@@ -435,8 +435,8 @@ TEST_F(Law87TaxTest, ChildExemption) {
       {2006, 14, 0, 9050},   // below 18 in 2006: 6050 + 3000
       {2018, 12, 0, 70300},  // age limit 0 from 2018: never for an age
       {2018, 0, 1, 10600},   // but still for a dependent without an age: 7600 + 3000
-      // 2023: the 2022 amount 7900 carried by the price index, x 2814 / 2730.
-      {2023, 0, 1, 7900.0 * 2814 / 2730 + 3000},
+      {2022, 0, 1, 11350},   // 8350 + 3000
+      {2023, 0, 1, 11800},   // 8800 + 3000
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.year << " age " << k.age << " dep " << k.depfiler);
