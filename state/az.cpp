@@ -154,7 +154,9 @@ static_assert(tops_rise(tab07s) && tops_rise(tab19));
 // Property tax credit of the aged by household income up to 1989 (the
 // credits scaled by aif); from 1990 the thresholds stay and the credits are
 // those of pr90tb. Every threshold but the open top is 750 higher for a
-// household other than a single person without dependents.
+// household other than a single person without dependents. The last
+// threshold is the table's top: an income of it gets the last credit, none
+// above.
 constexpr Row proptb[] = {
     {1750, 225}, {1850, 215}, {1950, 206}, {2050, 195}, {2150, 185}, {2250, 175},
     {2350, 165}, {2450, 155}, {2550, 145}, {2650, 135}, {2750, 125}, {2850, 115},
@@ -369,12 +371,13 @@ void property_and_renter_credit(Arizona& a) {
       ptab[i].bound = proptb[i].bound + 750 * more;
       ptab[i].value = law <= 1989 ? aif(law) * proptb[i].value : pr90tb[i];
     }
-    ptab.back() = {kOpenTop, 0};
-    a.calc.pcred = tablki(a.run, ptab, d[U::hy], d);
+    const Row& last = ptab[ptab.size() - 2];
+    ptab.back() = {kOpenTop, last.value};
+    if (to_cent(d[U::hy]) <= last.bound) a.calc.pcred = tablki(a.run, ptab, d[U::hy], d);
   }
   if (law <= 1989) {
     a.rcred = twn(a.run, d[U::rentpaid] * rfrac(law), 0, rtab(law));
-  } else if (law <= 1991 && a.calc.agi <= 25000) {
+  } else if (law <= 1991 && to_cent(a.calc.agi) <= 25000) {
     a.rcred = min(twn(a.run, d[U::rentpaid] * rfrac(law), 0, rtab(law)), 55.0);
   }
   a.calc.credit = max(a.calc.pcred, a.rcred);
@@ -399,7 +402,7 @@ void family_credit(Arizona& a) {
     if (a.mst == 2) fagi = fag98m[std::clamp(deps, 1, 4) - 1];
     if (a.head()) fagi = fag98h[std::clamp(deps, 1, 5) - 1];
   }
-  if (a.calc.agi <= fagi) a.famcr = min(ex(law) * (d[U::txp] + d[U::depx]), famlim);
+  if (to_cent(a.calc.agi) <= fagi) a.famcr = min(ex(law) * (d[U::txp] + d[U::depx]), famlim);
 }
 
 // Dependent credit (from 2019), phased out above 200000 per taxpayer.
@@ -424,7 +427,7 @@ void excise_credit(Arizona& a) {
   if (a.law < 2001 || d[U::depfiler] >= 1) return;
   int numb = static_cast<int>(d[U::txp]);
   if (a.head()) numb = 2;
-  if (a.comnew[F::agi] <= numb * 12500) a.excise = min((d[U::depx] + a.txp) * 25, 100.0);
+  if (to_cent(a.comnew[F::agi]) <= numb * 12500) a.excise = min((d[U::depx] + a.txp) * 25, 100.0);
 }
 
 }  // namespace

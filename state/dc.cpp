@@ -427,7 +427,8 @@ void property_credit(const TaxUnit& data, const FedResult& comnew, int law, Stat
   const int nqu = data[U::nold] + data[U::blnd] > 0 ? 1 : 0;
   if (law <= 2013) {
     const double hy = calc.hy;
-    if (hy <= 20000) {
+    // A household income of 20000 or less.
+    if (to_cent(hy) <= 20000) {
       ptax = std::max(S(0.15f) * data[U::rentpaid], data[U::proptax]);
       if (nqu == 1) {
         calc.pcred = std::max(0.0, ptax - hy * (hy / 20000 + 1) / 100);
@@ -441,14 +442,17 @@ void property_credit(const TaxUnit& data, const FedResult& comnew, int law, Stat
     ptax = std::max(S(0.2f) * data[U::rentpaid], data[U::proptax]);
     const double agix = std::max(0.0, comnew[F::agi]);
     const double pagix = pagi(law);
-    if ((nqu == 1 && agix <= pagix) || (nqu == 0 && agix < 25000)) {
+    // The limits see the income to the cent: an income of the limit itself
+    // is within it.
+    const double agic = to_cent(agix);
+    if ((nqu == 1 && agic <= pagix) || (nqu == 0 && agic < 25000)) {
       calc.pcred = std::max(0.0, ptax - S(0.03f) * agix);
     } else if (nqu == 0) {
       if (law <= 2018) {
-        if (agix <= prop(law)) calc.pcred = std::max(0.0, ptax - S(0.04f) * agix);
-      } else if (agix < 52000) {
+        if (agic <= prop(law)) calc.pcred = std::max(0.0, ptax - S(0.04f) * agix);
+      } else if (agic < 52000) {
         calc.pcred = std::max(0.0, ptax - S(0.04f) * agix);
-      } else if (agix <= prop(law)) {
+      } else if (agic <= prop(law)) {
         calc.pcred = std::max(0.0, ptax - S(0.05f) * agix);
       }
     }
@@ -482,13 +486,14 @@ void low_income_credit(Run& run, Dc& w, const TaxUnit& data, const FedResult& co
     }
   } else if (const double fedstd = comnew[F::zbrst]; fedstd - calc.stded > 0) {
     w.ycr = look(run, dctab(law), fedstd - calc.stded, 1, -data[U::mstat], calc.rt, data);
-    if (comnew[F::agi] > fedstd + data[U::txp] * fed::exem(law)) w.ycr = 0;
+    if (to_cent(comnew[F::agi]) > fedstd + data[U::txp] * fed::exem(law)) w.ycr = 0;
   }
 }
 
 // Earned income credit: a share of the federal credit; from 2015 a unit
 // without a qualifying child has the District's own credit instead (an adult
-// dependent does not make it a family).
+// dependent does not make it a family), none with disqualified (investment)
+// income above its limit (income of the limit itself keeps it).
 void earned_income_credit(const Dc& w, const TaxUnit& data, const FedResult& comnew, int law,
                           StateBlock& calc) {
   calc.earncr = 0;
@@ -501,7 +506,8 @@ void earned_income_credit(const Dc& w, const TaxUnit& data, const FedResult& com
   const double am = amaxd(law);
   const double cr = crmaxd(law);
   const double ym = ymaxd(law);
-  if (am >= agimax) {
+  // Income of the credit's upper limit or less.
+  if (to_cent(agimax) <= am) {
     const double r = law == 2021 ? S(0.153f) : S(0.0765f);
     // Not below 0: the phase-out can exceed the phased-in amount.
     calc.earncr =
@@ -513,7 +519,7 @@ void earned_income_credit(const Dc& w, const TaxUnit& data, const FedResult& com
   if (data[U::depfiler] > 0 || w.sep == 2 ||
       (law != 2021 && data[U::nold] >= data[U::txp]) || between(agemax, 1, 24) ||
       (agemax > 65 && between(agemin, 1, 24)) ||
-      disqualified_income(data, comnew) > dyd(law)) {
+      to_cent(disqualified_income(data, comnew)) > dyd(law)) {
     calc.earncr = 0;
   }
 }

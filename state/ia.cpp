@@ -488,7 +488,7 @@ void minimum_tax(Iowa& i) {
   // No minimum tax at or below the income floors (higher for the aged).
   const bool aged = data[U::nold] > 0;
   const double untaxed = i.mst == 1 ? (aged ? 24000 : exy(law, 1)) : (aged ? 32000 : exy(law, 2));
-  if (calc.agi <= untaxed) alty = 0;
+  if (to_cent(calc.agi) <= untaxed) alty = 0;
   i.statax = i.statax + alty;
 }
 
@@ -546,7 +546,7 @@ void earned_income_credit(Iowa& i) {
   std::array<double, 3> limit = {13460, 35535, 40363};
   if (i.law == 2010 && i.mst == 2 && calc.earncr > 0) limit = {16590, 38665, 43493};
   const double lim = depx < 1 ? limit[0] : depx < 2 ? limit[1] : limit[2];
-  if (earned > lim || calc.agi > lim) calc.earncr = 0;
+  if (earned > lim || to_cent(calc.agi) > lim) calc.earncr = 0;
 }
 
 // The credits against the tax: nonrefundable up to 1989, the child care
@@ -562,7 +562,7 @@ void credits_against_tax(Iowa& i) {
   if (i.mst == 1) i.statax = std::max(0.0, std::min(i.statax, calc.agi - exy(law, 1)));
   if (law >= 2007) i.statax = i.statax - calc.earncr - calc.chcr;
   if (law >= 1992 && i.statax > 0) {
-    const double agi = i.comnew[F::agi];
+    const double agi = to_cent(i.comnew[F::agi]);
     if (i.mst == 1 && agi <= exy(law, 1)) i.statax = 0;
     if (i.mst > 1 && agi <= exy(law, 2)) i.statax = 0;
   }

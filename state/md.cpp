@@ -210,7 +210,7 @@ void two_income_subtraction(const TaxUnit& data, const FedResult& comnew, const 
   double twoear = 0;
   if (m.law >= 1992 && agih * agiw > 0) {
     double cap = 1200;
-    if (m.law <= 1994 && agi > 150000) cap = 1000;
+    if (m.law <= 1994 && to_cent(agi) > 150000) cap = 1000;
     if (m.law == 1998) cap = 1154;
     twoear = std::min({cap, twoh, twow});
   }
@@ -311,8 +311,10 @@ void itemized_deductions(const Run& run, const TaxUnit& data, const FedResult& c
 double exemption_per_person(const FedResult& comnew, const Maryland& m) {
   const bool single = m.mst == 1 || m.mst == 3 || m.mst == 6;
   double per = xmp(m.law);
+  // An income of a band's top is within the band.
+  const double agi = to_cent(comnew[F::agi]);
   for (const ExemptionBand& b : exemption_bands) {
-    if (comnew[F::agi] > (single ? b.above_single : b.above_other)) {
+    if (agi > (single ? b.above_single : b.above_other)) {
       per = m.law <= 2011 ? b.per08 : b.per12;
     }
   }
@@ -410,7 +412,9 @@ double poverty_level_credit(const TaxUnit& data, const FedResult& comnew, int la
   if (law < 1997 || data[U::depfiler] >= 1) return 0;
   const Poverty& p = poverty(law);
   const double level = p.pov1 + (comnew[F::exemps] - 1) * p.pov2;
-  if (level >= std::max(comnew[F::earny], comnew[F::agi])) return S(0.05f) * comnew[F::earny];
+  if (to_cent(std::max(comnew[F::earny], comnew[F::agi])) <= level) {
+    return S(0.05f) * comnew[F::earny];
+  }
   return 0;
 }
 
@@ -444,7 +448,7 @@ double mdtax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
 
   // The child care credit above the tax before credits is refunded.
   double chref = 0;
-  if (law >= 2019 && comnew[F::agi] <= m.fagim) {
+  if (law >= 2019 && to_cent(comnew[F::agi]) <= m.fagim) {
     chref = std::max(calc.chcr - m.base, 0.0);
     m.statax = m.statax - chref;
   }

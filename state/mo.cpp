@@ -188,7 +188,8 @@ double pension_exemption(const Mo& w, const TaxUnit& data, const FedResult& comn
   const double private_exemption = std::max(std::min(6000.0, p) - std::max(m - slim, 0.0), 0.0);
   if (law <= 2006) {
     if (!(data[U::nold] > 0)) return 0;
-    if (law <= 1998) return m <= slim ? std::min(1000.0, p) : 0;
+    // 1990-1998: the whole of 1000 at an income of the limit or less.
+    if (law <= 1998) return to_cent(m) <= slim ? std::min(1000.0, p) : 0;
     // 1999-2006: reduced dollar for dollar by the income above the limit.
     return private_exemption;
   }
@@ -297,7 +298,9 @@ double federal_tax_deduction(const Mo& w, const TaxUnit& data, const FedResult& 
   }
   if (in(law, 1994, 2018)) fedtax = std::min(fedtax, 5000 * data[U::txp]);
   if (law >= 2019) {
-    const double agi = calc.agi;
+    // The share by Missouri adjusted gross income: 25000 or less, above 25000
+    // up to 50000, and so on (each top included).
+    const double agi = to_cent(calc.agi);
     double share = 0;
     if (agi <= 25000) {
       share = 0.35;
@@ -370,7 +373,8 @@ double property_tax_credit(const Mo& w, const TaxUnit& data) {
   // The credit starts from the tax paid, within the largest credit.
   const double a = std::min(S(0.2f) * rentpaid + proptax, pmax1);
   if (!(data[U::nold] > 0 && hy1 < ymax1 && a > 0)) return 0;
-  if (hy1 <= base) return a;
+  // In full at a household income of the base or less.
+  if (to_cent(hy1) <= base) return a;
   // Band k = 0, 1, ... of width step above the base; the last band reaches
   // the income limit.
   const int k = std::min(static_cast<int>((hy1 - base) / step), number - 1);

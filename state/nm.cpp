@@ -343,7 +343,8 @@ void child_care_credit(NewMexico& m) {
 // return).
 void property_tax_rebate(NewMexico& m) {
   const TaxUnit& data = m.data;
-  if (!(data[U::nold] > 0 && m.modagi <= 16000)) return;
+  // Modified gross income of 16000 or less.
+  if (!(data[U::nold] > 0 && to_cent(m.modagi) <= 16000)) return;
   m.calc.pcred = twn(m.run,
                      S(0.06f) * data[U::rentpaid] + data[U::proptax] -
                          tablki(m.run, nm::proptb, m.modagi, data),

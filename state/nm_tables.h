@@ -338,11 +338,12 @@ inline constexpr YearTable<1981, 2021> chlim("chlim", {
     {1997, 1997, 20137}, {1998, 2007, 21424}, {2008, 2008, 27248}, {2009, 2021, 30160}});
 
 // Property tax rebate for the aged: the property tax a unit bears itself, by
-// modified gross income.
+// modified gross income. The rebate ends above 16000; an income of 16000
+// itself, the last class's top, bears 180.
 inline constexpr Rows<17> proptb = {{
     {1000, 20}, {2000, 25}, {3000, 30}, {4000, 35}, {5000, 40}, {6000, 45}, {7000, 50},
     {8000, 55}, {9000, 60}, {10000, 75}, {11000, 90}, {12000, 105}, {13000, 120},
-    {14000, 135}, {15000, 150}, {16000, 180}, {kOpenTop, 0}}};
+    {14000, 135}, {15000, 150}, {16000, 180}, {kOpenTop, 180}}};
 
 // Earned income credit: the share of the federal credit.
 inline constexpr YearTable<2007, 2021> eicr("eicr", {

@@ -15,6 +15,7 @@
 #include "core/arith.h"
 #include "core/year_table.h"
 #include "federal/nlaw.h"
+#include "state/adjust.h"
 #include "state/states.h"
 
 namespace vorpel {
@@ -290,7 +291,9 @@ void income(RhodeIsland& r) {
   if (in(law, 2017, 2021)) {
     double fagi = 80000 * aif17(law);
     if (r.mst == 2 || r.mst == 5 || r.mst == 3 || r.mst == 6) fagi = 100000 * aif17(law) / r.sep;
-    if (c[F::agi] <= fagi) {
+    // Federal adjusted gross income less than the limit, as for social
+    // security above.
+    if (c[F::agi] < fagi) {
       agi = agi - min(15000 * retired, d[U::othpens] + d[U::pensions]);
     }
   }
@@ -387,14 +390,15 @@ void tax_from_2011(RhodeIsland& r) {
   calc.exemp = xmp(law) * c[F::exemps];
   const double phas11s = 175000 * aif(law);
   const double phas11f = 195000 * aif(law);
-  if (calc.agi > phas11f) {
+  const double agi = to_cent(calc.agi);
+  if (agi > phas11f) {
     calc.stded = 0;
     calc.exemp = 0;
-  } else if (calc.agi > phas11s) {
+  } else if (agi > phas11s) {
     const double xincr = 5000 * aif(law);
-    // The steps of 20 percent reached; the band includes its top, which is
-    // still the fourth step.
-    const int number = min(static_cast<int>((calc.agi - phas11s) / xincr + 1), 4);
+    // The steps of 20 percent reached: one for each 5000 (scaled), or part
+    // of it, above the threshold; each band includes its top.
+    const int number = min(static_cast<int>(std::ceil((agi - phas11s) / xincr)), 4);
     double perc = 1;
     if (number == 1) perc = S(0.8f);
     if (number == 2) perc = S(0.6f);

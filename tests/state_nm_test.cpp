@@ -403,14 +403,15 @@ TEST(NewMexico, ChildCarePropertyAndEarnedIncomeCredits) {
        {{U::mstat, 6}, {U::nold, 1}, {U::rentpaid, 3000}, {U::wages, 800}}, {}, {},
        {.pcred = 125}},
       // Property tax 400 at income 15500: the floor halfway between 150 and
-      // 180 is 165: 235. At 16000 (the last row) the floor is 0: 400, held
-      // to 250; above 16000 none; not aged none.
+      // 180 is 165: 235. At 16000, the top of the last class, the floor is
+      // that class's 180: 220 (was 250, a floor of 0 as if past the table);
+      // above 16000 none; not aged none.
       {"2010 aged owner", 2010,
        {{U::mstat, 1}, {U::nold, 1}, {U::proptax, 400}, {U::wages, 15500}}, {}, {},
        {.pcred = 235}},
       {"2010 aged owner at 16000", 2010,
        {{U::mstat, 1}, {U::nold, 1}, {U::proptax, 400}, {U::wages, 16000}}, {}, {},
-       {.pcred = 250}},
+       {.pcred = 220}},
       {"2010 aged owner above 16000", 2010,
        {{U::mstat, 1}, {U::nold, 1}, {U::proptax, 400}, {U::wages, 16001}}, {}, {},
        {.pcred = 0}},
