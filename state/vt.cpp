@@ -210,8 +210,9 @@ double property_tax_credit(Run& run, const TaxUnit& data, const FedResult& comne
   if (law <= 1997) {
     if (data[U::nold] <= 0) return 0;
     // Above 44000 the cap falls by half of the income above it, to none at
-    // 47000.
-    const double cap = vthy <= 44000 ? 1500 : 1500 - S(0.5f) * (vthy - 44000);
+    // 47000 (an income of 47000 itself, to the cent, has a cap of none).
+    const double cap =
+        vthy <= 44000 ? 1500 : std::max(1500 - S(0.5f) * (vthy - 44000), 0.0);
     return twn(run, ptax - vthy * frac, 0, cap);
   }
   return max(0.0, ptax - vthy * frac);
