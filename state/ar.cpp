@@ -10,6 +10,7 @@
 
 #include "core/year_table.h"
 #include "federal/nlaw.h"
+#include "state/adjust.h"
 #include "state/ar_tables.h"
 #include "state/states.h"
 
@@ -241,13 +242,14 @@ void credits(const TaxUnit& data, const FedResult& comnew, Arkansas& w, StateBlo
 // The low-income tax up to 1990, for an Arkansas adjusted gross income of a
 // few thousand dollars; tax where none applies.
 double low_income_formula(int mst, double depx, double agi, double tax) {
-  if (mst == 1 && agi <= 3100) return agi < 3010 ? 0 : std::trunc((agi - 2990) / 10);
-  if (mst == 2 && depx < 1 && agi <= 4100) {
-    return agi < 4008 ? 0 : std::trunc((agi - 3990) / 10) * S(1.2f);
+  const double y = to_cent(agi);  // the bounds' side of the income
+  if (mst == 1 && y <= 3100) return y < 3010 ? 0 : std::trunc((agi - 2990) / 10);
+  if (mst == 2 && depx < 1 && y <= 4100) {
+    return y < 4008 ? 0 : std::trunc((agi - 3990) / 10) * S(1.2f);
   }
   if (mst == 2 || mst == 4 || mst == 7) {
-    if (depx <= 1 && agi <= 4600) return agi < 4505 ? 0 : std::trunc((agi - 4490) / 10) * S(1.7f);
-    if (depx >= 2 && agi <= 5100) return agi < 5004 ? 0 : std::trunc((agi - 4990) / 10) * S(1.1f);
+    if (depx <= 1 && y <= 4600) return y < 4505 ? 0 : std::trunc((agi - 4490) / 10) * S(1.7f);
+    if (depx >= 2 && y <= 5100) return y < 5004 ? 0 : std::trunc((agi - 4990) / 10) * S(1.1f);
   }
   return tax;
 }
@@ -256,11 +258,12 @@ double low_income_formula(int mst, double depx, double agi, double tax) {
 // the segment agi falls in, tax above them. From 2017 the tax is 0 only below
 // Z and a segment covers its lower bound too.
 double low_income_table(const LowTable& t, int law, double agi, double tax) {
+  const double y = to_cent(agi);  // the bounds' side of the income
   const bool from_bound = law >= 2017;
-  if (from_bound ? agi < t.zero : agi <= t.zero) return 0;
+  if (from_bound ? y < t.zero : y <= t.zero) return 0;
   for (std::size_t i = 0; i < t.n; ++i) {
     const Segment& s = t.seg[i];
-    if ((from_bound ? agi >= s.lo : agi > s.lo) && agi <= s.hi) {
+    if ((from_bound ? y >= s.lo : y > s.lo) && y <= s.hi) {
       return s.base + s.rate * (agi - s.offset);
     }
   }

@@ -263,10 +263,10 @@ void exemption_credits(const TaxUnit& data, int law, Ca& w, const StateBlock& ca
   }
 
   // Phase-out above the threshold of federal income: 6 per credit for each
-  // 2500 (1250 separate). Each group of credits, the personal, senior and
-  // blind credits (two personal credits for a head of household) and the
-  // dependent credits, loses its own share and stops at 0 by itself, so
-  // that one more credit never raises the tax.
+  // 2500 (1250 separate), or part of it, of the excess. Each group of
+  // credits, the personal, senior and blind credits (two personal credits for
+  // a head of household) and the dependent credits, loses its own share and
+  // stops at 0 by itself, so that one more credit never raises the tax.
   if (law >= 1991 && w.fagi > w.phaded) {
     const double e = w.fagi - w.phaded;
     const double own = w.txp + nold + blnd;
@@ -278,7 +278,7 @@ void exemption_credits(const TaxUnit& data, int law, Ca& w, const StateBlock& ca
                   std::max(dependents() - 6 * w.dep * e * w.sep / 2500, 0.0);
       }
     } else {
-      const double num = std::trunc(e / (2500.0 / w.sep) + 1);
+      const double num = std::ceil(to_cent(e) / (2500.0 / w.sep));
       w.excrd = std::max(personal() - num * own * 6, 0.0) +
                 std::max(dependents() - num * w.dep * 6, 0.0);
     }
@@ -311,7 +311,7 @@ void low_income_credit(Run& run, const TaxUnit& data, int law, Ca& w, const Stat
   w.lowcr = 0;
   if (law <= 1983) {
     // The maximum, reduced by half the income above 5000.
-    if (data[U::hy] <= 10000 * w.txp && data[U::taxpref] < 1) {
+    if (to_cent(data[U::hy]) <= 10000 * w.txp && data[U::taxpref] < 1) {
       const double most = law >= 1979 ? 40 * aif(law) : 0;
       w.lowcr = std::round(std::max(most - 0.5 * std::max(calc.agi - 5000, 0.0), 0.0));
     }
@@ -335,7 +335,7 @@ double child_care_credit(const TaxUnit& data, const FedResult& comnew, int law, 
                          const StateBlock& calc) {
   const double chcr = comnew[F::chcr];
   const double chcrbc = comnew[F::chcrbc];
-  const double fagi = w.fagi;
+  const double fagi = to_cent(w.fagi);  // its classes end at "or less"
   if (law <= 1984) {
     const double chmax = std::min(2000 * data[U::depx], 4000.0);
     const double chwage = std::max(data[U::schedc] + data[U::wages], 0.0);
@@ -435,20 +435,21 @@ double renter_credit(const TaxUnit& data, int law, const Ca& w, const StateBlock
   const double r = renter(data);
   if (law <= 1978) return r * rtabs(law);
   if (law <= 1990) return w.mst == 1 ? r * rtabs(law) : r * rtabm(law) / w.sep;
+  const double agi = to_cent(calc.agi);
   if (law <= 1992) {
     // Full credit to the income limit, half credit in a band above it.
     if (w.mst == 1 || w.sep == 2) {
-      if (calc.agi <= 20000 * aifren(law)) return r * rtabs(law);
-      if (calc.agi <= 20500 * aifren(law)) return r * rtabs(law) * 0.5;
+      if (agi <= 20000 * aifren(law)) return r * rtabs(law);
+      if (agi <= 20500 * aifren(law)) return r * rtabs(law) * 0.5;
       return 0;
     }
-    if (calc.agi <= 40000 * aifren(law)) return r * rtabm(law);
-    if (calc.agi <= 41000 * aifren(law)) return r * rtabm(law) * 0.5;
+    if (agi <= 40000 * aifren(law)) return r * rtabm(law);
+    if (agi <= 41000 * aifren(law)) return r * rtabm(law) * 0.5;
     return 0;
   }
   if (law <= 1997) return 0;
   const double jrent = data[U::mstat] == 1 || w.sep == 2 ? 1 : 2;
-  if (calc.agi <= 25000 * jrent * aifrent(law)) return r * 60 * jrent;
+  if (agi <= 25000 * jrent * aifrent(law)) return r * 60 * jrent;
   return 0;
 }
 

@@ -338,7 +338,7 @@ void credits_to_1986(Colorado& a) {
   if (d[U::nold] > 0 || d[U::blnd] > 0 || a.mst == 5) {
     double hhy = d[U::hy];
     if (a.mst == 3 || a.mst == 6) hhy = 2 * hhy;
-    if (hhy <= ylim(law)[ym - 1]) {
+    if (to_cent(hhy) <= ylim(law)[ym - 1]) {
       const Cols4& p = pmax(law);
       a.propcr = max(p[0] - max(hhy - p[dm - 1], 0.0) * p[3], 0.0);
       a.propcr = min(a.propcr, S(0.2f) * d[U::rentpaid] + d[U::proptax]);

@@ -14,6 +14,7 @@
 
 #include "core/list_line.h"
 #include "federal/nlaw.h"
+#include "state/adjust.h"
 #include "state/ct_tables.h"
 #include "state/states.h"
 
@@ -25,7 +26,7 @@ double cttab(Run& run, Table tab, double agi, double div, double& rate) {
   for (const Row& row : tab) {
     rt = row.value;
     if (rt >= S(0.15f)) ListLine(run.err).t("TAX RATE ERROR IN CTTAX").end();
-    if (agi <= row.bound) break;
+    if (to_cent(agi) <= row.bound) break;
   }
   statax = statax + div * rt;
   rate = rt;

@@ -200,7 +200,7 @@ void adjusted_gross_income(const De& w, const TaxUnit& data, const FedResult& co
 
   // Persons 65 or over of low income and earnings.
   const double nold = data[U::nold];
-  if (w.law >= 1984 && nold > 0 && 2500 * nold > comnew[F::earny] && 10000 * nold >= calc.agi) {
+  if (w.law >= 1984 && nold > 0 && 2500 * nold > comnew[F::earny] && 10000 * nold >= to_cent(calc.agi)) {
     calc.agi = calc.agi - 2000 * nold;
   }
 }

@@ -212,11 +212,12 @@ void exemptions(Hawaii& h) {
     double phex = 1.5 * 119963 / h.sep;
     if (h.mst == 1) phex = 119963;
     if (head_of_household(h.mst)) phex = 1.25 * 119963;
-    if (calc.agi > phex) {
+    const double excess = to_cent(calc.agi - phex);
+    if (excess > 0) {
       // Each started step of 2500 (1250 for separate filers) takes 2%. The
       // count stays a double: a huge income must not overflow an integer, and
       // from the fiftieth step on nothing is left anyway.
-      const double ln6 = std::trunc((calc.agi - phex) / (2500 / h.sep) + 1);
+      const double ln6 = std::trunc(excess / (2500 / h.sep) + 1);
       calc.exemp = std::max(0.0, exema - exema * S(0.02f) * ln6);
     }
   }
@@ -289,7 +290,7 @@ void itemized_deductions(Hawaii& h) {
 
   if (in(law, 2011, 2015)) {
     const double phas92 = head_of_household(mst) ? 150000 : 100000 * txp;
-    if (comnew[F::agi] > phas92) {
+    if (to_cent(comnew[F::agi]) > phas92) {
       if (head_of_household(mst)) calc.xitded = std::min(37500.0, calc.xitded);
       if (mst == 1 || mst == 2 || mst == 3 || mst == 6) {
         calc.xitded = std::min(25000 * txp, calc.xitded);
@@ -427,7 +428,7 @@ double excise_credit(Hawaii& h) {
 // Low-income credit per person, 1999-2007.
 double low_income_credit(const Hawaii& h) {
   if (!in(h.law, 1999, 2007)) return 0;
-  const double agi = h.calc.agi;
+  const double agi = to_cent(h.calc.agi);
   double each = 0;
   if (agi < 10000) {
     each = 35;

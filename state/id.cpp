@@ -287,7 +287,7 @@ void grocery_credit(Idaho& a) {
     grcred = 15 * nold + 20 * persons;
   } else {
     grcred = gr(law) * persons;
-    if (a.calc.taxinc <= 1000) {
+    if (to_cent(a.calc.taxinc) <= 1000) {
       if (law <= 2013) grcred = grcred + 20 * persons;
       if (law == 2014) grcred = grcred + 10 * persons;
     }

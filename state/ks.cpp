@@ -206,8 +206,9 @@ void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, const K
   calc.agi = comnew[F::agi] - data[U::stref];
   if (law <= 1987) calc.agi = calc.agi - xjobs(data, law);
   // Taxable social security of lower incomes.
-  if (law == 2007 && comnew[F::agi] <= 50000) calc.agi = calc.agi - comnew[F::ssagi];
-  if (law >= 2008 && comnew[F::agi] <= 75000) calc.agi = calc.agi - comnew[F::ssagi];
+  const double fagi = to_cent(comnew[F::agi]);
+  if (law == 2007 && fagi <= 50000) calc.agi = calc.agi - comnew[F::ssagi];
+  if (law >= 2008 && fagi <= 75000) calc.agi = calc.agi - comnew[F::ssagi];
   // Business income left out (the federal deduction of half the
   // self-employment tax goes with it).
   if (in(law, 2013, 2016)) {
@@ -347,8 +348,9 @@ void schedule_tax(Run& run, const TaxUnit& data, Kansas& k, StateBlock& calc) {
   const double data2 = s.split ? -data[U::mstat] : 0;
   k.tax = look(run, table, calc.taxinc, 1, data2, calc.rt, data);
   const bool joint = k.mst == 2;
-  if (in(k.law, 2015, 2017) && calc.taxinc <= (joint ? 12500 : 5000)) k.tax = 0;
-  if (k.law >= 2018 && calc.taxinc <= (joint ? 5000 : 2500)) k.tax = 0;
+  const double taxinc = to_cent(calc.taxinc);
+  if (in(k.law, 2015, 2017) && taxinc <= (joint ? 12500 : 5000)) k.tax = 0;
+  if (k.law >= 2018 && taxinc <= (joint ? 5000 : 2500)) k.tax = 0;
 }
 
 // A share of the federal child care credit, within the federal tax.
@@ -408,19 +410,20 @@ void homestead_refund(Run& run, const TaxUnit& data, const FedResult& comnew, co
   const double hy = data[U::hy];
   const double rent = data[U::rentpaid];
   const double proptax = data[U::proptax];
+  const double limit_hy = to_cent(hy);
   calc.pcred = 0;
   if (in(law, 1977, 1978)) {
-    if (hy <= (law == 1977 ? 8150 : 9200)) {
+    if (limit_hy <= (law == 1977 ? 8150 : 9200)) {
       const double pr1 = S(0.12f) * rent + proptax;
       calc.pcred = std::max(std::min(395.0, pr1 - claw77(hy)), 0.0);
     }
   } else if (in(law, 1979, 1988)) {
-    if (hy <= 12800) {
+    if (limit_hy <= 12800) {
       const double pr1 = S(0.15f) * rent + proptax;
       calc.pcred = std::max(std::min(395.0, pr1) - claw79(hy), 0.0);
     }
   } else if (in(law, 1989, 1996)) {
-    if (hy <= (law <= 1994 ? 15000 : 17200)) {
+    if (limit_hy <= (law <= 1994 ? 15000 : 17200)) {
       const double pr1 = S(0.15f) * rent + proptax;
       const double ceiling = law <= 1994 ? 490 : 590;
       calc.pcred = std::max(std::min(ceiling, pr1) - claw77(hy), 0.0);
@@ -450,7 +453,7 @@ void homestead_refund(Run& run, const TaxUnit& data, const FedResult& comnew, co
 void food_sales_tax_credit(Run& run, const TaxUnit& data, const FedResult& comnew, Kansas& k,
                            const StateBlock& calc) {
   const int law = k.law;
-  const double hy = data[U::hy];
+  const double hy = to_cent(data[U::hy]);  // compared with the limits only
   k.fd = 0;
   if (law <= 1985) {
     if (hy <= 10000) {
@@ -467,12 +470,13 @@ void food_sales_tax_credit(Run& run, const TaxUnit& data, const FedResult& comne
     }
   } else if (data[U::nold] + data[U::depx] + data[U::blnd] > 0) {
     if (law <= 2012) {
-      if (calc.agi <= agimax(law)) {
+      const double agi = to_cent(calc.agi);
+      if (agi <= agimax(law)) {
         k.fd = 2 * food(law) * k.exemps;
-      } else if (calc.agi <= 2 * agimax(law)) {
+      } else if (agi <= 2 * agimax(law)) {
         k.fd = food(law) * k.exemps;
       }
-    } else if (comnew[F::agi] <= agimax(law)) {
+    } else if (to_cent(comnew[F::agi]) <= agimax(law)) {
       k.fd = comnew[F::exemps] * food(law);
     }
   }

@@ -311,8 +311,9 @@ void personal_credits(const TaxUnit& data, Kentucky& k) {
 
 // Low-income credit of 1990 to 2004: a share of the tax by income.
 double low_income_credit(const Kentucky& k, const StateBlock& calc) {
+  const double agi = to_cent(calc.agi);
   for (const Row& r : lowinc) {
-    if (calc.agi <= r.bound) return r.value * k.tax;
+    if (agi <= r.bound) return r.value * k.tax;
   }
   return 0;  // above every top
 }

@@ -12,6 +12,7 @@
 #include "core/arith.h"
 #include "core/year_table.h"
 #include "federal/nlaw.h"
+#include "state/adjust.h"
 #include "state/states.h"
 #include "tables/deductions.h"
 
@@ -224,7 +225,7 @@ void credits(Louisiana& w, const TaxUnit& data, const FedResult& comnew, StateBl
   calc.chcr = 0;
   if (law >= 2003) {
     const double chcr = comnew[F::chcr];
-    const double b = std::max(comnew[F::agi], 0.0);
+    const double b = to_cent(std::max(comnew[F::agi], 0.0));
     if (b <= 25000) {
       w.chcref = 0.5 * chcr;
     } else if (b <= 35000) {

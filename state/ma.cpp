@@ -107,7 +107,7 @@ double unemployment_exclusion(const Ma& w, const TaxUnit& data, const FedResult&
                           : pov.size[3] + (n - 4) * pov.more;
   const double h = data[U::gssi] + comnew[F::agi] - comnew[F::ssagi] + data[U::ui] -
                    comnew[F::untax];
-  if (h > u) return 0;
+  if (to_cent(h) > u) return 0;
   return std::min(data[U::sui], ma::uithrs(law)) +
          std::min(data[U::ui] - data[U::sui], ma::uithrs(law));
 }
@@ -391,8 +391,8 @@ void taxes_of_parts(Ma& w, const TaxUnit& data, int law, StateBlock& calc) {
 void tax_before_credits(Ma& w, int law) {
   if (law == 1984) {
     const double f = ma::surtax(1984);
-    const double statxb = w.binc > 60000 ? w.statxb * f : w.statxb;
-    const double statxa = w.ainc > 60000 ? w.statxa * f : w.statxa;
+    const double statxb = to_cent(w.binc) > 60000 ? w.statxb * f : w.statxb;
+    const double statxa = to_cent(w.ainc) > 60000 ? w.statxa * f : w.statxa;
     w.pretax = statxa + statxb;
     return;
   }
@@ -427,13 +427,14 @@ void adjusted_gross_income(const Ma& w, const TaxUnit& data, StateBlock& calc) {
 // To 1983 a personal credit instead.
 void no_tax_and_limited_income(Ma& w, const TaxUnit& data, int law, const StateBlock& calc) {
   const double agi = calc.agi;
+  const double limit_agi = to_cent(agi);  // the limits' side of an income
   const int g = status_group(w, law);
   if (g == 1 || (g == 2 && law <= 1994)) {
     const double nts = g == 1 ? ma::nts1(law) : ma::nts2(law);
     const double limit = g == 1 ? 14000 : 21000;
-    if (agi <= nts) {
+    if (limit_agi <= nts) {
       w.ntscr = w.pretax;
-    } else if (agi <= limit) {
+    } else if (limit_agi <= limit) {
       w.txcr = std::max(w.pretax - S(0.1f) * (agi - nts), 0.0);
     }
   } else if (g == 2) {
@@ -444,9 +445,9 @@ void no_tax_and_limited_income(Ma& w, const TaxUnit& data, int law, const StateB
       ntsr = ma::add(law) + ma::nts2(law);
       licrr = ma::licrm(law);
     }
-    if (agi <= 1000 * numdep + ntsr) {
+    if (limit_agi <= 1000 * numdep + ntsr) {
       w.ntscr = w.pretax;
-    } else if (agi <= 1750 * numdep + licrr) {
+    } else if (limit_agi <= 1750 * numdep + licrr) {
       w.txcr = std::max(w.pretax - S(0.1f) * (agi - ntsr - 1000 * numdep), 0.0);
     }
   }
@@ -486,7 +487,7 @@ void circuit_breaker(Ma& w, const TaxUnit& data, int law, StateBlock& calc) {
   const double ptax = std::max(0.25 * data[U::rentpaid], data[U::proptax]);
   const double hycb = std::max(
       calc.agi + data[U::gssi] + data[U::transfers] - w.blind - w.ageex - w.depex, 0.0);
-  double cbcred = hycb <= hymax ? std::max(ptax - S(0.1f) * hycb, 0.0) : 0;
+  double cbcred = to_cent(hycb) <= hymax ? std::max(ptax - S(0.1f) * hycb, 0.0) : 0;
   cbcred = std::min(ma::cbmax(law), cbcred);
   w.statax = w.statax - cbcred;
   calc.credit = calc.credit + cbcred;

@@ -422,7 +422,7 @@ void bracket_tax(Run& run, Maine& w, const TaxUnit& data, StateBlock& calc) {
   }
   const double tinc = calc.taxinc / w.texp;
   w.tax = w.texp * look(run, schedule, tinc, aif, 0, calc.rt, data);
-  if (in(law, 1997, 2002) && calc.taxinc <= 2000) w.tax = 0;
+  if (in(law, 1997, 2002) && to_cent(calc.taxinc) <= 2000) w.tax = 0;
 }
 
 // The minimum tax tied to the federal minimum tax, and 15 percent of the
@@ -485,19 +485,20 @@ void other_credits(Maine& w, const TaxUnit& data, const FedResult& comnew, State
 void elderly_property_credit(Run& run, const Maine& w, const TaxUnit& data, StateBlock& calc) {
   const int law = w.law;
   const double hy = data[U::hy];
+  const double limit_hy = to_cent(hy);  // the limits' side of an income
   const double nold = data[U::nold];
   const double ptax = std::max(0.25 * data[U::rentpaid], data[U::proptax]);
   calc.pcred = 0;
   if (law == 1977) {
-    if (hy <= hylim(1977)[w.txp - 1]) {
+    if (limit_hy <= hylim(1977)[w.txp - 1]) {
       calc.pcred = twn(run, ptax - S(0.1f) * std::max(hy - 3000, 0.0), 0, 400) *
                    std::min(std::max(nold, 0.0), 1.0);
     }
   } else if (law <= 1987) {
-    if (hy <= hylim(law)[w.txp - 1]) calc.pcred = twn(run, ptax, 0, 400);
+    if (limit_hy <= hylim(law)[w.txp - 1]) calc.pcred = twn(run, ptax, 0, 400);
   } else if (law == 1988 && data[U::blnd] + nold > 0) {
     for (const Band88& b : pcr88) {
-      if (hy <= (w.txp == 1 ? b.top1 : b.top2)) {
+      if (limit_hy <= (w.txp == 1 ? b.top1 : b.top2)) {
         calc.pcred = std::min(b.cap, b.share * ptax);
         break;
       }
@@ -522,7 +523,7 @@ void property_tax_fairness_credit(Maine& w, const TaxUnit& data, const FedResult
   if (law == 2013) {
     const double ibase = std::max(calc.agi, 0.0);
     const double bbase = S(0.2125f) * rent + proptax;
-    if (ibase <= 40000 && bbase > S(0.1f) * ibase) {
+    if (to_cent(ibase) <= 40000 && bbase > S(0.1f) * ibase) {
       const double cap = aged ? 400 / sep : 300 / sep;
       w.ptfc = std::min(cap, S(0.4f) * (bbase - S(0.1f) * ibase));
     }

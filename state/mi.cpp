@@ -11,6 +11,7 @@
 #include "core/arith.h"
 #include "core/year_table.h"
 #include "federal/nlaw.h"
+#include "state/adjust.h"
 #include "state/states.h"
 
 namespace vorpel {
@@ -473,7 +474,7 @@ void homestead_credit(Run& run, const Michigan& w, const TaxUnit& data, const Fe
   calc.pcred = 0;
   const double hhy = std::max(data[U::hy] - 0.5 * comnew[F::setax], 0.0);
   const double all = pallow(law);
-  if (!(hhy <= 9000 + all)) return;
+  if (!(to_cent(hhy) <= 9000 + all)) return;
   const double proptax = data[U::proptax];
   const double rentpaid = data[U::rentpaid];
   double p;

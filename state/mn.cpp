@@ -435,7 +435,7 @@ void nonrefundable_credits(Mn& m) {
     // A return of one taxpayer has no wages above 50 and no business income.
     const bool no_earner = m.txp != 1 || (data[U::wages] <= 50 && data[U::schedc] <= 0);
     if (no_earner && data[U::pwages] <= 50 && data[U::swages] <= 50 && m.mst != 3 &&
-        m.mst != 6 && depx >= 1 && comnew[F::agi] <= 25000.0 / m.sep &&
+        m.mst != 6 && depx >= 1 && to_cent(comnew[F::agi]) <= 25000.0 / m.sep &&
         data[U::depfiler] >= 1) {
       hcred = 50;
     }
@@ -445,7 +445,7 @@ void nonrefundable_credits(Mn& m) {
   calc.credit = gcred + m.polcr + hcred + encred + eldcr;
   // Low-income credit: the tax after credits is at most 15% of household
   // income above the floor for the number of persons.
-  if (in(law, 1977, 1984) && comnew[F::agi] <= 20000 && data[U::depfiler] < 1) {
+  if (in(law, 1977, 1984) && to_cent(comnew[F::agi]) <= 20000 && data[U::depfiler] < 1) {
     // A household of at least one person (a negative count of dependents
     // counts as none).
     const int persons = std::clamp(static_cast<int>(min(depx + data[U::txp], 6.0)), 1, 6);
@@ -557,7 +557,7 @@ void child_care_credit(Mn& m) {
   calc.chcr = 0;
   const int d = static_cast<int>(min(data[U::depx], 2.0));
   if (d <= 0) return;
-  const bool within = law <= 2016 ? calc.hy <= cymax(law, d) : comnew[F::agi] <= cymax(law, d);
+  const bool within = to_cent(law <= 2016 ? calc.hy : comnew[F::agi]) <= cymax(law, d);
   if (!within) return;
   // The federal credit before its limit to the federal tax, so that the
   // refundable credit reaches units with little or no tax: from 1987 held
@@ -614,7 +614,7 @@ double fuel_credit(const Mn& m) {
   int group = 2;
   if (m.mst == 1) group = 1;
   if (m.mst == 4 || m.mst == 7) group = 3;
-  return m.calc.taxinc <= mn::fuel2009[group - 1] / m.sep ? 25.0 / m.sep : 0;
+  return to_cent(m.calc.taxinc) <= mn::fuel2009[group - 1] / m.sep ? 25.0 / m.sep : 0;
 }
 
 // Political, personal and other credits stop at zero tax; the working
@@ -776,7 +776,8 @@ double refund_1989(Run& run, const TaxUnit& data, int law, double hhy) {
     }
   }
   double renter = 0;
-  if (ptxr > 0 && hhy <= ry.aifr * ry.rrrent) {
+  const double limit_hhy = to_cent(hhy);  // the limits' side of an income
+  if (ptxr > 0 && limit_hhy <= ry.aifr * ry.rrrent) {
     const double y = hhy / ry.aifr;
     const mn::RenterTables& t = mn::renter_tables(law);
     const double refr = tablki(run, t.refund, y, data) * ry.aifr;
@@ -786,7 +787,7 @@ double refund_1989(Run& run, const TaxUnit& data, int law, double hhy) {
     renter = max(min(refr, max(ptxr - thres, 0.0) * (1 - copay)), 0.0);
   }
   double owner = 0;
-  if (ptxo > 0 && hhy <= ry.aif2 * ry.owner) {
+  if (ptxo > 0 && limit_hhy <= ry.aif2 * ry.owner) {
     const double y = hhy / ry.aif2;
     const mn::OwnerTables& t = mn::owner_tables(law);
     double refo = 0;

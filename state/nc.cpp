@@ -18,6 +18,7 @@
 #include "core/arith.h"
 #include "federal/care.h"
 #include "federal/nlaw.h"
+#include "state/adjust.h"
 #include "state/nc_tables.h"
 #include "state/states.h"
 #include "tables/deductions.h"
@@ -224,7 +225,7 @@ void exemption_amount(Nc& w, const FedResult& comnew, int law, StateBlock& calc)
     calc.exemp = nc::xemp(law) * exemps;
   } else if (in(law, 1995, 2013)) {
     const std::array<double, 2>& amount = nc::xexemp(law);
-    if (agi <= filing(w.mst, 60000, 100000, 80000, 50000)) {
+    if (to_cent(agi) <= filing(w.mst, 60000, 100000, 80000, 50000)) {
       calc.exemp = amount[0] * exemps;
     } else {
       calc.exemp = amount[1] * exemps;
@@ -235,7 +236,7 @@ void exemption_amount(Nc& w, const FedResult& comnew, int law, StateBlock& calc)
         if (in(law, 2006, 2009)) {
           const int k = static_cast<int>(filing(w.mst, 0, 1, 2, 3));
           const double begins = nc::phase_start(law)[static_cast<std::size_t>(k)];
-          if (agi - begins <= 122500 / w.sep) {
+          if (to_cent(agi) - begins <= 122500 / w.sep) {
             const double share = law <= 2007 ? S(0.333f) : S(0.666f);
             calc.exemp = share * exemps * amount[1];
           }
@@ -313,9 +314,10 @@ void surtax(Nc& w, int law, const StateBlock& calc) {
     lo = 80000;
     hi = 200000;
   }
-  if (calc.taxinc > hi) {
+  const double taxinc = to_cent(calc.taxinc);
+  if (taxinc > hi) {
     w.statax = w.statax * S(1.03f);
-  } else if (calc.taxinc > lo) {
+  } else if (taxinc > lo) {
     w.statax = w.statax * S(1.02f);
   }
 }
@@ -324,6 +326,7 @@ void surtax(Nc& w, int law, const StateBlock& calc) {
 
 // Low-income credit, 1986-1988, by income.
 double low_income_credit(double income) {
+  income = to_cent(income);
   if (income <= 5000) return 25;
   if (income <= 10000) return 20;
   if (income <= 15000) return 15;
@@ -429,9 +432,9 @@ void child_tax_credit(Nc& w, const TaxUnit& data, const FedResult& comnew, int l
     if (agi < nc::ch95[ind]) {
       chld = nc::ctc95(law) * (law <= 1997 ? data[U::depx] : data[U::dep17]);
     }
-  } else if (agi <= nc::chlow[ind]) {
+  } else if (to_cent(agi) <= nc::chlow[ind]) {
     chld = 125 * data[U::dep17];
-  } else if (agi <= nc::chhigh[ind]) {
+  } else if (to_cent(agi) <= nc::chhigh[ind]) {
     chld = nc::ctc95(law) * data[U::dep17];
   }
   w.statax = std::max(w.statax - chld, 0.0);

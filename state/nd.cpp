@@ -259,7 +259,7 @@ void taxable_income_2001(NorthDakota& n) {
   cgltg = data[U::cgdist] + cgltg;
   const double cgexc = (law <= 2012 ? S(0.3f) : S(0.4f)) * max(cgltg, 0.0);
   calc.taxinc = max(comnew[F::taxinc] - cgexc, 0.0);
-  if ((in(law, 2019, 2020) && comnew[F::agi] <= 50000 * n.txp) || law == 2021) {
+  if ((in(law, 2019, 2020) && to_cent(comnew[F::agi]) <= 50000 * n.txp) || law == 2021) {
     calc.taxinc = max(calc.taxinc - comnew[F::ssagi], 0.0);
   }
 }
@@ -339,7 +339,7 @@ void marriage_penalty_credit(NorthDakota& n) {
   if (law < 2007 || n.mst != 2) return;
   const Marriage& mc = marriage(law);
   const double lower = min(data[U::pwages], data[U::swages]);
-  if (!(calc.taxinc > mc.timax && lower > mc.earmax)) return;
+  if (!(to_cent(calc.taxinc) > mc.timax && lower > mc.earmax)) return;
   const double taxin3 = max(lower - mc.ded, 0.0);
   const double taxin4 = max(0.0, calc.taxinc - taxin3);
   double rt3 = 0, rt4 = 0;

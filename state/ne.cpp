@@ -326,10 +326,10 @@ void income(Nebraska& n) {
   if (n.law >= 1988) n.calc.agi = n.calc.agi - d[U::stref];
   if (in(n.law, 2015, 2020)) {
     const double limit = n.mst == 2 ? 58000 : 43000;
-    if (c[F::agi] <= limit) n.calc.agi = n.calc.agi - c[F::ssagi];
+    if (to_cent(c[F::agi]) <= limit) n.calc.agi = n.calc.agi - c[F::ssagi];
   } else if (n.law == 2021) {
     const double limit = n.mst == 2 ? 59960 : 44460;
-    if (c[F::agi] <= limit) {
+    if (to_cent(c[F::agi]) <= limit) {
       n.calc.agi = n.calc.agi - c[F::ssagi];
     } else {
       n.calc.agi = n.calc.agi - S(0.05f) * c[F::ssagi];
@@ -525,7 +525,7 @@ void credits(Nebraska& n) {
   calc.chcr = 0;
   double chcref = 0;
   if (law >= 1989) calc.chcr = 0.25 * c[F::chcr];
-  const bool refundable = law >= 1998 && c[F::agi] <= 29000;
+  const bool refundable = law >= 1998 && to_cent(c[F::agi]) <= 29000;
   if (refundable) {
     const double share = S(0.01f) * (100 - max(0.0, c[F::agi] / 100 - 220));
     chcref = c[F::chcr] * share;

@@ -231,6 +231,7 @@ void gross_income(NewJersey& j) {
 // The share of the pensions excluded in 2021 above the income limit, by
 // the band of gross income; none above the last band.
 double partial_share(double gross, int mst) {
+  gross = to_cent(gross);
   for (const PartialBand& band : partial21) {
     if (gross <= band.top) return band.share[static_cast<std::size_t>(mst - 1)];
   }
@@ -252,7 +253,7 @@ void pension_exclusion(NewJersey& j) {
               std::source_location::current());
   double deduct = excl(law)[j.mst - 1];
   const double gross = j.calc.agi - net_gain(j.comnew) + full_gain(j.comnew);
-  if (law >= 2005 && !(gross <= 100000)) {
+  if (law >= 2005 && !(to_cent(gross) <= 100000)) {
     deduct = law >= 2021 ? partial_share(gross, j.mst) * pnsion : 0;
   }
   j.calc.agi = j.calc.agi - twn(j.run, pnsion, 0, deduct);
@@ -355,20 +356,21 @@ double rebate_aged(const NewJersey& j) {
   const double sep = j.sep;
   const double reb = max(j.ptax - S(0.05f) * agi, 0.0);
   const auto within = [&](double a, double b) { return twn(j.run, reb, a / sep, b / sep); };
+  const double limit_agi = to_cent(agi);  // the limits' side of an income
   if (d[U::proptax] > 0) {
     const double cap = law >= 2001 ? 775 : 500;
-    if (agi <= 35000) return within(150, cap);
-    if (agi <= 70000) return j.married() ? within(150, cap) : 150 / sep;
-    if (agi <= 100000) return 100 / sep;
+    if (limit_agi <= 35000) return within(150, cap);
+    if (limit_agi <= 70000) return j.married() ? within(150, cap) : 150 / sep;
+    if (limit_agi <= 100000) return 100 / sep;
     return 0;
   }
   if (d[U::rentpaid] > 0) {
-    if (agi <= 35000) return law >= 2001 ? within(100, 775) : within(65, 500);
-    if (agi <= 70000) {
+    if (limit_agi <= 35000) return law >= 2001 ? within(100, 775) : within(65, 500);
+    if (limit_agi <= 70000) {
       if (law >= 2001) return 100 / sep;
       return j.married() ? within(65, 500) : 65 / sep;
     }
-    if (agi <= 100000) {
+    if (limit_agi <= 100000) {
       double flat = 150;
       if (law <= 1998) flat = 35;
       if (law == 1999) flat = 40;
@@ -448,7 +450,7 @@ void final_tax(NewJersey& j) {
   calc.earncr = 0;
   const double earncr = j.comnew[F::earncr];
   if (in(law, 2000, 2006)) {
-    if (calc.agi <= 20000 && j.data[U::depx] > 0) calc.earncr = earncr * eicrt(law);
+    if (to_cent(calc.agi) <= 20000 && j.data[U::depx] > 0) calc.earncr = earncr * eicrt(law);
   } else if (law >= 2007) {
     calc.earncr = earncr * eicrt(law);
   }

@@ -254,16 +254,17 @@ void family_adjustment(Run& run, Ny& w, const TaxUnit& data, int law, StateBlock
   w.famded = 0;
   if (!in(law, 1985, 1986) || !(w.mst == 2 || w.mst == 3 || w.mst == 6)) return;
   if (w.mst == 3 || w.mst == 6) w.taxy = 2 * calc.taxinc;
+  const double taxy = to_cent(w.taxy);  // the limits' side of an income
   if (law == 1985) {
-    if (w.taxy <= 6000) {
+    if (taxy <= 6000) {
       w.famded = std::max(0.5 * w.taxy - tablki(run, ny::lowfam85, calc.agi, data), 0.0);
-    } else if (w.taxy <= 36000) {
+    } else if (taxy <= 36000) {
       w.famded = tablki(run, ny::hifam1, calc.agi, data);
     }
   } else {
-    if (w.taxy <= 8000) {
+    if (taxy <= 8000) {
       w.famded = std::max(0.5 * w.taxy - tablki(run, ny::lowfam86, calc.agi, data), 0.0);
-    } else if (w.taxy <= 38000) {
+    } else if (taxy <= 38000) {
       w.famded = tablki(run, ny::hifam2, calc.agi, data);
     }
   }
@@ -500,7 +501,7 @@ void unearned_income_tax(Ny& w, const TaxUnit& data, const FedResult& comnew, in
 
 // No tax at or below the floors of income.
 bool below_floor(const Ny& w, const TaxUnit& data, int law, const StateBlock& calc) {
-  const double agi = calc.agi;
+  const double agi = to_cent(calc.agi);
   const bool dependent = static_cast<int>(data[U::depfiler]) == 1;
   if (calc.exemp >= agi) return true;
   if (law <= 1985) return agi <= 2500 * data[U::txp] * w.sep;
@@ -555,22 +556,23 @@ void energy_credit(Ny& w, const TaxUnit& data, int law) {
 // Share of the federal child care credit (before its tax limit), 1997 on, by
 // New York adjusted gross income a.
 double child_care_share(int law, double a) {
+  const double ac = to_cent(a);  // the limits' side of the income
   if (law == 1997) {
-    if (a <= 10000) return S(0.6f);
+    if (ac <= 10000) return S(0.6f);
     if (a < 14000) return S(0.595f) - S(0.0001f) * (a - 10100);
     return S(0.2f);
   }
   if (law == 1998) {
-    if (a <= 17000) return 1;
+    if (ac <= 17000) return 1;
     if (a < 30000) return S(0.997f) - S(0.0000615f) * (a - 17100);
     return S(0.2f);
   }
   if (law == 1999) {
-    if (a <= 35000) return 1;
+    if (ac <= 35000) return 1;
     if (a < 50000) return S(0.997f) - S(0.00005f) * (a - 35100);
     return S(0.2f);
   }
-  if (a <= 25000) return S(1.1f);
+  if (ac <= 25000) return S(1.1f);
   if (a < 40000) return S(1.1f) - S(0.0000066f) * (a - 25000);
   if (a < 50000) return 1;
   if (a < 65000) return 1 - S(0.000053f) * (a - 50000);
@@ -712,8 +714,9 @@ void empire_state_child_credit(Ny& w, const TaxUnit& data, const FedResult& comn
   w.eschcr = 0;
   if (law < 2006) return;
   const double cphase = w.mst == 1 || is_hoh(w.mst) ? 75000 : 110000 / w.sep;
+  const bool within = to_cent(comnew[F::agi]) <= cphase;
   if (law <= 2017) {
-    if (comnew[F::agi] <= cphase) {
+    if (within) {
       w.eschcr = std::max(S(0.33f) * (comnew[F::chcred] + comnew[F::chcr1]), 100 * data[U::dep17]);
     }
     return;
@@ -737,7 +740,7 @@ void empire_state_child_credit(Ny& w, const TaxUnit& data, const FedResult& comn
     }
     base = ctcred + refundable;
   }
-  if (comnew[F::agi] <= cphase) {
+  if (within) {
     w.eschcr = std::max(0.33 * base / data[U::depx], 100.0) * data[U::dep17];
   } else {
     w.eschcr = 0.33 * data[U::dep17] * base / data[U::depx];
@@ -748,7 +751,7 @@ void empire_state_child_credit(Ny& w, const TaxUnit& data, const FedResult& comn
 // 40000 to 300000 that still owes tax.
 void family_tax_relief(Ny& w, const TaxUnit& data, int law, const StateBlock& calc) {
   w.famref = 0;
-  if (in(law, 2015, 2016) && w.statax >= 0 && 40000 <= calc.agi && calc.agi <= 300000 &&
+  if (in(law, 2015, 2016) && w.statax >= 0 && 40000 <= calc.agi && to_cent(calc.agi) <= 300000 &&
       data[U::dep17] > 0) {
     w.famref = 350;
   }

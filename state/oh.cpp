@@ -270,7 +270,7 @@ void credits(Ohio& o) {
   if (d[U::nold] > 0) {
     if (law <= 1982) {
       snrcr = 25;
-    } else if (calc.taxinc <= 100000) {
+    } else if (to_cent(calc.taxinc) <= 100000) {
       snrcr = 50;
       retcr = tablki(o.run, sentab, d[U::othpens] + d[U::pensions], d);
       if (law >= 1990) retcr = min(retcr, 200.0);
@@ -337,7 +337,7 @@ void tax_89(Ohio& o) {
   calc.earncr = 0;
   if (law >= 2013) {
     calc.earncr = o.comnew[F::earncr] * eicr(law);
-    if (law <= 2018 && o.businc + calc.taxinc > 20000) {
+    if (law <= 2018 && to_cent(o.businc + calc.taxinc) > 20000) {
       calc.earncr = min(calc.earncr, 0.5 * o.statax);
     }
   }

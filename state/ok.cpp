@@ -226,14 +226,15 @@ void pension_exclusion(Oklahoma& o) {
   if (pens <= 0) return;
   const double nold = d[U::nold];
   double penmax = 0;
+  const double y = to_cent(agi);  // the limits' side of the income
   if (law <= 2006) {
-    if (agi <= 25000 * nold) penmax = nold * penold(law);
+    if (y <= 25000 * nold) penmax = nold * penold(law);
   } else if (law == 2007) {
-    if ((o.ntaxp == 1 && agi <= 50000) || (o.ntaxp == 2 && agi <= 100000)) penmax = 10000 * nold;
+    if ((o.ntaxp == 1 && y <= 50000) || (o.ntaxp == 2 && y <= 100000)) penmax = 10000 * nold;
   } else if (law == 2008) {
-    if ((o.ntaxp == 1 && agi <= 62500) || (o.ntaxp == 2 && agi <= 125000)) penmax = 10000 * nold;
+    if ((o.ntaxp == 1 && y <= 62500) || (o.ntaxp == 2 && y <= 125000)) penmax = 10000 * nold;
   } else if (law == 2009) {
-    if (agi <= 100000 * o.ntaxp) penmax = 10000 * nold;
+    if (y <= 100000 * o.ntaxp) penmax = 10000 * nold;
   } else {
     penmax = 10000 * o.ntaxp;
   }
@@ -256,7 +257,7 @@ void exemptions(Oklahoma& o) {
     double limit = 15000;
     if (o.mst == 2 || o.mst == 3 || o.mst == 5 || o.mst == 6) limit = 25000.0 / o.sep;
     if (o.head()) limit = 19000;
-    if (o.comnew[F::agi] <= limit) exemp = exemp + 1000 * d[U::nold];
+    if (to_cent(o.comnew[F::agi]) <= limit) exemp = exemp + 1000 * d[U::nold];
   }
   if (d[U::depfiler] > 0) exemp = 0;
 }
@@ -419,7 +420,7 @@ void sales_tax_relief(Oklahoma& o) {
     const double hhy = o.comnew[F::earncr] + d[U::hy];
     const int num = d[U::depx] > 0 || d[U::nold] > 0 || d[U::blnd] > 0 ? 2 : 1;
     const double limit = num == 1 ? sale(law).one : sale(law).others;
-    if (hhy <= limit) o.scred = num == 1 ? 40 * d[U::txp] : 40 * (d[U::depx] + d[U::txp]);
+    if (to_cent(hhy) <= limit) o.scred = num == 1 ? 40 * d[U::txp] : 40 * (d[U::depx] + d[U::txp]);
   }
   if (d[U::depfiler] > 0) o.scred = 0;
 }

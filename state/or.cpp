@@ -7,6 +7,7 @@
 // 2019 kicker.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
@@ -497,7 +498,7 @@ double preference_tax(Run& run, const Oregon& w, const TaxUnit& data, const FedR
   if (law > 1986) return 0;
   const double prefs = comnew[F::pref];
   const bool applies =
-      prefs > 10000 / w.sep || (calc.agi > 20000 / w.sep && prefs > 3000 / w.sep);
+      prefs > 10000 / w.sep || (to_cent(calc.agi) > 20000 / w.sep && prefs > 3000 / w.sep);
   if (!applies) return 0;
   double rate = 0;
   return look(run, kTabmin, prefs, 1, 0, rate, data);
@@ -531,7 +532,8 @@ double exemption_credit(const Oregon& w, const TaxUnit& data, const FedResult& c
       // start, down to a floor per exemption. Past 50 steps the floor holds,
       // so the count is capped before it is made whole.
       const double gcrmin = exemps * kXcrmin(law);
-      const int nl4 = static_cast<int>(std::min((agi - phasa) / (2500 / w.sep) + 1, 1000.0));
+      const int nl4 =
+          static_cast<int>(std::min(std::ceil(to_cent(agi - phasa) / (2500 / w.sep)), 1000.0));
       // The reduction is formed in single precision.
       const float xl5f = static_cast<float>(nl4) * 0.02f;
       const double xl5 = xl5f;
@@ -571,7 +573,7 @@ double household_credit(const Oregon& w, const TaxUnit& data, const FedResult& c
   const PerPerson& p = kPovert(law);
   const PerPerson& m = kAgimax(law);
   const double pov = p.first + (n - 1) * p.further;
-  const double base = std::max(calc.agi, 0.0);
+  const double base = to_cent(std::max(calc.agi, 0.0));  // compared with limits only
   if (base >= m.first + (numhh - 2) * m.further) return 0;
   for (std::size_t k = 0; k + 1 < std::size(kPerc16); ++k) {
     if (kPerc16[k].bound * pov < base && base <= kPerc16[k + 1].bound * pov) {
@@ -634,7 +636,7 @@ double ortax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
                                    std::min(2.0, data[U::depx]) * kChild(law)});
     }
   }
-  if (law >= 1991 && data[U::nold] > 0 && calc.agi <= 22500 * txp) {
+  if (law >= 1991 && data[U::nold] > 0 && to_cent(calc.agi) <= 22500 * txp) {
     // Retirement income, up to a limit less social security and less the
     // household income above a base.
     const double ssa = comnew[F::ssa];

@@ -295,9 +295,10 @@ void spouses_apart(Run& run, const TaxUnit& data, Virginia& v, StateBlock& calc)
 }
 
 bool below_income_line(const TaxUnit& data, const Virginia& v, const StateBlock& calc) {
-  if (v.law >= 2005) return calc.agi <= data[U::txp] * vagi(v.law);
-  if (v.mst == 1 || v.mst == 4 || v.mst == 7) return calc.agi <= vagis(v.law);
-  return calc.agi <= data[U::txp] * vagim(v.law);
+  const double agi = to_cent(calc.agi);
+  if (v.law >= 2005) return agi <= data[U::txp] * vagi(v.law);
+  if (v.mst == 1 || v.mst == 4 || v.mst == 7) return agi <= vagis(v.law);
+  return agi <= data[U::txp] * vagim(v.law);
 }
 
 // From 2000: the spouse tax adjustment, the tax saved when the lower-income
@@ -344,7 +345,7 @@ void aged_credit(const TaxUnit& data, const FedResult& comnew, Virginia& v,
 void low_income_credit(const TaxUnit& data, const FedResult& comnew, Virginia& v,
                        StateBlock& calc) {
   const double persons = data[U::txp] + data[U::depx];
-  v.crlow = calc.agi <= cli1(v.law) * (persons - 1) + cli(v.law) ? 300 * persons : 0;
+  v.crlow = to_cent(calc.agi) <= cli1(v.law) * (persons - 1) + cli(v.law) ? 300 * persons : 0;
   if (v.law >= 2006) {
     calc.earncr = S(0.2f) * comnew[F::earncr];
     v.crlow = max(v.crlow, calc.earncr);
@@ -380,7 +381,7 @@ double tax_of(Run& run, const TaxUnit& data, const FedResult& comnew, int law, S
   v.statax = look(run, v.tab, calc.taxinc, 1, 0, calc.rt, data);
   if (law <= 1999 && v.mst == 2 && calc.agi > 0) spouses_apart(run, data, v, calc);
   if (below_income_line(data, v, calc)) v.statax = 0;
-  if (law >= 2000 && v.mst == 2 && calc.taxinc > 3000) spouse_adjustment(run, data, comnew, v, calc);
+  if (law >= 2000 && v.mst == 2 && to_cent(calc.taxinc) > 3000) spouse_adjustment(run, data, comnew, v, calc);
   if (law <= 1989) aged_credit(data, comnew, v, calc);
   if (in(law, 1983, 1986)) v.encred = min(S(0.6f) * data[U::energy], 1000.0);
   if (law >= 2000) low_income_credit(data, comnew, v, calc);

@@ -157,7 +157,7 @@ void schedule_tax(Run& run, const TaxUnit& data, Vermont& v, StateBlock& calc) {
 
 // The low-income credit: a share of the tax, looked up by the tax itself.
 void low_income_credit(Run& run, const TaxUnit& data, Vermont& v) {
-  const double hy = data[U::hy];
+  const double hy = to_cent(data[U::hy]);  // compared with the limits only
   v.lowcr = 0;
   if (in(v.law, 1982, 1990) && hy <= 7000) {
     v.lowcr = tablki(run, crlw82, v.statax, data) * v.statax;
@@ -201,17 +201,18 @@ double property_tax_credit(Run& run, const TaxUnit& data, const FedResult& comne
       if (law <= 1989) return max(0.0, ptax - hy * frac);
       return hy >= 60001 ? 0 : twn(run, ptax - hy * frac, 0, 2000);
     }
-    return hy > 45000 ? 0 : twn(run, ptax - hy * frac, 0, 1350);
+    return to_cent(hy) > 45000 ? 0 : twn(run, ptax - hy * frac, 0, 1350);
   }
   const double ptax = S(0.21f) * rent;
   const double vthy = household_income(data, comnew, law);
-  if (vthy > 47000) return 0;
+  if (to_cent(vthy) > 47000) return 0;
   const double frac = tablki(run, table, vthy, data);
   if (law <= 1997) {
     if (data[U::nold] <= 0) return 0;
     // Above 44000 the cap falls by half of the income above it, to none at
-    // 47000.
-    const double cap = vthy <= 44000 ? 1500 : 1500 - S(0.5f) * (vthy - 44000);
+    // 47000 (an income of 47000 itself, to the cent, has a cap of none).
+    const double cap =
+        vthy <= 44000 ? 1500 : std::max(1500 - S(0.5f) * (vthy - 44000), 0.0);
     return twn(run, ptax - vthy * frac, 0, cap);
   }
   return max(0.0, ptax - vthy * frac);
@@ -231,7 +232,7 @@ double telephone_credit(const TaxUnit& data, int law) {
 void child_care_credit(const FedResult& comnew, Vermont& v, StateBlock& calc) {
   calc.chcr = S(0.24f) * comnew[F::chcr];
   v.chcref = 0;
-  const double agi = comnew[F::agi];
+  const double agi = to_cent(comnew[F::agi]);
   if (v.law >= 2003 && ((v.mst == 2 && agi <= 39999) || (v.mst != 2 && agi <= 29999))) {
     v.chcref = 0.5 * comnew[F::chcr];
     calc.chcr = 0;
@@ -274,7 +275,7 @@ double vttax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
       taxable_income_2018(data, comnew, v, calc);
     }
     schedule_tax(run, data, v, calc);
-    if (law >= 2018 && comnew[F::agi] > 150000) {
+    if (law >= 2018 && to_cent(comnew[F::agi]) > 150000) {
       v.statax = max(S(0.03f) * comnew[F::agi], v.statax);  // minimum tax
     }
   }

@@ -13,6 +13,7 @@
 #include "core/year_table.h"
 #include "federal/care.h"
 #include "federal/nlaw.h"
+#include "state/adjust.h"
 #include "state/states.h"
 #include "state/wi_tables.h"
 
@@ -317,97 +318,99 @@ void adjusted_gross_income(const Wisconsin& w, const TaxUnit& data, const FedRes
 
 // 1986-1999: the deduction slides down from its amount at low incomes.
 double sliding_1986(int mst, int law, double agi) {
+  const double y = to_cent(agi);  // the bounds' side of the income
   const bool y99 = law == 1999;
   double d;
   if (mst == 2) {
     if (law == 1986) {
-      d = agi <= 10000 ? 7200 : 7173 - S(0.128f) * (agi - 10000);
+      d = y <= 10000 ? 7200 : 7173 - S(0.128f) * (agi - 10000);
     } else if (law == 1987) {
-      d = agi <= 10000 ? 7560 : 7529 - 0.125 * (agi - 10000);
+      d = y <= 10000 ? 7560 : 7529 - 0.125 * (agi - 10000);
     } else if (y99) {
-      d = agi <= 10000 ? 9040 : 9022 - S(0.1978f) * (agi - 10000);
+      d = y <= 10000 ? 9040 : 9022 - S(0.1978f) * (agi - 10000);
     } else {
-      d = agi <= 10000 ? 8900 : 8851 - S(0.1978f) * (agi - 10000);
+      d = y <= 10000 ? 8900 : 8851 - S(0.1978f) * (agi - 10000);
     }
   } else if (separate_code(mst)) {
     if (law == 1986) {
-      d = agi <= 4750   ? 3420
-          : agi <= 5500 ? 3407 - S(0.053f) * (agi - 4750)
+      d = y <= 4750   ? 3420
+          : y <= 5500 ? 3407 - S(0.053f) * (agi - 4750)
                         : 3367 - S(0.11f) * (agi - 5500);
     } else if (law == 1987) {
-      d = agi <= 4750   ? 3590
-          : agi <= 5500 ? 3574 - S(0.092f) * (agi - 4750)
+      d = y <= 4750   ? 3590
+          : y <= 5500 ? 3574 - S(0.092f) * (agi - 4750)
                         : 3528 - 0.125 * (agi - 5500);
     } else if (y99) {
-      d = agi <= 4830   ? 4300
-          : agi <= 5500 ? 4283 - S(0.132f) * (agi - 4830)
+      d = y <= 4830   ? 4300
+          : y <= 5500 ? 4283 - S(0.132f) * (agi - 4830)
                         : 4283 - S(0.1978f) * (agi - 5500);
     } else {
       // The middle range is measured from 5000, not from its bound 4750.
-      d = agi <= 4750   ? 4230
-          : agi <= 5500 ? 4205 - S(0.148f) * (agi - 5000)
+      d = y <= 4750   ? 4230
+          : y <= 5500 ? 4205 - S(0.148f) * (agi - 5000)
                         : 4131 - S(0.198f) * (agi - 5500);
     }
   } else if ((mst == 4 || mst == 7) && law >= 1994) {
     if (y99) {
-      d = agi <= 7500    ? 7150
-          : agi <= 25000 ? 7121 - S(0.225f) * (agi - 7500)
+      d = y <= 7500    ? 7150
+          : y <= 25000 ? 7121 - S(0.225f) * (agi - 7500)
                          : 3181 - S(0.12f) * (agi - 25000);
     } else {
-      d = agi <= 7500    ? 7040
-          : agi <= 25000 ? 6984 - S(0.225f) * (agi - 7500)
+      d = y <= 7500    ? 7040
+          : y <= 25000 ? 6984 - S(0.225f) * (agi - 7500)
                          : 3070 - S(0.12f) * (agi - 25000);
     }
   } else if (y99) {
-    d = agi <= 7500 ? 5280 : 5280 - S(0.12f) * (agi - 7500);
+    d = y <= 7500 ? 5280 : 5280 - S(0.12f) * (agi - 7500);
   } else {
-    d = agi <= 7500 ? 5200 : 5170 - S(0.12f) * (agi - 7500);
+    d = y <= 7500 ? 5200 : 5170 - S(0.12f) * (agi - 7500);
   }
   return std::max(d, 0.0);
 }
 
 // 2000-2021: amounts and bounds indexed by c; new base amounts from 2016.
 double sliding_2000(int mst, int law, double agi, double c) {
+  const double y = to_cent(agi);  // the bounds' side of the income
   const bool from16 = law >= 2016;
   if (mst == 1) {
     if (!from16) {
-      if (agi <= 10500 * c) return 7200 * c;
+      if (y <= 10500 * c) return 7200 * c;
       return std::max(7200 * c - S(0.12f) * (agi - 10500 * c), 0.0);
     }
-    if (agi <= 14800 * c) return 10270 * c;
-    if (agi <= 100383 * c) return 10270 * c - S(0.12f) * (agi - 14800 * c);
+    if (y <= 14800 * c) return 10270 * c;
+    if (y <= 100383 * c) return 10270 * c - S(0.12f) * (agi - 14800 * c);
     return 0;
   }
   if (mst == 4 || mst == 7) {
     if (!from16) {
-      if (agi <= 10500 * c) return 9300 * c;
-      if (agi <= 30500 * c) return std::max(9300 * c - S(0.238f) * (agi - 10500 * c), 0.0);
+      if (y <= 10500 * c) return 9300 * c;
+      if (y <= 30500 * c) return std::max(9300 * c - S(0.238f) * (agi - 10500 * c), 0.0);
       return std::max(4826 * c - S(0.12f) * (agi - 10500 * c), 0.0);
     }
-    if (agi <= 14800 * c) return 13260 * c;
-    if (agi <= 43237 * c) return 13260 * c - S(0.22515f) * (agi - 14800 * c);
-    if (agi < 100383 * c) return 10270 * c - S(0.12f) * (agi - 14800 * c);
+    if (y <= 14800 * c) return 13260 * c;
+    if (y <= 43237 * c) return 13260 * c - S(0.22515f) * (agi - 14800 * c);
+    if (y < 100383 * c) return 10270 * c - S(0.12f) * (agi - 14800 * c);
     return 0;
   }
   if (joint_code(mst)) {
     if (!from16) {
-      if (agi < 14500 * c) return 12970 * c;
-      if (agi < 16500 * c) return 12970 * c - S(0.166f) * (agi - 14500 * c);
-      if (agi < 80148 * c) return std::max(12638 * c - S(0.19775f) * (agi - 16500 * c), 0.0);
+      if (y < 14500 * c) return 12970 * c;
+      if (y < 16500 * c) return 12970 * c - S(0.166f) * (agi - 14500 * c);
+      if (y < 80148 * c) return std::max(12638 * c - S(0.19775f) * (agi - 16500 * c), 0.0);
       return 0;
     }
-    if (agi < 21360 * c) return 19010 * c;
-    if (agi < 117477 * c) return 19010 * c - S(0.19778f) * (agi - 21360 * c);
+    if (y < 21360 * c) return 19010 * c;
+    if (y < 117477 * c) return 19010 * c - S(0.19778f) * (agi - 21360 * c);
     return 0;
   }
   // Married filing separately (and any code not named).
   if (!from16) {
-    if (agi <= 6920 * c) return 6160 * c;
-    if (agi <= 8000 * c) return std::max(6160 * c - S(0.156f) * (agi - 6920 * c), 0.0);
+    if (y <= 6920 * c) return 6160 * c;
+    if (y <= 8000 * c) return std::max(6160 * c - S(0.156f) * (agi - 6920 * c), 0.0);
     return std::max(4996 * c - S(0.198f) * (agi - 8000 * c), 0.0);
   }
-  if (agi <= 10140 * c) return 9030 * c;
-  if (agi <= 55797 * c) return std::max(9030 * c - S(0.19778f) * (agi - 10140 * c), 0.0);
+  if (y <= 10140 * c) return 9030 * c;
+  if (y <= 55797 * c) return std::max(9030 * c - S(0.19778f) * (agi - 10140 * c), 0.0);
   return 0;
 }
 
@@ -606,9 +609,10 @@ double working_families_credit(const Wisconsin& w, const TaxUnit& data, int law,
                                const StateBlock& calc, double statax) {
   if (law < 1998 || !(data[U::depfiler] < 1)) return 0;
   const double agi = calc.agi;
-  if (agi <= 9000 * data[U::txp]) return statax;
+  const double y = to_cent(agi);  // the limits' side of the income
+  if (y <= 9000 * data[U::txp]) return statax;
   const bool joint = w.mst == 2;
-  if ((!joint && agi <= 10000) || (joint && agi <= 19000)) {
+  if ((!joint && y <= 10000) || (joint && y <= 19000)) {
     const double fraction = (joint ? 19 : 10) - S(0.001f) * agi;
     return std::max(statax - w.exempc - w.xcred - w.spcred, 0.0) * fraction;
   }
@@ -686,7 +690,7 @@ double homestead_credit(const TaxUnit& data, int law, const StateBlock& calc) {
     const double per_dependent = law <= 2009 ? 250 : 500;
     income = std::max(hy - per_dependent * data[U::depx], 0.0);
   }
-  if (!(income <= h.limit)) return 0;
+  if (!(to_cent(income) <= h.limit)) return 0;
   const double allowed = std::min(h.cap, h.rent_share * data[U::rentpaid] + data[U::proptax]);
   const double reduction = income > h.start ? h.rate * (income - h.start) : 0;
   const double excess = std::max(allowed - reduction, 0.0);

@@ -16,6 +16,7 @@
 #include "core/arith.h"
 #include "core/year_table.h"
 #include "federal/nlaw.h"
+#include "state/adjust.h"
 #include "state/states.h"
 
 namespace vorpel {
@@ -166,7 +167,7 @@ void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, const W
   if (in(w.law, 1982, 1986)) calc.agi = calc.agi + comnew[F::twoded];
   if (w.law >= 1984) calc.agi = calc.agi - data[U::stref];
   if (in(w.law, 1984, 1986)) calc.agi = calc.agi - comnew[F::ssagi];
-  if (w.law >= 2020 && comnew[F::agi] <= 50000 * data[U::txp]) {
+  if (w.law >= 2020 && to_cent(comnew[F::agi]) <= 50000 * data[U::txp]) {
     calc.agi = calc.agi - comnew[F::ssagi] * ssperc(w.law);
   }
 }
@@ -224,7 +225,7 @@ void schedule_tax(Run& run, const TaxUnit& data, WestVirginia& w, StateBlock& ca
     const double taxy = w.sep * calc.taxinc;
     w.statax = look(run, tab87, taxy, 1, 0, calc.rt, data) / w.sep;
   }
-  if (in(w.law, 1983, 1985) && calc.taxinc > 10000 * data[U::txp]) {
+  if (in(w.law, 1983, 1985) && to_cent(calc.taxinc) > 10000 * data[U::txp]) {
     w.statax = w.statax * surtax(w.law);
   }
 }
@@ -281,7 +282,7 @@ double wvtax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   calc.exemp = exemptions(data, comnew, w);
   calc.taxinc = max(calc.agi - deduction - calc.exemp, 0.0);
   // Earned income of a low-income unit is exempt.
-  if (law >= 1997 && comnew[F::agi] <= 10000 / w.sep) {
+  if (law >= 1997 && to_cent(comnew[F::agi]) <= 10000 / w.sep) {
     calc.taxinc = max(calc.taxinc - min(10000 / w.sep, comnew[F::earny]), 0.0);
   }
   schedule_tax(run, data, w, calc);
