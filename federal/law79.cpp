@@ -123,8 +123,6 @@ void dividends_interest(Law79& w) {
   w.ints = data[U::intrec];
   if (w.lawyr == 1981)
     w.divexc = w.mstat == 2 ? 400 : 200;
-  else if (w.lawyr == 1979)
-    w.divexc = data[U::divexc];
   else
     w.divexc = w.mstat == 2 ? 200 : 100;
   const double split = data[U::divo] + data[U::qualdiv];

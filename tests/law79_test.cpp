@@ -49,27 +49,26 @@ const FedResult& calc(Run& run, TaxUnit& d, int lawyr) {
 
 // ======================================================= income and deductions
 
-// 100 of dividends are excluded per taxpayer (200 on a joint return, code 5
-// too: it takes the single amount). 1981: 200/400, shared with interest. 1979:
-// only what slot 13 supplies.
+// 100 of dividends are excluded per return (200 on a joint return; code 5
+// takes the single amount), 1979 as well. 1981: 200/400, shared with
+// interest.
 TEST(Law79Income, DividendExclusionByYear) {
   struct Case {
     int lawyr, mstat;
-    double divexc, divall, ti;
+    double divall, ti;
   } cases[] = {
-      {1981, 2, 0, 100, 100},  // 300 + 200 - 400; interest inside divall
-      {1980, 2, 0, 100, 300},  // 300 - 200, interest 200 in income
-      {1980, 5, 0, 200, 400},  // 300 - 100
-      {1979, 2, 0, 300, 500},  // no exclusion
-      {1979, 2, 200, 100, 300},
-      {1985, 1, 0, 200, 400},  // 300 - 100
+      {1981, 2, 100, 100},  // 300 + 200 - 400; interest inside divall
+      {1980, 2, 100, 300},  // 300 - 200, interest 200 in income
+      {1980, 5, 200, 400},  // 300 - 100
+      {1979, 2, 100, 300},  // 300 - 200
+      {1979, 1, 200, 400},  // 300 - 100
+      {1985, 1, 200, 400},  // 300 - 100
   };
   for (const auto& k : cases) {
     vorpel::Run run;
     TaxUnit d = unit(k.mstat);
     d[U::dividends] = 300;
     d[U::intrec] = 200;
-    d[U::divexc] = k.divexc;
     const FedResult& c = calc(run, d, k.lawyr);
     EXPECT_EQ(c[F::divall], k.divall) << k.lawyr << " code " << k.mstat;
     EXPECT_EQ(c[F::ti], k.ti) << k.lawyr << " code " << k.mstat;
@@ -1264,11 +1263,11 @@ TEST(Law79Wages, SingleAndJointWithoutChildren) {
       {1977, 1, 15000, 12050, 2644.5 - 180},
       // taxinc = 30000 - 1500 - 3200 = 25300; 5660 + 0.36 x 1300 - 180
       {1977, 2, 30000, 25300, 6128 - 180},
-      // 1979: no dividend exclusion, the driver's 0.001 stays in income;
-      // taxy 14000.001: 2059 + 0.26 x 1100.001
-      {1979, 1, 15000.001, 11700.001, 2345.00026},
-      // taxy 28000.001: 4505 + 0.32 x 3400.001
-      {1979, 2, 30000.001, 24600.001, 5593.00032},
+      // 1979: the dividend exclusion takes the driver's 0.001; taxy 14000:
+      // 2059 + 0.26 x 1100
+      {1979, 1, 15000, 11700, 2345},
+      // taxy 28000: 4505 + 0.32 x 3400
+      {1979, 2, 30000, 24600, 5593},
       // 1981: 98.75% of 2345 and of 5593
       {1981, 1, 15000, 11700, 2345 * S(0.9875f)},
       {1981, 2, 30000, 24600, 5593 * S(0.9875f)},
