@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "core/arith.h"
+#include "federal/care.h"
+#include "federal/elderly.h"
 #include "federal/law60_tables.h"
 #include "federal/laws.h"
 #include "federal/nlaw.h"
@@ -595,24 +597,19 @@ void child_care_credit(Law60& w) {
   c[F::chcr] = w.child * w.chr;
 }
 
-// Credit for the elderly: the retirement income credit given, and from 1976
-// 15 percent of a base reduced by half the income above 7500 (10000 joint).
+// Credit for the elderly from 1976 (to 1975 the retirement income credit,
+// computed before the surtaxes): 15 percent of the initial amount less the
+// social security benefits and half the income above 7500 (10000 joint).
 void elderly_credit(Law60& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
-  const int lawyr = w.lawyr;
   w.eldlim = 0;
-  if (lawyr <= 1975) {
-    c[F::elder] = data[U::eldbase];
-    return;
-  }
-  const double agi = c[F::agi];
-  c[F::exagi] = max(0.0, w.nfile == 2 ? agi - S(10000.0f) / w.sepret : agi - 7500);
-  w.eldlim = 2500;
-  if (w.nfile == 2 && data[U::nold] > 1 && w.sepret == 1) w.eldlim = 3750;
-  if (w.nfile == 2 && data[U::nold] == 1 && w.sepret == 2) w.eldlim = 1875;
-  w.eldlim = max(0.0, S(0.15f) * (w.eldlim - 0.5 * c[F::exagi]));
-  c[F::elder] = min(data[U::eldbase], w.eldlim);
+  if (w.lawyr <= 1975) return;
+  const ElderlyCredit e = credit_for_the_elderly(w.lawyr, static_cast<int>(data[U::nold]), w.nfile,
+                                                 w.sepret, c[F::agi], data[U::gssi], 0);
+  c[F::exagi] = e.exagi;
+  w.eldlim = e.credit;
+  c[F::elder] = e.credit;
 }
 
 // From 1972: half of political contributions up to 25 (50 on a joint return).
@@ -667,8 +664,7 @@ void credit_components(Law60& w) {
   // Elderly credit in its phase-out.
   c[F::pold] = 0;
   c[F::rold] = 0;
-  if (c[F::taxbc] > c[F::credit] && w.eldlim > 0 && data[U::eldbase] > w.eldlim &&
-      c[F::exagi] > 0) {
+  if (c[F::taxbc] > c[F::credit] && w.eldlim > 0 && c[F::exagi] > 0) {
     c[F::pold] = 1;
     c[F::rold] = c[F::pira] == 1 ? 0 : 7.500000476837158;
   }

@@ -34,6 +34,12 @@ class Law60Test : public ::testing::Test {
     return run.comnew;
   }
   TaxUnit& data() { return run.data; }
+  // A unit as unit() makes it, every other slot cleared.
+  void fresh(int mstat, double wages, int deps = 0) {
+    run.data = TaxUnit{};
+    SetUp();
+    unit(mstat, wages, deps);
+  }
 
   vorpel::Run run;
 };
@@ -692,26 +698,39 @@ TEST_F(Law60Test, GeneralCredit) {
   EXPECT_EQ(run.comnew[F::gencr], 120);
 }
 
+// The credit for the elderly of 1976: 15 percent of the initial amount (2500,
+// 3750 for a couple both 65 or over, 1875 on a separate return) less the
+// social security benefits and half of the income above 7500 (joint 10000,
+// separate 5000), whatever the retirement income.
 TEST_F(Law60Test, CreditForTheElderly) {
-  // 1976 single, income 9500: half of the 2000 above 7500 off the base 2500,
-  // 15 percent of the rest.
-  unit(1, 9500);
-  data()[U::eldbase] = 1000;
+  const double r = S(0.15f);
+  struct Case {
+    const char* name;
+    int mstat;
+    double nold, wages, gssi, exagi, elder;
+  } cases[] = {
+      {"single", 1, 1, 9500, 0, 2000, r * (2500 - 1000)},  // 225.00000894069672
+      {"benefits reduce it", 1, 1, 9500, 500, 2000, r * (2500 - 1000 - 500)},
+      {"joint, both aged", 2, 2, 12000, 0, 2000, r * (3750 - 1000)},
+      {"joint, one aged", 2, 1, 12000, 0, 2000, r * (2500 - 1000)},
+      {"separate", 6, 1, 6000, 0, 1000, r * (1875 - 500)},
+      {"not aged", 1, 0, 9500, 0, 2000, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    fresh(k.mstat, k.wages);
+    data()[U::nold] = k.nold;
+    data()[U::gssi] = k.gssi;
+    calc(1976);
+    EXPECT_EQ(run.comnew[F::exagi], k.exagi);
+    EXPECT_EQ(run.comnew[F::elder], k.elder);
+  }
+  // In its phase-out the credit falls by 7.5 cents a dollar of income.
+  fresh(1, 9500);
+  data()[U::nold] = 1;
   calc(1976);
-  EXPECT_EQ(run.comnew[F::exagi], 2000);
-  EXPECT_DOUBLE_EQ(run.comnew[F::elder], 225.00000894069672);
   EXPECT_EQ(run.comnew[F::pold], 1);
   EXPECT_DOUBLE_EQ(run.comnew[F::rold], 7.500000476837158);
-  // Joint, both aged, income 12000: 2000 above 10000, base 3750.
-  unit(2, 12000);
-  data()[U::nold] = 2;
-  data()[U::eldbase] = 1000;
-  calc(1976);
-  EXPECT_EQ(run.comnew[F::exagi], 2000);
-  EXPECT_DOUBLE_EQ(run.comnew[F::elder], S(0.15f) * 2750);
-  // Before 1976 the credit given is taken as it is.
-  calc(1975);
-  EXPECT_EQ(run.comnew[F::elder], 1000);
 }
 
 TEST_F(Law60Test, PoliticalAndOtherCredits) {
