@@ -863,14 +863,21 @@ TEST_F(Law60Test, DividendReceivedCreditAndTheLimits) {
 //    of the 4900.001 left after the exclusion of 100 (196.00004).
 // 5. 1975, couple both 70, pensions 20000: tax 2860, less the general
 //    credit 2 x 30 and 0.15 x 1524 for each spouse on his half.
+// 6. 1965, couple, the spouse 70 earning 10000, pensions 3000: AGI 13000,
+//    taxable 13000 - 1000 - 3 x 600 = 10200, tax 1380 + 0.22 x 2200 = 1864;
+//    her earned income offset leaves no credit.
+// 7. The same with the taxpayer 70 (the spouse 60 earns): 1864 less 0.15 x
+//    1524.
 TEST(Law60Records, AgedUnitsAndDividendsThroughTheProgram) {
   const testing::Ended e = testing::run_text(
-      "vorpelid,year,mstat,page,sage,pwages,dividends,intrec,pensions,gssi\n"
-      "1,1965,1,70,0,0,0,2000,6000,0\n"
-      "2,1960,1,70,0,0,0,2000,6000,0\n"
-      "3,1971,1,75,0,0,0,500,3000,1000\n"
-      "4,1962,2,40,40,20000,5000,0,0,0\n"
-      "5,1975,2,70,70,0,0,0,20000,0\n");
+      "vorpelid,year,mstat,page,sage,pwages,swages,dividends,intrec,pensions,gssi\n"
+      "1,1965,1,70,0,0,0,0,2000,6000,0\n"
+      "2,1960,1,70,0,0,0,0,2000,6000,0\n"
+      "3,1971,1,75,0,0,0,0,500,3000,1000\n"
+      "4,1962,2,40,40,20000,0,5000,0,0,0\n"
+      "5,1975,2,70,70,0,0,0,0,20000,0\n"
+      "6,1965,2,60,70,0,10000,0,0,3000,0\n"
+      "7,1965,2,70,60,0,10000,0,0,3000,0\n");
   ASSERT_EQ(e.stop, 0) << e.out << e.err;
   std::vector<std::string> tax;
   for (std::size_t a = e.out.find('\n') + 1, b; (b = e.out.find('\n', a)) != std::string::npos;
@@ -880,7 +887,8 @@ TEST(Law60Records, AgedUnitsAndDividendsThroughTheProgram) {
     tax.push_back(line.substr(0, line.find(',')));
   }
   EXPECT_EQ(tax,
-            (std::vector<std::string>{"901.40", "1120.00", "82.40", "6110.00", "2342.80"}));
+            (std::vector<std::string>{"901.40", "1120.00", "82.40", "6110.00", "2342.80",
+                                      "1864.00", "1635.40"}));
 }
 
 TEST_F(Law60Test, PoliticalAndOtherCredits) {
