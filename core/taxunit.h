@@ -164,6 +164,8 @@ enum class U : int {
   sbusinc = 214,  // spouse's qualified business income: input sbusinc
   sprofinc = 215,  // spouse's specified-service business income: input sprofinc
   sschedc = 216,  // spouse part of schedc for self-employment tax; always 0: nothing writes it
+  page = 217,  // age of the taxpayer: input page
+  sage = 218,  // age of the spouse: input sage
 };
 
 using TaxUnit = SlotRecord<U>;

@@ -278,6 +278,8 @@ void map_record(Run& run, Driver& drv) {
   if (x[X::sage] >= 65) data[U::nold] = data[U::nold] + 1;
   data[U::agemax] = std::max(x[X::page], x[X::sage]);
   data[U::agemin] = std::min(x[X::page], x[X::sage]);
+  data[U::page] = x[X::page];
+  data[U::sage] = x[X::sage];
 
   // A negative wage input is a business (Schedule C) loss, never a negative wage.
   data[U::schedc] = 0;

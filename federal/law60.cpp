@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "core/arith.h"
+#include "federal/care.h"
+#include "federal/elderly.h"
 #include "federal/law60_tables.h"
 #include "federal/laws.h"
 #include "federal/nlaw.h"
@@ -62,6 +64,7 @@ struct Law60 {
   double crmax = 0, ymax = 0, rtbase = 0, rtless = 0;
   int ncr = 0;
   double credm = 0;
+  double divcr = 0;  // dividend received credit
 };
 
 // The tax of income on the rate schedule of the law year, and its marginal
@@ -601,26 +604,96 @@ void tax_rate_components(Law60& w) {
   }
 }
 
+// Dividend received credit, 1960 to 1964: 4 percent (2 percent in 1964) of
+// the dividends left after the exclusion, at most the tax and that
+// percentage of taxable income.
+void dividend_credit(Law60& w) {
+  FedResult& c = w.c;
+  w.divcr = 0;
+  if (w.lawyr > 1964) return;
+  const double rate = tb::divcr(w.lawyr);
+  w.divcr = max(0.0, min({rate * c[F::divall], rate * c[F::taxinc], c[F::tax]}));
+}
+
+// The earned income offset of a person of the given age and earnings: none
+// from 72; below, half of the earnings between the low and the high amount
+// and all of them above the high amount.
+double earned_income_offset(const tb::RetirementCreditRow& r, double age, double earnings) {
+  if (age >= 72) return 0;
+  return 0.5 * min(max(0.0, earnings - r.low), r.high - r.low) + max(0.0, earnings - r.high);
+}
+
+// Retirement income credit, 1960 to 1975, of taxpayers 65 or over: the rate
+// times the smaller of the retirement income and the base less the social
+// security benefits and the earned income offset, at most the tax after the
+// dividend received credit. Retirement income is pensions and annuities,
+// interest, the dividends left after the exclusion, rents and other property
+// income. A couple both 65 or over: each spouse his half of the retirement
+// income and of the benefits against his own base, or from 1964 the joint
+// base on the couple's income, whichever gives more; a couple with one spouse
+// 65 or over: the couple's retirement income and benefits count as his.
+void retirement_income_credit(Law60& w) {
+  const TaxUnit& data = w.data;
+  FedResult& c = w.c;
+  c[F::elder] = 0;
+  if (w.lawyr > 1975 || data[U::nold] <= 0) return;
+  const tb::RetirementCreditRow& r = tb::retcr(w.lawyr);
+  const double retinc = data[U::pensions] + data[U::othpens] + max(0.0, w.ints) + c[F::divall] +
+                        max(0.0, data[U::rent] + data[U::otherprop]);
+  const double ss = max(0.0, data[U::gssi]);
+  const auto credit = [&](double income, double base, double benefits, double offset) {
+    return r.rate * min(income, max(0.0, base - benefits - offset));
+  };
+  double elder = 0;
+  if (w.mstat == 2) {
+    const SpouseEarnings e = care_spouse_earnings(data, c, w.lawyr);
+    const double offh = earned_income_offset(r, data[U::page], e.h);
+    const double offw = earned_income_offset(r, data[U::sage], e.w);
+    if (data[U::nold] >= 2) {
+      elder = credit(0.5 * retinc, r.base, 0.5 * ss, offh) +
+              credit(0.5 * retinc, r.base, 0.5 * ss, offw);
+      if (r.joint_base > 0) elder = max(elder, credit(retinc, r.joint_base, ss, offh + offw));
+    } else {
+      // The aged spouse: the taxpayer unless only the spouse is 65 or over.
+      const bool spouse = data[U::sage] >= 65 && data[U::page] < 65;
+      elder = credit(retinc, r.base, ss, spouse ? offw : offh);
+    }
+  } else {
+    elder = credit(retinc, r.base, ss, earned_income_offset(r, data[U::page], c[F::earny]));
+  }
+  c[F::elder] = min(elder, max(0.0, c[F::tax] - w.divcr));
+}
+
 // The surtaxes of 1968 (7.5 percent), 1969 (10 percent) and 1970 (2.5
-// percent).
+// percent), on the tax after the retirement income credit.
 void surtax(Law60& w) {
   FedResult& c = w.c;
   const int lawyr = w.lawyr;
   const double f = tb::surtax(lawyr);
-  c[F::tax] = c[F::tax] * f;
+  if (in(lawyr, 1968, 1970)) {
+    c[F::tax] = (c[F::tax] - c[F::elder]) * f + c[F::elder];
+  }
   c[F::rate] = c[F::rate] * f;
   c[F::taxbc] = c[F::tax];
 }
 
-// 1975: 30 per exemption; 1976: 35 per exemption or 2 percent of taxable
-// income up to 180, whichever is more.
+// The exemptions of the taxpayer, his spouse and his dependents, not those
+// for age or blindness.
+double personal_exemptions(const Law60& w) {
+  return w.c[F::exemps] - w.data[U::nold] - w.data[U::blnd];
+}
+
+// 1975: 30 per exemption of the taxpayer, spouse and dependents; 1976: 35
+// per such exemption or 2 percent of taxable income up to 180 (90 on a
+// separate return), whichever is more.
 void general_credit(Law60& w) {
   FedResult& c = w.c;
   const int lawyr = w.lawyr;
   c[F::gencr] = 0;
-  if (lawyr == 1975) c[F::gencr] = 30 * c[F::exemps];
+  if (lawyr == 1975) c[F::gencr] = 30 * personal_exemptions(w);
   if (lawyr == 1976) {
-    c[F::gencr] = max(35 * c[F::exemps], min(180.0, S(0.02f) * c[F::taxinc]));
+    c[F::gencr] =
+        max(35 * personal_exemptions(w), min(180.0 / w.sepret, S(0.02f) * c[F::taxinc]));
   }
 }
 
@@ -646,24 +719,19 @@ void child_care_credit(Law60& w) {
   c[F::chcr] = w.child * w.chr;
 }
 
-// Credit for the elderly: the retirement income credit given, and from 1976
-// 15 percent of a base reduced by half the income above 7500 (10000 joint).
+// Credit for the elderly from 1976 (to 1975 the retirement income credit,
+// computed before the surtaxes): 15 percent of the initial amount less the
+// social security benefits and half the income above 7500 (10000 joint).
 void elderly_credit(Law60& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
-  const int lawyr = w.lawyr;
   w.eldlim = 0;
-  if (lawyr <= 1975) {
-    c[F::elder] = data[U::eldbase];
-    return;
-  }
-  const double agi = c[F::agi];
-  c[F::exagi] = max(0.0, w.nfile == 2 ? agi - S(10000.0f) / w.sepret : agi - 7500);
-  w.eldlim = 2500;
-  if (w.nfile == 2 && data[U::nold] > 1 && w.sepret == 1) w.eldlim = 3750;
-  if (w.nfile == 2 && data[U::nold] == 1 && w.sepret == 2) w.eldlim = 1875;
-  w.eldlim = max(0.0, S(0.15f) * (w.eldlim - 0.5 * c[F::exagi]));
-  c[F::elder] = min(data[U::eldbase], w.eldlim);
+  if (w.lawyr <= 1975) return;
+  const ElderlyCredit e = credit_for_the_elderly(w.lawyr, static_cast<int>(data[U::nold]), w.nfile,
+                                                 w.sepret, c[F::agi], data[U::gssi], 0);
+  c[F::exagi] = e.exagi;
+  w.eldlim = e.credit;
+  c[F::elder] = e.credit;
 }
 
 // From 1972: half of political contributions up to 25 (50 on a joint return).
@@ -694,7 +762,7 @@ void total_credits(Law60& w) {
   c[F::credit] = w.jobs +
                  (c[F::candid] + c[F::chcr] + c[F::elder] + c[F::gencr] + w.win + w.energy +
                   w.invest + w.forgn) +
-                 data[U::othcred];
+                 data[U::othcred] + w.divcr;
   if (c[F::credit] >= c[F::tax]) c[F::rate] = 0;
   w.crdnoa = min(c[F::credit], c[F::taxbc]);
   c[F::credit] = max(0.0, min(c[F::credit], c[F::tax]));
@@ -718,8 +786,7 @@ void credit_components(Law60& w) {
   // Elderly credit in its phase-out.
   c[F::pold] = 0;
   c[F::rold] = 0;
-  if (c[F::taxbc] > c[F::credit] && w.eldlim > 0 && data[U::eldbase] > w.eldlim &&
-      c[F::exagi] > 0) {
+  if (c[F::taxbc] > c[F::credit] && w.eldlim > 0 && c[F::exagi] > 0) {
     c[F::pold] = 1;
     c[F::rold] = c[F::pira] == 1 ? 0 : 7.500000476837158;
   }
@@ -732,7 +799,7 @@ void credit_components(Law60& w) {
     const bool below_cap = w.mstat == 2 || w.mstat == 5
                                ? 180 > S(0.02f) * (taxinc - 3200)
                                : 180.0 / w.sepret > (taxinc - 2200) * S(0.02f);
-    if (below_cap && c[F::gencr] > 35 * c[F::exemps]) {
+    if (below_cap && c[F::gencr] > 35 * personal_exemptions(w)) {
       c[F::pgen] = 1;
       c[F::rgen] = 2 * (1 - 0.5 * c[F::pchar]);
     }
@@ -850,6 +917,8 @@ void law60(Run& run, TaxUnit& data, int lawyr) {
   income_averaging(w);
   choice_of_tax(w);
   tax_rate_components(w);
+  dividend_credit(w);
+  retirement_income_credit(w);
   surtax(w);
   // Credits, the minimum tax and the final tax.
   general_credit(w);

@@ -13,6 +13,33 @@ inline constexpr YearTable<1960, 1976> divexc("divexc", {
     {1965, 1976, 100},
 });
 
+// Dividend received credit: a percentage of the dividends left after the
+// exclusion, at most the tax and that percentage of taxable income.
+inline constexpr YearTable<1960, 1964> divcr("dividend received credit", {
+    {1960, 1963, S(0.04f)},
+    {1964, 1964, S(0.02f)},
+});
+
+// Retirement income credit of a taxpayer 65 or over: the rate on the smaller
+// of his retirement income and the base less his social security benefits
+// and his earned income offset. The offset of a person under 72 is half of
+// his earnings between low and high and all of them above high. From 1964 a
+// couple both 65 or over may take the joint base (0: none) on their
+// retirement income together, less both offsets.
+struct RetirementCreditRow {
+  double rate;
+  double base;
+  double joint_base;
+  double low, high;
+};
+inline constexpr YearTable<1960, 1975, RetirementCreditRow> retcr("retirement income credit", {
+    //           rate       base  joint_base  low   high
+    {1960, 1961, {S(0.2f),  1200, 0,          1200, 1200}},
+    {1962, 1963, {S(0.2f),  1524, 0,          1200, 1700}},
+    {1964, 1964, {S(0.17f), 1524, 2286,       1200, 1700}},
+    {1965, 1975, {S(0.15f), 1524, 2286,       1200, 1700}},
+});
+
 // Political contributions deductible; twice the amount on a joint return
 // (code 2).
 inline constexpr YearTable<1960, 1976> pollim("polcon", {

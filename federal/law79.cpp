@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "core/arith.h"
+#include "federal/elderly.h"
 #include "federal/law79_tables.h"
 #include "federal/laws.h"
 #include "federal/nlaw.h"
@@ -122,8 +123,6 @@ void dividends_interest(Law79& w) {
   w.ints = data[U::intrec];
   if (w.lawyr == 1981)
     w.divexc = w.mstat == 2 ? 400 : 200;
-  else if (w.lawyr == 1979)
-    w.divexc = data[U::divexc];
   else
     w.divexc = w.mstat == 2 ? 200 : 100;
   const double split = data[U::divo] + data[U::qualdiv];
@@ -666,22 +665,17 @@ void mr_child_care(Law79& w) {
     c[F::rchild] = w.chr < S(0.3f) ? -(20 + c[F::rchild]) : -30;
 }
 
-// Credit for the elderly: 15 percent of the base amount less nontaxable
-// pensions and half of income above the threshold.
+// Credit for the elderly of taxpayers 65 or over: 15 percent of the initial
+// amount less the social security benefits not taxed and half of income
+// above the threshold.
 void elderly(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
-  c[F::exagi] = w.nfile == 2 ? c[F::agi] - S(10000.0f) / w.sepret : c[F::agi] - 7500;
-  c[F::exagi] = max(0.0, c[F::exagi]);
-  w.eldlim = 2500;
-  if (w.nfile == 2) {
-    w.eldlim = 3750;
-    if (static_cast<int>(data[U::nold]) == 1) w.eldlim = 2500;
-    if (w.sepret == 2) w.eldlim = 1875;
-  }
-  if (w.lawyr >= 1984) w.eldlim = 2 * w.eldlim;
-  w.eldlim = max(0.0, S(0.15f) * (w.eldlim - (0.5 * c[F::exagi] + data[U::gssi] - c[F::ssagi])));
-  c[F::elder] = min(w.eldlim, data[U::eldbase]);
+  const ElderlyCredit e = credit_for_the_elderly(w.lawyr, static_cast<int>(data[U::nold]), w.nfile,
+                                                 w.sepret, c[F::agi], data[U::gssi], c[F::ssagi]);
+  c[F::exagi] = e.exagi;
+  w.eldlim = e.credit;
+  c[F::elder] = e.credit;
 }
 
 // General tax credit, 1977 and 1978: the greater of 35 per exemption of the
@@ -741,8 +735,7 @@ void credits(Law79& w) {
 // before the limitation).
 void mr_credits(Law79& w) {
   FedResult& c = w.c;
-  if (c[F::taxbc] > c[F::credit] && w.eldlim > 0 && w.data[U::eldbase] > w.eldlim &&
-      c[F::rate] > 0) {
+  if (c[F::taxbc] > c[F::credit] && w.eldlim > 0 && c[F::exagi] > 0 && c[F::rate] > 0) {
     c[F::pold] = 1;
     c[F::rold] = c[F::pdisab] > 0 ? 15.000000953674316 : 7.500000476837158;
   }

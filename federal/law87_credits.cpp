@@ -6,6 +6,7 @@
 #include "core/arith.h"
 #include "federal/care.h"
 #include "federal/eitc.h"
+#include "federal/elderly.h"
 #include "federal/law87_credit_tables.h"
 #include "federal/law87_state.h"
 #include "federal/nlaw.h"
@@ -95,14 +96,11 @@ void elderly_credit(const Law87Ctx& x, Law87Work& w) {
   c[F::pold] = 0;
   c[F::rold] = 0;
   if (d[U::nold] > 0) {
-    c[F::exagi] = max(0.0, c[F::agi] - 10000 / w.sepret);
-    w.eldlim = 7500 / w.sepret;
-    if (d[U::nold] == 1 && w.sepret != 2) {
-      if (w.nfile != 2) c[F::exagi] = max(0.0, c[F::agi] - 7500);
-      w.eldlim = 5000;
-    }
-    c[F::elder] =
-        max(0.0, w.eldlim - (0.5 * c[F::exagi] + d[U::gssi] - c[F::ssagi])) * S(0.15f);
+    const ElderlyCredit e = credit_for_the_elderly(x.lawyr, static_cast<int>(d[U::nold]), w.nfile,
+                                                   w.sepret, c[F::agi], d[U::gssi], c[F::ssagi]);
+    c[F::exagi] = e.exagi;
+    w.eldlim = e.initial;
+    c[F::elder] = e.credit;
   }
 }
 

@@ -205,17 +205,18 @@ TEST(FederalSteps, HouseholdIncomeCountsEitherSpousesServiceIncome) {
 // no wages: dividends 10539, interest -302, other property income -11399,
 // S corporation profits 2192 (income since they are counted; the amount was
 // 86354.90 while they were left out), unemployment compensation 404270,
-// itemized 39595. AGI before the compensation 1030.001; half of AGI and
-// compensation above 20000 is taxed: 192650.0005, AGI 193680.0015, taxable
-// (with the zero bracket) 193680.0015 - 37295 - 1000 = 155385.0015 at 70
-// percent above 108300: 55697 + 0.7 x 47085.0015 = 88656.50. A cent more of
+// itemized 39595. AGI before the compensation 1030.001 less the dividend
+// exclusion of 100: 930.001; half of AGI and compensation above 20000 is
+// taxed: 192600.0005, AGI 193530.0015, taxable (with the zero bracket)
+// 193530.0015 - 37295 - 1000 = 155235.0015 at 70 percent above 108300:
+// 55697 + 0.7 x 46935.0015 = 88551.50. A cent more of
 // wages adds 1.5 cents of AGI: 0.7 x 1.5 = 105 percent, above 100, so the
 // rate is taken again with a cent less; wages of -0.01 then allow no IRA
 // deduction (it used to turn negative and cancel the cent): 105 again.
 TEST(FederalSteps, MarginalRateWithTheIncrementSubtracted) {
   const auto rows = run_records(
       "vorpelid,year,mstat,page,dividends,intrec,otherprop,rentpaid,otheritem,mortgage,scorp,ui",
-      {{"1,1979,33,17,10539,-302,-11399,12373,5948,33647,2192,404270", "88656.50"}});
+      {{"1,1979,33,17,10539,-302,-11399,12373,5948,33647,2192,404270", "88551.50"}});
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0][6], "105.00");  // frate
 }

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/arith.h"
 #include "core/run.h"
 #include "federal/law60_tables.h"
 #include "federal/nlaw.h"
 #include "federal/schedules_1960_1986.h"
+#include "driver_testutil.h"
 
 namespace vorpel {
 namespace {
@@ -34,6 +36,12 @@ class Law60Test : public ::testing::Test {
     return run.comnew;
   }
   TaxUnit& data() { return run.data; }
+  // A unit as unit() makes it, every other slot cleared.
+  void fresh(int mstat, double wages, int deps = 0) {
+    run.data = TaxUnit{};
+    SetUp();
+    unit(mstat, wages, deps);
+  }
 
   vorpel::Run run;
 };
@@ -709,7 +717,7 @@ TEST(Law60MaximumTax, FloorsAreTheSchedulesTopsAtTheMaximumRate) {
   EXPECT_EQ(m71.ebsep, 50000);
   EXPECT_EQ(m71.easep, 22590);
   for (const Case& k : cases) {
-    SCOPED_TRACE(testing::Message() << k.year << " nfile " << k.nfile << " sepret " << k.sepret);
+    SCOPED_TRACE(::testing::Message() << k.year << " nfile " << k.nfile << " sepret " << k.sepret);
     EXPECT_DOUBLE_EQ(tb::maxrate(k.year), k.rate);
     double tax = 0, rate = 0;
     tax74(tax, rate, k.nfile, k.sepret, k.floor);
@@ -829,28 +837,197 @@ TEST_F(Law60Test, GeneralCredit) {
   unit(2, 13100, 2);
   calc(1975);
   EXPECT_EQ(run.comnew[F::gencr], 120);
+  // The exemptions for age do not count: the couple both 70 with two
+  // children has 6 exemptions, 4 of them for persons: 1975 4 x 30; 1976 4 x
+  // 35 = 140 (taxable income 8000 - 1500 = 6500: 2 percent is 130).
+  data()[U::nold] = 2;
+  calc(1975);
+  EXPECT_EQ(run.comnew[F::gencr], 120);
+  calc(1976);
+  EXPECT_EQ(run.comnew[F::taxinc], 6500);
+  EXPECT_EQ(run.comnew[F::gencr], 140);
+  EXPECT_EQ(run.comnew[F::pgen], 0);
+  // 1976, separate: 2 percent of taxable income up to 90. Income 10150:
+  // 0.16 x 10150 is above the separate maximum 1400; 10150 - 1400 - 750 =
+  // 8000, and 0.02s x 8000 = 159.99999642... is above the cap.
+  fresh(6, 10150);
+  calc(1976);
+  EXPECT_EQ(run.comnew[F::taxinc], 8000);
+  EXPECT_EQ(run.comnew[F::gencr], 90);
 }
 
+// The credit for the elderly of 1976: 15 percent of the initial amount (2500,
+// 3750 for a couple both 65 or over, 1875 on a separate return) less the
+// social security benefits and half of the income above 7500 (joint 10000,
+// separate 5000), whatever the retirement income.
 TEST_F(Law60Test, CreditForTheElderly) {
-  // 1976 single, income 9500: half of the 2000 above 7500 off the base 2500,
-  // 15 percent of the rest.
-  unit(1, 9500);
-  data()[U::eldbase] = 1000;
+  const double r = S(0.15f);
+  struct Case {
+    const char* name;
+    int mstat;
+    double nold, wages, gssi, exagi, elder;
+  } cases[] = {
+      {"single", 1, 1, 9500, 0, 2000, r * (2500 - 1000)},  // 225.00000894069672
+      {"benefits reduce it", 1, 1, 9500, 500, 2000, r * (2500 - 1000 - 500)},
+      {"joint, both aged", 2, 2, 12000, 0, 2000, r * (3750 - 1000)},
+      {"joint, one aged", 2, 1, 12000, 0, 2000, r * (2500 - 1000)},
+      {"separate", 6, 1, 6000, 0, 1000, r * (1875 - 500)},
+      {"not aged", 1, 0, 9500, 0, 2000, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    fresh(k.mstat, k.wages);
+    data()[U::nold] = k.nold;
+    data()[U::gssi] = k.gssi;
+    calc(1976);
+    EXPECT_EQ(run.comnew[F::exagi], k.exagi);
+    EXPECT_EQ(run.comnew[F::elder], k.elder);
+  }
+  // In its phase-out the credit falls by 7.5 cents a dollar of income.
+  fresh(1, 9500);
+  data()[U::nold] = 1;
   calc(1976);
-  EXPECT_EQ(run.comnew[F::exagi], 2000);
-  EXPECT_DOUBLE_EQ(run.comnew[F::elder], 225.00000894069672);
   EXPECT_EQ(run.comnew[F::pold], 1);
   EXPECT_DOUBLE_EQ(run.comnew[F::rold], 7.500000476837158);
-  // Joint, both aged, income 12000: 2000 above 10000, base 3750.
-  unit(2, 12000);
-  data()[U::nold] = 2;
-  data()[U::eldbase] = 1000;
-  calc(1976);
-  EXPECT_EQ(run.comnew[F::exagi], 2000);
-  EXPECT_DOUBLE_EQ(run.comnew[F::elder], S(0.15f) * 2750);
-  // Before 1976 the credit given is taken as it is.
-  calc(1975);
-  EXPECT_EQ(run.comnew[F::elder], 1000);
+}
+
+// The retirement income credit of 1960 to 1975: the rate (20 percent to
+// 1963, 17 in 1964, 15 from 1965) on the smaller of the retirement income
+// (here pensions and interest) and the base (1200 to 1961, 1524 from 1962)
+// less the social security benefits and the earned income offset of a
+// person under 72 (to 1961 his earnings above 1200; from 1962 half of those
+// between 1200 and 1700 and all above 1700). A couple both 65 or over: each
+// spouse half of the income against his own base, or from 1964 the base
+// 2286 on the couple's income, whichever gives more; a couple with one
+// spouse 65 or over: all of it is his. Each tax is above the credit.
+TEST_F(Law60Test, RetirementIncomeCredit) {
+  const double r20 = S(0.2f), r17 = S(0.17f), r15 = S(0.15f);
+  struct Case {
+    const char* name;
+    int year, mstat;
+    double page, sage, pwages, swages, pensions, intrec, gssi, elder;
+  } cases[] = {
+      // offset 2000 - 1200 = 800
+      {"1960 offset", 1960, 1, 70, 0, 2000, 0, 3000, 0, 0, r20 * (1200 - 800)},
+      // offset 0.5 x 500 + 300 = 550
+      {"1962 offset", 1962, 1, 70, 0, 2000, 0, 3000, 0, 0, r20 * (1524 - 550)},
+      {"no offset from 72", 1962, 1, 72, 0, 2000, 0, 3000, 0, 0, r20 * 1524},
+      {"1964 rate", 1964, 1, 70, 0, 0, 0, 5000, 0, 0, r17 * 1524},
+      {"income below the base", 1965, 1, 75, 0, 10000, 0, 0, 1000, 0, r15 * 1000},
+      {"benefits", 1970, 1, 70, 0, 0, 0, 9000, 0, 1000, r15 * (1524 - 1000)},
+      {"separate return", 1965, 6, 70, 0, 2000, 0, 3000, 0, 0, r15 * (1524 - 550)},
+      {"couple, halves", 1963, 2, 75, 75, 10000, 0, 2000, 0, 0, 2 * (r20 * 1000)},
+      {"couple, halves above 2286", 1965, 2, 75, 75, 10000, 0, 4000, 0, 0, 2 * (r15 * 1524)},
+      // the spouse's offset 0.5 x 500 + 1274 = 1524 leaves her no base: the
+      // halves give 0.15 x 500, the couple's base 0.15 x (2286 - 1524)
+      {"couple, 2286", 1965, 2, 70, 70, 0, 2974, 1000, 0, 0, r15 * 762},
+      {"couple, no 2286 before 1964", 1963, 2, 70, 70, 0, 2974, 1000, 0, 0, r20 * 500},
+      {"one aged, the taxpayer", 1965, 2, 70, 60, 0, 10000, 3000, 0, 0, r15 * 1524},
+      {"one aged, the spouse who earns", 1965, 2, 60, 70, 0, 10000, 3000, 0, 0, 0},
+      {"one aged, the spouse of 72", 1965, 2, 60, 72, 0, 10000, 3000, 0, 0, r15 * 1524},
+      {"not aged", 1965, 1, 64, 0, 0, 0, 9000, 0, 0, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    fresh(k.mstat, 0);
+    TaxUnit& d = data();
+    d[U::page] = k.page;
+    d[U::sage] = k.sage;
+    d[U::nold] = (k.page >= 65 ? 1 : 0) + (k.sage >= 65 ? 1 : 0);
+    d[U::pwages] = k.pwages;
+    d[U::swages] = k.swages;
+    d[U::wages] = k.pwages + k.swages;
+    d[U::pensions] = k.pensions;
+    d[U::intrec] = k.intrec;
+    d[U::gssi] = k.gssi;
+    calc(k.year);
+    EXPECT_EQ(run.comnew[F::elder], k.elder);
+    EXPECT_GT(run.comnew[F::taxbc], k.elder);
+    EXPECT_NEAR(run.comnew[F::tax], run.comnew[F::taxbc] - k.elder, 1e-9);
+  }
+}
+
+// The dividend received credit of 1960 to 1964 and the retirement income
+// credit are limited in turn; the surtaxes of 1968 to 1970 fall on the tax
+// after the retirement income credit.
+TEST_F(Law60Test, DividendReceivedCreditAndTheLimits) {
+  // 1964, joint, wages 20000, dividends 5100: 2 percent of the 5000 left
+  // after the exclusion (2 percent of taxable income is more).
+  fresh(2, 20000);
+  data()[U::dividends] = 5100;
+  calc(1964);
+  EXPECT_EQ(run.comnew[F::credit], S(0.02f) * 5000);
+  EXPECT_EQ(run.comnew[F::tax], run.comnew[F::taxbc] - S(0.02f) * 5000);
+  calc(1965);  // no credit from 1965
+  EXPECT_EQ(run.comnew[F::credit], 0);
+
+  // 1962, single 70, pensions 1000, dividends 1550: AGI 2500, taxable
+  // income 2500 - 0.1s x 2500 - 1200 = 1049.99999627; the dividend credit
+  // is 4 percent of it (less than 4 percent of the dividends 1500), and the
+  // retirement income credit, 0.2 x 1524, is at most the tax left.
+  fresh(1, 0);
+  data()[U::page] = 70;
+  data()[U::nold] = 1;
+  data()[U::pensions] = 1000;
+  data()[U::dividends] = 1550;
+  calc(1962);
+  const double taxinc = 2500 - S(0.1f) * 2500 - 1200;
+  EXPECT_EQ(run.comnew[F::taxinc], taxinc);
+  EXPECT_DOUBLE_EQ(run.comnew[F::elder], run.comnew[F::taxbc] - S(0.04f) * taxinc);
+  EXPECT_NEAR(run.comnew[F::tax], 0, 1e-9);
+
+  // 1969, single 70, pensions 9000, interest 1000: taxable income 10000 -
+  // 1000 - 1200 = 7800, tax 1130 + 0.25 x 1800 = 1580; the credit 0.15 x
+  // 1524 comes off before the surtax of 10 percent.
+  fresh(1, 0);
+  data()[U::page] = 70;
+  data()[U::nold] = 1;
+  data()[U::pensions] = 9000;
+  data()[U::intrec] = 1000;
+  calc(1969);
+  const double ric = S(0.15f) * 1524;
+  EXPECT_EQ(run.comnew[F::elder], ric);
+  EXPECT_NEAR(run.comnew[F::tax], (1580 - ric) * S(1.1f), 1e-9);
+  EXPECT_NEAR(run.comnew[F::taxbc], (1580 - ric) * S(1.1f) + ric, 1e-9);
+}
+
+// Credits of aged units and dividends through the whole program (the driver
+// adds 0.001 to the dividends), worked out by hand from the law:
+// 1. 1965, single 70, pensions 6000, interest 2000: tax 1130 less 0.15 x
+//    1524 = 228.60.
+// 2. 1960 the same: tax 1360 less 0.2 x 1200 = 240.
+// 3. 1971, single 75, pensions 3000, interest 500, social security 1000:
+//    tax 161 less 0.15 x (1524 - 1000) = 78.60.
+// 4. 1962, joint, wages 20000, dividends 5000.001: tax 6306 less 4 percent
+//    of the 4900.001 left after the exclusion of 100 (196.00004).
+// 5. 1975, couple both 70, pensions 20000: tax 2860, less the general
+//    credit 2 x 30 and 0.15 x 1524 for each spouse on his half.
+// 6. 1965, couple, the spouse 70 earning 10000, pensions 3000: AGI 13000,
+//    taxable 13000 - 1000 - 3 x 600 = 10200, tax 1380 + 0.22 x 2200 = 1864;
+//    her earned income offset leaves no credit.
+// 7. The same with the taxpayer 70 (the spouse 60 earns): 1864 less 0.15 x
+//    1524.
+TEST(Law60Records, AgedUnitsAndDividendsThroughTheProgram) {
+  const testing::Ended e = testing::run_text(
+      "vorpelid,year,mstat,page,sage,pwages,swages,dividends,intrec,pensions,gssi\n"
+      "1,1965,1,70,0,0,0,0,2000,6000,0\n"
+      "2,1960,1,70,0,0,0,0,2000,6000,0\n"
+      "3,1971,1,75,0,0,0,0,500,3000,1000\n"
+      "4,1962,2,40,40,20000,0,5000,0,0,0\n"
+      "5,1975,2,70,70,0,0,0,0,20000,0\n"
+      "6,1965,2,60,70,0,10000,0,0,3000,0\n"
+      "7,1965,2,70,60,0,10000,0,0,3000,0\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  std::vector<std::string> tax;
+  for (std::size_t a = e.out.find('\n') + 1, b; (b = e.out.find('\n', a)) != std::string::npos;
+       a = b + 1) {
+    std::string line = e.out.substr(a, b - a);
+    for (int k = 0; k < 3; ++k) line.erase(0, line.find(',') + 1);
+    tax.push_back(line.substr(0, line.find(',')));
+  }
+  EXPECT_EQ(tax,
+            (std::vector<std::string>{"901.40", "1120.00", "82.40", "6110.00", "2342.80",
+                                      "1864.00", "1635.40"}));
 }
 
 TEST_F(Law60Test, PoliticalAndOtherCredits) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/arith.h"
 #include "core/run.h"
 #include "federal/laws.h"
 #include "federal/nlaw.h"
+#include "driver_testutil.h"
 
 namespace vorpel {
 namespace {
@@ -49,27 +52,26 @@ const FedResult& calc(Run& run, TaxUnit& d, int lawyr) {
 
 // ======================================================= income and deductions
 
-// 100 of dividends are excluded per taxpayer (200 on a joint return, code 5
-// too: it takes the single amount). 1981: 200/400, shared with interest. 1979:
-// only what slot 13 supplies.
+// 100 of dividends are excluded per return (200 on a joint return; code 5
+// takes the single amount), 1979 as well. 1981: 200/400, shared with
+// interest.
 TEST(Law79Income, DividendExclusionByYear) {
   struct Case {
     int lawyr, mstat;
-    double divexc, divall, ti;
+    double divall, ti;
   } cases[] = {
-      {1981, 2, 0, 100, 100},  // 300 + 200 - 400; interest inside divall
-      {1980, 2, 0, 100, 300},  // 300 - 200, interest 200 in income
-      {1980, 5, 0, 200, 400},  // 300 - 100
-      {1979, 2, 0, 300, 500},  // no exclusion
-      {1979, 2, 200, 100, 300},
-      {1985, 1, 0, 200, 400},  // 300 - 100
+      {1981, 2, 100, 100},  // 300 + 200 - 400; interest inside divall
+      {1980, 2, 100, 300},  // 300 - 200, interest 200 in income
+      {1980, 5, 200, 400},  // 300 - 100
+      {1979, 2, 100, 300},  // 300 - 200
+      {1979, 1, 200, 400},  // 300 - 100
+      {1985, 1, 200, 400},  // 300 - 100
   };
   for (const auto& k : cases) {
     vorpel::Run run;
     TaxUnit d = unit(k.mstat);
     d[U::dividends] = 300;
     d[U::intrec] = 200;
-    d[U::divexc] = k.divexc;
     const FedResult& c = calc(run, d, k.lawyr);
     EXPECT_EQ(c[F::divall], k.divall) << k.lawyr << " code " << k.mstat;
     EXPECT_EQ(c[F::ti], k.ti) << k.lawyr << " code " << k.mstat;
@@ -607,7 +609,7 @@ TEST(Law79Alternative, MaximumTax1977And1978) {
       {1978, 2, 60000, 58500, 19809, 19710},
   };
   for (const Case& k : cases) {
-    SCOPED_TRACE(testing::Message() << k.lawyr << " code " << k.mstat << " " << k.wages);
+    SCOPED_TRACE(::testing::Message() << k.lawyr << " code " << k.mstat << " " << k.wages);
     vorpel::Run run;
     TaxUnit d = unit(k.mstat);
     d[U::wages] = k.wages;
@@ -773,7 +775,6 @@ TEST(Law79Credits, ChildCare) {
     EXPECT_DOUBLE_EQ(c[F::rchild], k.rchild) << k.name;
   }
 }
-
 // 1982, a single parent (head of household) with one child under 13 and
 // child care of 3000: up to 2400 count, at 30 percent up to AGI 10000, one
 // point less per 2000 above. Exemptions 2 x 1000, taxy = wages - 2000 on
@@ -798,8 +799,8 @@ TEST(Law79Credits, ChildCareRateFallsAboveTenThousand) {
   }
 }
 
-// Credit for the elderly 1980: single, aged, pensions 9500, retirement
-// income 2500: 0.15s x (2500 - 0.5 x (9500 - 7500)) = 225.00000894069672.
+// Credit for the elderly 1980: single, aged, pensions 9500: 0.15s x (2500 -
+// 0.5 x (9500 - 7500)) = 225.00000894069672, whatever his retirement income.
 // Its marginal component is 7.500000476837158 (tax 692 + 0.19 x 1000 = 882
 // is above the credit).
 TEST(Law79Credits, Elderly) {
@@ -807,7 +808,6 @@ TEST(Law79Credits, Elderly) {
   TaxUnit d = unit(1);
   d[U::nold] = 1;
   d[U::pensions] = 9500;
-  d[U::eldbase] = 2500;
   const FedResult& c = calc(run, d, 1980);
   EXPECT_EQ(c[F::exagi], 2000);
   EXPECT_EQ(c[F::elder], 225.00000894069672);
@@ -815,6 +815,83 @@ TEST(Law79Credits, Elderly) {
   EXPECT_EQ(c[F::rold], 7.500000476837158);
   EXPECT_NEAR(c[F::tax], 882 - 225.00000894069672, kResidue);
   EXPECT_DOUBLE_EQ(c[F::rate], 7.500000476837158 + 100 * S(0.19f));
+}
+
+// The credit for the elderly of 1977 to 1986 by filing status: 15 percent of
+// the initial amount (1977 to 1983: 2500, a couple both aged 3750, separate
+// 1875; from 1984 twice these) less the social security benefits not taxed
+// and half of AGI above 7500 (joint 10000, separate 5000). Pensions are the
+// only income (AGI), and none of the benefits is taxed (the income is below
+// the thresholds of 1984).
+TEST(Law79Credits, ElderlyByStatusAndYear) {
+  const double r = S(0.15f);
+  struct Case {
+    const char* name;
+    int lawyr, mstat;
+    double nold, pensions, gssi, exagi, elder;
+  } cases[] = {
+      {"joint, both aged", 1980, 2, 2, 12000, 0, 2000, r * (3750 - 1000)},
+      {"joint, one aged", 1980, 2, 1, 12000, 0, 2000, r * (2500 - 1000)},
+      {"separate", 1980, 6, 1, 6000, 0, 1000, r * (1875 - 500)},
+      {"head of household", 1983, 4, 1, 8500, 0, 1000, r * (2500 - 500)},
+      {"benefits reduce it", 1982, 1, 1, 6000, 1000, 0, r * (2500 - 1000)},
+      {"1984 amounts", 1984, 1, 1, 8000, 1000, 500, r * (5000 - 250 - 1000)},
+      {"1986 couple", 1986, 2, 2, 16000, 0, 6000, r * (7500 - 3000)},
+      {"1977 phased out", 1977, 1, 1, 12500, 0, 5000, 0},  // 2500 - 2500
+      {"not aged", 1980, 1, 0, 5000, 0, 0, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    vorpel::Run run;
+    TaxUnit d = unit(k.mstat);
+    d[U::nold] = k.nold;
+    d[U::pensions] = k.pensions;
+    d[U::gssi] = k.gssi;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_EQ(c[F::ssagi], 0);
+    EXPECT_EQ(c[F::exagi], k.exagi);
+    EXPECT_EQ(c[F::elder], k.elder);
+  }
+}
+
+// The federal tax (column 4) of each record of an input through the whole
+// program.
+std::vector<std::string> fiitax(const std::string& input) {
+  const testing::Ended e = testing::run_text(input);
+  EXPECT_EQ(e.stop, 0) << e.out << e.err;
+  std::vector<std::string> tax;
+  for (std::size_t a = e.out.find('\n') + 1, b; (b = e.out.find('\n', a)) != std::string::npos;
+       a = b + 1) {
+    std::string line = e.out.substr(a, b - a);
+    for (int k = 0; k < 3; ++k) line.erase(0, line.find(',') + 1);
+    tax.push_back(line.substr(0, line.find(',')));
+  }
+  return tax;
+}
+
+// Credits of aged units and dividends, worked out by hand from the law (the
+// driver adds 0.001 to the dividends):
+// 1. 1985, single 70, pensions 9000, interest 2000: AGI 11000, tax 881.20;
+//    credit 0.15 x (5000 - 0.5 x 3500) = 487.50.
+// 2. 1984 the same: tax 915 less 487.50.
+// 3. 1980 the same: tax 1177; credit 0.15 x (2500 - 1750) = 112.50.
+// 4. 1980, couple 70 and 68, pensions 12000, interest 3000: AGI 15000, tax
+//    1242; 0.15 x (3750 - 0.5 x 5000) = 187.50.
+// 5. 1982, single 70, pensions 6000, social security 1000: tax 216, the
+//    credit 0.15 x (2500 - 1000) = 225 takes all of it.
+// 6. 1979, joint, wages 30000, dividends 2000.001 less the exclusion of 200:
+//    taxy 31800.001 - 2000 = 29800.001, 4505 + 0.32 x 5200.001 = 6169.00.
+TEST(Law79Credits, AgedUnitsAndDividendsThroughTheProgram) {
+  const std::vector<std::string> tax =
+      fiitax("vorpelid,year,mstat,page,sage,pwages,dividends,intrec,pensions,gssi\n"
+             "1,1985,1,70,0,0,0,2000,9000,0\n"
+             "2,1984,1,70,0,0,0,2000,9000,0\n"
+             "3,1980,1,70,0,0,0,2000,9000,0\n"
+             "4,1980,2,70,68,0,0,3000,12000,0\n"
+             "5,1982,1,70,0,0,0,0,6000,1000\n"
+             "6,1979,2,40,40,30000,2000,0,0,0\n");
+  EXPECT_EQ(tax, (std::vector<std::string>{"393.70", "427.50", "1064.50", "1054.50", ".00",
+                                           "6169.00"}));
 }
 
 // General tax credit 1977 and 1978: the greater of 35 per exemption of the
@@ -839,8 +916,9 @@ TEST(Law79Credits, GeneralCredit1977And1978) {
       {"35 per exemption", 1977, 2, 3, 0, 10000, 0, 175, 458.5 - 175, 0},
       // both aged, two dependents: taxy 10000 - 6 x 750 = 5500: 110, below
       // 4 x 35 = 140 (the age exemptions do not count); taxinc 2300, tax 290
-      // + 48
-      {"age exemptions do not count", 1978, 2, 2, 2, 10000, 0, 140, 338 - 140, 0},
+      // + 48; the credit for the elderly of the couple, 0.15 x 3750 =
+      // 562.50 (AGI 10000 is not above 10000), takes the 198 left
+      {"age exemptions do not count", 1978, 2, 2, 2, 10000, 0, 140, 0, 0},
       // taxy 19250: 385, at most 180; 1978 too
       {"maximum", 1977, 1, 0, 0, 20000, 0, 180, 4187 - 180, 0},
       {"maximum 1978", 1978, 1, 0, 0, 20000, 0, 180, 4187 - 180, 0},
@@ -1319,11 +1397,11 @@ TEST(Law79Wages, SingleAndJointWithoutChildren) {
       {1977, 1, 15000, 12050, 2644.5 - 180},
       // taxinc = 30000 - 1500 - 3200 = 25300; 5660 + 0.36 x 1300 - 180
       {1977, 2, 30000, 25300, 6128 - 180},
-      // 1979: no dividend exclusion, the driver's 0.001 stays in income;
-      // taxy 14000.001: 2059 + 0.26 x 1100.001
-      {1979, 1, 15000.001, 11700.001, 2345.00026},
-      // taxy 28000.001: 4505 + 0.32 x 3400.001
-      {1979, 2, 30000.001, 24600.001, 5593.00032},
+      // 1979: the dividend exclusion takes the driver's 0.001; taxy 14000:
+      // 2059 + 0.26 x 1100
+      {1979, 1, 15000, 11700, 2345},
+      // taxy 28000: 4505 + 0.32 x 3400
+      {1979, 2, 30000, 24600, 5593},
       // 1981: 98.75% of 2345 and of 5593
       {1981, 1, 15000, 11700, 2345 * S(0.9875f)},
       {1981, 2, 30000, 24600, 5593 * S(0.9875f)},
