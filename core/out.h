@@ -16,9 +16,9 @@ class Tape;
 // thread: Ctrl-C, kill, timeout, a hang-up (SIGINT, SIGTERM, SIGHUP,
 // SIGQUIT). A unit writing to a regular file or a pipe holds them during each
 // write, so that a run stopped at any moment stops between two writes: a
-// write cut short by a stop would leave a piece of a line. (Not a terminal,
-// where a write may wait for a user who has paused it, and a stop must not
-// wait with it; SIGKILL cannot be held.) Every other thread keeps them
+// write cut short by a stop would leave a piece of a line. (Not a terminal or
+// a socket, where a write may wait on a user or a network, and a stop must
+// not wait with it; SIGKILL cannot be held.) Every other thread keeps them
 // blocked all the time (Pipeline), so that they reach the writing thread.
 class HeldStopSignals {
  public:
