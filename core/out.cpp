@@ -16,7 +16,9 @@ Out::Out(int fd, bool owns_fd) : fd_(fd), owns_fd_(owns_fd) {
   if (fd_ == kCapture) return;
   buf_.reserve(2 * kFlushAt);
   struct stat st {};
-  regular_file_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
+  const bool known = ::fstat(fd_, &st) == 0;
+  regular_file_ = known && S_ISREG(st.st_mode);
+  pipe_ = known && S_ISFIFO(st.st_mode);
 }
 
 Out::~Out() {
@@ -60,21 +62,39 @@ HeldStopSignals::HeldStopSignals() {
 
 HeldStopSignals::~HeldStopSignals() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
 
-void Out::send(std::size_t n) {
+bool Out::write_part(std::size_t from, std::size_t n) {
   std::optional<HeldStopSignals> held;
-  if (regular_file_) held.emplace();
+  if (regular_file_ || pipe_) held.emplace();
   std::size_t done = 0;
   while (done < n) {
-    ssize_t k = ::write(fd_, buf_.data() + done, n - done);
+    ssize_t k = ::write(fd_, buf_.data() + from + done, n - done);
     if (k < 0) {
       if (errno == EINTR) continue;
       if (error_ == 0) error_ = errno;
       // The reader has gone or the disk is full; nothing more can be delivered.
       buf_.clear();
       searched_ = 0;
-      return;
+      return false;
     }
     done += static_cast<std::size_t>(k);
+  }
+  return true;
+}
+
+void Out::send(std::size_t n) {
+  std::size_t done = 0;
+  while (done < n) {
+    std::size_t part = n - done;
+    if (pipe_ && part > kPipeAtomic) {
+      // Up to the last line end among the first kPipeAtomic characters; a
+      // longer line whole.
+      const char* const p = buf_.data() + done;
+      const void* nl = memrchr(p, '\n', kPipeAtomic);
+      if (nl == nullptr) nl = std::memchr(p + kPipeAtomic, '\n', part - kPipeAtomic);
+      if (nl != nullptr) part = static_cast<std::size_t>(static_cast<const char*>(nl) - p) + 1;
+    }
+    if (!write_part(done, part)) return;
+    done += part;
   }
   buf_.erase(0, n);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits.h>
 #include <signal.h>
 
 #include <cstddef>
@@ -13,12 +14,12 @@ class Tape;
 
 // Blocks, for its lifetime, the signals that stop a run from outside in this
 // thread: Ctrl-C, kill, timeout, a hang-up (SIGINT, SIGTERM, SIGHUP,
-// SIGQUIT). A unit writing to a regular file holds them while it writes, so
-// that a run stopped at any moment stops between two writes: a write cut short
-// by a stop would leave a piece of a line. (Not a pipe or a terminal, where a
-// write waits for the reader, and a stop must not wait with it; SIGKILL
-// cannot be held.) Every other thread keeps them blocked all the time
-// (Pipeline), so that they reach the writing thread.
+// SIGQUIT). A unit writing to a regular file or a pipe holds them during each
+// write, so that a run stopped at any moment stops between two writes: a
+// write cut short by a stop would leave a piece of a line. (Not a terminal or
+// a socket, where a write may wait on a user or a network, and a stop must
+// not wait with it; SIGKILL cannot be held.) Every other thread keeps them
+// blocked all the time (Pipeline), so that they reach the writing thread.
 class HeldStopSignals {
  public:
   HeldStopSignals();
@@ -43,10 +44,18 @@ class HeldStopSignals {
 // alone, not on how it was cut into writes, so writing a text at once or in
 // parts makes the same deliveries at the same places, and standard output and
 // standard error sharing one file interleave the same way.
+//
+// To a pipe, what is delivered at once is written in parts of at most
+// kPipeAtomic characters that each end at a line end: the system writes such
+// a part whole or not at all, so not even SIGKILL leaves a piece of a line in
+// the pipe. A line longer than kPipeAtomic is written in one part of its own,
+// which a stop held off by HeldStopSignals cannot cut, but SIGKILL can.
 class Out {
  public:
   static constexpr int kCapture = -1;
   static constexpr std::size_t kFlushAt = std::size_t{1} << 16;
+  // The longest write that the system makes whole into a pipe.
+  static constexpr std::size_t kPipeAtomic = PIPE_BUF;
 
   explicit Out(int fd = kCapture, bool owns_fd = false);
   Out(const Out&) = delete;
@@ -96,6 +105,7 @@ class Out {
   int fd_;
   bool owns_fd_;
   bool regular_file_ = false;  // fd_ is a regular file
+  bool pipe_ = false;          // fd_ is a pipe
   unsigned long long written_ = 0;
   std::string buf_;
   // The buffer from here on holds no line end that ends a piece (searched).
@@ -111,6 +121,10 @@ class Out {
   void deliver_pieces();
   // Writes n characters of the buffer's start to the file.
   void send(std::size_t n);
+  // Writes the n characters at from of the buffer, holding the stop signals
+  // for a regular file or a pipe; false (the buffer dropped) when the write
+  // fails.
+  bool write_part(std::size_t from, std::size_t n);
 };
 
 // The writes of standard output and standard error kept for later, in their

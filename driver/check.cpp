@@ -15,16 +15,6 @@ namespace {
 
 bool whole(double v) { return v == std::trunc(v); }
 
-// The input variables that are amounts of money: the wages to the spouse's
-// business income (11 to 32) and the two unemployment amounts (35, 36); in
-// the business-income mode also the state column, which carries business
-// income there.
-bool is_amount(int i, bool qbimode) {
-  return (i >= static_cast<int>(X::pwages) && i <= static_cast<int>(X::sprofinc)) ||
-         i == static_cast<int>(X::pui) || i == static_cast<int>(X::sui) ||
-         (qbimode && i == static_cast<int>(X::state));
-}
-
 // The name of input variable i as a 16-character text.
 std::string name16(int i) {
   std::string name(vars[static_cast<std::size_t>(i)].name);

@@ -52,10 +52,10 @@ inline void pad_to_1024(ListLine& l, std::size_t used) {
   if (used < kBlanks1024.size()) l.t(kBlanks1024.substr(0, kBlanks1024.size() - used));
 }
 
-// Where the input-error messages of the upload mode send the user for help
-// with uploads: the README's section on the web, which says what they mean.
-// An installation may name a page of its own here.
-inline constexpr std::string_view kLargeUploadHelp = "the section \"Invocation modes and the web\" of README.md";
+// Where the warnings of a run go (an input that is probably not what was
+// meant, read all the same): standard error, and in the web modes, whose
+// standard error is the server's log, the response.
+inline Out& warnings(Run& run) { return run.web_mode ? run.out : run.err; }
 
 // Standard output could not be written (closed pipe, full disk): main reports
 // the error on standard error and ends the run with a nonzero status.
@@ -90,6 +90,7 @@ struct Driver {
   std::string a;                // the last line read by the header reader
   std::string delimiter;        // the upload's boundary line ("--" and its boundary)
   long file_start = 0;          // lines of the upload before the first line of its file
+  bool in_file = false;         // the lines read are the uploaded file's (not its framing)
   NumberScanner scan;           // items of the record lines
   int threads = 1;              // threads that calculate records (1: this one)
   bool warned_empty = false;    // the warning about empty items has been written
@@ -182,6 +183,10 @@ bool ends_uploaded_file(Run& run, Driver& drv, std::string_view line);
 [[noreturn]] void no_closing_boundary(Run& run, bool inside_record);
 // Line n of the input as a line of the uploaded file (1: its header line).
 inline long file_line(const Driver& drv, long n) { return n - drv.file_start; }
+// Line n of the input as messages name it: "line 3 of the input", in an
+// upload "line 3 of the uploaded file" (a line of its framing: "line 7 of the
+// upload").
+std::string line_name(const Driver& drv, long n);
 
 // Mapping of the input record x into the tax-unit record (clears nothing).
 void map_record(Run& run, Driver& drv);

@@ -83,8 +83,8 @@ void calc_row(Out& o, std::string_view lbl, double base, double raised) {
 void write_detail_banner(Run& run, int mtr) {
   Out& o = run.out;
   ListLine(o).t("HADU VORPEL Model v32 (10/06/22) With TCJA").end();
-  ListLine(o).t("State law coded through 2020").end();
-  ListLine(o).t("State laws for 2020+ extrapolated from 2020").end();
+  ListLine(o).t("State law coded through 2021").end();
+  ListLine(o).t("State laws for 2022+ extrapolated from 2021").end();
   std::string_view m = "Marginal rate not requested.";
   switch (mtr) {
     case 85: m = "Marginal tax rate wrt taxpayer earnings."; break;

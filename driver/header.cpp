@@ -44,31 +44,35 @@ void header_line(Run& run, Driver& drv, int err_code, int eof_code, std::string_
   }
 }
 
-// Warnings of a header without a column that a file can hardly do without:
-// the records are read all the same. Standard error is flushed, so that a
-// long run shows them at once. (Not in the web modes: their standard error is
-// the server's log.)
+// Warnings of a header without a column that a file can hardly do without
+// (of a query without its pair): the records are read all the same. They go
+// to standard error, which is flushed, so that a long run shows them at once;
+// in the web modes, whose standard error is the server's log, to the response.
+void warn_missing(Run& run, bool year, bool mstat, bool query) {
+  Out& w = warnings(run);
+  const std::string_view has_no = query ? "VORPEL: warning: the query has no " : "VORPEL: warning: the header has no ";
+  const std::string_view kind = query ? " pair: " : " column: ";
+  const std::string_view records = query ? "the record is " : "every record is ";
+  if (!year) ListLine(w).t(has_no).t("year").t(kind).t(records).t("rejected (its tax year is 0)").end();
+  if (!mstat)
+    ListLine(w)
+        .t(has_no)
+        .t("mstat")
+        .t(kind)
+        .t(records)
+        .t("computed as no return, every tax 0 (mstat 1 single, 2 joint)")
+        .end();
+  if (!year || !mstat) w.flush();
+}
+
+// The warnings of a header without the year or the mstat column.
 void warn_missing_columns(Run& run, const Driver& drv) {
   const auto named = [&drv](X var) {
     for (int i = 1; i <= drv.nuse; ++i)
       if (drv.list[static_cast<std::size_t>(i)] == static_cast<int>(var)) return true;
     return false;
   };
-  bool warned = false;
-  if (!named(X::year)) {
-    ListLine(run.err)
-        .t("VORPEL: warning: the header has no year column: every record is rejected (its tax year is 0)")
-        .end();
-    warned = true;
-  }
-  if (!named(X::mstat)) {
-    ListLine(run.err)
-        .t("VORPEL: warning: the header has no mstat column: every record is computed as no return, "
-           "every tax 0 (mstat 1 single, 2 joint)")
-        .end();
-    warned = true;
-  }
-  if (warned) run.err.flush();
+  warn_missing(run, named(X::year), named(X::mstat), false);
 }
 
 [[noreturn]] void query_error(Run& run, std::initializer_list<std::string_view> why, int code) {
@@ -124,6 +128,29 @@ std::string_view query_item(std::string_view s) {
   return s;
 }
 
+// A value of a form as the user typed it: "+" a blank, "%2C" a comma (what
+// a browser sends for them). A "%" without two hexadecimal digits stays.
+std::string form_decoded(std::string_view v) {
+  const auto hex = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  std::string s;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (v[i] == '+') {
+      s += ' ';
+    } else if (v[i] == '%' && i + 2 < v.size() && hex(v[i + 1]) >= 0 && hex(v[i + 2]) >= 0) {
+      s += static_cast<char>(hex(v[i + 1]) * 16 + hex(v[i + 2]));
+      i += 2;
+    } else {
+      s += v[i];
+    }
+  }
+  return s;
+}
+
 // The names of the query mode that are no input variables: their values are
 // read and not used.
 constexpr std::array<std::string_view, 3> kIgnoredNames = {"filetype", "opt", "brief"};
@@ -156,8 +183,16 @@ void read_query(Run& run, Driver& drv) {
       // empty item, which leaves the variable at 0.
       if (!value.empty()) {
         double v = 0;
-        if (!parse_number(value, v, scratch))
-          query_error(run, {"the value of ", var, " is not a number: ", quoted_excerpt(value)}, 993);
+        if (!parse_number(value, v, scratch)) {
+          // Shown as typed into a form; a value that is a number so (a plus
+          // sign sent as %2B) is read as sent, which is not.
+          const std::string typed = form_decoded(value);
+          double unused = 0;
+          if (typed != value && parse_number(typed, unused, scratch))
+            query_error(run, {"the value of ", var, " is not a number: ", quoted_excerpt(typed), " (sent as ",
+                              quoted_excerpt(value), ": a percent-encoded character is not decoded)"}, 993);
+          query_error(run, {"the value of ", var, " is not a number: ", quoted_excerpt(typed)}, 993);
+        }
         drv.x.at(k) = v;
       }
     } else {
@@ -174,6 +209,7 @@ void read_query(Run& run, Driver& drv) {
     rest.remove_prefix(amp + 1);
   }
   ListLine(run.out).t(" $nml ").t(echo).t(" /").end();
+  warn_missing(run, given[static_cast<std::size_t>(X::year)], given[static_cast<std::size_t>(X::mstat)], true);
 }
 
 // The body of a POST request of the query mode, its lines joined by line
@@ -200,11 +236,18 @@ void read_request_body(Run& run, Driver& drv) {
 
 }  // namespace
 
+std::string line_name(const Driver& drv, long n) {
+  if (drv.inp != Mode::upload) return "line " + std::to_string(n) + " of the input";
+  if (drv.in_file) return "line " + std::to_string(file_line(drv, n)) + " of the uploaded file";
+  return "line " + std::to_string(n) + " of the upload";
+}
+
 Input::Status get_line(Run& run, Driver& drv, std::string_view& line) {
   const Input::Status s = drv.in.next_line(line);
   if (s == Input::Status::too_long) {
-    std::string m = "VORPEL: input line " + std::to_string(drv.in.lines() + 1) + " is longer than " +
-                    std::to_string(Input::kMaxLine) + " characters";
+    const long n = drv.in.lines() + 1;
+    std::string m = (drv.inp == Mode::upload ? "VORPEL: " + line_name(drv, n) : "VORPEL: input line " + std::to_string(n)) +
+                    " is longer than " + std::to_string(Input::kMaxLine) + " characters";
     if (const std::string_view advice = not_plain_text(drv.in.rest()); !advice.empty())
       m += std::string(" (") + std::string(advice) + ")";
     std::string why;
@@ -227,6 +270,17 @@ void firstline(Run& run, Driver& drv) {
     }
     drv.a.assign(drv.web.query_string);
   } else if (drv.inp == Mode::query) {
+    // A file sent to this address instead of the upload's.
+    std::string_view type = drv.web.content_type;
+    while (!type.empty() && type.front() == ' ') type.remove_prefix(1);
+    if (type.size() >= 10 && same_name(type.substr(0, 10), "multipart/")) {
+      std::string why;
+      ListLine(run.msg(), &why)
+          .t("VORPEL: the request is an upload (multipart/form-data): this address reads name=value pairs; "
+             "send files to webfile.cgi")
+          .end();
+      throw Stop{992, why};
+    }
     read_request_body(run, drv);
   } else if (drv.inp == Mode::upload) {
     header_line(run, drv, kStopHeaderUnreadable, kStopNoHeader, "VORPEL: the request is empty: no file was uploaded");
@@ -307,7 +361,7 @@ void firstline(Run& run, Driver& drv) {
     l.end();
     throw Stop{25, why};
   }
-  if (drv.inp == Mode::plain || drv.inp == Mode::stream) warn_missing_columns(run, drv);
+  if (drv.inp != Mode::query) warn_missing_columns(run, drv);
 }
 
 }  // namespace vorpel

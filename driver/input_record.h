@@ -31,6 +31,16 @@ class InputRecord {
   std::array<double, nx> v_{};
 };
 
+// The input variables that are amounts of money: the wages to the spouse's
+// business income (11 to 32) and the two unemployment amounts (35, 36); in
+// the business-income mode also the state column, which carries business
+// income there.
+inline bool is_amount(int i, bool qbimode) {
+  return (i >= static_cast<int>(X::pwages) && i <= static_cast<int>(X::sprofinc)) ||
+         i == static_cast<int>(X::pui) || i == static_cast<int>(X::sui) ||
+         (qbimode && i == static_cast<int>(X::state));
+}
+
 // One entry of the input variable table: the name (as the header line and the
 // query string spell it) and whether the variable must not be negative.
 struct InputVar {

@@ -44,10 +44,6 @@ namespace {
         .end();
   if (!note.empty()) ListLine(m, why.empty() ? &why : nullptr).t(note).end();
   if (why.empty()) why = conversion;
-  if (drv.inp == Mode::upload) {
-    ListLine(m).t("VORPEL: Possibly file too large for http.").end();
-    ListLine(m).t("VORPEL: See ").t(kLargeUploadHelp).end();
-  }
   if (run.nrec != 0)
     ListLine(m)
         .t("VORPEL:Last good read was record ")
@@ -63,10 +59,10 @@ namespace {
   throw Stop{992, why};
 }
 
-// A line of the plain mode with fewer items than the header has names, as the
-// message names it: which line of the input, and how short.
-std::string short_line_note(const Driver& drv, std::string_view line, int items) {
-  const std::string where = "VORPEL: line " + std::to_string(drv.in.lines()) + " of the input";
+// A record line (line n of the input) with fewer items than the header has
+// names, as the message names it: which line, and how short.
+std::string short_line_note(const Driver& drv, long n, std::string_view line, int items) {
+  const std::string where = "VORPEL: " + line_name(drv, n);
   if (line.empty()) return where + " is empty: remove it (every line after the header is a record)";
   return where + " has " + std::to_string(items) + " items, but the header names " + std::to_string(drv.nuse) +
          " columns";
@@ -94,7 +90,7 @@ void warn_empty(Run& run, Driver& drv, int i) {
   const int var = drv.list[static_cast<std::size_t>(i)];
   char kept[32];
   const auto r = std::to_chars(kept, kept + sizeof kept, drv.x.at(var));
-  ListLine(run.err)
+  ListLine(warnings(run))
       .t("VORPEL: warning: record " + std::to_string(run.nrec + 1) + " has empty cells (the first: column " +
          std::to_string(i) + ", ")
       .t(vars[static_cast<std::size_t>(var)].name)
@@ -105,8 +101,8 @@ void warn_empty(Run& run, Driver& drv, int i) {
 }
 
 // One record line of the plain and upload modes. False at the end of input,
-// at a line that begins with "--" (in an upload: at its boundary line) and at
-// an "eod" line.
+// at a line that begins with "--" or "eod" and, in an upload, at its boundary
+// line.
 bool read_line_record(Run& run, Driver& drv) {
   const bool upload = drv.inp == Mode::upload;
   std::string_view line;
@@ -122,15 +118,15 @@ bool read_line_record(Run& run, Driver& drv) {
       throw Stop{992, why};
     }
   }
-  if (upload ? ends_uploaded_file(run, drv, line) : line.starts_with("--")) return false;
-  if (line.starts_with("eod")) return false;
+  if (upload && ends_uploaded_file(run, drv, line)) return false;
   // In an upload every line of the file is followed by a boundary line.
   if (upload && !drv.in.line_ended()) no_closing_boundary(run, true);
+  if (line.starts_with("--") || line.starts_with("eod")) return false;
+  const long line_no = drv.in.lines();
   // In an upload the line end before the boundary line belongs to the
   // boundary, so a file that ends with a line end leaves an empty line there:
-  // it is no record. Any other empty line is an error.
+  // it is no record. Any other empty line is an error, as in a plain file.
   if (line.empty() && upload) {
-    const long empty_line = drv.in.lines();
     std::string_view after;
     switch (get_line(run, drv, after)) {
       case Input::Status::ok:
@@ -139,14 +135,9 @@ bool read_line_record(Run& run, Driver& drv) {
       case Input::Status::eof:
         no_closing_boundary(run, false);
       default:
-        ListLine(run.msg()).t("VORPEL: cannot read record " + std::to_string(run.nrec + 2) + " of the input").end();
-        throw Stop{992};
+        break;  // the empty line is the error
     }
-    ListLine(run.msg())
-        .t("VORPEL: line " + std::to_string(file_line(drv, empty_line)) +
-           " of the uploaded file is empty: each line after the header line holds one record")
-        .end();
-    throw Stop{992};
+    line = {};
   }
   if (run.data[U::vorpelid] == -4) {
     ListLine l(run.out);
@@ -163,12 +154,12 @@ bool read_line_record(Run& run, Driver& drv) {
         drv.x.at(drv.list[static_cast<std::size_t>(i)]) = v;
         break;
       case NumberScanner::Item::empty:
-        if (!drv.warned_empty && drv.inp == Mode::plain) warn_empty(run, drv, i);
+        if (!drv.warned_empty) warn_empty(run, drv, i);
         break;  // the variable keeps its value
       case NumberScanner::Item::slash:
         return true;  // the remaining variables keep their values
       case NumberScanner::Item::end:
-        input_error(run, drv, true, drv.inp == Mode::plain ? short_line_note(drv, line, i - 1) : std::string());
+        input_error(run, drv, true, short_line_note(drv, line_no, line, i - 1));
       case NumberScanner::Item::bad:
         throw Stop{993, not_a_number(run, drv, i)};
     }

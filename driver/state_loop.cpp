@@ -11,6 +11,28 @@
 
 namespace vorpel {
 
+namespace {
+
+// The raise of the marginal-rate item: base (a cent, a dollar at output level
+// 5), unless the record's amounts are so large that a double resolves too
+// little of it. A sum of amounts of magnitude in [2^e, 2^(e+1)) is resolved to
+// 2^(e-52); a cent is 41943 such units at e = 30 (about a billion dollars),
+// where the taxes still change by the cent's rate to the cent of a percent.
+// Above, the raise is base doubled until it is again that many units: a cent
+// from 2^31 (about 2.1 billion) on is 2 cents, 4 cents from 2^32, and so on,
+// 10.24 dollars from 2^40 (about 1.1 trillion); a dollar is doubled from 2^37
+// on. magnitude is the sum of the magnitudes of the record's amounts, which
+// no sum of them exceeds.
+double rate_raise(double base, double magnitude) {
+  if (magnitude < 0x1p31) return base;
+  const double least = 0.01 * std::ldexp(1.0, std::ilogb(magnitude) - 30);
+  double raise = base;
+  while (raise < least) raise *= 2;
+  return raise;
+}
+
+}  // namespace
+
 StateRange state_range(double state) {
   if (state == -1) return {1, 51};
   if (state == -3) return {1, 10};
@@ -30,7 +52,13 @@ void state_loop(Run& run, const Calculators& calc, const RecordRun& rec) {
   // the record: with several states it is kept for the others.
   run.share_first_passes = last > first;
   run.first_passes.begin_record();
-  const double diff = run.psubr.extnd[ext::diff] != 0 ? run.psubr.extnd[ext::diff] : 0.01;
+  double magnitude = 0;
+  for (int i = 1; i <= nx; ++i)
+    if (is_amount(i, business_mode)) magnitude += std::fabs(rec.x[static_cast<std::size_t>(i - 1)]);
+  // A raise set by "plan" is taken as it is (but at level 5).
+  const double diff = idtl == 5                         ? rate_raise(1.0, magnitude)
+                      : run.psubr.extnd[ext::diff] != 0 ? run.psubr.extnd[ext::diff]
+                                                        : rate_raise(0.01, magnitude);
   const double datamtr = mtr != 0 ? data.at(mtr) : 0;
   const double data85 = data[U::pwages];
   const double data86 = data[U::swages];
@@ -82,7 +110,7 @@ void state_loop(Run& run, const Calculators& calc, const RecordRun& rec) {
     // gives an implausible rate.
     if (mtr != 0) {
       for (double sgn : {1.0, -1.0}) {
-        const double fdiff = idtl == 5 ? sgn : sgn * diff;
+        const double fdiff = sgn * diff;
         data.at(mtr) = datamtr + fdiff;
         if (mtr < 47 || mtr > 63) data[U::hy] = data159 + fdiff;
         if (mtr == 11) {

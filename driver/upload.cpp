@@ -51,14 +51,23 @@ void for_each_parameter(std::string_view v, F&& f) {
   }
 }
 
+// A line without the blanks after its text: the transport padding that may
+// follow a boundary line.
+std::string_view unpadded(std::string_view line) {
+  while (!line.empty() && is_space(line.back())) line.remove_suffix(1);
+  return line;
+}
+
+// The boundary line that separates the parts of the upload (not the closing one).
+bool is_delimiter(const Driver& drv, std::string_view line) { return unpadded(line) == drv.delimiter; }
+
 bool is_closing(const Driver& drv, std::string_view line) {
+  line = unpadded(line);
   return line.size() == drv.delimiter.size() + 2 && line.starts_with(drv.delimiter) && line.ends_with("--");
 }
 
 // A boundary line of the upload, the closing one or another.
-bool is_boundary(const Driver& drv, std::string_view line) {
-  return line == drv.delimiter || is_closing(drv, line);
-}
+bool is_boundary(const Driver& drv, std::string_view line) { return is_delimiter(drv, line) || is_closing(drv, line); }
 
 [[noreturn]] void framing_error(Run& run, const std::string& message) {
   ListLine(run.msg()).t("VORPEL: " + message).end();
@@ -146,7 +155,8 @@ void read_upload_framing(Run& run, Driver& drv) {
   const std::string_view named = boundary_parameter(drv.web.content_type);
   if (!named.empty()) {
     drv.delimiter.assign("--").append(named);
-    if (drv.a != drv.delimiter)
+    drv.delimiter.resize(unpadded(drv.delimiter).size());
+    if (!is_delimiter(drv, drv.a))
       missing(run, drv, drv.a,
               "boundary line " + quoted_excerpt(drv.delimiter) + " (the boundary its Content-Type names)");
   } else {
@@ -158,13 +168,13 @@ void read_upload_framing(Run& run, Driver& drv) {
                   ? std::string("boundary line")
                   : "boundary line, and its Content-Type " + quoted_excerpt(drv.web.content_type) +
                         " names no boundary");
-    drv.delimiter = drv.a;
+    drv.delimiter = unpadded(drv.a);
   }
   // The fields of a form before its file are passed over.
   while (!read_part_header(run, drv, Where::before_file).file) {
     for (;;) {
       const std::string_view line = framing_line(run, drv, Where::before_file);
-      if (line == drv.delimiter) break;
+      if (is_delimiter(drv, line)) break;
       if (is_closing(drv, line))
         framing_error(run,
                       "the upload has no file: no part of it has a filename in its Content-Disposition line "
@@ -172,6 +182,7 @@ void read_upload_framing(Run& run, Driver& drv) {
     }
   }
   drv.file_start = drv.in.lines();
+  drv.in_file = true;
 
   // The header line of the file. The line end before a boundary line belongs
   // to the boundary, so an empty file is either no line before it or one
@@ -203,9 +214,12 @@ void read_upload_framing(Run& run, Driver& drv) {
 }
 
 bool ends_uploaded_file(Run& run, Driver& drv, std::string_view line) {
-  if (!line.starts_with(drv.delimiter)) return false;
-  if (is_closing(drv, line)) return true;
-  if (line.size() != drv.delimiter.size()) return false;
+  if (is_closing(drv, line)) {
+    drv.in_file = false;
+    return true;
+  }
+  if (!is_delimiter(drv, line)) return false;
+  drv.in_file = false;
   // Parts after the file (other fields of a form) are passed over; a second
   // file would not be read.
   for (;;) {
@@ -215,7 +229,7 @@ bool ends_uploaded_file(Run& run, Driver& drv, std::string_view line) {
                              ": one file is read per request");
     for (;;) {
       const std::string_view next = framing_line(run, drv, Where::after_file);
-      if (next == drv.delimiter) break;
+      if (is_delimiter(drv, next)) break;
       if (is_closing(drv, next)) return true;
     }
   }

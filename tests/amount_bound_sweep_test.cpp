@@ -171,6 +171,39 @@ void sweep(int first_year, int last_year, double bound) {
   EXPECT_EQ(rows, rows_expected);
 }
 
+TEST(AmountBoundRates, MarginalRatesOfTheLawUpToTheBound) {
+  // 2019, wages alone: from a taxable income of 510300 (single) or 612350
+  // (joint) every dollar of wages pays the top federal rate of 37 percent
+  // (there is no phase-out of deductions from 2018 to 2025), and in Illinois
+  // (14) the flat 4.95 percent (its exemption is gone above an income of
+  // 250000). The payroll rate is 2.9 + 0.9 percent (Medicare and its
+  // addition), written as a whole number: 4. A cent is too little a raise for
+  // these amounts.
+  const std::string in =
+      "vorpelid,year,state,mstat,pwages,swages,mtr\n"
+      "1,2019,14,1,1e10,0,85\n"
+      "2,2019,14,1,1e11,0,85\n"
+      "3,2019,14,1,3e11,0,85\n"
+      "4,2019,14,1,1e12,0,85\n"
+      "5,2019,14,1,999999999999.99,0,85\n"
+      "6,2019,14,2,1e12,1e12,11\n"
+      "7,2019,14,2,1e12,1e12,86\n"
+      "8,2019,0,1,1e12,0,85\n";
+  const auto e = testing::run_text(in);
+  ASSERT_EQ(e.stop, 0) << e.out;
+  std::size_t a = e.out.find('\n') + 1;
+  for (int id = 1; id <= 8; ++id) {
+    const std::size_t b = e.out.find('\n', a);
+    ASSERT_NE(b, std::string::npos);
+    const auto row = testing::csv_fields(e.out.substr(a, b - a + 1));
+    ASSERT_EQ(row.size(), 9u);
+    EXPECT_EQ(row[6], "37.00") << "record " << id;
+    EXPECT_EQ(row[7], id == 8 ? ".00" : "4.95") << "record " << id;
+    EXPECT_EQ(row[8], "4.") << "record " << id;
+    a = b + 1;
+  }
+}
+
 // Law years in blocks of eight (each block a test of its own, so that they run in parallel).
 class AmountBound : public ::testing::TestWithParam<int> {};
 

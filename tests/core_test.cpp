@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/arith.h"
@@ -217,6 +220,55 @@ TEST(OutTest, TextReachesTheFileInWholeLinesWhereverItIsCut) {
     EXPECT_EQ(file_size(fe), 0);
     for (std::FILE* f : {fp, fl, ft, fb, fe}) std::fclose(f);
   }
+}
+
+
+TEST(OutTest, PipeTakesWholeLinesOfAtMostItsAtomicSizeAtATime) {
+  // A pipe in packet mode gives each write to a read of its own (a write
+  // longer than the atomic size as several packets of that size): the writes
+  // as the reader sees them.
+  int fds[2];
+  ASSERT_EQ(pipe2(fds, O_DIRECT), 0);
+  std::vector<std::string> packets;
+  std::thread reader([&packets, fd = fds[0]] {
+    char b[Out::kPipeAtomic];
+    for (ssize_t k; (k = read(fd, b, sizeof b)) > 0;) packets.emplace_back(b, static_cast<std::size_t>(k));
+  });
+  std::string text;
+  std::size_t long_from = 0, long_to = 0;  // the line longer than the atomic size
+  {
+    Out o(fds[1]);
+    for (int n = 1; n <= 6000; ++n) {
+      std::string line = record_line(n).text;
+      if (n == 3000) {
+        line.insert(0, std::string(3 * Out::kPipeAtomic, 'x'));
+        long_from = text.size();
+        long_to = text.size() + line.size();
+      }
+      o.write(line);
+      text += line;
+    }
+    o.write("no line end");
+    text += "no line end";
+    o.flush();
+  }
+  close(fds[1]);
+  reader.join();
+  close(fds[0]);
+  std::string got;
+  for (const std::string& p : packets) {
+    EXPECT_LE(p.size(), Out::kPipeAtomic);
+    got += p;
+    // Each write ends at a line end, but inside the long line and at the end.
+    const std::size_t end = got.size();
+    const bool inside_long = end > long_from && end < long_to;
+    if (!inside_long && end < text.size()) {
+      EXPECT_EQ(p.back(), '\n') << "the write ending at " << end;
+    }
+  }
+  EXPECT_EQ(got, text);
+  // Writes are not needlessly small: fewer than twice as many as full ones.
+  EXPECT_LT(packets.size(), 2 * (text.size() / Out::kPipeAtomic + 1));
 }
 
 }  // namespace

@@ -174,6 +174,45 @@ TEST_F(DriverTest, MarginalRatesWithRetryAndClamp) {
   }
 }
 
+TEST_F(DriverTest, RaiseIsACentWhereTheAmountsResolveIt) {
+  // The raise the calculator sees, by the sum of the magnitudes of the
+  // record's amounts: a cent up to 2^31, then doubled with each doubling of
+  // the sum (1e12 lies in [2^39, 2^40): 0.01 * 2^9; wages and a loss of
+  // 1e12 add up to 2e12, in [2^40, 2^41): 0.01 * 2^10). At level 5 a dollar,
+  // doubled from 2^37 on (1e12: 8 dollars, the first doubling of a dollar
+  // that reaches 0.01 * 2^9 = 5.12).
+  struct Case {
+    double pwages, loss;
+    int idtl;
+    double raise;
+  } cases[] = {
+      {50000, 0, 0, 0.01},          {0x1p31 - 1, 0, 0, 0.01}, {0x1p31, 0, 0, 0.02}, {0x1p32, 0, 0, 0.04},
+      {1e12, 0, 0, 5.12},           {1e12, -1e12, 0, 10.24},  {50000, 0, 5, 1},     {0x1p37 - 1, 0, 5, 1},
+      {1e12, 0, 5, 8},
+  };
+  std::vector<double> seen;
+  s.fed = [&seen](const TaxUnit& d) {
+    seen.push_back(d[U::pwages]);
+    return 0.0;
+  };
+  for (const auto& c : cases) {
+    run.data[U::pwages] = c.pwages;
+    run.data[U::wages] = c.pwages;
+    run.mtr = 85;
+    run.idtl = c.idtl;
+    RecordRun rec{{1}, 2019, 0, 0, 0};
+    rec.x[static_cast<std::size_t>(X::pwages) - 1] = c.pwages;
+    rec.x[static_cast<std::size_t>(X::stcg) - 1] = c.loss;
+    seen.clear();
+    state_loop(run, kStub, rec);
+    // The base case, then the raised one (the amount raised is rounded to a
+    // multiple of its own resolution).
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen.front(), c.pwages);
+    EXPECT_NEAR(seen.back() - c.pwages, c.raise, c.raise * 1e-3) << c.pwages << " at level " << c.idtl;
+  }
+}
+
 TEST_F(DriverTest, StateRateAloneForcesTheRetry) {
   // The state tax rises by 0.30 over +0.01 (srate 3000) and not over -0.01;
   // the federal rate (10%) is plausible. The second try's rates stand.

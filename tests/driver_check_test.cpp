@@ -287,8 +287,8 @@ TEST(Check, FullDetailBannerAndEchoAroundTheErrors) {
                              5, 70);
   EXPECT_EQ(c.stop, 1);
   const std::string banner = ll({T("HADU VORPEL Model v32 (10/06/22) With TCJA")}) +
-                             ll({T("State law coded through 2020")}) +
-                             ll({T("State laws for 2020+ extrapolated from 2020")}) +
+                             ll({T("State law coded through 2021")}) +
+                             ll({T("State laws for 2022+ extrapolated from 2021")}) +
                              ll({T("Marginal rate wrt long-term gains.")});
   EXPECT_TRUE(c.out.starts_with(banner + " VORPEL: Non-joint return with non-zero sage\n")) << c.out;
   // The echo after the summary.

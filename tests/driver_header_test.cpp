@@ -273,7 +273,11 @@ TEST(Query, NamesInAnyCaseBlanksAndLineEndsAroundPairsIgnored) {
   EXPECT_EQ(h.x[X::year], 2019);
   EXPECT_EQ(h.x[X::dep19], -1000);
   EXPECT_EQ(h.x[X::pwages], 500);
-  EXPECT_TRUE(h.out.ends_with("  $nml YEAR=2019,FileType=csv,opt=,brief=1,dep19=-1e3,pwages=+5d2 /\n"));
+  // The echo, and the warning of a query without mstat.
+  EXPECT_TRUE(h.out.ends_with("  $nml YEAR=2019,FileType=csv,opt=,brief=1,dep19=-1e3,pwages=+5d2 /\n" +
+                              ll({T("VORPEL: warning: the query has no mstat pair: the record is computed as no "
+                                    "return, every tax 0 (mstat 1 single, 2 joint)")})))
+      << h.out;
   // A blank or a line end inside a request: every pair is read (the echo
   // shows the pairs without them).
   for (const char* body : {"vorpelid=1&year=2019&mstat=1&pwages=50000 &state=5&intrec=9000\n",
@@ -329,6 +333,17 @@ TEST(Query, GetRequestIsReadFromTheQueryString) {
   const Header nobody = header("", "page", 0, {"POST", "", ""});
   EXPECT_EQ(nobody.stop, 999);
   EXPECT_EQ(nobody.out, "Content-type: text/plain\n\n\n" + ll({T("VORPEL: the request is empty: no name=value pairs")}));
+  // A file sent to the query's address: the message names the upload's.
+  for (const char* type : {"multipart/form-data; boundary=b", " Multipart/Form-Data;boundary=b"}) {
+    const Header file = header("--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a.csv\"\r\n\r\n"
+                               "year,mstat\r\n2019,1\r\n--b--\r\n",
+                               "page", 0, {"POST", "", type});
+    EXPECT_EQ(file.stop, 992) << type;
+    EXPECT_EQ(file.out, "Content-type: text/plain\n\n\n" +
+                            ll({T("VORPEL: the request is an upload (multipart/form-data): this address reads "
+                                  "name=value pairs; send files to webfile.cgi")}))
+        << type;
+  }
 }
 
 TEST(Query, SinglePairIsReadAndNothingGoesToTheLog) {
@@ -370,7 +385,14 @@ TEST(Query, AnythingElseEndsTheRunWithoutARecord) {
       {"year=2019&mstat=one", 993, "the value of mstat is not a number: 'one'"},
       {"year=nan&mstat=1", 993, "the value of year is not a number: 'nan'"},
       {"year=2019&pwages=1e999", 993, "the value of pwages is not a number: '1e999'"},
-      {"year=2019&pwages=%2B5", 993, "the value of pwages is not a number: '%2B5'"},  // nothing is decoded
+      // A value shown as typed into a form (a comma, a blank and a plus sign
+      // sent encoded), but read as sent: nothing is decoded.
+      {"year=2019&pwages=90%2C000", 993, "the value of pwages is not a number: '90,000'"},
+      {"year=2019&pwages=90+000", 993, "the value of pwages is not a number: '90 000'"},
+      {"year=2019&pwages=%2B5", 993,
+       "the value of pwages is not a number: '+5' (sent as '%2B5': a percent-encoded character is not decoded)"},
+      {"year=2019&pwages=5%2", 993, "the value of pwages is not a number: '5%2'"},
+      {"year=2019&pwages=%0a5", 993, "the value of pwages is not a number: '\\x0a5'"},
       {"year=2019&pwages=3*5", 993, "the value of pwages is not a number: '3*5'"},
       // A long text is cut to 40 characters in the message.
       {"year=2019&pwages=12345678901234567890123456789012345678901x", 993,

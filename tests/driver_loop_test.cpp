@@ -51,17 +51,6 @@ TEST(Loop, ShortSecondLineWritesTheInputErrorLines) {
                                D("0.0000000000000000"), D("0.0000000000000000"), D("0.0000000000000000")}));
 }
 
-TEST(Loop, UploadInputErrorNamesTheHelpPage) {
-  const auto e = run_text(
-      "-----b\nContent-Disposition: x; filename=a\nContent-Type: y\n\nvorpelid,year,mstat\n1,2019,1\n2,2019\n-----b--\n",
-      {"webfile"});
-  EXPECT_EQ(e.stop, 992);  // a short record
-  EXPECT_NE(e.out.find(ll({T("VORPEL: Possibly file too large for http.")}) +
-                       ll({T("VORPEL: See "), T(kLargeUploadHelp)}) + " VORPEL:Last good read"),
-            std::string::npos)
-      << e.out;
-}
-
 TEST(Loop, UploadEndsWithItsClosingBoundary) {
   // Records at level 1 write nothing, those at level 0 a column header and a
   // record: what is read and what is not shows in what is written.

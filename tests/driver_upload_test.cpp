@@ -40,6 +40,22 @@ std::string part(std::string_view b, std::string_view headers, std::string_view 
   return "--" + std::string(b) + "\r\n" + crlf(headers) + "\r\n" + std::string(content) + "\r\n";
 }
 std::string closing(std::string_view b) { return "--" + std::string(b) + "--\r\n"; }
+// The body with blanks (a blank, a tab, a blank) after each boundary line.
+std::string padded(const std::string& body) {
+  std::string s;
+  bool at_line_start = true;
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    if (at_line_start && body.compare(i, 2, "--") == 0) {
+      const std::size_t end = body.find("\r\n", i);
+      s += body.substr(i, end - i) + " \t \r\n";
+      i = end + 1;
+      continue;
+    }
+    s += body[i];
+    at_line_start = body[i] == '\n';
+  }
+  return s;
+}
 
 TEST(Upload, EachClientsFramingGivesTheRecordsOfThePlainMode) {
   // The framing each client writes for a file (boundary, header lines of the
@@ -91,6 +107,13 @@ TEST(Upload, EachClientsFramingGivesTheRecordsOfThePlainMode) {
       {"no Content-Type (read from a file): the first line is the boundary", "",
        part(webkit, "Content-Disposition: form-data; name=\"file\"; filename=\"mine.csv\"\n", kFile) +
            closing(webkit)},
+      {"blanks after the boundary lines (transport padding)", "multipart/form-data; boundary=" + hex32,
+       padded(part(hex32, "Content-Disposition: form-data; name=\"year\"\n", "2019") +
+              part(hex32, "Content-Disposition: form-data; name=\"file\"; filename=\"mine.csv\"\n", kFile) +
+              part(hex32, "Content-Disposition: form-data; name=\"go\"\n", "") + closing(hex32))},
+      {"transport padding, no Content-Type", "",
+       padded(part(webkit, "Content-Disposition: form-data; name=\"file\"; filename=\"mine.csv\"\n", kFile) +
+              closing(webkit))},
       {"a file without a line end at its end", "multipart/form-data; boundary=" + hex32,
        part(hex32, "Content-Disposition: form-data; name=\"file\"; filename=\"mine.csv\"\n",
             std::string_view(kFile).substr(0, kFile.size() - 1)) + closing(hex32)},
@@ -148,16 +171,66 @@ TEST(Upload, RefusedFramingSaysWhatIsWrong) {
   }
 }
 
-TEST(Upload, OnlyTheBoundaryLinesEndTheFile) {
-  // A line that begins with the boundary but is longer is a line of the file
-  // (here a record that is no number): the file ends at its boundary line.
-  const auto e = upload(part("b", kFileHeaders, "vorpelid,year,mstat\n--bb\n") + closing("b"));
-  EXPECT_EQ(e.stop, 993);
-  EXPECT_EQ(e.out, std::string(kWebHeader) + ll({T("VORPEL: Record 1, column 1 (vorpelid): '--bb' is not a number")}));
-  // Without a Content-Type the boundary is the whole first line.
-  const auto old = upload(part("-----b", kFileHeaders, "vorpelid,year,mstat\n--x\n") + closing("-----b"), "");
-  EXPECT_EQ(old.stop, 993);
-  EXPECT_EQ(old.out, std::string(kWebHeader) + ll({T("VORPEL: Record 1, column 1 (vorpelid): '--x' is not a number")}));
+TEST(Upload, ReadsItsFileAsTheCommandLineDoes) {
+  // The file after a field of a form, so that its lines are not the lines of
+  // the request body: what the plain mode writes for the same file, a line
+  // named by its line in the file.
+  struct Case {
+    const char* what;
+    std::string file;
+    int stop;
+  } cases[] = {
+      {"a short record", "vorpelid,year,state,mstat\n1,2019,0,1\n2,2019\n", 992},
+      {"an empty line", "vorpelid,year,mstat,idtl\n1,2019,1,0\n\n2,2019,1,0\n", 992},
+      // One line end at the end is the file's last; the next ends an empty line.
+      {"two line ends at the end", "vorpelid,year,mstat,idtl\n1,2019,1,0\n\n", 992},
+      // The invalid record after the end mark (filing status 5) is not read.
+      {"a line that begins with --", "vorpelid,year,mstat,idtl\n1,2019,1,0\n--\n2,2019,5,0\n", 0},
+      {"a line that begins with the boundary", "vorpelid,year,mstat,idtl\n1,2019,1,0\n--bb\n2,2019,5,0\n", 0},
+      {"a line that begins with eod", "vorpelid,year,mstat,idtl\n1,2019,1,0\neod of it\n2,2019,5,0\n", 0},
+  };
+  for (const auto& c : cases) {
+    const auto plain = run_text(c.file);
+    const auto up = upload(part("b", "Content-Disposition: form-data; name=\"note\"\n", "x") +
+                           part("b", kFileHeaders, c.file) + closing("b"));
+    std::string out = plain.out, why = plain.why;
+    for (std::string* s : {&out, &why})
+      if (const std::size_t at = s->find("line 3 of the input"); at != std::string::npos)
+        s->replace(at, 19, "line 3 of the uploaded file");
+    EXPECT_EQ(plain.stop, c.stop) << c.what;
+    EXPECT_EQ(up.stop, c.stop) << c.what;
+    EXPECT_EQ(up.out, std::string(kWebHeader) + out) << c.what;
+    EXPECT_EQ(up.why, why) << c.what;
+    EXPECT_EQ(up.err, "") << c.what;
+  }
+  // The message the user sees for a short record.
+  const auto shortrec = upload(part("b", kFileHeaders, "vorpelid,year,state,mstat\n1,2019,0,1\n2,2019\n") + closing("b"));
+  EXPECT_EQ(shortrec.why, ll({T("VORPEL: line 3 of the uploaded file has 2 items, but the header names 4 columns")}));
+  EXPECT_EQ(shortrec.out.find("http"), std::string::npos);
+  // A line too long to read: named by its line in the file (and a framing
+  // line by its line in the upload).
+  const std::string longline(Input::kMaxLine + 1, '7');
+  const auto lng = upload(part("b", "Content-Disposition: form-data; name=\"note\"\n", "x") +
+                          part("b", kFileHeaders, "vorpelid,year,mstat\n1,2019,1\n" + longline + "\n") + closing("b"));
+  EXPECT_EQ(lng.stop, 992);
+  EXPECT_EQ(lng.why, ll({T("VORPEL: line 3 of the uploaded file is longer than 1048576 characters")}));
+  const auto framing = upload("--b\r\n" + longline + "\r\n");
+  EXPECT_EQ(framing.stop, 992);
+  EXPECT_EQ(framing.why, ll({T("VORPEL: line 2 of the upload is longer than 1048576 characters")}));
+}
+
+TEST(Upload, WarningsOfThePlainModeAreInTheResponse) {
+  // What the plain mode warns of on standard error goes to the response,
+  // before the records (standard error is the server's log).
+  for (const char* file : {"vorpelid,year,pwages\n1,2019,50000\n",         // no mstat column
+                           "vorpelid,year,mstat,pwages\n1,2019,1,\n2,2019,1,\n"}) {  // empty cells
+    const auto plain = run_text(file);
+    ASSERT_TRUE(plain.err.starts_with(" VORPEL: warning: ")) << file;
+    const auto up = upload(part("b", kFileHeaders, file) + closing("b"));
+    EXPECT_EQ(up.stop, 0) << file;
+    EXPECT_EQ(up.out, std::string(kWebHeader) + plain.err + plain.out) << file;
+    EXPECT_EQ(up.err, "") << file;
+  }
 }
 
 TEST(Upload, PartsAfterTheFile) {
@@ -184,7 +257,7 @@ TEST(Upload, PartsAfterTheFile) {
                                "have been cut short")}));
 }
 
-TEST(Upload, EmptyFileAndEmptyLines) {
+TEST(Upload, EmptyFileAndEmptyFirstLine) {
   struct Case {
     const char* what;
     std::string body;
@@ -197,15 +270,6 @@ TEST(Upload, EmptyFileAndEmptyLines) {
       {"no request body", "", 999, "the request is empty: no file was uploaded"},
       {"an empty first line", part("b", kFileHeaders, "\n" + kFile) + closing("b"), 25,
        "line 1 of the uploaded file is empty: it must be the header line"},
-      // Line 3 of the file (the line after the first record): a fields before
-      // the file leave the count of the file's lines as it is.
-      {"an empty line after the first record",
-       part("b", "Content-Disposition: form-data; name=\"note\"\n", "x") +
-           part("b", kFileHeaders, "vorpelid,year,mstat,idtl\n1,2019,1,1\n\n2,2019,1,1\n") + closing("b"),
-       992, "line 3 of the uploaded file is empty: each line after the header line holds one record"},
-      {"two line ends at the end of the file", part("b", kFileHeaders, "vorpelid,year,mstat,idtl\n1,2019,1,1\n\n") +
-           closing("b"),
-       992, "line 3 of the uploaded file is empty: each line after the header line holds one record"},
   };
   for (const auto& c : cases) {
     const auto e = upload(c.body);

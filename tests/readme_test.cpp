@@ -163,21 +163,5 @@ TEST(Readme, QuickStartOutputIsWhatTheExamplePrints) {
   EXPECT_EQ(run.out, block);
 }
 
-// The input-error messages of the upload mode send the user to a section of
-// the README, named by its heading; the README says where that is set.
-TEST(Readme, UploadHelpIsASectionOfTheReadme) {
-  std::ifstream f(VORPEL_SOURCE_DIR "/README.md");
-  ASSERT_TRUE(f.good()) << "README.md not found";
-  std::stringstream text;
-  text << f.rdbuf();
-  const std::string readme = text.str();
-  const std::string_view help = kLargeUploadHelp;
-  const std::size_t open = help.find('"'), close = help.rfind('"');
-  ASSERT_LT(open, close) << help;
-  const std::string heading(help.substr(open + 1, close - open - 1));
-  EXPECT_NE(readme.find("\n## " + heading + "\n"), std::string::npos) << heading;
-  EXPECT_NE(readme.find("`kLargeUploadHelp`"), std::string::npos);
-}
-
 }  // namespace
 }  // namespace vorpel

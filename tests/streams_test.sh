@@ -3,6 +3,8 @@
 # - a run stopped by a signal (kill, timeout, a hang-up) while it writes a large
 #   output to a file leaves whole lines: the file is empty or ends in a line
 #   end, and the exit status tells the stop (128 + the signal);
+# - so does a run stopped while it writes to a pipe whose reader is slower
+#   than the program (gzip, ssh): what the reader gets ends in a line end;
 # - a standard error that cannot be written (a full disk) ends the run with
 #   status 74, whether the run stops, warns or ends; standard output says why;
 # - a standard output that cannot be written: status 74, and standard error
@@ -45,6 +47,42 @@ for sig in TERM HUP TERM HUP TERM HUP; do
 done
 echo "$stopped of 24 runs stopped while writing (the output has $whole characters)"
 [ "$stopped" -ge 6 ] || { echo "too few runs were stopped while writing"; fail=1; }
+
+# A reader that takes 4096 characters at a time and sleeps between reads,
+# so that the program waits for the pipe when it is stopped.
+mkfifo "$work/pipe"
+cat > "$work/slow.py" <<'PY'
+import os, sys, time
+with open(sys.argv[1], "wb", buffering=0) as out:
+    while True:
+        b = os.read(0, 4096)
+        if not b:
+            break
+        out.write(b)
+        time.sleep(0.0005)
+PY
+torn=0
+for run in $(seq 1 20); do
+  rm -f "$work/read.out"
+  python3 "$work/slow.py" "$work/read.out" < "$work/pipe" &
+  reader=$!
+  "$v" < "$work/all.csv" > "$work/pipe" 2> /dev/null &
+  pid=$!
+  # Stopped once the reader has its first characters, a little later or not.
+  for _ in $(seq 1 500); do [ -s "$work/read.out" ] && break; sleep 0.01; done
+  sleep "0.0$((run % 4))"
+  kill -s TERM "$pid" 2> /dev/null
+  { wait "$pid"; } 2> /dev/null
+  status=$?
+  wait "$reader"
+  [ "$status" = 143 ] || { echo "pipe, run $run: exit status $status, expected 143"; fail=1; }
+  size=$(stat -c %s "$work/read.out")
+  if [ "$size" = 0 ] || [ "$(tail -c 1 "$work/read.out" | od -An -tx1 | tr -d ' ')" != 0a ]; then
+    torn=$((torn + 1))
+  fi
+  cmp -s -n "$size" "$work/read.out" "$work/whole.out" || { echo "pipe, run $run: output differs"; fail=1; }
+done
+[ "$torn" = 0 ] || { echo "pipe: $torn of 20 runs stopped by SIGTERM end inside a line (or got nothing)"; fail=1; }
 
 # check NAME INPUT EXPECTED-STATUS EXPECTED-STDOUT EXPECTED-STDERR [STDOUT] [STDERR]
 check() {

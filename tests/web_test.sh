@@ -206,7 +206,7 @@ check "upload of an empty file: the message" "$(grep -qxF " VORPEL: the uploaded
 printf 'vorpelid,year,mstat\n1,2019,1\n\n2,2019,1\n' > "$work/gap.csv"
 bad "upload with an empty line" webfile.cgi -F "file=@$work/gap.csv"
 check "upload with an empty line: the message" \
-  "$(grep -qxF " VORPEL: line 3 of the uploaded file is empty: each line after the header line holds one record" "$work/bad"; echo $?)"
+  "$(grep -qxF " VORPEL: line 3 of the uploaded file is empty: remove it (every line after the header is a record)" "$work/bad"; echo $?)"
 bad "upload without a body" webfile.cgi --data-binary '' -H 'Content-Type: multipart/form-data; boundary=b'
 check "upload without a body: the message" "$(grep -qxF " VORPEL: the request is empty: no file was uploaded" "$work/bad"; echo $?)"
 printf 'vorpelid,year,colour\n1,2019,3\n' > "$work/unknown.csv"
@@ -228,6 +228,54 @@ bad "upload with a word for a number" webfile.cgi -F "file=@$work/word.csv"
 check "upload with a word for a number: the good record first" "$(grep -q '^1\.,2019,0,' "$work/bad"; echo $?)"
 check "upload with a word for a number: the message" \
   "$(grep -qF " VORPEL: Record 2, column 4 (pwages): 'fifty' is not a number" "$work/bad"; echo $?)"
+
+# An uploaded file reads as on the command line: the command line's message
+# for a short record, a line too long named by its line in the file; a line
+# that begins with "--" or "eod" ends the records (status 200).
+printf 'vorpelid,year,state,mstat\n1,2019,0,1\n2,2019\n' > "$work/short.csv"
+bad "upload with a short record" webfile.cgi -F "file=@$work/short.csv"
+check "upload with a short record: the command line's message" \
+  "$(grep -qxF " VORPEL: line 3 of the uploaded file has 2 items, but the header names 4 columns" "$work/bad" &&
+     ! grep -q 'http' "$work/bad"; echo $?)"
+{ printf 'vorpelid,year,mstat\n1,2019,1\n'; head -c 1048577 /dev/zero | tr '\0' '7'; printf '\n'; } > "$work/long.csv"
+bad "upload with a line too long" webfile.cgi -F "file=@$work/long.csv"
+check "upload with a line too long: its line in the file" \
+  "$(grep -qxF " VORPEL: line 3 of the uploaded file is longer than 1048576 characters" "$work/bad"; echo $?)"
+for mark in -- '-- the rest is notes' eod; do
+  printf 'vorpelid,year,mstat\n1,2019,1\n%s\n2,2019,5\n' "$mark" > "$work/mark.csv"
+  want=$("$bin" < "$work/mark.csv")
+  code=$(curl -s -o "$work/bm" -F "file=@$work/mark.csv" "$base/webfile.cgi" -w '%{http_code}')
+  check "upload with a line '$mark': status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
+  check "upload with a line '$mark': the plain mode's records" "$([ "$(body "$work/bm")" = "$want" ]; echo $?)"
+done
+# Blanks after the boundary lines (transport padding).
+sed 's/^\(--[^ \r]*\)\r$/\1 \t \r/' "$src/tests/uploads/chrome_form.body" > "$work/padded.body"
+grep -q "$(printf ' \t \r')\$" "$work/padded.body" || echo "padded.body: no boundary line padded"
+code=$(curl -s -o "$work/bp" --data-binary @"$work/padded.body" -H "Content-Type: $(head -n1 "$src/tests/uploads/chrome_form.type")" \
+  "$base/webfile.cgi" -w '%{http_code}')
+check "upload with blanks after its boundary lines: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
+check "upload with blanks after its boundary lines: the plain mode's records" "$([ "$(body "$work/bp")" = "$plain" ]; echo $?)"
+
+# The warnings of the command line are in the response (not in the log).
+log_before=$(wc -l < "$work/error.log")
+printf 'vorpelid,year,pwages\n1,2019,50000\n' > "$work/nomstat.csv"
+code=$(curl -s -o "$work/bw" -F "file=@$work/nomstat.csv" "$base/webfile.cgi" -w '%{http_code}')
+check "upload without mstat: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
+check "upload without mstat: the warning" "$(grep -q '^ VORPEL: warning: the header has no mstat column' "$work/bw"; echo $?)"
+printf 'vorpelid,year,mstat,pwages\n1,2019,1,\n' > "$work/cell.csv"
+code=$(curl -s -o "$work/bw" -F "file=@$work/cell.csv" "$base/webfile.cgi" -w '%{http_code}')
+check "upload with an empty cell: the warning" \
+  "$([ "$code" = 200 ] && grep -q '^ VORPEL: warning: record 1 has empty cells (the first: column 4, pwages)' "$work/bw"; echo $?)"
+code=$(curl -s -o "$work/bw" --data 'vorpelid=1&year=2019&pwages=50000' "$base/page.cgi" -w '%{http_code}')
+check "query without mstat: the warning" \
+  "$([ "$code" = 200 ] && grep -q '^ VORPEL: warning: the query has no mstat pair' "$work/bw"; echo $?)"
+check "warnings: nothing in the server's log" "$([ "$(wc -l < "$work/error.log")" = "$log_before" ]; echo $?)"
+# A value as a form sends it, shown as typed; a file sent to the query's address.
+bad "query with a comma in a value" page.cgi --data 'vorpelid=7&year=2019&mstat=1&pwages=90%2C000'
+check "query with a comma in a value: shown decoded" \
+  "$(grep -qxF " VORPEL: query string: the value of pwages is not a number: '90,000'" "$work/bad"; echo $?)"
+bad "upload to the query's address" page.cgi -F file=@"$src/examples/basic.csv"
+check "upload to the query's address: names webfile.cgi" "$(grep -q '^ VORPEL: .*send files to webfile.cgi' "$work/bad"; echo $?)"
 
 # 5. A record that asks for diagnostics (a negative identifier, output level
 # 9): its lines on standard output are in the response, and nothing goes to
