@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <climits>
+#include <cmath>
 #include <string_view>
 
 namespace vorpel {
@@ -39,6 +40,17 @@ inline bool is_amount(int i, bool qbimode) {
   return (i >= static_cast<int>(X::pwages) && i <= static_cast<int>(X::sprofinc)) ||
          i == static_cast<int>(X::pui) || i == static_cast<int>(X::sui) ||
          (qbimode && i == static_cast<int>(X::state));
+}
+
+// The sum of the magnitudes of the amounts of money in x (those is_amount
+// names): no sum of the amounts exceeds it.
+inline double amount_magnitude(const std::array<double, nx>& x, bool qbimode) {
+  const auto at = [&x](X i) { return std::fabs(x[static_cast<std::size_t>(i) - 1]); };
+  double m = qbimode ? at(X::state) : 0;
+  for (int i = static_cast<int>(X::pwages); i <= static_cast<int>(X::sprofinc); ++i)
+    m += at(static_cast<X>(i));
+  m += at(X::pui);
+  return m + at(X::sui);
 }
 
 // One entry of the input variable table: the name (as the header line and the

@@ -52,9 +52,8 @@ void state_loop(Run& run, const Calculators& calc, const RecordRun& rec) {
   // the record: with several states it is kept for the others.
   run.share_first_passes = last > first;
   run.first_passes.begin_record();
-  double magnitude = 0;
-  for (int i = 1; i <= nx; ++i)
-    if (is_amount(i, business_mode)) magnitude += std::fabs(rec.x[static_cast<std::size_t>(i - 1)]);
+  // Only the marginal rate raises an item.
+  const double magnitude = mtr != 0 ? amount_magnitude(rec.x, business_mode) : 0;
   // A raise set by "plan" is taken as it is (but at level 5).
   const double diff = idtl == 5                         ? rate_raise(1.0, magnitude)
                       : run.psubr.extnd[ext::diff] != 0 ? run.psubr.extnd[ext::diff]
