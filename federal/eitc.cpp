@@ -5,6 +5,7 @@
 #include <cmath>
 #include <source_location>
 
+#include "core/arith.h"
 #include "federal/nlaw.h"
 #include "tables/eitc.h"
 #include "tables/lookup.h"
@@ -146,7 +147,7 @@ void eitcr(Run& run, const TaxUnit& data, int lawyr, double agi, double& earny, 
       const double disqy = disqualified_income(data, comnew);
       if (disqy > dylim) {
         if (extnd[ext::eicliff] > 0) {
-          if (std::round(100 * disqy) > 100 * dylim) earncr = 0;
+          if (to_cent(disqy) > dylim) earncr = 0;
         } else {
           earncr = std::max(0.0, earncr - (disqy - dylim));
         }

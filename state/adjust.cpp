@@ -121,8 +121,6 @@ double sttax_within_cap(const Run& run, const TaxUnit& data, double sep) {
   return std::max(std::min(data[U::sttax], salt_deducted(run, data, sep) - other), 0.0);
 }
 
-double to_cent(double income) { return std::round(income * 100) / 100; }
-
 double disap(Run& run, double y, double alow, double ahigh) {
   if (ahigh <= alow) {
     Out& o = run.out;

@@ -2,6 +2,7 @@
 // Income adjustments that several states share: amounts by which a state's
 // income differs from federal adjusted gross income. Each is a pure function
 // of the records it is given (a state routine passes its private copies).
+#include "core/arith.h"
 #include "core/run.h"
 
 namespace vorpel {
@@ -58,13 +59,6 @@ double salt_above_cap(const Run& run, const TaxUnit& data, double sep);
 // local taxes: all of it within the cap; above, what the cap leaves after
 // property and other taxes, none when they fill it.
 double sttax_within_cap(const Run& run, const TaxUnit& data, double sep);
-
-// An income as a limit of the law sees it: rounded to the cent. The reader
-// adds 0.001 to the dividends, so every income that holds them lies that much
-// above the return's own amount; to the cent, an income of exactly X is on the
-// law's side of "X or less" and "above X", and steps "for each 1000 or part"
-// above X count from X itself.
-double to_cent(double income);
 
 // Share left in a phase-out between two amounts: 1 at y <= alow, 0 at
 // y >= ahigh, falling linearly between. A range with ahigh <= alow is
