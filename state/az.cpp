@@ -357,15 +357,16 @@ void bracket_tax(Arizona& a) {
   if (a.joint_schedule()) a.statax = stat * 2;
 }
 
-// Property tax credit of the aged (65 or over, by household income), and the
-// renter credit up to 1991; the larger of the two is granted.
+// Property tax credit of the aged (65 or over, by household income, for a
+// unit that pays property tax or rent), and the renter credit up to 1991; the
+// larger of the two is granted.
 void property_and_renter_credit(Arizona& a) {
   const TaxUnit& d = a.data;
   const int law = a.law;
   a.calc.pcred = 0;
   a.rcred = 0;
   const double more = a.mst == 1 && d[U::depx] == 0 ? 0 : 1;
-  if (d[U::nold] > 0) {
+  if (d[U::nold] > 0 && (d[U::proptax] > 0 || d[U::rentpaid] > 0)) {
     std::array<Row, std::size(proptb)> ptab;
     for (std::size_t i = 0; i + 1 < ptab.size(); ++i) {
       ptab[i].bound = proptb[i].bound + 750 * more;

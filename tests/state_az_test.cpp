@@ -134,37 +134,47 @@ TEST(StateArizona, Credits) {
        {{F::agi, 401000}},
        14323.957601317,
        {.credit = 150}},
-      // 1995 single aged without dependents, pension, household income 2000:
-      // 457 (1950) and 435 (2050) interpolated at the middle: 446,
-      // refundable. Exemptions (1 + 1) x 2100 leave no taxable income; the
+      // 1995 single aged without dependents, pension, household income 2000,
+      // property tax 300: 457 (1950) and 435 (2050) interpolated at the
+      // middle: 446, refundable. Exemptions (1 + 1) x 2100 leave no taxable income; the
       // family credit min(30 x 1, 60) = 30 finds no tax but counts in the
       // credits: 446 + 30.
       {"1995 property tax credit interpolated", 1995,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 2000}, {U::hy, 2000}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 2000}, {U::hy, 2000},
+        {U::proptax, 300}},
        {{F::agi, 2000}},
        -446,
        {.exemp = 4200, .taxinc = 0, .pcred = 446, .credit = 476}},
       // A joint aged couple: thresholds 750 higher, 2000 is below the first
       // (2500): 502. Family credit min(30 x 2, 120) = 60.
       {"1995 property tax credit, thresholds raised", 1995,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::pensions, 2000}, {U::hy, 2000}},
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::pensions, 2000}, {U::hy, 2000},
+        {U::proptax, 300}},
        {{F::agi, 2000}},
        -502,
        {.pcred = 502, .credit = 562}},
       // 1985: the credits times aif 1.941; 2000 lies midway between 1950
       // (206) and 2050 (195, the fourth credit): 1.941 x 200.5 = 389.1705.
       {"1985 property tax credit with the fourth credit", 1985,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 2000}, {U::hy, 2000}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 2000}, {U::hy, 2000},
+        {U::proptax, 300}},
        {{F::agi, 2000}},
        -389.1705,
        {.exemp = 3882, .pcred = 389.1705, .credit = 389.1705}},
       // The credit needs no pension or social security: the same 446 (and
       // the family credit of 30) as with the pension above.
       {"1995 aged without retirement income", 1995,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 2000}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 2000}, {U::proptax, 300}},
        {{F::agi, 2000}},
        -446,
        {.pcred = 446, .credit = 476}},
+      // It is a credit for property tax: a unit that pays neither property
+      // tax nor rent has none, only the family credit of 30.
+      {"1995 aged paying neither property tax nor rent", 1995,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 2000}, {U::hy, 2000}},
+       {{F::agi, 2000}},
+       0,
+       {.pcred = 0, .credit = 30}},
       // Under 65: no property tax credit, only the family credit.
       {"1995 under 65", 1995,
        {{U::mstat, 1}, {U::txp, 1}, {U::pensions, 2000}, {U::hy, 2000}},
