@@ -395,8 +395,9 @@ inline constexpr Row ptab82[] = {{3600, 0.04},  {5400, 0.045}, {10000, 0.055}, {
 // rent is at most this.
 inline constexpr double kMaxMonthlyRent = 450;
 
-// From 1985 the classes are stepped, each row holding the incomes up to its
-// top (the top itself included): the share of income a unit bears itself,
+// Real property tax credit from 1985, by classes of household income, each
+// row holding the incomes up to its top (the top itself included): the share
+// of income a unit bears itself.
 inline constexpr Row ptab85[] = {{3000, 0.035},  {5000, 0.04},  {7000, 0.045}, {9000, 0.05},
                                  {11000, 0.055}, {14000, 0.06}, {18000, 0.065}};
 
@@ -412,9 +413,9 @@ constexpr std::array<Row, 18> steps(double first, double step) {
 }
 }  // namespace detail
 
-// and the limit of a unit with a taxpayer 65 or over (375 at 1000 or less,
-// 17 less for each further 1000: 86 at 17001 to 18000) and of the others
-// (75, 2 less: 41).
+// Real property tax credit from 1985, by the same kind of classes: the limit
+// of a unit with a taxpayer 65 or over (375 at 1000 or less, 17 less for each
+// further 1000: 86 at 17001 to 18000) and of the others (75, 2 less: 41).
 inline constexpr auto old = detail::steps(375, 17);
 inline constexpr auto young = detail::steps(75, 2);
 
