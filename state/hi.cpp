@@ -350,12 +350,13 @@ void tax(Hawaii& h) {
   }
 }
 
-// Child care credit: a share of the expenses that falls with income.
+// Child care credit: a share of the expenses for at most two children under
+// 13 that falls with income.
 void child_care_credit(Hawaii& h) {
   const TaxUnit& data = h.data;
   StateBlock& calc = h.calc;
   const double limit = h.law <= 2015 ? 2400 : 2500;
-  double child = std::min(data[U::childcare], limit * std::min(data[U::depx], 2.0));
+  double child = std::min(data[U::childcare], limit * std::min(data[U::dep13], 2.0));
   if (h.mst == 2) child = std::min({child, data[U::pwages], data[U::swages]});
   double chr;
   if (h.law <= 1989) {
@@ -440,6 +441,17 @@ double low_income_credit(const Hawaii& h) {
   return each * (h.data[U::txp] + h.data[U::depx]);
 }
 
+// From 2018 a fifth of the federal earned income credit, nonrefundable: up to
+// the tax before the refundable credits.
+void earned_income_credit(Hawaii& h) {
+  StateBlock& calc = h.calc;
+  calc.earncr = 0;
+  if (in(h.law, 2018, 2021)) {
+    calc.earncr = std::min(0.2 * h.comnew[F::earncr], std::max(0.0, h.statax));
+  }
+  h.statax = h.statax - calc.earncr;
+}
+
 // The refundable credits, subtracted without a floor.
 void credits(Hawaii& h) {
   const TaxUnit& data = h.data;
@@ -457,17 +469,7 @@ void credits(Hawaii& h) {
   }
   calc.credit = gencr + rcred + exc + foodcr + calc.chcr + lowcr;
   h.statax = h.statax - calc.credit;
-}
-
-// From 2018 a fifth of the federal earned income credit, up to the tax left.
-void earned_income_credit(Hawaii& h) {
-  StateBlock& calc = h.calc;
-  calc.earncr = 0;
-  if (in(h.law, 2018, 2021)) {
-    calc.earncr = std::min(0.2 * h.comnew[F::earncr], std::max(0.0, h.statax));
-  }
   calc.credit = calc.credit + calc.earncr;
-  h.statax = h.statax - calc.earncr;
 }
 
 }  // namespace
@@ -483,8 +485,8 @@ double hitax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   itemized_deductions(h);
   taxable_income(h);
   tax(h);
-  credits(h);
   earned_income_credit(h);
+  credits(h);
   return h.statax;
 }
 

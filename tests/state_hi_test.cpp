@@ -8,6 +8,7 @@
 #include "core/run.h"
 #include "driver_testutil.h"
 #include "state_case.h"
+#include "state_records.h"
 #include "state/states.h"
 
 namespace vorpel {
@@ -521,6 +522,7 @@ TEST(HawaiiTax, ChildCareCredit) {
        [](Unit& u) {
          u.data[U::mstat] = 4;
          u.data[U::depx] = 3;
+         u.data[U::dep13] = 3;
          u.comnew[F::agi] = 25000;
          u.data[U::childcare] = 6000;
        },
@@ -529,6 +531,7 @@ TEST(HawaiiTax, ChildCareCredit) {
       {"1989 floor", 1989,
        [](Unit& u) {
          u.data[U::depx] = 1;
+         u.data[U::dep13] = 1;
          u.comnew[F::agi] = 80000;
          u.data[U::childcare] = 1000;
        },
@@ -540,6 +543,7 @@ TEST(HawaiiTax, ChildCareCredit) {
          u.data[U::mstat] = 2;
          u.data[U::txp] = 2;
          u.data[U::depx] = 1;
+         u.data[U::dep13] = 1;
          u.data[U::pwages] = 30000;
          u.data[U::swages] = 1500;
          u.comnew[F::agi] = 31500;
@@ -550,6 +554,7 @@ TEST(HawaiiTax, ChildCareCredit) {
       {"2016 floor", 2016,
        [](Unit& u) {
          u.data[U::depx] = 3;
+         u.data[U::dep13] = 3;
          u.comnew[F::agi] = 100000;
          u.data[U::childcare] = 6000;
        },
@@ -558,10 +563,29 @@ TEST(HawaiiTax, ChildCareCredit) {
       {"2021", 2021,
        [](Unit& u) {
          u.data[U::depx] = 1;
+         u.data[U::dep13] = 1;
          u.comnew[F::agi] = 45000;
          u.data[U::childcare] = 3000;
        },
        &StateBlock::chcr, S(0.01f) * 21 * 2500},
+      // Only children under 13 count: of three dependents one is under 13,
+      // so 2500 of the 3000 at 21%.
+      {"2021 one child under 13", 2021,
+       [](Unit& u) {
+         u.data[U::depx] = 3;
+         u.data[U::dep13] = 1;
+         u.comnew[F::agi] = 45000;
+         u.data[U::childcare] = 3000;
+       },
+       &StateBlock::chcr, S(0.01f) * 21 * 2500},
+      // Dependents of 13 or over earn nothing.
+      {"2021 no child under 13", 2021,
+       [](Unit& u) {
+         u.data[U::depx] = 2;
+         u.comnew[F::agi] = 45000;
+         u.data[U::childcare] = 3000;
+       },
+       &StateBlock::chcr, 0},
   };
   check_members(cases);
 }
@@ -626,21 +650,23 @@ TEST(HawaiiTax, RefundableCreditsAndEarnedIncomeCredit) {
   EXPECT_NEAR(r.tax, 505.984 - 84.997 - 200, 1e-9);
   EXPECT_NEAR(r.calc.earncr, 200, 1e-9);
   EXPECT_NEAR(r.calc.credit, 84.997 + 200, 1e-9);
-  // A fifth of 3000 is more than the 420.987 left: the tax ends at 0.
+  // A fifth of 3000 is more than the tax: the earned income credit is the
+  // 505.984 of tax before the refundable food credit, which is paid on top.
   u.comnew[F::earncr] = 3000;
   r = hawaii(u, 2019);
-  EXPECT_NEAR(r.tax, 0, 1e-9);
-  EXPECT_NEAR(r.calc.earncr, 505.984 - 84.997, 1e-9);
+  EXPECT_NEAR(r.tax, -84.997, 1e-9);
+  EXPECT_NEAR(r.calc.earncr, 505.984, 1e-9);
 
-  // 2019 renter, 5000: taxable 1656 at 1.4% = 23.184; renter 50, food
-  // fds16 at 5000 110 x 0.9998 + 100 x 0.0002 = 109.998. Negative, so no
-  // earned income credit.
+  // 2019 renter, 5000: taxable 1656 at 1.4% = 23.184, all of it taken by
+  // the earned income credit (a fifth of 500 is 100); the renter credit 50
+  // and the food credit fds16 at 5000, 110 x 0.9998 + 100 x 0.0002 =
+  // 109.998, are paid on top.
   u = unit(1, 1, 0, 5000);
   u.data[U::rentpaid] = 2000;
   u.comnew[F::earncr] = 500;
   r = hawaii(u, 2019);
-  EXPECT_NEAR(r.tax, 23.184 - 50 - 109.998, 1e-9);
-  EXPECT_EQ(r.calc.earncr, 0);
+  EXPECT_NEAR(r.tax, -50 - 109.998, 1e-9);
+  EXPECT_NEAR(r.calc.earncr, 23.184, 1e-9);
 
   // 2017: no earned income credit yet.
   u = unit(1, 1, 0, 15000);
@@ -674,6 +700,40 @@ TEST(HawaiiTax, CreditsReadHawaiiOrFederalIncome) {
     EXPECT_NEAR(r.tax, c.tax, 1e-9) << c.name;
     EXPECT_NEAR(r.calc.credit, c.credit, 1e-9) << c.name;
   }
+}
+
+// Refundable credits and the nonrefundable earned income credit through the
+// whole program (heads of household: single with dependents).
+//  - 2018, one child, wages 12000: taxable 12000 - 2 x 1144 - 3212 = 6500 on
+//    the heads' table: 3600 x 1.4% + 2900 x 3.2% = 50.4 + 92.8 = 143.2. The
+//    federal credit is 3461 (34% of 12000 is more), a fifth 692.2, limited
+//    to the 143.2 of tax. The food credit fd16 at 12000, w = 2001 / 5000:
+//    100 x 0.5998 + 85 x 0.4002 = 93.997 a person, 187.994 for two, paid on
+//    top: 143.2 - 143.2 - 187.994 = -187.99.
+//  - 2019 couple, two children, wages 25000: taxable 25000 - 4 x 1144 -
+//    4400 = 16024, twice the tax of 8012: 2 x (33.6 + 76.8 + 3212 x 5.5%) =
+//    2 x 287.06 = 574.12. Federal credit 5828 - 0.2106 x (25000 - 24820) =
+//    5790.092, a fifth 1158.0184, limited to 574.12. Food credit at 25000,
+//    w = 5001 / 10000: 70 x 0.4999 + 55 x 0.5001 = 62.4985, x 4 = 249.994:
+//    -249.99.
+//  - 2019, two children aged 14, wages 40000, care 3000: taxable 40000 - 3 x
+//    1144 - 3212 = 33356: 50.4 + 115.2 + 7200 x (5.5% + 6.4% + 6.8%) =
+//    1512 at 28800, + 4556 x 7.2% = 328.032 -> 1840.032. Federal credit 5828
+//    - 0.2106 x (40000 - 19030) = 1411.718, a fifth 282.3436. Food credit at
+//    40000, w = 1 / 10000: 45 x 0.9999 + 35 x 0.0001 = 44.999, x 3 =
+//    134.997. No child under 13, no care credit: 1840.032 - 282.3436 -
+//    134.997 = 1422.69.
+//  - The same with both children under 13: the care credit is 3000 x (25 -
+//    (40000 - 25000) / 5000)% = 660: 1422.6914 - 660 = 762.69.
+TEST(HawaiiTax, CreditsThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page sage depx dep13 dep17 dep18 pwages childcare",
+      {
+          {"2018 one child", "2018 12 1 30 0 1 1 1 1 12000 0", "-187.99"},
+          {"2019 couple two children", "2019 12 2 30 30 2 2 2 2 25000 0", "-249.99"},
+          {"2019 children aged 14", "2019 12 1 40 0 2 0 2 2 40000 3000", "1422.69"},
+          {"2019 children under 13", "2019 12 1 40 0 2 2 2 2 40000 3000", "762.69"},
+      });
 }
 
 // A 2021 single wage earner of 50000 through the whole program. The
