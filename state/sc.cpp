@@ -176,7 +176,9 @@ void income(SouthCarolina& s) {
     agi = c[F::taxinc] - xjobs(d, law);
   }
   agi = agi - d[U::stref];
-  if (law == 2009 || law == 2020) agi = agi - c[F::untax] + d[U::ui];
+  // 2009: the unemployment compensation federal law excluded is taxed (2020
+  // follows the federal exclusion).
+  if (law == 2009) agi = agi - c[F::untax] + d[U::ui];
   if (c[F::cded] == 0 && d[U::cash] > 0) {
     if (law == 2020) agi = agi + min(300.0 / s.sep, d[U::cash]);
     if (law == 2021) agi = agi + min(300 * d[U::txp], d[U::cash]);
@@ -370,11 +372,11 @@ void credits_from_1985(SouthCarolina& s) {
   const int law = s.law;
   StateBlock& calc = s.calc;
 
-  // Child care: 7 percent of the expenses up to a limit per child, for two
-  // children at most; none for a separate return.
+  // Child care: 7 percent of the expenses up to a limit per child under 13,
+  // for two children at most; none for a separate return.
   calc.chcr = 0;
   if (s.sep == 1) {
-    const int nccp = static_cast<int>(min(d[U::depx], 2.0));
+    const int nccp = static_cast<int>(min(d[U::dep13], 2.0));
     const double care = d[U::childcare];
     if (law <= 1986) {
       calc.chcr = S(0.07f) * min(nccp * 2000.0, care);
@@ -391,16 +393,14 @@ void credits_from_1985(SouthCarolina& s) {
   const double ecred = law <= 1986 ? S(1.4f) * d[U::energy] : 0;
 
   // Two-earner credit: 0.7 percent of the lower earnings of a couple, the
-  // earnings up to a ceiling.
+  // earnings up to a ceiling. Each spouse earns his wages and his own
+  // business income; farm income and the deduction of half the
+  // self-employment tax are split evenly.
   double twocrd = 0;
   if (law >= 1987 && s.mst == 2) {
     const double busnes = max(d[U::schedc], 0.0) - 0.5 * c[F::setax] + max(d[U::farminc], 0.0);
-    double husb = 0.5 * busnes + d[U::pwages];
-    double wife = 0.5 * busnes + d[U::swages];
-    if (law >= 2018) {
-      husb = husb + d[U::pbusinc] + d[U::pprofinc];
-      wife = wife + d[U::sbusinc] + d[U::sprofinc];
-    }
+    const double husb = 0.5 * busnes + d[U::pwages] + d[U::pbusinc] + d[U::pprofinc];
+    const double wife = 0.5 * busnes + d[U::swages] + d[U::sbusinc] + d[U::sprofinc];
     const double earnls = min(husb, wife);
     twocrd = S(0.007f) * twn(s.run, earnls, 0, earmax(law));
   }

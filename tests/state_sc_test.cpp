@@ -7,6 +7,7 @@
 #include "federal/nlaw.h"
 #include "state/states.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -172,15 +173,16 @@ TEST(StateSouthCarolina, From1985) {
       // 833. Child care 0.07s x min(2 x 2000, 5000) = 280.0000011920929,
       // energy 1.4s x 100 = 139.9999976158142.
       {"1986 joint credits", 1986,
-       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::childcare, 5000}, {U::energy, 100}},
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::dep13, 3}, {U::childcare, 5000},
+        {U::energy, 100}},
        {{F::taxinc, 20000}},
        413.0000011920929,
        {.taxinc = 16300, .chcr = 280.0000011920929, .credit = 419.9999988079071}},
       // With energy 500 (1.4s x 500 = 699.999988079071) and the elderly
       // credit min(0.2s x 2000, 300) = 300 the credits pass the tax 833: 0.
       {"1986 credits never below 0", 1986,
-       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::childcare, 5000}, {U::energy, 500},
-        {U::eldbase, 2000}},
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::dep13, 3}, {U::childcare, 5000},
+        {U::energy, 500}, {U::eldbase, 2000}},
        {{F::taxinc, 20000}},
        0,
        {.credit = 1279.999989271164}},
@@ -265,8 +267,8 @@ TEST(StateSouthCarolina, StateTaxAddedBack) {
       // care min(2 x 210, 0.07s x 3000) = 210.00000089406967; two-earner
       // 0.007s x 20000 = 140.00000432133675; earned income 0.2083 x 1000.
       {"2018 exemptions for children and credits", 2018,
-       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 2}, {U::dep6, 1}, {U::childcare, 3000},
-        {U::pwages, 50000}, {U::swages, 20000}},
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 2}, {U::dep6, 1}, {U::dep13, 2},
+        {U::childcare, 3000}, {U::pwages, 50000}, {U::swages, 20000}},
        {{F::taxinc, 60000}, {F::earncr, 1000}},
        2273.6999947845934,
        {.exemp = 12330, .taxinc = 47670, .chcr = 210.00000089406967, .earncr = 208.3,
@@ -280,6 +282,69 @@ TEST(StateSouthCarolina, StateTaxAddedBack) {
        {.credit = 233.3310072021559}},
   };
   testing::run_state_cases(sctax, cases);
+}
+
+// Through the whole program. South Carolina starts from federal taxable
+// income; tab03 scaled by 1.279167 (2020), 1.1125 (2009), 1.1417 (2010) is
+// 0% to 2400 f, then 3, 4, 5 and 6% on bands of 2400 f, 7% above 12000 f
+// (2400 f x 18% up to 12000 f).
+//  - Unemployment compensation: 2020 follows the federal exclusion of up to
+//    10200, 2009 adds the excluded 2400 back. Single, wages 20000,
+//    compensation 15000: 2020 federal taxable income 20000 + 4800 - 12400 =
+//    12400; 2400 f = 3070.0008: 3070.0008 x (3 + 4 + 5)% = 368.400096 to
+//    12280.0032, + 119.9968 x 6% = 7.199808: 375.60. Wages 30000,
+//    compensation 8000 (all excluded): 30000 - 12400 = 17600: 3070.0008 x
+//    18% = 552.600144 to 15350.004, + 2249.996 x 7% = 157.49972: 710.10.
+//    2009, wages 20000, compensation 15000: federal taxable 20000 + 12600 -
+//    5700 - 3650 = 23250, + 2400 = 25650: 2670 x 18% = 480.6 + 12300 x 7% =
+//    861: 1341.60.
+//  - The child care credit counts children under 13. 2010, head of
+//    household, two children aged 14, wages 40000, care 3000: 40000 - 8400 -
+//    3 x 3650 = 20650: 2740.08 x 18% = 493.2144 + 6949.6 x 7% = 486.472:
+//    979.69, no credit. With both children under 13 the credit is 0.07s x
+//    3000 = 210.0000009: 769.69.
+TEST(StateSouthCarolina, UnemploymentAndChildCareThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page depx dep13 dep17 dep18 pwages pui ui childcare",
+      {
+          {"2020 compensation 15000", "2020 41 1 40 0 0 0 0 20000 15000 15000 0", "375.60"},
+          {"2020 compensation 8000", "2020 41 1 40 0 0 0 0 30000 8000 8000 0", "710.10"},
+          {"2009 compensation 15000", "2009 41 1 40 0 0 0 0 20000 15000 15000 0", "1341.60"},
+          {"2010 children aged 14", "2010 41 1 40 2 0 2 2 40000 0 0 3000", "979.69"},
+          {"2010 children under 13", "2010 41 1 40 2 2 2 2 40000 0 0 3000", "769.69"},
+      });
+}
+
+// The two-wage-earner credit counts the business income of each spouse in
+// every year: a couple, the taxpayer's business income 200000, the spouse's
+// wages 50000. Each spouse's earnings are his own less a quarter of the
+// self-employment tax (half of the half deducted): the spouse's 50000 less
+// a few thousand passes the ceiling of 30000, 0.007s x 30000 =
+// 210.0000065. Self-employment earnings 0.9235 x 200000 = 184700.
+//  - 2010: tax 106800 x 12.4% + 184700 x 2.9% = 18599.5, AGI 250000 -
+//    9299.75 = 240700.25. The state income tax deducted federally is added
+//    back above the standard deduction, so the South Carolina income is
+//    240700.25 - 11400 - 2 x 3650 = 222000.25: 493.2144 + 208299.85 x 7% =
+//    15074.2039, less 210: 14864.20.
+//  - 2000: tax 76200 x 12.4% + 184700 x 2.9% = 14805.1, AGI 242597.45. The
+//    federal return itemizes the state tax T, limited by 3% (single
+//    precision) of 242597.45 - 128950, L = 3409.4234, and its exemptions
+//    fall by 40% (20 steps above 193400) to 3360. Federal taxable 242597.45
+//    - (T - L) - 3360; the add-back T - L - 7350; the limitations 5600 + T -
+//    (3360 + T - L) = 2240 + L taken off: 242597.45 - 12950 - L = 226238.03.
+//    tab95 x 1.155: 2310 x 20.5% = 473.55 + 214688.03 x 7% = 15028.16:
+//    15501.71, less 210: 15291.71.
+//  - 1990: tax 51300 x 15.3% = 7848.9, AGI 246075.55; the state tax
+//    deducted federally is added back in full: 246075.55 - 2 x 2050 =
+//    241975.55 on tab90: 55.825 + 60.9 + 81.2 + 101.5 + 121.8 = 421.225 to
+//    10150, + 231825.55 x 7% = 16227.7885: 16649.0135, less 210: 16439.01.
+TEST(StateSouthCarolina, TwoEarnerCreditOfTheSelfEmployedThroughTheProgram) {
+  testing::check_state_records("year state mstat page sage pbusinc swages",
+                               {
+                                   {"2010", "2010 41 2 40 40 200000 50000", "14864.20"},
+                                   {"2000", "2000 41 2 40 40 200000 50000", "15291.71"},
+                                   {"1990", "1990 41 2 40 40 200000 50000", "16439.01"},
+                               });
 }
 
 // A single wage earner of 20000 in 1982, through the whole program; the
