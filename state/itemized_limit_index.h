@@ -23,4 +23,13 @@ inline constexpr YearTable<2013, 2017> aif13("aif13", {
     {2017, 2017, 1.046},
 });
 
+// Share of the limitation (3 percent of the income above the threshold, at
+// most 80 percent of the deductions) that the federal itemized deductions
+// bore: all of it, but two thirds in 2006 and 2007, one third in 2008 and
+// 2009 and none in 2010 to 2012.
+inline constexpr YearTable<1991, 2017> fedshare("fedshare", {
+    {1991, 2005, 1.0}, {2006, 2007, 2.0 / 3}, {2008, 2009, 1.0 / 3}, {2010, 2012, 0.0},
+    {2013, 2017, 1.0},
+});
+
 }  // namespace vorpel::itmlim

@@ -180,7 +180,7 @@ constexpr Row kCare[] = {{5000, 0.30},  {10000, 0.15}, {15000, 0.08},  {25000, 0
                          {35000, 0.05}, {45000, 0.04}, {kOpenTop, 0}};
 static_assert(thresholds_rise(kCare));
 
-// Child care expenses counted per child.
+// Child care expenses counted per child under 13 (at most two).
 constexpr YearTable<1989, 2016> kChild("ortax child", {{1989, 2002, 2400}, {2003, 2016, 3000}});
 
 // Exemption credit per exemption, and its floor in the 2007-2012 phase-out.
@@ -197,6 +197,11 @@ constexpr YearTable<1983, 2021> kXcred("ortax xcred", {
 });
 constexpr YearTable<2007, 2012> kXcrmin("ortax xcrmin", {
     {2007, 2007, 55}, {2008, 2008, 56}, {2009, 2010, 58}, {2011, 2011, 59}, {2012, 2012, 60},
+});
+
+// Age from which the retirement income credit is allowed.
+constexpr YearTable<1991, 2021> kRetage("ortax retage", {
+    {1991, 1992, 58}, {1993, 1994, 59}, {1995, 1996, 60}, {1997, 1998, 61}, {1999, 2021, 62},
 });
 
 // Share of the federal earned income credit.
@@ -385,7 +390,8 @@ double standard_deduction(Run& run, const Oregon& w, const TaxUnit& data,
 }
 
 // Oregon's own list of itemized deductions (from 1991), and the state
-// income tax they hold, limited at high incomes (1991-2017).
+// income tax they hold, limited at high incomes (1991-2017) in proportion to
+// the federal limitation of the year.
 void itemized_list(const Run& run, Oregon& w, const TaxUnit& data, const FedResult& comnew,
                    int law) {
   if (law <= 2013) {
@@ -414,7 +420,9 @@ void itemized_list(const Run& run, Oregon& w, const TaxUnit& data, const FedResu
     const double xdiff = w.xtot - xlin4 - xlin11 - xlin17;
     const double xdiff2 = comnew[F::agi] - w.phas92;
     if (xdiff > 0 && xdiff2 > 0) {
-      const double xconst = std::min(S(0.8f) * xdiff, S(0.03f) * xdiff2);
+      // The limitation in the share the federal deductions bore it.
+      const double xconst =
+          std::min(S(0.8f) * xdiff, S(0.03f) * xdiff2) * itmlim::fedshare(law);
       w.tx = w.tx * (xdiff - xconst) / xdiff;
     }
   }
@@ -544,10 +552,11 @@ double exemption_credit(const Oregon& w, const TaxUnit& data, const FedResult& c
 }
 
 // 1997-2015, refundable: a share of child care expenses that falls with
-// income, for a household with earnings and little investment income.
+// income, for a household with a child under 13, earnings and little
+// investment income.
 double family_credit(Run& run, const Oregon& w, const TaxUnit& data, const FedResult& comnew,
                      int law, int numhh) {
-  if (!in(law, 1997, 2015) || w.sep != 1) return 0;
+  if (!in(law, 1997, 2015) || w.sep != 1 || !(data[U::dep13] > 0)) return 0;
   if (!(comnew[F::earny] >= kWfei(law))) return 0;
   const double invest = std::max(comnew[F::capgn], 0.0) + data[U::intrec] + data[U::dividends];
   if (!(kWfdiv(law) > invest)) return 0;
@@ -559,13 +568,13 @@ double family_credit(Run& run, const Oregon& w, const TaxUnit& data, const FedRe
   return tablki(run, fam, comnew[F::agi], data) * data[U::childcare];
 }
 
-// 2016-2021, refundable: a share of dependent care expenses by income as a
-// multiple of the poverty amount.
+// 2016-2021, refundable: a share of dependent care expenses (for at most two
+// children under 13) by income as a multiple of the poverty amount.
 double household_credit(const Oregon& w, const TaxUnit& data, const FedResult& comnew,
                         int law, int numhh, const StateBlock& calc) {
   const int n = static_cast<int>(comnew[F::exemps]);
   if (law < 2016 || numhh <= 1 || n <= 1) return 0;
-  const int ncccr = static_cast<int>(std::min(data[U::depx], 2.0));
+  const int ncccr = static_cast<int>(std::min(data[U::dep13], 2.0));
   double expens = std::min({data[U::childcare], ncccr * 12000.0, comnew[F::earny]});
   if (w.mst == 2) {
     expens = std::max(std::min({expens, data[U::pwages], data[U::swages]}), 0.0);
@@ -633,12 +642,13 @@ double ortax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
     } else if (comnew[F::chcr] > 0) {
       const double rate = tablki(run, kCare, std::max(comnew[F::taxinc], 0.0), data);
       calc.chcr = rate * std::min({comnew[F::earny], data[U::childcare],
-                                   std::min(2.0, data[U::depx]) * kChild(law)});
+                                   std::min(2.0, data[U::dep13]) * kChild(law)});
     }
   }
-  if (law >= 1991 && data[U::nold] > 0 && to_cent(calc.agi) <= 22500 * txp) {
-    // Retirement income, up to a limit less social security and less the
-    // household income above a base.
+  if (law >= 1991 && taxpayers_aged(data, kRetage(law)) > 0 &&
+      to_cent(calc.agi) <= 22500 * txp) {
+    // A taxpayer of the law's age: retirement income, up to a limit less
+    // social security and less the household income above a base.
     const double ssa = comnew[F::ssa];
     const double limit = std::max(std::max(0.0, 7500 * txp - ssa) -
                                       std::max(0.0, data[U::hy] - 15000 * txp),

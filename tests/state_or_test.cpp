@@ -222,6 +222,25 @@ TEST(Oregon, ItemizedDeductions) {
   EXPECT_NEAR(run.calc.xitded, 25000 - 750 - 10000 * (25000 - S(0.03f) * 100000) / 25000,
               1e-9);
 
+  // 2007, the same 100000 above the start (100000 x 1.564 = 156400): federal
+  // law applied two thirds of the limitation, and the state tax shrinks
+  // only by two thirds of S(0.03f) x 100000; 2010 (start 169550): federal
+  // law applied none, and the whole state tax comes out.
+  Unit h7(1, 256400);
+  h7.comnew[F::deducp] = 25000;
+  h7.comnew[F::dedphs] = 2000;
+  h7.data[U::sttax] = 10000;
+  h7.data[U::proptax] = 5000;
+  h7.data[U::mortgage] = 10000;
+  ortax_(run, h7, 2007);
+  EXPECT_NEAR(run.calc.xitded,
+              25000 - 2000 - 10000 * (25000 - S(0.03f) * 100000 * (2.0 / 3)) / 25000, 1e-9);
+  Unit h10 = h7;
+  h10.comnew[F::agi] = 269550;
+  h10.comnew[F::dedphs] = 0;
+  ortax_(run, h10, 2010);
+  EXPECT_NEAR(run.calc.xitded, 25000 - 10000, 1e-9);
+
   // 2015: the larger of income and sales tax is taken out.
   Unit s(1, 30000);
   s.comnew[F::deducp] = 10000;
@@ -352,6 +371,7 @@ TEST(Oregon, NonrefundableCredits) {
          u.comnew[F::earny] = 60000;
          u.data[U::childcare] = 7000;
          u.data[U::depx] = 3;
+         u.data[U::dep13] = 3;
          u.data[U::dividends] = 5000;  // no working family credit
        },
        0.045 * 6000},
@@ -362,6 +382,7 @@ TEST(Oregon, NonrefundableCredits) {
          u.comnew[F::earny] = 60000;
          u.data[U::childcare] = 7000;
          u.data[U::depx] = 3;
+         u.data[U::dep13] = 3;
          u.data[U::dividends] = 5000;  // no working family credit
        },
        0},
@@ -373,8 +394,21 @@ TEST(Oregon, NonrefundableCredits) {
          u.comnew[F::earny] = 2500;
          u.data[U::childcare] = 7000;
          u.data[U::depx] = 1;
+         u.data[U::dep13] = 1;
        },
        0.225 * 2500},
+      // Only children under 13 count: one of three, 3000 of the 7000.
+      {"2010 child care, one child under 13", 2010, 2, 2,
+       [](Unit& u) {
+         u.comnew[F::taxinc] = 40000;
+         u.comnew[F::chcr] = 100;
+         u.comnew[F::earny] = 60000;
+         u.data[U::childcare] = 7000;
+         u.data[U::depx] = 3;
+         u.data[U::dep13] = 1;
+         u.data[U::dividends] = 5000;  // no working family credit
+       },
+       0.045 * 3000},
       // 1985: 40% of the federal credit, at most 40% of the federal tax.
       {"1985 child care", 1985, 2, 2,
        [](Unit& u) {
@@ -382,24 +416,67 @@ TEST(Oregon, NonrefundableCredits) {
          u.comnew[F::tax] = 300;
        },
        S(0.4f) * 300},
-      // Retirement income 1995: up to 7500 less benefits 3000 less household
-      // income above 15000 (1000): 9% of 3500.
+      // Retirement income 1995, at 60 (the age of 1995 and 1996): up to 7500
+      // less benefits 3000 less household income above 15000 (1000): 9% of
+      // 3500. None at 59.
       {"1995 retirement", 1995, 1, 1,
        [](Unit& u) {
          u.comnew[F::agi] = 15000;
-         u.data[U::nold] = 1;
+         u.data[U::agemax] = 60;
          u.data[U::pensions] = 10000;
          u.comnew[F::ssa] = 3000;
          u.data[U::hy] = 16000;
        },
        S(0.09f) * 3500},
+      {"1995 retirement at 59", 1995, 1, 1,
+       [](Unit& u) {
+         u.comnew[F::agi] = 15000;
+         u.data[U::agemax] = 59;
+         u.data[U::pensions] = 10000;
+         u.comnew[F::ssa] = 3000;
+         u.data[U::hy] = 16000;
+       },
+       0},
       {"1995 dependent filer", 1995, 1, 0,
        [](Unit& u) {
          u.comnew[F::agi] = 15000;
-         u.data[U::nold] = 1;
+         u.data[U::agemax] = 65;
          u.data[U::pensions] = 10000;
        },
        0},
+      // The law's age: 58 in 1991, 61 in 1998, 62 from 1999. A couple with
+      // one spouse of the age: up to 15000, 9% of the 10000 of pensions.
+      {"1991 retirement at 58", 1991, 1, 1,
+       [](Unit& u) {
+         u.data[U::agemax] = 58;
+         u.data[U::pensions] = 5000;
+       },
+       S(0.09f) * 5000},
+      {"1991 retirement at 57", 1991, 1, 1,
+       [](Unit& u) {
+         u.data[U::agemax] = 57;
+         u.data[U::pensions] = 5000;
+       },
+       0},
+      {"1998 retirement at 61", 1998, 1, 1,
+       [](Unit& u) {
+         u.data[U::agemax] = 61;
+         u.data[U::pensions] = 5000;
+       },
+       S(0.09f) * 5000},
+      {"1999 retirement at 61", 1999, 1, 1,
+       [](Unit& u) {
+         u.data[U::agemax] = 61;
+         u.data[U::pensions] = 5000;
+       },
+       0},
+      {"2019 couple, one spouse 62", 2019, 2, 2,
+       [](Unit& u) {
+         u.data[U::agemax] = 62;
+         u.data[U::agemin] = 55;
+         u.data[U::pensions] = 10000;
+       },
+       S(0.09f) * 10000},
       // Political contributions: 50 per taxpayer from 1987, half of the
       // federal deduction up to 25 before; nothing for a dependent filer.
       {"1990 political", 1990, 1, 1, [](Unit& u) { u.data[U::polcred] = 80; }, 50},
@@ -465,6 +542,7 @@ TEST(Oregon, WorkingFamilyCredits) {
     vorpel::Run run;
     Unit u(c.mstat, c.agi, c.mstat == 2 ? 2 : 1, c.exemps);
     u.data[U::depx] = c.depx;
+    u.data[U::dep13] = c.depx;
     u.comnew[F::earny] = c.earny;
     u.data[U::pwages] = c.pwages;
     u.data[U::swages] = c.swages;
@@ -475,6 +553,10 @@ TEST(Oregon, WorkingFamilyCredits) {
     const double tax1 = ortax_(run, u, c.law);
     EXPECT_NEAR(run.calc.credit - credit0, c.credit, 1e-9) << c.name;
     EXPECT_NEAR(tax0 - tax1, c.credit, 1e-9) << c.name;
+    // A dependent of 13 or over is not a qualifying child: no credit.
+    u.data[U::dep13] = 0;
+    const double tax2 = ortax_(run, u, c.law);
+    EXPECT_NEAR(tax2, tax0, 1e-9) << c.name << ": no child under 13";
   }
 }
 
@@ -500,6 +582,66 @@ TEST(Oregon, EarnedIncomeCreditAndKicker) {
   EXPECT_EQ(ortax_(run, k, 2020), 0);
   EXPECT_EQ(run.calc.credit, 1210);
   EXPECT_EQ(ortax_(run, k, 2018), 0);
+}
+
+// Through the whole program.
+//  - The retirement income credit from 62 (from 1999): 2010 single 63,
+//    pensions 8000: taxable 8000.001 - 1.189 x 1640 = 6050.041, 155 +
+//    2950.041 x 7% = 361.5029, less the exemption credit 177 = 184.50; the
+//    credit S(0.09f) x 7500 = 675 takes the rest. 2000 single 63, pensions
+//    8000: federal tax 15% of 8000.001 - 7200 = 120.00015; 8000.001 - 1800 -
+//    120.00015 = 6080.00085: 120 + 255.5 + 30.00085 x 9% = 378.2, less 139 =
+//    239.20, and the credit 675 takes it. 2010 couple 63 and 60, pensions
+//    16000, interest 5000: federal tax 10% of 21000 - 18700 = 230; 21000.001
+//    - 1.189 x 3280 - 230 = 16870.081, twice the tax of 8435.0405, 2 x (155
+//    + 325.5 + 685.0405 x 9%) = 1084.30729, less 2 x 177 = 730.31; the
+//    credit, 9% of 15000, takes it.
+//  - Where the credit leaves tax: 2010 single, pensions 8000, interest 9000:
+//    federal tax 10% of 17000 - 9350 = 765; 17000.001 - 1949.96 - 765 =
+//    14285.041: 480.5 + 6535.041 x 9% = 1068.65369, less 177 = 891.65 at
+//    61; at 62 the credit is S(0.09f) x (7500 - (17000.001 - 15000)) =
+//    494.99993: 396.65.
+//  - 1992, age 58: single, pensions 8000: federal tax 15% of 8000.001 -
+//    5900 = 315.00015; 8000.001 - 1800 - 315.00015 = 5885.00085: 100 + 210
+//    + 885.00085 x 9% = 389.6500765, less 109 = 280.65 at 57; at 58 the
+//    credit 675 takes it.
+//  - The working family household and dependent care credit counts children
+//    under 13. 2019 head of household, two children aged 14, wages 40000,
+//    care 3000: no federal tax left after the child tax credit; 40000 -
+//    1.3841 x 2640 = 36345.976: 355 + 749 + 18545.976 x 9% = 2773.13784;
+//    exemption credits 3 x 206; earned income credit 8% of 5828 - 0.2106 x
+//    (40000 - 19030) = 1411.718: 112.93744; kicker S(0.17171f) x 2773.13784
+//    = 476.1764: 2773.13784 - 618 - 112.93744 - 476.1764 = 1566.02. With
+//    both children under 13: 40000 is 1.875 times the poverty amount 12490
+//    + 2 x 4420 = 21330, 25% of 3000 = 750: 816.02.
+TEST(Oregon, RetirementAndCareCreditsThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page sage depx dep13 dep17 dep18 pwages pensions intrec childcare",
+      {
+          {"2010 single 63", "2010 38 1 63 0 0 0 0 0 0 8000 0 0", ".00"},
+          {"2000 single 63", "2000 38 1 63 0 0 0 0 0 0 8000 0 0", ".00"},
+          {"2010 couple 63 and 60", "2010 38 2 63 60 0 0 0 0 0 16000 5000 0", ".00"},
+          {"2010 single 61", "2010 38 1 61 0 0 0 0 0 0 8000 9000 0", "891.65"},
+          {"2010 single 62", "2010 38 1 62 0 0 0 0 0 0 8000 9000 0", "396.65"},
+          {"1992 single 57", "1992 38 1 57 0 0 0 0 0 0 8000 0 0", "280.65"},
+          {"1992 single 58", "1992 38 1 58 0 0 0 0 0 0 8000 0 0", ".00"},
+          {"2019 children aged 14", "2019 38 1 40 0 2 0 2 2 40000 0 0 3000", "1566.02"},
+          {"2019 children under 13", "2019 38 1 40 0 2 2 2 2 40000 0 0 3000", "816.02"},
+      });
+}
+
+// 2010 couple, wages 1500000, property tax 40000, mortgage 30000, other
+// taxes 20000: federal law limited no itemized deductions, so the whole
+// state tax comes out of them: 90000. No federal tax subtracted above
+// 290000; taxable 1410000, twice the tax of 705000: 155 + 325.5 + 117250 x
+// 9% + 125000 x 10.8% + 455000 x 11% = 74583, 149166; the exemption credits
+// at their floor, 2 x 58: 149050.00.
+TEST(Oregon, ItemizerAboveTheLimitationThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page sage pwages proptax mortgage otheritem",
+      {
+          {"2010", "2010 38 2 50 50 1500000 40000 30000 20000", "149050.00"},
+      });
 }
 
 // Through the whole program: single 2019, wages 50000, the federal standard
