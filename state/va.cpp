@@ -143,17 +143,25 @@ void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, const V
   calc.agi = calc.agi - comnew[F::untax];
 }
 
+// Taxpayers counted by the filing thresholds from 2005: a dependent filer
+// has the threshold of a single filer.
+double threshold_persons(const TaxUnit& data) {
+  return data[U::depfiler] > 0 ? 1 : data[U::txp];
+}
+
 // True when the unit is below the filing threshold and owes nothing.
 bool below_filing_threshold(const TaxUnit& data, const Virginia& v, const StateBlock& calc) {
   if (in(v.law, 1979, 1986)) return calc.agi < 3000;
   if (in(v.law, 1987, 2004)) return calc.agi < sorm(v.mst, 5000, 8000) / v.sep;
-  if (v.law >= 2005) return calc.agi < 7000 * data[U::txp] / v.sep;
+  if (v.law >= 2005) return calc.agi < 7000 * threshold_persons(data) / v.sep;
   return false;
 }
 
 // The deduction of aged taxpayers: in 1989 retirement income within limits;
 // from 1990 a fixed amount per aged person (1992 per unit), from 2004
-// reduced by income above a limit.
+// reduced by income above a limit, except the 12000 of a person born on or
+// before 1 January 1939 (born in 1938 or earlier: the input gives the age
+// only).
 void age_deduction(const TaxUnit& data, const FedResult& comnew, Virginia& v, StateBlock& calc) {
   v.elder = 0;
   if (v.law < 1989 || data[U::nold] < 1) return;
@@ -179,22 +187,30 @@ void age_deduction(const TaxUnit& data, const FedResult& comnew, Virginia& v, St
   if (v.law >= 2004) {
     const double limit = v.mst == 2 ? 75000 : 50000;
     const double income = agi - comnew[F::ssagi];
-    if (income > limit) v.elder = max(v.elder - (income - limit), 0.0);
+    if (income > limit) {
+      const double unreduced = 12000 * min(taxpayers_aged(data, v.law - 1938), nold);
+      v.elder = min(agi, unreduced + max(v.elder - unreduced - (income - limit), 0.0));
+    }
   }
   calc.agi = calc.agi - v.elder;
 }
 
-double standard_deduction(const TaxUnit& data, const Virginia& v, const StateBlock& calc) {
+// From 2005 per taxpayer; a dependent filer's is his earned income, at most
+// the single amount.
+double standard_deduction(const TaxUnit& data, const FedResult& comnew, const Virginia& v,
+                          const StateBlock& calc) {
   if (v.law <= 1986) return min(max(S(0.15f) * calc.agi, 1300 / v.sep), 2000 / v.sep);
   if (v.law == 1987) return v.mst == 2 ? 2000 : 1000;
   if (v.law == 1988) return v.mst == 2 ? 2700 : 1350;
   if (v.law <= 2004) return sorm(v.mst, 3000, 5000 / v.sep);
-  if (v.law <= 2018) return 3000 * data[U::txp];
-  return 4500 * data[U::txp];
+  const double single = v.law <= 2018 ? 3000 : 4500;
+  if (data[U::depfiler] > 0) return min(comnew[F::earny], single);
+  return single * data[U::txp];
 }
 
 // 1991-2017: the state income tax comes out of the federal itemized
-// deductions only in the part the federal limitation left.
+// deductions only in the part the federal limitation left, the limitation in
+// the share the federal deductions bore it (none 2010 to 2012).
 double limited_itemized(const TaxUnit& data, const FedResult& comnew, const Virginia& v,
                         double itemized) {
   const double ag = max(comnew[F::agi], 0.0);
@@ -211,7 +227,8 @@ double limited_itemized(const TaxUnit& data, const FedResult& comnew, const Virg
   const double total = medical + taxes + interest + gifts + casualty + moving + misc + other;
   const double limited = total - medical - invint - casualty;
   if (limited > 0 && ag - v.phas92 > 0) {
-    const double cut = min(S(0.8f) * limited, S(0.03f) * (ag - v.phas92));
+    const double cut =
+        min(S(0.8f) * limited, S(0.03f) * (ag - v.phas92)) * itmlim::fedshare(v.law);
     const double share = (limited - cut) / limited;
     return max(comnew[F::deduc] - data[U::sttax] * share, 0.0);
   }
@@ -263,10 +280,10 @@ void itemized_deductions(const Run& run, const TaxUnit& data, const FedResult& c
   }
 }
 
-// Child care expenses up to an amount per child for at most two children
-// (from 2003 the federal limits of 3000 and 6000); none before 1979.
+// Child care expenses up to an amount per child under 13 for at most two
+// children (from 2003 the federal limits of 3000 and 6000); none before 1979.
 double child_care_deduction(const TaxUnit& data, int law) {
-  const double n = min(data[U::depx], 2.0);
+  const double n = min(data[U::dep13], 2.0);
   const double care = data[U::childcare];
   if (in(law, 1979, 1982)) return min(care, 2000 * n);
   if (in(law, 1983, 2002)) return min(care, 2400 * n);
@@ -296,7 +313,7 @@ void spouses_apart(Run& run, const TaxUnit& data, Virginia& v, StateBlock& calc)
 
 bool below_income_line(const TaxUnit& data, const Virginia& v, const StateBlock& calc) {
   const double agi = to_cent(calc.agi);
-  if (v.law >= 2005) return agi <= data[U::txp] * vagi(v.law);
+  if (v.law >= 2005) return agi <= threshold_persons(data) * vagi(v.law);
   if (v.mst == 1 || v.mst == 4 || v.mst == 7) return agi <= vagis(v.law);
   return agi <= data[U::txp] * vagim(v.law);
 }
@@ -368,7 +385,7 @@ double tax_of(Run& run, const TaxUnit& data, const FedResult& comnew, int law, S
   adjusted_gross_income(data, comnew, v, calc);
   if (below_filing_threshold(data, v, calc)) return 0;
   if (age) age_deduction(data, comnew, v, calc);
-  calc.stded = standard_deduction(data, v, calc);
+  calc.stded = standard_deduction(data, comnew, v, calc);
   itemized_deductions(run, data, comnew, v, calc);
   v.child = child_care_deduction(data, law);
   if (law == 1999 && static_cast<int>(data[U::ided]) == -2) calc.xitded = 0;

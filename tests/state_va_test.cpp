@@ -6,6 +6,7 @@
 #include "driver_testutil.h"
 #include "state/states.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -100,36 +101,69 @@ TEST(StateVirginia, IncomeDeductionsAndSchedule) {
       // 50000: 2000. Taxable 58000 - 3000 - 1600 = 53400: 720 + 36400 x
       // 5.75% = 2813.
       {"2004 age deduction phased out", 2004,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 65}},
        {{F::agi, 60000}},
        2813,
        {.agi = 58000, .exemp = 1600, .taxinc = 53400}},
+      // Aged 66, born in 1938 (before 1 January 1939): the whole 12000.
+      // Taxable 48000 - 3000 - 1600 = 43400: 720 + 26400 x 5.75% = 2238.
+      {"2004 age deduction born before 1939", 2004,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 66}},
+       {{F::agi, 60000}},
+       2238,
+       {.agi = 48000, .exemp = 1600, .taxinc = 43400}},
+      // 2019 couple at 90000, 85 and 70 (born 1934 and 1949): 12000 for the
+      // elder, the other's 12000 less the 15000 above 75000: none. Taxable
+      // 78000 - 9000 - (2 x 930 + 2 x 800) = 65540, T = 3511.05. No other
+      // income than the couple's 90000 of interest, split evenly: the
+      // spouse adjustment's lower income 45000 less 12000 / 2, 930 and 800
+      // is 37270, more than half of 65540, so both halves 32770 are taxed
+      // apart: 2 x (720 + 15770 x 5.75%) = 3253.55; 257.5 saved.
+      {"2019 age deduction, one spouse born before 1939", 2019,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::agemax, 85}, {U::agemin, 70},
+        {U::intrec, 90000}},
+       {{F::agi, 90000}},
+       3253.55,
+       {.agi = 78000, .exemp = 3460, .taxinc = 65540, .credit = 257.5}},
       // Child care deduction for two children, 8000 spent, head of household
       // at 40000 (standard deduction 3000, exemptions 800 x 3): 2002 at most
       // 4800, taxable 29800: 720 + 12800 x 5.75% = 1456; 2003 and 2004 at
       // most 6000 (28600: 1387).
       {"2002 child care deduction", 2002,
-       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}, {U::childcare, 8000}},
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}, {U::dep13, 2}, {U::childcare, 8000}},
        {{F::agi, 40000}},
        1456,
        {.taxinc = 29800}},
       {"2003 child care deduction", 2003,
-       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}, {U::childcare, 8000}},
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}, {U::dep13, 2}, {U::childcare, 8000}},
        {{F::agi, 40000}},
        1387,
        {.taxinc = 28600}},
       // One child, 4000 spent: 2003 at most 3000 (taxable 40000 - 3000 - 1600
       // - 3000 = 32400: 720 + 15400 x 5.75% = 1605.5).
       {"2003 child care deduction, one child", 2003,
-       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::childcare, 4000}},
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::dep13, 1}, {U::childcare, 4000}},
        {{F::agi, 40000}},
        1605.5,
        {.taxinc = 32400}},
       {"2004 child care deduction", 2004,
-       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}, {U::childcare, 8000}},
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}, {U::dep13, 2}, {U::childcare, 8000}},
        {{F::agi, 40000}},
        1387,
        {.taxinc = 28600}},
+      // Only children under 13 count: of two dependents one (3000 at most:
+      // 40000 - 3000 - 2400 - 3000 = 31600, 720 + 14600 x 5.75% = 1559.5),
+      // or none (34600: 720 + 17600 x 5.75% = 1732).
+      {"2004 child care deduction, one child under 13", 2004,
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}, {U::dep13, 1}, {U::childcare, 8000}},
+       {{F::agi, 40000}},
+       1559.5,
+       {.taxinc = 31600}},
+      {"2004 child care deduction, no child under 13", 2004,
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}, {U::childcare, 8000}},
+       {{F::agi, 40000}},
+       1732,
+       {.taxinc = 34600}},
   };
   testing::run_state_cases(vatax, cases);
 }
@@ -161,6 +195,25 @@ TEST(StateVirginia, ItemizedDeductions) {
        {{F::agi, 200000}, {F::cded, 1}, {F::deduc, 20000}},
        720 + (200000 - 13023.599977120757 - 800 - 17000) * 0.0575,
        {.xitded = 13023.599977120757}},
+      // 2008, 100000 above the threshold 100000 x 1.5995 = 159950: federal
+      // law applied a third of the limitation, S(0.03f) x 100000 / 3 =
+      // 999.9999776482582, and the federal deductions were 20000 less that,
+      // 19000.000022351742; the share left is 19000.000022351742 / 20000 =
+      // 0.9500000011175871, and 8000 x share = 7600.000008940697 comes out:
+      // 11400.000013411045 (the full cut of 3000 took out only 6800).
+      {"2008 state tax out in the share the federal limitation bore", 2008,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 8000}, {U::proptax, 3000},
+        {U::mortgage, 9000}},
+       {{F::agi, 259950}, {F::cded, 1}, {F::deduc, 20000 - 999.9999776482582}},
+       720 + (259950 - 11400.000013411045 - 930 - 17000) * 0.0575,
+       {.xitded = 11400.000013411045}},
+      // 2010: no federal limitation, the whole state tax comes out.
+      {"2010 no federal limitation", 2010,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 8000}, {U::proptax, 3000},
+        {U::mortgage, 9000}},
+       {{F::agi, 269550}, {F::cded, 1}, {F::deduc, 20000}},
+       720 + (269550 - 12000 - 930 - 17000) * 0.0575,
+       {.xitded = 12000}},
       // 2018: the state tax inside the cap: min(8000, min(10000, 12000) -
       // 4000) = 6000 out of 20000.
       {"2018 cap on taxes", 2018,
@@ -388,6 +441,83 @@ TEST(StateVirginia, ChildCareDeduction2003ThroughTheProgram) {
   EXPECT_EQ(f[4], "2233.50");    // state tax
   EXPECT_EQ(f[35], "47800.00");  // taxable income
   EXPECT_EQ(f[39], "257.50");    // credits: the spouse tax adjustment
+}
+
+// Dependent filers of 2019 aged 17 through the whole program: no tax at a
+// Virginia income (federal, with the mapping's 0.001 of dividends) of 11950
+// or less, the single filer's line; above it the standard deduction is the
+// earned income, at most 4500, and there is no exemption.
+//  - Wages 8000 and interest 2000: 10000.001, nothing.
+//  - Wages 8000 and interest 5000: 13000.001 - 4500 = 8500.001: 60 + 60 +
+//    3500.001 x 5% = 295.00.
+//  - Interest 12000 only: no earned income, no standard deduction:
+//    12000.001: 120 + 7000.001 x 5% = 470.00.
+//  - Wages 11950: at the line, nothing; wages 11951: 7451.001, 120 +
+//    2451.001 x 5% = 242.55.
+//  - 2006 (line 7000, single amount 3000), wages 2000 and interest 6000:
+//    8000.001 - 2000 = 6000.001: 120 + 1000.001 x 5% = 170.00.
+TEST(StateVirginia, DependentFilersThroughTheProgram) {
+  testing::check_state_records("year state mstat page pwages intrec",
+                               {
+                                   {"wages 8000, interest 2000", "2019 47 8 17 8000 2000", ".00"},
+                                   {"wages 8000, interest 5000", "2019 47 8 17 8000 5000",
+                                    "295.00"},
+                                   {"interest 12000", "2019 47 8 17 0 12000", "470.00"},
+                                   {"at the line", "2019 47 8 17 11950 0", ".00"},
+                                   {"above the line", "2019 47 8 17 11951 0", "242.55"},
+                                   {"2006", "2006 47 8 17 2000 6000", "170.00"},
+                               });
+}
+
+// The age deduction of a person born on or before 1 January 1939 (the year
+// less the age: born in 1938 or earlier) is 12000 at any income.
+//  - 2019 single 85, wages 10000, interest 50000: 60000.001 - 12000 =
+//    48000.001; standard deduction 4500, exemptions 930 + 800: taxable
+//    41770.001: 720 + 24770.001 x 5.75% = 2144.28. The same at 81 (born
+//    1938). At 80 (born 1939) the deduction loses the 10000.001 above 50000:
+//    1999.999, taxable 51770.002: 720 + 34770.002 x 5.75% = 2719.28.
+//  - 2019 couple both 85, interest 90000: 90000.001 - 24000 = 66000.001;
+//    standard deduction 9000, exemptions 2 x 930 + 2 x 800: taxable
+//    53540.001, T = 2821.05. Spouse adjustment: each spouse's half of the
+//    income, 45000.0005, less 12000, 930 and 800 is 31270.0005, more than
+//    half the taxable income: both halves 26770.0005 taxed apart, 2 x (720 +
+//    9770.0005 x 5.75%) = 2563.55.
+//  - 2010 single 85, wages 10000, interest 50000: standard deduction 3000:
+//    taxable 43270.001: 720 + 26270.001 x 5.75% = 2230.53.
+TEST(StateVirginia, AgeDeductionThroughTheProgram) {
+  testing::check_state_records("year state mstat page sage pwages intrec",
+                               {
+                                   {"2019 single 85", "2019 47 1 85 0 10000 50000", "2144.28"},
+                                   {"2019 single 81", "2019 47 1 81 0 10000 50000", "2144.28"},
+                                   {"2019 single 80", "2019 47 1 80 0 10000 50000", "2719.28"},
+                                   {"2019 couple 85", "2019 47 2 85 85 0 90000", "2563.55"},
+                                   {"2010 single 85", "2010 47 1 85 0 10000 50000", "2230.53"},
+                               });
+}
+
+// Through the whole program:
+//  - The child care deduction counts children under 13. 2019 head of
+//    household, two children aged 14, wages 40000, care 3000: 40000.001 -
+//    4500 - 3 x 930 = 32710.001: 720 + 15710.001 x 5.75% = 1623.325; the
+//    low-income credit is a fifth (S(0.2f)) of the federal earned income
+//    credit 5828 - 0.2106 x (40000 - 19030) = 1411.718: 282.3436: 1340.98.
+//    With both children under 13 the 3000 are deducted: 29710.001, 720 +
+//    12710.001 x 5.75% = 1450.825 - 282.3436 = 1168.48.
+//  - 2010 couple, wages 1500000, property tax 40000, mortgage 30000, other
+//    taxes 20000: federal law limited no itemized deductions in 2010, so the
+//    whole state tax comes out of them: 90000; exemptions 2 x 930: taxable
+//    1408140.001: 720 + 1391140.001 x 5.75% = 80710.55 (no spouse
+//    adjustment: the spouse has no income).
+TEST(StateVirginia, ChildCareAndItemizedThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page sage depx dep13 dep17 dep18 pwages childcare proptax mortgage "
+      "otheritem",
+      {
+          {"2019 children aged 14", "2019 47 1 40 0 2 0 2 2 40000 3000 0 0 0", "1340.98"},
+          {"2019 children under 13", "2019 47 1 40 0 2 2 2 2 40000 3000 0 0 0", "1168.48"},
+          {"2010 itemizer above the threshold", "2010 47 2 50 50 0 0 0 0 1500000 0 40000 30000 20000",
+           "80710.55"},
+      });
 }
 
 }  // namespace
