@@ -171,8 +171,9 @@ void start(Idaho& a) {
   }
 }
 
-// Idaho adjusted gross income: federal, less the child care deduction and
-// the other subtractions from 1978.
+// Idaho adjusted gross income: federal, less the child care deduction (the
+// expenses for at most two children under 13, up to earnings) and the other
+// subtractions from 1978.
 void income(Idaho& a) {
   const TaxUnit& d = a.data;
   const FedResult& c = a.comnew;
@@ -182,7 +183,7 @@ void income(Idaho& a) {
   if (law >= 1978) {
     agi = agi - d[U::stref] - d[U::energy];
     const double per_child = law <= 2002 ? 2400 : 3000;
-    agi = agi - min({d[U::childcare], c[F::earny], min(d[U::depx], 2.0) * per_child});
+    agi = agi - min({d[U::childcare], c[F::earny], min(d[U::dep13], 2.0) * per_child});
     if (in(law, 1979, 1986)) agi = agi - xjobs(d, law);
     if (law >= 1984) agi = agi - c[F::ssagi];
   }

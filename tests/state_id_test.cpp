@@ -6,6 +6,7 @@
 #include "driver_testutil.h"
 #include "state/states.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -59,7 +60,8 @@ TEST(StateIdaho, DeductionsAndTax) {
       // taxable 24200 - 3740 - 4160 = 16300, halves 8150: 225 + 3150 x 7.5%
       // = 461.25, doubled 922.5. Grocery 15 x (3 + 2); fund (above 5400).
       {"1985 child care deduction, joint splitting", 1985,
-       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::childcare, 5000}, {U::hy, 30000}},
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::dep13, 3}, {U::childcare, 5000},
+        {U::hy, 30000}},
        {{F::agi, 30000}, {F::earny, 20000}, {F::ssagi, 1000}, {F::zbr, 3540},
         {F::char_, 200}, {F::amex, 4160}},
        922.5 + 10 - 75,
@@ -259,6 +261,24 @@ TEST(StateIdaho, JointReturnThroughTheProgram) {
   EXPECT_EQ(f[35], "35600.00");  // taxable income
   EXPECT_EQ(f[39], "810.00");    // credits
   EXPECT_EQ(f[40], "6.92");      // bracket rate: 6.925 stored as 6.92499...
+}
+
+// The child care deduction counts children under 13, through the whole
+// program. 2019 head of household, two children aged 14, wages 40000, care
+// 3000: no deduction, taxable 40000.001 - 18350 = 21650.001, halves
+// 10825.0005 on tab18 x 1.541 (tops 1541, 3082, 4623, 6164, 7705, 11557.5):
+// 1541 x (1.125 + 3.125 + 3.625 + 4.625 + 5.625)% = 279.30625, + 3120.0005
+// x 6.625% = 206.70003: 486.00628, doubled 972.01256; building fund 10,
+// child credit 2 x 205, grocery credit 3 x 100: 272.01. With both children
+// under 13 the 3000 come off: halves 9325.0005, 279.30625 + 1620.0005 x
+// 6.625% = 386.63128, doubled 773.26256: 73.26.
+TEST(StateIdaho, ChildCareDeductionThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page depx dep13 dep17 dep18 pwages childcare",
+      {
+          {"children aged 14", "2019 13 1 40 2 0 2 2 40000 3000", "272.01"},
+          {"children under 13", "2019 13 1 40 2 2 2 2 40000 3000", "73.26"},
+      });
 }
 
 }  // namespace
