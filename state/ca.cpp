@@ -51,6 +51,7 @@ struct Ca {
 
   // Tax and credits.
   double statax = 0;  // the tax as it runs through the stages
+  double taxbc = 0;   // the tax of the rate tables, before credits
   double excrd = 0;   // exemption credits
   double lowcr = 0;   // low-income credit
   double noncr = 0;   // nonrefundable credits
@@ -236,6 +237,7 @@ void rate_table_tax(Run& run, const TaxUnit& data, int law, Ca& w, StateBlock& c
   const Table table =
       working_table(buf, w.hoh ? era.hoh : era.single, factor, w.ajnt, era.round_tens);
   w.statax = look(run, table, calc.taxinc, 1, 0, calc.rt, data);
+  w.taxbc = w.statax;
 }
 
 void exemption_credits(const TaxUnit& data, int law, Ca& w, const StateBlock& calc) {
@@ -329,15 +331,16 @@ void low_income_credit(Run& run, const TaxUnit& data, int law, Ca& w, const Stat
   if (data[U::depfiler] > 0) w.lowcr = 0;
 }
 
-// The child and dependent care credit: a share of the expenses before 1985,
-// then a share of the federal credit, falling with federal income.
+// The child and dependent care credit: a share of the expenses (for at most
+// two children under 13) before 1985, then a share of the federal credit,
+// falling with federal income.
 double child_care_credit(const TaxUnit& data, const FedResult& comnew, int law, const Ca& w,
                          const StateBlock& calc) {
   const double chcr = comnew[F::chcr];
   const double chcrbc = comnew[F::chcrbc];
   const double fagi = to_cent(w.fagi);  // its classes end at "or less"
   if (law <= 1984) {
-    const double chmax = std::min(2000 * data[U::depx], 4000.0);
+    const double chmax = std::min(2000 * data[U::dep13], 4000.0);
     const double chwage = std::max(data[U::schedc] + data[U::wages], 0.0);
     return std::min({chmax, chwage, data[U::childcare]}) * S(0.03f);
   }
@@ -393,7 +396,8 @@ void preference_tax(Run& run, const TaxUnit& data, Ca& w) {
   w.amt = std::max(w.amt - w.statax, 0.0);
 }
 
-// From 1987: alternative minimum tax above the regular tax.
+// From 1987: alternative minimum tax, the tentative minimum tax above the
+// regular tax before credits (the credits still come off the regular tax).
 void alternative_minimum_tax(const TaxUnit& data, const FedResult& comnew, int law, Ca& w,
                              const StateBlock& calc) {
   double addprf = 0;
@@ -426,7 +430,7 @@ void alternative_minimum_tax(const TaxUnit& data, const FedResult& comnew, int l
   const double exclnt = std::max(excl - phaout, 0.0);
   const double alminc = std::max(alminy - exclnt, 0.0);
   w.amt = amtrt(law) * alminc;
-  w.amt = std::max(w.amt - w.statax, 0.0);
+  w.amt = std::max(w.amt - w.taxbc, 0.0);
 }
 
 // ======================= renter's, child care and earned income credits

@@ -264,7 +264,7 @@ static_assert(tops_rise(amtaxs) && tops_rise(amtaxh));
 
 // Alternative minimum tax rate from 1987.
 inline constexpr YearTable<1987, 2021> amtrt("amtrt", {
-    {1987, 1995, 0.085}, {1996, 2007, 0.07}, {2008, 2010, 0.0725}, {2011, 2021, 0.07},
+    {1987, 1995, 0.085}, {1996, 2008, 0.07}, {2009, 2010, 0.0725}, {2011, 2021, 0.07},
 });
 
 // Alternative minimum tax exemption and the start of its phase-out, each by

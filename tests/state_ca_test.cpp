@@ -9,6 +9,7 @@
 #include "state/states.h"
 #include "driver_testutil.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -529,10 +530,15 @@ TEST(CaTax, AlternativeMinimumTax) {
       // 27500.000037252903; alminy = 70000 + 50000 + 27500.000037252903;
       // 0.07 x (147500.0000372529 - 78070) = 4860.100002607704 against the
       // tax 1% x 9318.75 + 2% x 12776.25 + 4% x 12776.25 + 6% x 13536.25 +
-      // 8% x 12770 + 9.3% x 8822.5 = 3514.03 less 129: the total is the
-      // minimum tax.
+      // 8% x 12770 + 9.3% x 8822.5 = 3514.03: the minimum tax is the excess
+      // over it, and the exemption credit 129 still comes off the regular
+      // tax: 4860.100002607704 - 129.
       {"2021 itemizer", 2021, {{U::proptax, 10000}, {U::otheritem, 15000}, {U::taxpref, 50000}},
-       {{F::agi, 100000}, {F::deducp, 15000}, {F::edical, 5000}}, 4860.100002607704},
+       {{F::agi, 100000}, {F::deducp, 15000}, {F::edical, 5000}}, 4860.100002607704 - 129},
+      // The rate is 7% to 2008, 7.25% in 2009 and 2010: 0.07 x (100000 -
+      // 60014) = 2799.02; 0.0725 x (100000 - 59114) = 2964.235.
+      {"2008 rate", 2008, {{U::taxpref, 100000}}, {}, 2799.02},
+      {"2009 rate", 2009, {{U::taxpref, 100000}}, {}, 2964.235},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(ca(c.law, c.u, c.f).tax, c.want, kCent) << c.name;
@@ -544,10 +550,18 @@ TEST(CaTax, AlternativeMinimumTax) {
 TEST(CaCredits, ChildCareCredit) {
   const std::vector<Case> cases = {
       // min(2000 x 1, 10000, 3000) x 0.03s; the limit is 4000 for 3.
-      {"1980 one dependent", 1980, {{U::depx, 1}, {U::wages, 10000}, {U::childcare, 3000}}, {},
+      {"1980 one dependent", 1980,
+       {{U::depx, 1}, {U::dep13, 1}, {U::wages, 10000}, {U::childcare, 3000}}, {},
        59.99999865889549},
-      {"1980 three dependents", 1980, {{U::depx, 3}, {U::wages, 10000}, {U::childcare, 5000}}, {},
+      {"1980 three dependents", 1980,
+       {{U::depx, 3}, {U::dep13, 3}, {U::wages, 10000}, {U::childcare, 5000}}, {},
        119.99999731779099},
+      // Only children under 13 count: one of three (2000 x 0.03s), none.
+      {"1984 one child under 13", 1984,
+       {{U::depx, 3}, {U::dep13, 1}, {U::wages, 10000}, {U::childcare, 5000}}, {},
+       59.99999865889549},
+      {"1984 no child under 13", 1984,
+       {{U::depx, 2}, {U::wages, 10000}, {U::childcare, 5000}}, {}, 0},
       // 0.1s or, from 20000 of state income, 0.05s of the federal 500.
       {"1985 below 20000", 1985, {{U::wages, 19999}}, {{F::chcr, 500}}, 50.00000074505806},
       {"1985 at 20000", 1985, {{U::wages, 20000}}, {{F::chcr, 500}}, 25.00000037252903},
@@ -807,6 +821,34 @@ TEST(CaEndToEnd, HomeownersAboveTheFederalCap) {
     EXPECT_EQ(f[16], fed[i]) << "record " << f[0];      // federal itemized deductions
     EXPECT_EQ(f[34], "23000.00") << "record " << f[0];  // state itemized deductions
   }
+}
+
+// The minimum tax through the whole program: the tentative minimum tax above
+// the regular tax before credits, so that the exemption credits still come
+// off.
+//  - 1990 couple, wages 300000, property tax 30000, other taxes 40000,
+//    mortgage interest 20000: itemized deductions 90000 (the state tax out),
+//    taxable 210000.001, whose regular tax (at most 9.3%, 19530) is below
+//    the minimum tax. Base 210000.001 + 70000 of taxes = 280000.001; the
+//    federal exemption 40000 less a quarter of the 130000.001 above 150000,
+//    7499.99975: 0.085 x 272500.00125 = 23162.5001. Exemption credits 2 x 50
+//    x 1.16 = 116: 23046.50; with two dependents 4 x 58 = 232: 22930.50.
+//  - 2008 couple, wages 500000, property tax 100000, other taxes 100000,
+//    mortgage interest 20000: itemized 220000 less the reduction R, and R
+//    comes back: base 500000.001 - 220000 + 200000 = 480000.001; exemption
+//    80017 less a quarter of the 179935.001 above 300065, 35033.24975; 0.07
+//    x 444966.75125 = 31147.67. No exemption credits: 2 x 50 x 1.98 = 198
+//    lose 6 each for each 2500 of the 173626.001 above 2 x 163187 (70
+//    steps).
+TEST(CaEndToEnd, MinimumTaxThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page sage depx pwages proptax otheritem mortgage",
+      {
+          {"1990 couple", "1990 5 2 50 50 0 300000 30000 40000 20000", "23046.50"},
+          {"1990 couple, two dependents", "1990 5 2 50 50 2 300000 30000 40000 20000",
+           "22930.50"},
+          {"2008 couple", "2008 5 2 50 50 0 500000 100000 100000 20000", "31147.67"},
+      });
 }
 
 }  // namespace
