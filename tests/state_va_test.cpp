@@ -515,8 +515,8 @@ TEST(StateVirginia, ChildCareAndItemizedThroughTheProgram) {
       {
           {"2019 children aged 14", "2019 47 1 40 0 2 0 2 2 40000 3000 0 0 0", "1340.98"},
           {"2019 children under 13", "2019 47 1 40 0 2 2 2 2 40000 3000 0 0 0", "1168.48"},
-          {"2010 itemizer above the threshold", "2010 47 2 50 50 0 0 0 0 1500000 0 40000 30000 20000",
-           "80710.55"},
+          {"2010 itemizer above the threshold",
+           "2010 47 2 50 50 0 0 0 0 1500000 0 40000 30000 20000", "80710.55"},
       });
 }
 
