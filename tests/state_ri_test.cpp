@@ -288,5 +288,33 @@ TEST(StateRhodeIsland, RetirementModificationsByAge) {
   }
 }
 
+// Property tax relief (column 37) through the whole program: for every age
+// through 2014, from 2015 for a taxpayer of 65 or over. Single, wages 15000
+// (household income 15000.001), rent 6000 of which a fifth counts: 1200. The
+// share of income borne, between 12000 (0.05) and 30000 (0.06), w =
+// 3000.001 / 18000: 0.0516667; 1200 - 775 = 425, above every year's maximum.
+TEST(StateRhodeIsland, PropertyTaxReliefByAgeThroughTheProgram) {
+  struct Case {
+    const char* year;
+    const char* age;
+    const char* pcred;
+  };
+  const std::vector<Case> cases = {
+      {"2010", "40", "300.00"},  // the maximum 300
+      {"2014", "40", "305.00"},  // the maximum 305
+      {"2015", "40", ".00"},     // from 2015 only from 65
+      {"2015", "66", "320.00"},  // the maximum 320
+  };
+  for (const Case& c : cases) {
+    const auto e =
+        testing::run_text(std::string("vorpelid year page state mstat pwages rentpaid idtl\n1 ") +
+                          c.year + " " + c.age + " 40 1 15000 6000 2\n");
+    ASSERT_EQ(e.stop, 0) << e.out << e.err;
+    const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+    ASSERT_GE(f.size(), 41u) << e.out;
+    EXPECT_EQ(f[36], c.pcred) << c.year << " age " << c.age;
+  }
+}
+
 }  // namespace
 }  // namespace vorpel
