@@ -466,7 +466,9 @@ void property_tax_relief(RhodeIsland& r) {
   }
   double frac = 0;
   if (rel != nullptr && calc.hy < rel->below) frac = tablki(r.run, rel->table, calc.hy, d);
-  if (frac > 0) calc.pcred = twn(r.run, ptax - frac * calc.hy, 0, ptr(r.law));
+  // A household income below 0 bears nothing: the relief is at most the
+  // property tax and rent counted.
+  if (frac > 0) calc.pcred = twn(r.run, ptax - frac * max(calc.hy, 0.0), 0, ptr(r.law));
 }
 
 // The credits of every year.

@@ -221,6 +221,19 @@ TEST(StateRhodeIsland, PhaseOutFrom2011) {
        {{F::agi, 30000}, {F::exemps, 1}},
        643.125,
        {.pcred = 0, .credit = 0}},
+      // A household income below 0 bears nothing: the relief is the
+      // property tax itself, 200; none without property tax or rent (the
+      // table's share 0.03 of -5000 used to give 150).
+      {"2019 property tax relief, household income below 0", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::proptax, 200}, {U::hy, -5000}},
+       {{F::agi, -5000}, {F::exemps, 1}},
+       -200,
+       {.pcred = 200}},
+      {"2019 no relief without property tax or rent", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, -5000}},
+       {{F::agi, -5000}, {F::exemps, 1}},
+       0,
+       {.pcred = 0}},
       // Not aged: none.
       {"2019 no property tax relief without an aged taxpayer", 2019,
        {{U::mstat, 1}, {U::txp, 1}, {U::proptax, 1000}, {U::hy, 10000}},
