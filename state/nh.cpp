@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/arith.h"
+#include "state/adjust.h"
 #include "state/states.h"
 
 namespace vorpel {
@@ -14,7 +15,7 @@ namespace {
 // from 1995 the taxpayer's own exemption doubles. A dependent filer has the
 // exemption of his own return; dependents earn none.
 double exemptions(const TaxUnit& data, int law) {
-  const double filers = data[U::txp] + data[U::depfiler];
+  const double filers = filing_taxpayers(data);
   if (law <= 1980) return 600 * (filers + data[U::nold] + data[U::blnd]);
   if (law <= 1994) return 1200 * (filers + data[U::nold] + data[U::blnd]);
   return 2400 * filers + 1200 * (data[U::nold] + data[U::blnd]);

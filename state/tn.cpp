@@ -38,10 +38,6 @@ constexpr YearTable<1986, 2020, AgedLimit> aged_limit("tntax aged limit", {
     {2015, 2020, {37000, 68000}},
 });
 
-// The taxpayers of the return: a dependent filer's own return counts as
-// one.
-double filers(const TaxUnit& data) { return data[U::txp] + data[U::depfiler]; }
-
 // 1977 to 1985: the whole interest and dividends, no exemption; none for an
 // aged unit with a total income of 6000 or less (10000 joint) nor on income
 // of 25 or less per taxpayer.
@@ -50,16 +46,16 @@ double tax_1977(const TaxUnit& data, int mst, StateBlock& calc) {
   const double statax = calc.taxinc * calc.rt;
   const bool aged_low = data[U::nold] > 0 && to_cent(data[U::hy]) <= (mst == 2 ? 10000 : 6000);
   const bool blind = data[U::blnd] > 0;
-  const bool small = to_cent(calc.taxinc) <= 25 * filers(data);
+  const bool small = to_cent(calc.taxinc) <= 25 * filing_taxpayers(data);
   return aged_low || blind || small ? 0 : statax;
 }
 
 // 1986 to 2020: an exemption of 1250 per taxpayer (a dependent filer has
-// his own); a couple with one blind
-// spouse is taxed on the other spouse's half of the income.
+// his own); a couple with one blind spouse is taxed on the other spouse's
+// half of the income.
 double tax_1986(const TaxUnit& data, int law, int mst, StateBlock& calc) {
   const double income = data[U::intrec] + data[U::dividends];
-  calc.exemp = 1250 * filers(data);
+  calc.exemp = 1250 * filing_taxpayers(data);
   calc.taxinc = std::max(income - calc.exemp, 0.0);
   const double blnd = data[U::blnd];
   if (mst == 2 && blnd > 0 && blnd < 2) {
