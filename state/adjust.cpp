@@ -95,6 +95,8 @@ double sttax_above_standard(const TaxUnit& data, const FedResult& comnew) {
   return std::min(std::max(comnew[F::deduc] - comnew[F::zbrst], 0.0), data[U::sttax]);
 }
 
+double filing_taxpayers(const TaxUnit& data) { return data[U::txp] + data[U::depfiler]; }
+
 double taxpayers_aged(const TaxUnit& data, double age) {
   return (std::trunc(data[U::agemax]) >= age ? 1.0 : 0.0) +
          (std::trunc(data[U::agemin]) >= age ? 1.0 : 0.0);

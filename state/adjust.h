@@ -36,6 +36,10 @@ double disab(const TaxUnit& data, const FedResult& comnew, int law);
 // itemized deductions do not exceed it.
 double sttax_above_standard(const TaxUnit& data, const FedResult& comnew);
 
+// Taxpayers of the return: 1, 2 on a joint return, and 1 for a dependent
+// filer, whose own return the record counts as 0 taxpayers.
+double filing_taxpayers(const TaxUnit& data);
+
 // Taxpayers of the unit of at least the whole age `age`: the older taxpayer
 // (a dependent filer too) and, on a couple's return, the younger (the input
 // gives a spouse's age only on a joint return).

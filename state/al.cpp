@@ -49,8 +49,11 @@ void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, int law
   if (law >= 1987) calc.agi = calc.agi - data[U::amov];
 }
 
+// A share of income up to a cap per taxpayer to 2006; from 2007 phased down
+// with income from its maximum to 2000 per taxpayer. A dependent filer takes
+// the deduction of his own return, the single amounts.
 void standard_deduction(Run& run, const Alabama& w, const TaxUnit& data, int law, StateBlock& calc) {
-  const double txp = data[U::txp];
+  const double txp = filing_taxpayers(data);
   if (law <= 1981) {
     calc.stded = twn(run, S(0.1f) * calc.agi, 0, 1000 * txp);
   } else if (law <= 2006) {

@@ -85,12 +85,16 @@ void adjusted_gross_income(Ct& w, const TaxUnit& data, const FedResult& comnew,
       // return counts as single.
       const double excl = m == 2 ? 32000 : separate(m) ? 0 : 25000;
       const double gssi = data[U::gssi];
+      // The excess of income with half the benefits over the base amount.
+      const double excess =
+          std::max(0.0, data[U::hy] - 0.5 * gssi - comnew[F::adjust] - excl);
       if (w.law <= 1999) {
-        const double half_excess =
-            0.5 * std::max(0.0, data[U::hy] - 0.5 * gssi - comnew[F::adjust] - excl);
+        const double half_excess = 0.5 * excess;
         calc.agi = calc.agi - std::max(0.0, ssagi - 0.5 * std::min(half_excess, 0.5 * gssi));
-      } else if (excl > 0) {
-        calc.agi = calc.agi - (ssagi - 0.25 * std::min(gssi, excl));
+      } else {
+        // From 2000 the lesser of 25 percent of the benefits and 25 percent
+        // of the excess stays taxed.
+        calc.agi = calc.agi - (ssagi - 0.25 * std::min(gssi, excess));
       }
     }
   }

@@ -420,11 +420,14 @@ void child_care_credit(const FedResult& comnew, int law, StateBlock& calc) {
   calc.chcr = chshare(law) * comnew[F::chcrbc];
 }
 
-// Property tax credit for owners and renters (refundable).
+// Property tax credit for owners and renters (refundable). The senior
+// schedule (to 2013) and the higher income limit (from 2014) are for a unit
+// with a blind taxpayer or one of 62 or over (from 2014 70 or over).
 void property_credit(const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.pcred = 0;
   double ptax = 0;
-  const int nqu = data[U::nold] + data[U::blnd] > 0 ? 1 : 0;
+  const double senior_age = law <= 2013 ? 62 : 70;
+  const int nqu = taxpayers_aged(data, senior_age) + data[U::blnd] > 0 ? 1 : 0;
   if (law <= 2013) {
     const double hy = calc.hy;
     // A household income of 20000 or less.

@@ -104,10 +104,11 @@ constexpr YearTable<1994, 2021> oldded("oldded", {
     {2021, 2021, 12127},
 });
 
-// 2013 to 2021, a joint return whose older spouse was born before 1946: the
+// 2012 to 2021, a joint return whose older spouse was born before 1946: the
 // pension limit and the senior interest, dividend and gain deduction (those
 // of other returns are pended and oldded).
-constexpr YearTable<2013, 2021> pended_joint("pended_joint", {
+constexpr YearTable<2012, 2021> pended_joint("pended_joint", {
+    {2012, 2012, 94618},
     {2013, 2013, 96605},
     {2014, 2014, 98054},
     {2015, 2015, 99623},
@@ -118,7 +119,8 @@ constexpr YearTable<2013, 2021> pended_joint("pended_joint", {
     {2020, 2020, 107517},
     {2021, 2021, 108808},
 });
-constexpr YearTable<2013, 2021> oldded_joint("oldded_joint", {
+constexpr YearTable<2012, 2021> oldded_joint("oldded_joint", {
+    {2012, 2012, 21090},
     {2013, 2013, 21534},
     {2014, 2014, 21858},
     {2015, 2015, 22208},
@@ -130,7 +132,7 @@ constexpr YearTable<2013, 2021> oldded_joint("oldded_joint", {
     {2021, 2021, 24254},
 });
 
-// 2013 to 2021: the retirement benefits subtracted by those born 1946 to 1952
+// 2012 to 2021: the retirement benefits subtracted by those born 1946 to 1952
 // before 67, and from 67 the deduction against all income; single (also
 // head of household and separate) and joint returns.
 constexpr double kRetireeSingle = 20000;
@@ -363,14 +365,14 @@ void income(const Michigan& w, const TaxUnit& data, const FedResult& comnew, Sta
   }
 }
 
-// 2013 to 2021: the deductions by the year of birth of the taxpayer (of the
+// 2012 to 2021: the deductions by the year of birth of the taxpayer (of the
 // older spouse of a couple). Born before 1946: pensions up to the limit, and
 // interest, dividends and gains up to the senior deduction less the pensions
 // subtracted. Born 1946 to 1952: retirement benefits up to 20000 (40000
 // joint), from 67 instead a deduction of that amount against all income.
 // Born later: nothing before 67; from 67 the same deduction, in place of the
 // exemptions and the subtraction of social security, when it is worth more.
-void retirement_deductions_from_2013(Michigan& w, const TaxUnit& data, double pensions,
+void retirement_deductions_from_2012(Michigan& w, const TaxUnit& data, double pensions,
                                      double unearned, StateBlock& calc) {
   const int law = w.law;
   const bool joint = w.mst == 2;
@@ -395,18 +397,19 @@ void retirement_deductions_from_2013(Michigan& w, const TaxUnit& data, double pe
   }
 }
 
-// The pension exclusion and the senior interest and dividend deduction of
-// the aged, the larger taken; from 2013 by year of birth.
+// Before 2012 pensions up to the limit at any age, and for the aged the
+// senior interest and dividend deduction, the larger taken; from 2012 by
+// year of birth.
 void retirement_deductions(Michigan& w, const TaxUnit& data, const FedResult& comnew,
                            StateBlock& calc) {
   const int law = w.law;
   const double p = data[U::othpens] + data[U::pensions];
   const double txp = data[U::txp];
   const double nold = data[U::nold];
-  if (law >= 2013) {
+  if (law >= 2012) {
     const double unearned =
         data[U::intrec] + data[U::dividends] + std::max(comnew[F::capgn], 0.0);
-    retirement_deductions_from_2013(w, data, p, unearned, calc);
+    retirement_deductions_from_2012(w, data, p, unearned, calc);
     return;
   }
   double penexc;
@@ -416,7 +419,6 @@ void retirement_deductions(Michigan& w, const TaxUnit& data, const FedResult& co
     penexc = std::min(p, txp * pended(law));
     if (law == 1994 && w.mst == 2) penexc = std::min(p, 22500.0);
   }
-  if (nold < 1) penexc = 0;
   double divded = 0;
   if (law >= 1994 && nold > 0) {
     double unearned = data[U::intrec] + data[U::dividends];

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/arith.h"
+#include "state/adjust.h"
 #include "state/states.h"
 
 namespace vorpel {
@@ -11,11 +12,13 @@ namespace vorpel {
 namespace {
 
 // The exemptions: per taxpayer and per aged or blind person alike to 1994;
-// from 1995 the taxpayer's own exemption doubles. Dependents earn none.
+// from 1995 the taxpayer's own exemption doubles. A dependent filer has the
+// exemption of his own return; dependents earn none.
 double exemptions(const TaxUnit& data, int law) {
-  if (law <= 1980) return 600 * (data[U::txp] + data[U::nold] + data[U::blnd]);
-  if (law <= 1994) return 1200 * (data[U::txp] + data[U::nold] + data[U::blnd]);
-  return 2400 * data[U::txp] + 1200 * (data[U::nold] + data[U::blnd]);
+  const double filers = filing_taxpayers(data);
+  if (law <= 1980) return 600 * (filers + data[U::nold] + data[U::blnd]);
+  if (law <= 1994) return 1200 * (filers + data[U::nold] + data[U::blnd]);
+  return 2400 * filers + 1200 * (data[U::nold] + data[U::blnd]);
 }
 
 }  // namespace

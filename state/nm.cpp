@@ -288,16 +288,19 @@ void modified_income(NewMexico& m) {
 }
 
 // Low-income comprehensive tax rebate, by modified gross income and the
-// number of persons; none for a dependent.
+// number of persons; none for a dependent. A married person filing
+// separately gets half the rebate of the joint return, whose persons include
+// the spouse.
 void low_income_rebate(NewMexico& m) {
   m.ycred = 0;
-  if (m.ncred > 0) {
+  const int persons = m.sep == 2 ? min(m.ncred + 1, 6) : m.ncred;
+  if (persons > 0) {
     const auto rows = nm::low(m.law);
     std::array<Row, nm::kLowRowsMax> column{};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      column[i] = {rows[i].threshold, rows[i].amount[m.ncred - 1]};
+      column[i] = {rows[i].threshold, rows[i].amount[persons - 1]};
     }
-    m.ycred = tablki(m.run, Table(column.data(), rows.size()), m.modagi, m.data);
+    m.ycred = tablki(m.run, Table(column.data(), rows.size()), m.modagi, m.data) / m.sep;
   }
   if (m.data[U::depfiler] > 0) m.ycred = 0;
 }
@@ -326,14 +329,15 @@ double federal_child_care_allowed(const NewMexico& m) {
   return min(m.comnew[F::chcr], max(m.comnew[F::taxbc], 0.0));
 }
 
-// 40% of child care expenses (at most 480 per dependent, four dependents,
-// 1200 in all) less the federal child care credit, below an income limit,
-// from 1981; to 1986 less the federal credit allowed, within the federal tax.
+// 40% of child care expenses (at most 480 per child, four children, 1200 in
+// all) less the federal child care credit, below an income limit, from 1981;
+// to 1986 less the federal credit allowed, within the federal tax. The law's
+// children are those under 15: the children under 17 are counted.
 void child_care_credit(NewMexico& m) {
   const TaxUnit& data = m.data;
   StateBlock& calc = m.calc;
   if (m.law < 1981 || !(m.modagi < nm::chlim(m.law))) return;
-  const double allowed = min(S(0.4f) * data[U::childcare], 480 * min(data[U::depx], 4.0));
+  const double allowed = min(S(0.4f) * data[U::childcare], 480 * min(data[U::dep17], 4.0));
   const double federal = m.law <= 1986 ? federal_child_care_allowed(m) : m.comnew[F::chcr];
   calc.chcr = max(min(1200.0, allowed) - federal, 0.0);
 }

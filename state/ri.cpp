@@ -6,8 +6,8 @@
 // tax and (2006 to 2010) a flat-rate ceiling on federal AGI. From 2011 Rhode
 // Island has its own standard deduction and exemptions, phased out at high
 // income, and three brackets. Credits in every year: child care (from 2001),
-// property tax relief for aged households, investment, energy, and a share of
-// the federal earned income credit.
+// property tax relief (from 2015 for aged households), investment, energy,
+// and a share of the federal earned income credit.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -448,13 +448,14 @@ void minimum_tax(RhodeIsland& r) {
   if (in(law, 2006, 2010)) r.statax = min(r.statax, max(c[F::agi], 0.0) * flrate(law));
 }
 
-// Property tax relief of aged households: property tax and a fifth of the
-// rent above a share of household income, up to a maximum.
+// Property tax relief: property tax and a fifth of the rent above a share of
+// household income, up to a maximum; for households of every age through
+// 2014, from 2015 only for those with a taxpayer 65 or over (or disabled).
 void property_tax_relief(RhodeIsland& r) {
   const TaxUnit& d = r.data;
   StateBlock& calc = r.calc;
   calc.pcred = 0;
-  if (d[U::nold] <= 0) return;
+  if (r.law >= 2015 && d[U::nold] <= 0) return;
   const double ptax = S(0.2f) * d[U::rentpaid] + d[U::proptax];
   const ReliefEra& era = relief(r.law);
   const Relief* rel = nullptr;
@@ -465,7 +466,9 @@ void property_tax_relief(RhodeIsland& r) {
   }
   double frac = 0;
   if (rel != nullptr && calc.hy < rel->below) frac = tablki(r.run, rel->table, calc.hy, d);
-  if (frac > 0) calc.pcred = twn(r.run, ptax - frac * calc.hy, 0, ptr(r.law));
+  // A household income below 0 bears nothing: the relief is at most the
+  // property tax and rent counted.
+  if (frac > 0) calc.pcred = twn(r.run, ptax - frac * max(calc.hy, 0.0), 0, ptr(r.law));
 }
 
 // The credits of every year.

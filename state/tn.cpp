@@ -46,15 +46,16 @@ double tax_1977(const TaxUnit& data, int mst, StateBlock& calc) {
   const double statax = calc.taxinc * calc.rt;
   const bool aged_low = data[U::nold] > 0 && to_cent(data[U::hy]) <= (mst == 2 ? 10000 : 6000);
   const bool blind = data[U::blnd] > 0;
-  const bool small = to_cent(calc.taxinc) <= 25 * data[U::txp];
+  const bool small = to_cent(calc.taxinc) <= 25 * filing_taxpayers(data);
   return aged_low || blind || small ? 0 : statax;
 }
 
-// 1986 to 2020: an exemption of 1250 per taxpayer; a couple with one blind
-// spouse is taxed on the other spouse's half of the income.
+// 1986 to 2020: an exemption of 1250 per taxpayer (a dependent filer has
+// his own); a couple with one blind spouse is taxed on the other spouse's
+// half of the income.
 double tax_1986(const TaxUnit& data, int law, int mst, StateBlock& calc) {
   const double income = data[U::intrec] + data[U::dividends];
-  calc.exemp = 1250 * data[U::txp];
+  calc.exemp = 1250 * filing_taxpayers(data);
   calc.taxinc = std::max(income - calc.exemp, 0.0);
   const double blnd = data[U::blnd];
   if (mst == 2 && blnd > 0 && blnd < 2) {

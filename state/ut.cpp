@@ -290,8 +290,10 @@ double flat_tax(const Run& run, const TaxUnit& data, const FedResult& comnew, Ut
   } else {
     u.deduc = comnew[F::zbr];
   }
+  // The base of the phase-out: 12000 (indexed) per taxpayer, a dependent
+  // filer's own return counting as one; 18000 for a head of household.
   const double ded = u.mst == 4 || u.mst == 7 ? 18000 * aif08(u.law)
-                                              : 12000 * aif08(u.law) * data[U::txp];
+                                              : 12000 * aif08(u.law) * filing_taxpayers(data);
   const double credtx =
       max(S(0.06f) * (calc.exemp + u.deduc) - S(0.013f) * max(calc.taxinc - ded, 0.0), 0.0);
 

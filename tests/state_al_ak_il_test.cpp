@@ -475,5 +475,29 @@ TEST(Alabama, DependentExemptionAtTheLimitThroughTheProgram) {
       });
 }
 
+// A dependent filer (17) takes the standard deduction of his own return:
+// to 2006 the single amount, from 2007 a phase-out that ends at the single
+// minimum 2000. Dividends carry the reader's 0.001.
+TEST(Alabama, DependentFilerStandardDeductionThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page pwages intrec",
+      {
+          // 2005, wages 8000, interest 5000: income 13000.001. Federal: the
+          // dependent's standard deduction 8250 capped at 5000, taxable
+          // 8000.001, tax 730 + 700.001 x 15% = 835.00015. Alabama: 20% of
+          // income up to 2000: 2000 (above the payroll tax half 612).
+          // Taxable 13000.001 - 2000 - 835.00015 - 1500 = 8665.00085: 10 +
+          // 100 + 5665.00085 x 5% = 393.25.
+          {"2005 wages and interest", "2005 1 8 17 8000 5000", "393.25"},
+          // 2019, wages 25000, interest 5000: income 30000.001. Federal:
+          // standard deduction 12200, taxable 17800.001, tax 970 + 8100.001
+          // x 12% = 1942.00012. Alabama: 2500 - 6500.001 x (2500 - 2000) /
+          // (33000 - 23500) = 2157.8947 (above the payroll tax half
+          // 1912.50). Taxable 30000.001 - 2157.8947 - 1942.00012 - 1500 =
+          // 24400.1062: 110 + 21400.1062 x 5% = 1180.01.
+          {"2019 in the phase-out", "2019 1 8 17 25000 5000", "1180.01"},
+      });
+}
+
 }  // namespace
 }  // namespace vorpel

@@ -10,6 +10,7 @@
 #include "state/states.h"
 #include "driver_testutil.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -211,19 +212,32 @@ TEST(CtAdjustedGrossIncome, BenefitsPensionsAndSubtractions) {
       {"1984: benefits stay", {.law = 1984, .agi = 40000, .ssagi = 5000}, 40000},
       // ssblim 50000 > 40000: all taxable benefits leave.
       {"below ssbmax", {.law = 2010, .agi = 40000, .ssagi = 5000}, 35000},
-      // At ssbmax the worksheet: 8500 - 0.25 x min(20000, 25000) = 3500.
-      {"at ssbmax", {.law = 2010, .agi = 50000, .ssagi = 8500, .gssi = 20000}, 46500},
-      {"above ssbmax", {.law = 2010, .agi = 60000, .ssagi = 8500, .gssi = 20000}, 56500},
+      // At ssbmax the worksheet keeps 25% of the smaller of the benefits and
+      // the excess of income with half the benefits over the base amount:
+      // 61500 - 10000 - 25000 = 26500; 8500 - 0.25 x min(20000, 26500) =
+      // 3500 leaves.
+      {"at ssbmax",
+       {.law = 2010, .agi = 50000, .ssagi = 8500, .gssi = 20000, .hy = 61500}, 46500},
+      {"above ssbmax",
+       {.law = 2010, .agi = 60000, .ssagi = 8500, .gssi = 20000, .hy = 71500}, 56500},
+      // The excess binds: interest 32000, benefits 40000; federal 19800
+      // taxed (0.85 x (52000 - 34000) + 4500), AGI 51800. Excess 72000 -
+      // 20000 - 25000 = 27000: 19800 - 0.25 x 27000 = 13050 leaves (the base
+      // amount 25000 in place of the excess left 13550).
+      {"the excess binds",
+       {.law = 2010, .agi = 51800, .ssagi = 19800, .gssi = 40000, .hy = 72000}, 38750},
       // 1000 - 5000 = -4000: AGI rises.
-      {"small benefits raise AGI", {.law = 2010, .agi = 60000, .ssagi = 1000, .gssi = 20000},
-       64000},
-      // A separate filer above ssbmax keeps every taxable benefit from 2000.
-      {"separate keeps benefits",
-       {.law = 2010, .mstat = 6, .agi = 60000, .ssagi = 8500, .gssi = 20000}, 60000},
-      // Joint 2018: ssblim 60000 <= 90000; excl 32000:
-      // 10000 - 0.25 x min(30000, 32000) = 2500.
+      {"small benefits raise AGI",
+       {.law = 2010, .agi = 60000, .ssagi = 1000, .gssi = 20000, .hy = 71500}, 64000},
+      // A separate filer's base amount is 0: excess 26000 - 10000 = 16000;
+      // 8500 - 0.25 x min(20000, 16000) = 4500 leaves.
+      {"separate filer, base amount 0",
+       {.law = 2010, .mstat = 6, .agi = 60000, .ssagi = 8500, .gssi = 20000, .hy = 26000},
+       55500},
+      // Joint 2018: ssblim 60000 <= 90000; excl 32000: excess 110000 - 15000
+      // - 32000 = 63000; 10000 - 0.25 x min(30000, 63000) = 2500.
       {"joint 2018", {.law = 2018, .mstat = 2, .txp = 2, .agi = 90000, .ssagi = 10000,
-                      .gssi = 30000}, 87500},
+                      .gssi = 30000, .hy = 110000}, 87500},
       // Joint 2019: ssblim 100000 > 90000: all leave.
       {"joint 2019", {.law = 2019, .mstat = 2, .txp = 2, .agi = 90000, .ssagi = 10000,
                       .gssi = 30000}, 80000},
@@ -528,6 +542,41 @@ TEST(CtDriver, SingleWageEarner2019) {
   ASSERT_GE(f.size(), 5u) << rec;
   EXPECT_EQ(f[2], "7");
   EXPECT_EQ(f[4], "2061.38") << rec;  // state income tax
+}
+
+// From 2000, above the income limits, Connecticut taxes the lesser of 25
+// percent of the benefits and 25 percent of the excess of income with half the
+// benefits over the base amount. Dividends carry the reader's 0.001.
+TEST(CtDriver, SocialSecurityAboveTheLimits2010) {
+  testing::check_state_records(
+      "year state mstat page sage intrec gssi",
+      {
+          // Couple 70 and 68, interest 60000, benefits 36000. Federal: excess
+          // 60000.001 + 18000 - 32000 = 46000.001; taxable min(0.85 x 36000,
+          // 0.85 x 34000.001 + 6000) = 30600 (single-precision 0.85). Kept:
+          // 0.25 x min(36000, 46000.001) = 9000: AGI 69000.001. Exemption
+          // 24000 - 21000.001 = 2999.999; taxable 66000.002: 600 + 46000.002
+          // x 5% = 2900.0001. Credit: joint column between 52001 (0.11) and
+          // 96001 (0.10), w = 16999.001 / 44000: 0.1061365907; 2900.0001 x
+          // (1 - 0.1061365907) = 2592.20.
+          {"couple", "2010 7 2 70 68 60000 36000", "2592.20"},
+          // Single 70, interest 40000, benefits 30000: excess 40000.001 +
+          // 15000 - 25000 = 30000.001; federal taxable 0.85 x 21000.001 + 4500
+          // = 22350.00135. Kept 0.25 x min(30000, 30000.001) = 7500: AGI
+          // 47500.001, no exemption (13000 - 21500.001 < 0). 300 + 37500.001
+          // x 5% = 2175.00005; credit between 29101 (0.11) and 52001 (0.10),
+          // w = 18399.001 / 22900: 0.1019655017; 2175.00005 x (1 -
+          // 0.1019655017) = 1953.23.
+          {"single", "2010 7 1 70 0 40000 30000", "1953.23"},
+          // The same as a separate filer, base amount 0: federal taxable
+          // 0.85 x 30000 = 25500.0007 (0.85 x 55000.001 is more). Kept 0.25 x
+          // min(30000, 55000.001) = 7500: AGI 47500.001 again, no exemption
+          // (12000 - 23500.001 < 0), tax 2175.00005. Credit: half the joint
+          // column, between 26000.5 (0.11) and 48000.5 (0.10), w = 21499.501
+          // / 22000: 0.1002274995; 2175.00005 x (1 - 0.1002274995) =
+          // 1957.01.
+          {"separate", "2010 7 6 70 0 40000 30000", "1957.01"},
+      });
 }
 
 }  // namespace

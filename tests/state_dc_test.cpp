@@ -440,49 +440,58 @@ TEST(DcCredits, PoliticalAndChildCareCredits) {
 }
 
 TEST(DcCredits, PropertyTaxCredit) {
+  // The senior schedule (to 2013) and the higher income limit (from 2014)
+  // are for a unit with a taxpayer of 62 or over (from 2014 70 or over); the
+  // count of taxpayers 65 or over decides only for a dependent filer.
   struct Case {
     const char* name;
     int law;
     double hy;    // household income to 2013, federal AGI from 2014
-    double rent, proptax, nold;
+    double rent, proptax, age;
     double depfiler;
     double pcred;
   };
   const std::vector<Case> cases = {
       // Rent counts 15%: 600; less 2000 x (2000 / 8000 + 1.5) / 100 = 35;
       // 95% of 565 below 3000 of income: 536.75.
-      {"to 2013: low income, 95%", 2010, 2000, 4000, 0, 0, 0, 536.75},
+      {"to 2013: low income, 95%", 2010, 2000, 4000, 0, 40, 0, 536.75},
       // 600 - 10000 x 2.75 / 100 = 325, 75% of it: 243.75.
-      {"to 2013: 75%", 2010, 10000, 4000, 0, 0, 0, 243.75},
-      // Aged: 1000 - 10000 x 1.5 / 100 = 850, at most 750.
-      {"to 2013: aged, at most 750", 2010, 10000, 0, 1000, 1, 0, 750},
+      {"to 2013: 75%", 2010, 10000, 4000, 0, 40, 0, 243.75},
+      // Senior: 1000 - 10000 x 1.5 / 100 = 850, at most 750.
+      {"to 2013: senior, at most 750", 2010, 10000, 0, 1000, 70, 0, 750},
+      // 62 is senior, 61 not: 600 - 10000 x 1.5 / 100 = 450; 243.75 as
+      // above.
+      {"to 2013: senior at 62", 2010, 10000, 4000, 0, 62, 0, 450},
+      {"to 2013: 61 is not senior", 2010, 10000, 4000, 0, 61, 0, 243.75},
       // 20000 x (20000 / 8000 + 1.5) / 100 = 800: 1000 - 800 = 200, 75%.
-      {"to 2013: at 20000", 2010, 20000, 0, 1000, 0, 0, 150},
-      {"to 2013: above 20000", 2010, 20001, 0, 1000, 0, 0, 0},
+      {"to 2013: at 20000", 2010, 20000, 0, 1000, 40, 0, 150},
+      {"to 2013: above 20000", 2010, 20001, 0, 1000, 40, 0, 0},
       // Rent counts 20%: 1200 - 3% x 20000 = 600.
-      {"2014: below 25000", 2014, 20000, 6000, 0, 0, 0, 600},
+      {"2014: below 25000", 2014, 20000, 6000, 0, 40, 0, 600},
       // 3000 - 4% x 51000 = 960; 51000 is prop(2018).
-      {"2018: 4% up to prop", 2018, 51000, 0, 3000, 0, 0, 960},
-      {"2018: above prop", 2018, 51001, 0, 3000, 0, 0, 0},
+      {"2018: 4% up to prop", 2018, 51000, 0, 3000, 40, 0, 960},
+      {"2018: above prop", 2018, 51001, 0, 3000, 40, 0, 0},
       // 3000 - 4% x 51999 = 920.04; at 52000: 3000 - 5% x 52000 = 400.
-      {"2019: 4% below 52000", 2019, 51999, 0, 3000, 0, 0, 920.04},
-      {"2019: 5% from 52000", 2019, 52000, 0, 3000, 0, 0, 400},
-      {"2019: above prop", 2019, 55001, 0, 3000, 0, 0, 0},
-      // Aged up to pagi(2018) = 62600: 3000 - 3% x 62600 = 1122, at most
-      // prlim 1025.
-      {"2018: aged up to pagi, at most prlim", 2018, 62600, 0, 3000, 1, 0, 1025},
-      {"2018: aged above pagi", 2018, 62601, 0, 3000, 1, 0, 0},
-      {"2021: largest credit 1225", 2021, 10000, 0, 5000, 0, 0, 1225},
-      {"dependent filer", 2019, 10000, 0, 1000, 0, 1, 0},
+      {"2019: 4% below 52000", 2019, 51999, 0, 3000, 40, 0, 920.04},
+      {"2019: 5% from 52000", 2019, 52000, 0, 3000, 40, 0, 400},
+      {"2019: above prop", 2019, 55001, 0, 3000, 40, 0, 0},
+      // 70 up to pagi(2018) = 62600: 3000 - 3% x 62600 = 1122, at most
+      // prlim 1025. At 69 the limit is prop(2018) = 51000.
+      {"2018: 70 up to pagi, at most prlim", 2018, 62600, 0, 3000, 70, 0, 1025},
+      {"2018: 70 above pagi", 2018, 62601, 0, 3000, 70, 0, 0},
+      {"2018: 69 above prop", 2018, 62600, 0, 3000, 69, 0, 0},
+      {"2021: largest credit 1225", 2021, 10000, 0, 5000, 40, 0, 1225},
+      {"dependent filer", 2019, 10000, 0, 1000, 40, 1, 0},
       // 1000 - 3% x 10000 = 700.
-      {"aged dependent filer keeps it", 2019, 10000, 0, 1000, 1, 1, 700},
+      {"aged dependent filer keeps it", 2019, 10000, 0, 1000, 66, 1, 700},
   };
   for (const auto& c : cases) {
     Unit u = unit(1, c.hy);
     u.d[U::hy] = c.hy;
     u.d[U::rentpaid] = c.rent;
     u.d[U::proptax] = c.proptax;
-    u.d[U::nold] = c.nold;
+    u.d[U::agemax] = c.age;
+    u.d[U::nold] = c.age >= 65 ? 1 : 0;
     u.d[U::depfiler] = c.depfiler;
     const Result r = dc(c.law, u);
     EXPECT_NEAR(r.calc.pcred, c.pcred, 1e-3) << c.name;
@@ -749,6 +758,37 @@ TEST(DcDriver, AdultDependentIsNoQualifyingChild) {
     const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
     ASSERT_GE(f.size(), 5u) << e.out;
     EXPECT_EQ(f[4], c.tax) << "dep18 " << c.dep18;
+  }
+}
+
+// The property tax credit (column 37) through the whole program: to 2013 the
+// senior schedule from 62, from 2014 the higher income limit from 70.
+TEST(DcDriver, PropertyTaxCreditBySeniorAge) {
+  struct Case {
+    const char* name;
+    const char* values;  // year state mstat page pwages rentpaid proptax
+    const char* pcred;
+  };
+  const std::vector<Case> cases = {
+      // 2010, wages 12000 (household income 12000.001), rent 4000 at 15%:
+      // 600. Senior: 600 - 12000 x (12000 / 20000 + 1) / 100 = 408; at 61
+      // (600 - 12000 x (12000 / 8000 + 1.5) / 100) x 75% = 180.
+      {"2010 single 63", "2010 9 1 63 12000 4000 0", "408.00"},
+      {"2010 single 61", "2010 9 1 61 12000 4000 0", "180.00"},
+      // 2019, wages 60000, property tax 4000: at 70, within the higher
+      // limit 75000, 4000 - 3% x 60000 = 2200, at most 1200; at 66 above
+      // the others' limit 55000: none.
+      {"2019 single 70", "2019 9 1 70 60000 0 4000", "1200.00"},
+      {"2019 single 66", "2019 9 1 66 60000 0 4000", ".00"},
+  };
+  for (const Case& c : cases) {
+    const auto e = testing::run_text(
+        std::string("vorpelid year state mstat page pwages rentpaid proptax idtl\n1 ") +
+        c.values + " 2\n");
+    ASSERT_EQ(e.stop, 0) << e.out << e.err;
+    const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+    ASSERT_GE(f.size(), 41u) << e.out;
+    EXPECT_EQ(f[36], c.pcred) << c.name;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "driver_testutil.h"
 #include "state/states.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -117,7 +118,13 @@ TEST(Michigan, RetirementDeductions) {
       // 1994: 22500 for a joint return, else 13125 per taxpayer.
       {"1994 couple", 1994, with(aged_couple, {{U::pensions, 30000}}), 0, 60000 - 22500 - 5100},
       {"1994 single", 1994, with(aged, {{U::pensions, 30000}}), 0, 60000 - 13125 - 3000},
-      {"1994 not aged", 1994, with(kSingle, {{U::pensions, 30000}}), 0, 60000 - 2100},
+      // Pensions count at any age before 2012: 60000 - 13125 - 2100.
+      {"1994 under 65", 1994, with(kSingle, {{U::pensions, 30000}}), 0, 60000 - 13125 - 2100},
+      // The senior interest and dividend deduction needs 65: pensions 5000
+      // only. Exemption 2900.
+      {"2000 interest under 65", 2000,
+       with(kSingle, {{U::intrec, 5000}, {U::dividends, 3000}, {U::pensions, 5000}}), 2000,
+       60000 - 5000 - 2900},
       // 2000: interest, dividends and gains 10000 within 7785, more than the
       // pension 5000. Exemptions 1800 + 2900.
       {"2000 interest and dividends", 2000,
@@ -140,9 +147,9 @@ TEST(Michigan, RetirementDeductions) {
   }
 }
 
-// From 2013 by the year of birth of the taxpayer, or of the older spouse.
+// From 2012 by the year of birth of the taxpayer, or of the older spouse.
 // Taxable income, the deduction against all income (stded) and exemptions.
-TEST(Michigan, RetirementDeductionsFrom2013) {
+TEST(Michigan, RetirementDeductionsFrom2012) {
   struct Case {
     const char* name;
     int law;
@@ -339,6 +346,32 @@ TEST(Michigan, RenterThroughTheProgram) {
   const std::vector<std::string> f = testing::csv_fields(rec);
   ASSERT_GE(f.size(), 5u) << rec;
   EXPECT_EQ(f[4], "1656.00") << rec;
+}
+
+// Before 2012 pensions are deducted at any age (the senior interest and
+// dividend deduction needs 65); from 2012 by the year of birth. Dividends
+// carry the reader's 0.001; no homestead or heating credit at these incomes
+// without rent or property tax.
+TEST(Michigan, PensionsByAgeThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page sage pensions intrec",
+      {
+          // Single 60, pensions 20000 within the limit 45120, interest 5000:
+          // (25000.001 - 20000 - 3600) x 4.35% = 60.90.
+          {"2010 single 60", "2010 23 1 60 0 20000 5000", "60.90"},
+          // Limit 34920, exemption 2900: 2100.001 x 4.2% = 88.20.
+          {"2000 single 60", "2000 23 1 60 0 20000 5000", "88.20"},
+          // 2012, born 1952: retirement benefits up to 20000, exemption
+          // 3763: 1237.001 x 4.33% = 53.56.
+          {"2012 single 60, born 1952", "2012 23 1 60 0 20000 5000", "53.56"},
+          // 2012, 70 (born 1942): pensions 5000, and interest up to 10545 -
+          // 5000 = 5545: (15000.001 - 10545 - 3763) x 4.33% = 29.96 (the
+          // larger of the two alone, 10000.001, left 53.56).
+          {"2012 single 70, born 1942", "2012 23 1 70 0 5000 10000", "29.96"},
+          // Couple 58 and 60, pensions 40000 within 2 x 45120, exemptions
+          // 7200: nothing taxable.
+          {"2010 couple 58 and 60", "2010 23 2 58 60 40000 0", ".00"},
+      });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "driver_testutil.h"
 #include "state/states.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -74,6 +75,21 @@ TEST(StateNewHampshire, InterestThroughTheProgram) {
   EXPECT_EQ(f[32], "2400.00");   // exemption
   EXPECT_EQ(f[35], "7600.00");   // taxable
   EXPECT_EQ(f[40], "5.00");      // rate
+}
+
+// A dependent filer (17) has the exemption of his own return. Dividends
+// carry the reader's 0.001.
+TEST(StateNewHampshire, DependentFilerThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page intrec",
+      {
+          // 2019: 2000.001 is below 2400.
+          {"2019 interest 2000", "2019 30 8 17 2000", ".00"},
+          // (12000.001 - 2400) x S(0.05f) = 480.00.
+          {"2019 interest 12000", "2019 30 8 17 12000", "480.00"},
+          // 1990: (5000.001 - 1200) x S(0.05f) = 190.00.
+          {"1990 interest 5000", "1990 30 8 17 5000", "190.00"},
+      });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "state/states.h"
 #include "driver_testutil.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -358,41 +359,49 @@ TEST(NewMexico, RebatesAndCredits) {
 
 TEST(NewMexico, ChildCarePropertyAndEarnedIncomeCredits) {
   check({
-      // 2010, two dependents, 5000 of care: min(2000, 960) = 960, less the
-      // federal credit 300.
+      // 2010, two children under 17, 5000 of care: min(2000, 960) = 960,
+      // less the federal credit 300.
       {"2010 child care", 2010,
-       {{U::mstat, 4}, {U::depx, 2}, {U::childcare, 5000}, {U::wages, 20000}},
+       {{U::mstat, 4}, {U::depx, 2}, {U::dep17, 2}, {U::childcare, 5000}, {U::wages, 20000}},
        {{F::chcr, 300}}, {}, {.chcr = 660}},
       // The federal credit reaches the allowed expense: 0.
       {"2010 child care used up", 2010,
-       {{U::mstat, 4}, {U::depx, 2}, {U::childcare, 5000}, {U::wages, 20000}},
+       {{U::mstat, 4}, {U::depx, 2}, {U::dep17, 2}, {U::childcare, 5000}, {U::wages, 20000}},
        {{F::chcr, 960}}, {}, {.chcr = 0}},
-      // Six dependents count as four: 1920, capped at 1200.
+      // Six children count as four: 1920, capped at 1200.
       {"2010 child care capped", 2010,
-       {{U::mstat, 4}, {U::depx, 6}, {U::childcare, 10000}, {U::wages, 20000}}, {}, {},
-       {.chcr = 1200}},
-      // 40% of 1000 (single precision) below the per-dependent limit.
+       {{U::mstat, 4}, {U::depx, 6}, {U::dep17, 6}, {U::childcare, 10000}, {U::wages, 20000}},
+       {}, {}, {.chcr = 1200}},
+      // 40% of 1000 (single precision) below the per-child limit.
       {"2010 child care share", 2010,
-       {{U::mstat, 4}, {U::depx, 2}, {U::childcare, 1000}, {U::wages, 20000}}, {}, {},
-       {.chcr = S(0.4f) * 1000}},
+       {{U::mstat, 4}, {U::depx, 2}, {U::dep17, 2}, {U::childcare, 1000}, {U::wages, 20000}},
+       {}, {}, {.chcr = S(0.4f) * 1000}},
       // At the income limit 30160: none; 1980: none.
       {"2010 child care at the limit", 2010,
-       {{U::mstat, 4}, {U::depx, 2}, {U::childcare, 1000}, {U::wages, 30160}}, {}, {},
-       {.chcr = 0}},
+       {{U::mstat, 4}, {U::depx, 2}, {U::dep17, 2}, {U::childcare, 1000}, {U::wages, 30160}},
+       {}, {}, {.chcr = 0}},
       // 1981 to 1986 the federal credit allowed comes off: 1416 before its
       // limit, allowed up to the federal tax 370.44: 960 - 370.44. From 1987
       // the credit before the limit: nothing left.
       {"1986 less the federal credit allowed", 1986,
-       {{U::mstat, 4}, {U::depx, 2}, {U::childcare, 5000}, {U::wages, 9000}},
+       {{U::mstat, 4}, {U::depx, 2}, {U::dep17, 2}, {U::childcare, 5000}, {U::wages, 9000}},
        {{F::chcr, 1416}, {F::taxbc, 370.44}}, {}, {.chcr = 960 - 370.44}},
       {"1986 federal credit within the tax", 1986,
-       {{U::mstat, 4}, {U::depx, 2}, {U::childcare, 5000}, {U::wages, 9000}},
+       {{U::mstat, 4}, {U::depx, 2}, {U::dep17, 2}, {U::childcare, 5000}, {U::wages, 9000}},
        {{F::chcr, 300}, {F::taxbc, 370.44}}, {}, {.chcr = 660}},
       {"1987 less the federal credit", 1987,
-       {{U::mstat, 4}, {U::depx, 2}, {U::childcare, 5000}, {U::wages, 9000}},
+       {{U::mstat, 4}, {U::depx, 2}, {U::dep17, 2}, {U::childcare, 5000}, {U::wages, 9000}},
        {{F::chcr, 1416}, {F::taxbc, 370.44}}, {}, {.chcr = 0}},
       {"1980 no child care credit", 1980,
-       {{U::mstat, 4}, {U::depx, 2}, {U::childcare, 1000}, {U::wages, 5000}}, {}, {},
+       {{U::mstat, 4}, {U::depx, 2}, {U::dep17, 2}, {U::childcare, 1000}, {U::wages, 5000}},
+       {}, {}, {.chcr = 0}},
+      // Only children under 17 count (the law: under 15): three dependents,
+      // one of them under 17: 480; an adult dependent alone: none.
+      {"2010 child care, one child under 17", 2010,
+       {{U::mstat, 4}, {U::depx, 3}, {U::dep17, 1}, {U::childcare, 5000}, {U::wages, 20000}},
+       {}, {}, {.chcr = 480}},
+      {"2010 child care, an adult dependent", 2010,
+       {{U::mstat, 4}, {U::depx, 1}, {U::childcare, 5000}, {U::wages, 20000}}, {}, {},
        {.chcr = 0}},
       // An aged renter, rent 3000, income 800: 6% of rent (single
       // precision) less 20; filing separately at most 125.
@@ -462,6 +471,29 @@ TEST(NewMexico, ChildCareCreditThroughTheProgram) {
   EXPECT_EQ(f[4], "-589.56");  // state tax
   EXPECT_EQ(f[37], "589.56");  // child care credit
   EXPECT_EQ(f[39], "589.56");  // credits
+}
+
+// 2019 through the whole program, modified gross income the wages plus the
+// reader's 0.001 of dividends; no New Mexico tax is left (the federal standard
+// deduction and the low-income exemption of 2500 a person exceed the income)
+// and no federal earned income credit is due.
+TEST(NewMexico, RebatesThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page depx dep13 dep17 dep18 pwages childcare",
+      {
+          // A separate filer gets half the rebate of the joint return, the
+          // spouse one person more: two persons at 8000.001, between 7001
+          // (130) and 8001 (115), w = 0.999001: 115.014985; half 57.5074925.
+          {"separate, wages 8000", "2019 32 6 40 0 0 0 0 8000 0", "-57.51"},
+          // With one child three persons at 15000.001, between 14001 (85)
+          // and 15001 (75): 75.009990; half 37.504995.
+          {"separate, one child, wages 15000", "2019 32 6 40 1 0 1 1 15000 0", "-37.50"},
+          // Head of household with one adult dependent, care 3000: no child
+          // under 17, no child care credit (480 when all dependents counted).
+          // Rebate for two persons at 20000.001, between 19001 (35) and
+          // 20001 (30): 30.004995.
+          {"adult dependent, child care", "2019 32 1 40 1 0 0 0 20000 3000", "-30.00"},
+      });
 }
 
 }  // namespace

@@ -221,6 +221,19 @@ TEST(StateRhodeIsland, PhaseOutFrom2011) {
        {{F::agi, 30000}, {F::exemps, 1}},
        643.125,
        {.pcred = 0, .credit = 0}},
+      // A household income below 0 bears nothing: the relief is the
+      // property tax itself, 200; none without property tax or rent (the
+      // table's share 0.03 of -5000 used to give 150).
+      {"2019 property tax relief, household income below 0", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::proptax, 200}, {U::hy, -5000}},
+       {{F::agi, -5000}, {F::exemps, 1}},
+       -200,
+       {.pcred = 200}},
+      {"2019 no relief without property tax or rent", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, -5000}},
+       {{F::agi, -5000}, {F::exemps, 1}},
+       0,
+       {.pcred = 0}},
       // Not aged: none.
       {"2019 no property tax relief without an aged taxpayer", 2019,
        {{U::mstat, 1}, {U::txp, 1}, {U::proptax, 1000}, {U::hy, 10000}},
@@ -285,6 +298,34 @@ TEST(StateRhodeIsland, RetirementModificationsByAge) {
     const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
     ASSERT_GE(f.size(), 5u) << e.out;
     EXPECT_EQ(f[4], c.tax) << c.year << " age " << c.age;
+  }
+}
+
+// Property tax relief (column 37) through the whole program: for every age
+// through 2014, from 2015 for a taxpayer of 65 or over. Single, wages 15000
+// (household income 15000.001), rent 6000 of which a fifth counts: 1200. The
+// share of income borne, between 12000 (0.05) and 30000 (0.06), w =
+// 3000.001 / 18000: 0.0516667; 1200 - 775 = 425, above every year's maximum.
+TEST(StateRhodeIsland, PropertyTaxReliefByAgeThroughTheProgram) {
+  struct Case {
+    const char* year;
+    const char* age;
+    const char* pcred;
+  };
+  const std::vector<Case> cases = {
+      {"2010", "40", "300.00"},  // the maximum 300
+      {"2014", "40", "305.00"},  // the maximum 305
+      {"2015", "40", ".00"},     // from 2015 only from 65
+      {"2015", "66", "320.00"},  // the maximum 320
+  };
+  for (const Case& c : cases) {
+    const auto e =
+        testing::run_text(std::string("vorpelid year page state mstat pwages rentpaid idtl\n1 ") +
+                          c.year + " " + c.age + " 40 1 15000 6000 2\n");
+    ASSERT_EQ(e.stop, 0) << e.out << e.err;
+    const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
+    ASSERT_GE(f.size(), 41u) << e.out;
+    EXPECT_EQ(f[36], c.pcred) << c.year << " age " << c.age;
   }
 }
 

@@ -243,7 +243,22 @@ TEST(StateTennessee, SmallIncomeThroughTheProgram) {
                                {
                                    {"1984 single at 25", "1984 43 1 40 25", ".00"},
                                    {"1984 single at 26", "1984 43 1 40 26", "1.56"},
+                                   // A dependent filer's own return has the line too.
+                                   {"1984 dependent filer at 25", "1984 43 8 17 25", ".00"},
                                });
+}
+
+// A dependent filer (17), 2019 at 2 percent, has the exemption of 1250 of his
+// own return. Dividends carry the reader's 0.001.
+TEST(StateTennessee, DependentFilerThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page pwages intrec",
+      {
+          // Wages do not count: (2000.001 - 1250) x 2% = 15.00.
+          {"2019 wages and interest", "2019 43 8 17 8000 2000", "15.00"},
+          // (12000.001 - 1250) x 2% = 215.00.
+          {"2019 interest only", "2019 43 8 17 0 12000", "215.00"},
+      });
 }
 
 }  // namespace

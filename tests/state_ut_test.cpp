@@ -6,6 +6,7 @@
 #include "driver_testutil.h"
 #include "state/states.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -461,6 +462,27 @@ TEST(StateUtah, MoreItemizedDeductionsNeverRaiseTaxableIncome) {
   };
   EXPECT_LE(std::stod(rows[1][35]), std::stod(rows[0][35]));  // Utah taxable income
   EXPECT_LE(total(rows[1]), total(rows[0]));
+}
+
+// A dependent filer (17) through the whole program: the taxpayer credit's
+// phase-out starts at the single base 12000 x the index. Dividends carry the
+// reader's 0.001; no exemption without dependents.
+TEST(StateUtah, DependentFilerThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page pwages intrec",
+      {
+          // 2019, wages 8000, interest 2000: tax 10000.001 x 4.95% =
+          // 495.00005; federal standard deduction 8000 + 350 = 8350, credit
+          // S(0.06f) x 8350 = 501.0000 (income below 12000 x 1.21675 =
+          // 14601): no tax.
+          {"2019 wages and interest", "2019 45 8 17 8000 2000", ".00"},
+          // 2019, interest 12000: 594.00005 less S(0.06f) x 1100 = 66.
+          {"2019 interest only", "2019 45 8 17 0 12000", "528.00"},
+          // 2010, interest 14000: 14000.001 x 5% = 700.00005; credit
+          // S(0.06f) x 950 - S(0.013f) x (14000.001 - 12535.2) = 56.99999873
+          // - 19.04241339 = 37.95758533: 662.04.
+          {"2010 above the base", "2010 45 8 17 0 14000", "662.04"},
+      });
 }
 
 }  // namespace
