@@ -97,6 +97,11 @@ double sttax_above_standard(const TaxUnit& data, const FedResult& comnew) {
 
 double filing_taxpayers(const TaxUnit& data) { return data[U::txp] + data[U::depfiler]; }
 
+double federal_tax_before_refundable_credits(const FedResult& comnew, int law) {
+  if (law <= 1986) return std::max(comnew[F::tax] + comnew[F::earncr], 0.0);
+  return std::max(comnew[F::taxaft], 0.0);
+}
+
 double taxpayers_aged(const TaxUnit& data, double age) {
   return (std::trunc(data[U::agemax]) >= age ? 1.0 : 0.0) +
          (std::trunc(data[U::agemin]) >= age ? 1.0 : 0.0);

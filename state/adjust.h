@@ -40,6 +40,17 @@ double sttax_above_standard(const TaxUnit& data, const FedResult& comnew);
 // filer, whose own return the record counts as 0 taxpayers.
 double filing_taxpayers(const TaxUnit& data);
 
+// The federal income tax of the unit after the nonrefundable credits and
+// before every refundable credit and rebate (earned income, additional child
+// and, in 2021, the whole child and the child care credits, refundable
+// education credit, Making Work Pay, the 2006 telephone excise refund, the
+// recovery rebates of 2008, 2020 and 2021): with the minimum tax and, from
+// 2013, the net investment income tax; without the self-employment tax. From
+// 1987 the federal record's tax after nonrefundable credits; 1977 to 1986 the
+// tax before the earned income credit, then the only refundable one. At least
+// 0.
+double federal_tax_before_refundable_credits(const FedResult& comnew, int law);
+
 // Taxpayers of the unit of at least the whole age `age`: the older taxpayer
 // (a dependent filer too) and, on a couple's return, the younger (the input
 // gives a spouse's age only on a joint return).

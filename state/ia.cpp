@@ -45,7 +45,7 @@ inline constexpr YearTable<2013, 2021> aif13("aif13", {
 
 // Share of the taxable social security benefits left out of Iowa income.
 inline constexpr YearTable<2007, 2013> ssbp("ssbp", {
-    {2007, 2008, 0.68}, {2009, 2009, 0.57}, {2010, 2010, 0.55}, {2011, 2011, 0.67},
+    {2007, 2008, 0.32}, {2009, 2009, 0.43}, {2010, 2010, 0.55}, {2011, 2011, 0.67},
     {2012, 2012, 0.77}, {2013, 2013, 0.89},
 });
 
@@ -128,6 +128,18 @@ double exy(int law, int column, std::source_location w = std::source_location::c
   return column == 1 ? f.single : f.other;
 }
 
+// The floors of a unit with a taxpayer 65 or over (a single person, every
+// other unit), on net income with the pension exclusion and the benefits
+// left out of it.
+inline constexpr YearTable<2007, 2021, Floors> aged_floors("aged floors", {
+    {2007, 2008, {18000, 24000}}, {2009, 2021, {24000, 32000}},
+});
+
+// The floor of a filer claimed as a dependent on another return.
+inline constexpr YearTable<1993, 2021> dependent_floor("dependent floor", {
+    {1993, 2021, 5000},
+});
+
 // Rate of the alternate tax.
 inline constexpr YearTable<1998, 2021> exyr("exyr", {
     {1998, 2018, S(0.0898f)}, {2019, 2021, S(0.0853f)},
@@ -202,7 +214,7 @@ struct Iowa {
   double fedded = 0;
   double dedbus = 0;
   double xlin3 = 0, xlin5 = 0;
-  double proptax = 0;  // property tax within the itemized deductions
+  double taxes = 0;  // property and other taxes within the itemized deductions
   double deduc = 0;
   double income_less_deduction = 0;  // taxable income before its floor at 0
   // The spouses' split (first spouse h, second spouse w).
@@ -227,15 +239,15 @@ void limitation_threshold(Iowa& i) {
   }
 }
 
-// Net income: federal adjusted gross income with half the self-employment
-// tax, Iowa's own treatment of social security benefits, pensions and the
-// federal exclusions it does not follow.
+// Net income: federal adjusted gross income (less half the self-employment
+// tax from 1990, as federally), Iowa's own treatment of social security
+// benefits, pensions and the federal exclusions it does not follow.
 void net_income(Iowa& i) {
   const TaxUnit& data = i.data;
   const FedResult& comnew = i.comnew;
   StateBlock& calc = i.calc;
   const int law = i.law;
-  calc.agi = comnew[F::agi] + 0.5 * comnew[F::setax];
+  calc.agi = comnew[F::agi];
   if (law == 2020 && comnew[F::cded] < 1) calc.agi = calc.agi + std::min(300.0, data[U::cash]);
   calc.agi = calc.agi - data[U::stref];
   i.pha = 0;
@@ -250,6 +262,14 @@ void net_income(Iowa& i) {
     calc.agi = calc.agi + ssb;
     i.addph = comnew[F::ssagi] - ssb;
   }
+  // From 2014 no benefits are taxed; the floors count the part of them the
+  // federal worksheet's first tier would tax.
+  if (law >= 2014 && data[U::gssi] > 0) {
+    const double xl2 = data[U::gssi] / 2;
+    const double xl7 = comnew[F::agi] - comnew[F::ssagi] + data[U::transfers] + xl2;
+    const double xl9 = std::max(0.0, xl7 - i.pha);
+    i.addph = std::min(xl2, xl9 / 2);
+  }
   if (law <= 1987) calc.agi = calc.agi - xjobs(data, law);
   if (in(law, 1982, 1984)) calc.agi = calc.agi + comnew[F::twoded];
   i.txp = data[U::txp];
@@ -263,13 +283,15 @@ void net_income(Iowa& i) {
     i.penexc = std::min(pen(law) * i.txp, data[U::pensions] + data[U::othpens]);
   }
   calc.agi = calc.agi - i.penexc;
-  if (law == 2009 && data[U::ui] > 0) calc.agi = calc.agi + std::min(data[U::ui], 2400 * i.txp);
+  // 2009: the unemployment compensation excluded federally is taxed.
+  if (law == 2009) calc.agi = calc.agi + data[U::ui] - comnew[F::untax];
 }
 
-// The federal income tax and a share of the federal business income
-// deduction are deducted.
+// The federal income tax (before the refundable credits and rebates, which
+// do not reduce it) and a share of the federal business income deduction are
+// deducted.
 void federal_items(Iowa& i) {
-  i.fedded = std::max(0.0, i.comnew[F::tax]);
+  i.fedded = federal_tax_before_refundable_credits(i.comnew, i.law);
   i.dedbus = 0;
   if (in(i.law, 2019, 2020)) i.dedbus = 0.25 * i.comnew[F::dedbus];
   if (i.law == 2021) i.dedbus = 0.5 * i.comnew[F::dedbus];
@@ -340,23 +362,22 @@ void itemized_deductions(Iowa& i) {
     calc.xitded = calc.xitded + std::min(S(0.05f) * data[U::polded], 100 * i.txp);
   }
   if (in(law, 2018, 2019)) calc.xitded = itemized_2018(i);
-  i.proptax = data[U::proptax];
+  i.taxes = data[U::proptax] + data[U::otheritem];
   if (in(law, 2020, 2021)) {
     calc.xitded = comnew[F::deducp];
     // The federal deduction holds the state and local taxes up to the cap
-    // (10000, 5000 for a separate filer), the property tax first.
-    i.proptax = std::min(data[U::proptax], salt_cap(i.run, i.sep));
+    // (10000, 5000 for a separate filer), the property and other taxes first.
+    i.taxes = std::min(i.taxes, salt_cap(i.run, i.sep));
   }
   if (static_cast<int>(data[U::ided]) == -2) calc.xitded = 0;
 }
 
-// Taxable income: the whole self-employment tax is added back, the federal
-// income tax and the business income share deducted.
+// Taxable income: the federal income tax and the business income share
+// deducted.
 void taxable_income(Iowa& i) {
   StateBlock& calc = i.calc;
   i.deduc = std::max(calc.stded, calc.xitded);
-  const double yad1 = calc.agi + i.comnew[F::setax];
-  const double yad = yad1 - i.fedded - i.dedbus;
+  const double yad = calc.agi - i.fedded - i.dedbus;
   i.income_less_deduction = yad - i.deduc;
   calc.taxinc = std::max(0.0, i.income_less_deduction);
 }
@@ -367,7 +388,6 @@ void taxable_income(Iowa& i) {
 void spouse_split(Iowa& i) {
   const TaxUnit& data = i.data;
   const StateBlock& calc = i.calc;
-  const double setax = i.comnew[F::setax];
   i.agih = std::max(data[U::pwages], data[U::swages]) + 0.5 * (calc.agi - data[U::wages]);
   i.agiw = calc.agi - i.agih;
   double dedh, dedw;
@@ -380,8 +400,8 @@ void spouse_split(Iowa& i) {
     dedh = stdedw >= xitdw ? stdedh : xitdh;
     const double feddh = i.fedded * i.agih / calc.agi;
     const double feddw = i.fedded - feddh;
-    i.taxinh = std::max(0.0, i.agih - dedh + 0.25 * setax - feddh - 0.5 * i.dedbus);
-    i.taxinw = std::max(0.0, i.agiw - dedw + 0.25 * setax - feddw - 0.5 * i.dedbus);
+    i.taxinh = std::max(0.0, i.agih - dedh - feddh - 0.5 * i.dedbus);
+    i.taxinw = std::max(0.0, i.agiw - dedw - feddw - 0.5 * i.dedbus);
   } else {
     dedh = std::max(calc.stded, calc.xitded);
     dedw = 0;
@@ -389,10 +409,8 @@ void spouse_split(Iowa& i) {
     i.taxinw = 0;
   }
   if (i.law <= 1986) {
-    i.taxinh =
-        std::max(0.0, i.agih - dedh + setax * i.agih / calc.agi - i.fedded * i.agih / calc.agi);
-    i.taxinw =
-        std::max(0.0, i.agiw - dedw + setax * i.agiw / calc.agi - i.fedded * i.agiw / calc.agi);
+    i.taxinh = std::max(0.0, i.agih - dedh - i.fedded * i.agih / calc.agi);
+    i.taxinw = std::max(0.0, i.agiw - dedw - i.fedded * i.agiw / calc.agi);
   }
 }
 
@@ -414,7 +432,6 @@ void tax(Iowa& i) {
 // a floor.
 void alternate_tax(Iowa& i) {
   const TaxUnit& data = i.data;
-  const FedResult& comnew = i.comnew;
   const int law = i.law;
   if (law < 1987 || i.mst == 1) return;
   double altax = 0;
@@ -422,16 +439,7 @@ void alternate_tax(Iowa& i) {
     altax = std::max(0.0, S(0.0998f) * (i.calc.agi - exy(law, 2)));
   } else {
     double subtr = exy(law, 2);
-    if (data[U::nold] > 0) {
-      if (in(law, 2007, 2008)) subtr = 24000;
-      if (law >= 2009) subtr = 32000;
-    }
-    if (law >= 2014 && data[U::gssi] > 0) {
-      const double xl2 = data[U::gssi] / 2;
-      const double xl7 = comnew[F::agi] - comnew[F::ssagi] + data[U::transfers] + xl2;
-      const double xl9 = std::max(0.0, xl7 - i.pha);
-      i.addph = std::min(xl2, xl9 / 2);
-    }
+    if (data[U::nold] > 0 && law >= 2007) subtr = aged_floors(law).other;
     altax = std::max(0.0, exyr(law) * (i.calc.agi + i.penexc + i.addph - subtr));
   }
   i.statax = std::min(i.statax, altax);
@@ -468,12 +476,12 @@ void minimum_tax(Iowa& i) {
   if (law == 1982) alty = 0.25 * comnew[F::almtax];
   if (in(law, 1983, 1984)) alty = S(0.7f) * comnew[F::almtax];
   if (law >= 1985) {
-    // The property tax, medical and miscellaneous deductions (less the
-    // federal limitation) come back only when the itemized deductions were
-    // taken, and only as far as they were deducted.
+    // The taxes (property and other), medical and miscellaneous deductions
+    // (less the federal limitation) come back only when the itemized
+    // deductions were taken, and only as far as they were deducted.
     const bool itemized = calc.xitded > calc.stded;
     const double addprf =
-        (itemized ? i.proptax + comnew[F::edical] + comnew[F::misc] : 0) +
+        (itemized ? i.taxes + comnew[F::edical] + comnew[F::misc] : 0) +
         data[U::taxpref] - (itemized ? comnew[F::dedphs] : 0);
     // From the income less the deduction before the floor at 0, so that
     // deductions beyond income, added back, raise no minimum tax.
@@ -549,6 +557,23 @@ void earned_income_credit(Iowa& i) {
   if (earned > lim || to_cent(calc.agi) > lim) calc.earncr = 0;
 }
 
+// The floor of a single filer: of a filer claimed as a dependent 5000 from
+// 1993, else the single floor of the year.
+double single_floor(const Iowa& i) {
+  if (i.data[U::depfiler] > 0 && i.law >= 1993) return dependent_floor(i.law);
+  return exy(i.law, 1);
+}
+
+// A single filer's income above his floor. A person 65 or over (from 2007)
+// counts his net income with the pension exclusion and the benefits left out
+// of it, above the floor of the aged.
+double single_income_above_floor(const Iowa& i) {
+  if (i.data[U::nold] > 0 && i.law >= 2007) {
+    return i.calc.agi + i.penexc + i.addph - aged_floors(i.law).single;
+  }
+  return i.calc.agi - single_floor(i);
+}
+
 // The credits against the tax: nonrefundable up to 1989, the child care
 // credit refundable 1990-2006, both refundable from 2007; a single filer pays
 // at most the income above the floor, and a positive tax is cleared at or
@@ -559,11 +584,11 @@ void credits_against_tax(Iowa& i) {
   calc.credit = calc.chcr + i.gcred + calc.earncr;
   if (law <= 1989) i.statax = std::max(0.0, i.statax - calc.chcr - calc.earncr);
   if (in(law, 1990, 2006)) i.statax = std::max(0.0, i.statax - calc.earncr) - calc.chcr;
-  if (i.mst == 1) i.statax = std::max(0.0, std::min(i.statax, calc.agi - exy(law, 1)));
+  if (i.mst == 1) i.statax = std::max(0.0, std::min(i.statax, single_income_above_floor(i)));
   if (law >= 2007) i.statax = i.statax - calc.earncr - calc.chcr;
   if (law >= 1992 && i.statax > 0) {
     const double agi = to_cent(i.comnew[F::agi]);
-    if (i.mst == 1 && agi <= exy(law, 1)) i.statax = 0;
+    if (i.mst == 1 && agi <= single_floor(i)) i.statax = 0;
     if (i.mst > 1 && agi <= exy(law, 2)) i.statax = 0;
   }
 }

@@ -93,7 +93,8 @@ void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, Indiana
     calc.agi = calc.agi + divexc(data, comnew, w.law) -
                std::min(data[U::dividends], 100 * data[U::txp]);
   }
-  if (w.law == 2009 && ui > 0) calc.agi = calc.agi + std::min(ui, 2400 * data[U::txp]);
+  // 2009: the unemployment compensation excluded federally is added back.
+  if (w.law == 2009) calc.agi = calc.agi + ui - comnew[F::untax];
   if (ui > 0) {
     const double untax = w.mst == 2 ? 18000 : 12000;
     double unded;

@@ -1,13 +1,17 @@
-// Montana income tax (state code 27): federal adjusted gross income with a
-// capital gain exclusion (1987-2002), interest, pension and retirement
-// exclusions for the aged, unemployment compensation taken out and Montana's
-// own taxable social security; itemized deductions with the federal income
-// tax (capped from 2005), a child care deduction and a high-income reduction
-// (1991-2017); exemptions for every person and every aged or blind taxpayer.
-// An indexed schedule; a joint return pays the lower of the joint tax and the
+// Montana income tax (state code 27): federal adjusted gross income with an
+// interest exclusion for the aged, pension exclusions, unemployment
+// compensation taken out and Montana's own taxable social security; itemized
+// deductions with the federal income tax (capped from 2005), a child care
+// deduction and a high-income reduction (1991-2017); exemptions for every
+// person and every aged or blind taxpayer, a dependent filer included. An
+// indexed schedule; a joint return pays the lower of the joint tax and the
 // spouses' taxes on their shares. A surtax factor, then the elderly homeowner
 // and renter credit, investment, energy and capital gain credits, the 2007
 // homeowner credit and an earned income credit (from 2019).
+//
+// 1987-2002 Montana excluded 40 percent of the gains of sales made before
+// 1987 (deferred installment gains); the gains of the record are taken as
+// gains of later sales, with no exclusion.
 #include <algorithm>
 #include <array>
 
@@ -194,6 +198,7 @@ struct Mt {
   int law = 0;
   int mst = 0;        // filing-status code
   double sep = 1;     // 2 for a married person filing separately, else 1
+  double taxpayers = 0;  // taxpayers of the return, a dependent filer counting as one
   double txp = 0;     // taxpayers for the standard deduction: 2 for a head of household
   double phas92 = 0;  // income above which itemized deductions are reduced
   double subtr = 0;   // the amounts subtracted from federal adjusted gross income
@@ -211,28 +216,31 @@ void limitation_threshold(Mt& w) {
   }
 }
 
-// The retirement income exclusion of aged taxpayers, from 1991: pensions up
-// to 3600 (from 2010 per aged taxpayer and indexed), reduced by 2 for each
-// dollar of income above 30000 (indexed from 2010) for each aged taxpayer.
+// The partial pension exclusion, from 1991, at any age: pensions up to 3600
+// (from 2010 per taxpayer and indexed), reduced by 2 for each dollar of
+// income above 30000 (indexed from 2010) for each taxpayer. A couple's
+// pensions count against both spouses' exclusions (the input does not say
+// whose they are).
 double retirement_exclusion(const Mt& w, const TaxUnit& data, const FedResult& comnew) {
-  const double nold = data[U::nold];
+  const double n = w.taxpayers;
   const double pens = data[U::othpens] + data[U::pensions];
   double retmax = std::min(3600.0, pens);
   double agiret = 30000;
-  double delta = 1800 * data[U::txp];
+  double delta = 1800 * n;
   if (w.law >= 2010) {
-    retmax = std::min(3600 * nold * aifret(w.law), pens);
+    retmax = std::min(3600 * n * aifret(w.law), pens);
     delta = delta * aifret(w.law);
     agiret = agiret * aifret(w.law);
   }
   const double agi = comnew[F::agi];
-  const double q = agi / nold;
+  const double q = agi / n;
   if (q < agiret) return retmax;
-  if (q < agiret + delta) return std::max(retmax - 2 * (agi - nold * agiret), 0.0);
+  if (q < agiret + delta) return std::max(retmax - 2 * (agi - n * agiret), 0.0);
   return 0;
 }
 
-// Montana's taxable social security benefits, from 1984.
+// Montana's taxable social security benefits, from 1984: to 1993 at most
+// half of them, from 1994 the tier of 85 percent too.
 double taxable_benefits(const Mt& w, const TaxUnit& data, const FedResult& comnew) {
   const double gssi = data[U::gssi];
   if (w.law < 1984 || !(gssi > 0)) return 0;
@@ -244,6 +252,7 @@ double taxable_benefits(const Mt& w, const TaxUnit& data, const FedResult& comne
   const double ssexem = unmarried ? 25000 : 32000 / w.sep;
   const double xl12 = unmarried ? 9000 : 12000 / w.sep;
   const double xl11 = std::max(xl9 - ssexem, 0.0);
+  if (w.law <= 1993) return std::min(0.5 * gssi, 0.5 * xl11);
   const double xl13 = std::max(xl11 - xl12, 0.0);
   const double xl14 = std::min(xl11, xl12);
   const double xl15 = 0.5 * xl14;
@@ -264,13 +273,12 @@ void adjusted_gross_income(Mt& w, const TaxUnit& data, const FedResult& comnew,
     w.subtr = w.subtr + amount;
   };
   subtract(data[U::stref]);
-  // Capital gain exclusion.
-  if (in(law, 1987, 2002)) subtract(S(0.4f) * std::max(comnew[F::capgn], 0.0));
   if (in(law, 1981, 1986)) subtract(std::min(360.0, data[U::othpens]));
   // Interest of the aged.
   if (law >= 1981) subtract(std::min(data[U::intrec], 800 * data[U::nold]));
-  if (law >= 1991 && data[U::nold] > 0) {
-    const double retexc = retirement_exclusion(w, data, comnew);
+  // After a pension exclusion, income is at least 0.
+  const double retexc = law >= 1991 ? retirement_exclusion(w, data, comnew) : 0;
+  if (retexc > 0) {
     calc.agi = std::max(calc.agi - retexc, 0.0);
     w.subtr = w.subtr + retexc;
   }
@@ -299,16 +307,15 @@ double standard_amount(int law, double income, double persons) {
 void itemized_deductions(Run& run, const Mt& w, const TaxUnit& data, const FedResult& comnew,
                          StateBlock& calc) {
   const int law = w.law;
-  const double txp = data[U::txp];
-  // The federal tax after every credit and the recovery rebates (in 2008 the
-  // tax less the economic stimulus payment).
-  const double fedtax = comnew[F::tax];
+  // The federal income tax paid: refunds of refundable credits and the
+  // recovery rebates do not reduce it.
+  const double fedtax = federal_tax_before_refundable_credits(comnew, law);
   const double uncapped = law >= 2018 ? salt_above_cap(run, data, w.sep) : 0;
   calc.xitded = std::max(comnew[F::deducp] - data[U::sttax] + uncapped, 0.0);
   if (law <= 2004) {
-    calc.xitded = calc.xitded + std::max(fedtax, 0.0);
+    calc.xitded = calc.xitded + fedtax;
   } else {
-    calc.xitded = calc.xitded + std::min(5000 * txp, std::max(fedtax, 0.0));
+    calc.xitded = calc.xitded + std::min(5000 * w.taxpayers, fedtax);
   }
   if (in(law, 1991, 2017) && calc.agi > w.phas92) {
     const double xitemp = comnew[F::deducp] - data[U::sttax];
@@ -365,15 +372,16 @@ void spouses_alone(Run& run, Mt& w, const TaxUnit& data, StateBlock& calc,
   calc.rt = itemize ? rt_itemized : rt_standard;
 }
 
-// Elderly homeowner and renter credit: property tax plus 15 percent of rent,
-// less a share of household income; from 1999 phased out above 35000.
+// Elderly homeowner and renter credit of a unit with a taxpayer 62 or over:
+// property tax plus 15 percent of rent, less a share of household income;
+// from 1999 phased out above 35000.
 double elderly_credit(Run& run, const Mt& w, const TaxUnit& data, const StateBlock& calc) {
   const int law = w.law;
   const double rentpaid = data[U::rentpaid];
   const double proptax = data[U::proptax];
   const double ptax = law == 1981 ? std::max(S(0.15f) * rentpaid, proptax)
                                   : S(0.15f) * rentpaid + proptax;
-  if (!(data[U::nold] > 0) || law < 1981) return 0;
+  if (!(taxpayers_aged(data, 62) > 0) || law < 1981) return 0;
   const double hy = calc.hy;
   if (law <= 1982) {
     return std::min(std::max(0.0, ptax - tablki(run, ptab, hy, data) * hy), 150.0);
@@ -399,13 +407,14 @@ double mttax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   w.law = law;
   w.mst = static_cast<int>(data[U::mstat]);
   w.sep = separate(w.mst) ? 2 : 1;
-  w.txp = w.mst == 4 || w.mst == 7 ? 2 : data[U::txp];
+  w.taxpayers = data[U::txp] + data[U::depfiler];
+  w.txp = w.mst == 4 || w.mst == 7 ? 2 : w.taxpayers;
   limitation_threshold(w);
   adjusted_gross_income(w, data, comnew, calc);
   calc.stded = standard_amount(law, calc.agi, w.txp);
   itemized_deductions(run, w, data, comnew, calc);
   w.deduc = std::max(calc.xitded, calc.stded);
-  calc.exemp = xmp(law) * (data[U::depx] + data[U::txp] + data[U::nold] + data[U::blnd]);
+  calc.exemp = xmp(law) * (data[U::depx] + w.taxpayers + data[U::nold] + data[U::blnd]);
   calc.taxinc = std::max(calc.agi - w.deduc - calc.exemp, 0.0);
 
   std::array<Row, 10> buf{};

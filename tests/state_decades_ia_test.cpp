@@ -9,7 +9,8 @@
 // itemized deductions are that amount less the state tax, 0: the
 // standard-deduction run stands and Iowa takes its standard deduction.
 //
-// Iowa deducts the federal income tax after credits, derived here:
+// Iowa deducts the federal income tax after the nonrefundable credits, before
+// the refundable credits and rebates, derived here:
 // - 1985: index factor S(1.04) = 1.0399999618530273; tax-table income 20000 -
 //   1000 x 1.0399999618530273 = 18960.000038146973, in the 26% row of the
 //   single schedule (tops x 1.0399999618530273: 18927.999305725098 to
@@ -22,8 +23,8 @@
 // - 2015: taxable 50000.001 - 6300 - 4000 = 39700.001: 922.5 + 4233.75 + 2250
 //   x 25% = 5718.75, plus 0.001 x 15%: 5718.75015.
 // - 2021: taxable 60000.001 - 12550 = 47450.001: 995 + 3669 + 6925 x 22% =
-//   6187.5, plus 0.001 x 15% = 6187.50015; less the recovery rebate 1400
-//   (AGI below 75000): 4787.50015.
+//   6187.5, plus 0.001 x 15% = 6187.50015 (the recovery rebate of 1400 does
+//   not reduce it).
 // None of these units has a federal earned income credit.
 #include <gtest/gtest.h>
 
@@ -62,15 +63,15 @@ TEST(StateDecades, Iowa) {
       // x 1.539: to 30780, 975.6 x 1.539 = 1501.4484, then 11551.25085 x
       // 6.8% = 785.485058: 2286.933458; less 40: 2246.933458.
       {kIowa, 2015, 1, 50000, 0, 0, "2246.93"},
-      // 2021: no business income deduction; taxable 60000.001 - 4787.50015 -
-      // 2130 = 53082.50085. The 2019 rates with brackets x 1.676: to 30000 x
-      // 1.676 = 50280, 1522.8 x 1.676 = 2552.2128, then 2802.50085 x 7.44% =
-      // 208.506063: 2760.718863; less 40: 2720.718863.
-      {kIowa, 2021, 1, 60000, 0, 0, "2720.72"},
+      // 2021: no business income deduction; taxable 60000.001 - 6187.50015 -
+      // 2130 = 51682.50085. The 2019 rates with brackets x 1.676: to 30000 x
+      // 1.676 = 50280, 1522.8 x 1.676 = 2552.2128, then 1402.50085 x 7.44% =
+      // 104.346063: 2656.558863; less 40: 2616.558863.
+      {kIowa, 2021, 1, 60000, 0, 0, "2616.56"},
       // 2019 couple, wages 40000 and 20000, two children. Federal: taxable
       // 60000.001 - 24400 = 35600.001, tax 1940 + 16200 x 12% = 3884 (the
-      // dividend at 0%); the child credit 4000 takes it to 0 and refunds 116:
-      // tax -116, so the federal deduction is max(0, -116) = 0. Iowa:
+      // dividend at 0%); the child credit 4000 takes it to 0 (and refunds
+      // 116), so the federal deduction is 0. Iowa:
       // standard deduction 5120; taxable 60000.001 - 5120 = 54880.001; joint
       // tax, brackets x 1.638: 1522.8 x 1.638 = 2494.3464 to 49140, then
       // 5740.001 x 7.44% = 427.056074: 2921.402474. The spouses: 40000 +
@@ -86,7 +87,8 @@ TEST(StateDecades, Iowa) {
       // 45000.001 - 24400 = 20600.001, tax 1940 + 1200 x 12% = 2084, all
       // taken by the child credit, which refunds 1916 more; the earned
       // income credit phases out from 24820: 5828 - 21.06% x 20180.001 =
-      // 1578.092; the federal tax is below 0 and Iowa deducts none. Iowa: 45000.001 - 5120 =
+      // 1578.092; the tax after the nonrefundable credit is 0 and Iowa
+      // deducts none. Iowa: 45000.001 - 5120 =
       // 39880.001; joint tax 1470.5964 to 32760 + 7120.001 x 6.25% =
       // 1915.596463. The spouses (45000.0005 less 2080 and 0.0005): 1470.5964
       // + 10160.0005 x 6.25% = 2105.596434 is higher; personal credits 160:

@@ -26,7 +26,8 @@
 // - 2021: 60000.001 - 12550 = 47450.001: 995 + 12% x 30575 + 22% x 6925 =
 //   995 + 3669 + 1523.5 = 6187.5 (+ at most 0.00022 on the dividends) before
 //   credits; AGI below 75000, so the recovery rebate of 1400 is paid in
-//   full: federal tax after all credits 4787.5 (+ at most 0.00022).
+//   full: federal tax after all credits 4787.5 (+ at most 0.00022). Montana
+//   deducts the tax before the rebate.
 // - No earned income credit at these incomes (2019 couple: AGI above 52493,
 //   where the federal credit for two children ends).
 // - The state tax fed back as the state and local tax deduction (or the
@@ -166,16 +167,15 @@ TEST(StateDecades, Montana) {
       // 17100: 28 + 44 + 78 + 108 + 150 + 228 = 636; 6.9% on 25570.001 =
       // 1764.330069: 2400.330069.
       {kMontana, 2015, 1, 50000, 0, 0, "2400.33"},
-      // 2021: itemized federal tax after the recovery rebate 4787.5 (below
-      // 5000) is less than the standard min(4830, 12000.0002) = 4830.
-      // Exemption 2580. Taxable 60000.001 - 4830 - 2580 = 52590.001. 2021
+      // 2021: itemized federal tax before the recovery rebate, 6187.5 capped
+      // at 5000, is more than the standard min(4830, 12000.0002) = 4830.
+      // Exemption 2580. Taxable 60000.001 - 5000 - 2580 = 52420.001. 2021
       // tops 3100 5500 8400 11400 14600 18800: 31 + 48 + 87 + 120 + 160 +
-      // 252 = 698; 6.9% on 33790.001 = 2331.510069: 3029.510069. Earned
+      // 252 = 698; 6.9% on 33620.001 = 2319.780069: 3017.780069. Earned
       // income credit 3% of a federal credit of 0.
-      {kMontana, 2021, 1, 60000, 0, 0, "3029.51"},
+      {kMontana, 2021, 1, 60000, 0, 0, "3017.78"},
       // 2019, a joint couple with two children, wages 40000 + 20000: federal
-      // tax after the child tax credit (its refundable part included) below
-      // 0, so itemized 0. Standard min(2 x 4710, 20% x 60000.001) = 9420;
+      // tax 3884 all taken by the child tax credit, so itemized 0. Standard min(2 x 4710, 20% x 60000.001) = 9420;
       // exemptions 4 x 2510 = 10040. Joint: 60000.001 - 9420 - 10040 =
       // 40540.001; 2019 tops 3100 5400 8200 11100 14300 18400: 31 + 46 + 84
       // + 116 + 160 + 246 = 683 below 18400; 6.9% on 22140.001 = 1527.660069:

@@ -9,6 +9,7 @@
 #include "core/run.h"
 #include "driver_testutil.h"
 #include "state_case.h"
+#include "state_records.h"
 #include "state/states.h"
 
 namespace vorpel {
@@ -21,7 +22,9 @@ struct Unit {
 };
 
 // A return with filing status mstat, txp taxpayers, depx dependents, federal
-// adjusted gross income agi and federal income tax fedtax; nothing else.
+// adjusted gross income agi and federal income tax fedtax (no refundable
+// credits: the tax after the nonrefundable credits and the final tax alike);
+// nothing else.
 Unit unit(int mstat, double txp, double depx, double agi, double fedtax = 0) {
   Unit u;
   u.data[U::mstat] = mstat;
@@ -29,6 +32,7 @@ Unit unit(int mstat, double txp, double depx, double agi, double fedtax = 0) {
   u.data[U::depx] = depx;
   u.data[U::state] = 16;
   u.comnew[F::agi] = agi;
+  u.comnew[F::taxaft] = fedtax;
   u.comnew[F::tax] = fedtax;
   return u;
 }
@@ -67,9 +71,10 @@ struct ReturnCase {
 
 TEST(IowaTax, WholeReturns) {
   const std::vector<ReturnCase> cases = {
-      // 2021 single, one dependent, 36000 earned, federal tax 1000: standard
-      // deduction 2130 (all of income up to the cap), taxable 36000 - 1000 -
-      // 2130 = 32870, tax 1005.2648 + 7730 x 5.96% = 1465.9728; personal
+      // 2021 single, one dependent, 36000 earned, federal tax 1000 after the
+      // nonrefundable credits (500 after the federal earned income credit,
+      // which does not reduce the deduction): standard deduction 2130 (all of
+      // income up to the cap), taxable 36000 - 1000 - 2130 = 32870, tax 1005.2648 + 7730 x 5.96% = 1465.9728; personal
       // credits 40 x 2 = 80. The earned income credit, 15% of the federal
       // 500 = 75, has no Iowa income limit (35535 held only 2009-2012) and
       // is refundable. Minimum tax 6.7% x (32870 - 26000) = 460.29 is below
@@ -78,7 +83,8 @@ TEST(IowaTax, WholeReturns) {
        [](Unit& u) {
          u.data[U::depx] = 1;
          u.comnew[F::agi] = 36000;
-         u.comnew[F::tax] = 1000;
+         u.comnew[F::taxaft] = 1000;
+         u.comnew[F::tax] = 500;
          u.comnew[F::earny] = 36000;
          u.comnew[F::earncr] = 500;
        },
@@ -145,14 +151,14 @@ TEST(IowaTax, WholeReturns) {
          u.data[U::childcare] = 2000;
        },
        16800, 904.11 - 20 - S(0.1f) * 2000, 0.08, 0, S(0.1f) * 2000 + 20},
-      // 1986 couple 30000 + 10000 with self-employment tax 2000 and federal
-      // tax 4000: income 41000, standard 3000, taxable 41000 + 2000 - 4000 -
-      // 3000 = 36000: 1.023 x 2120 + 5310 x 11% = 2752.86. Split: 30500
-      // and 10500, each less 1200, plus shares of the self-employment tax
-      // less shares of the federal tax: 30500 - 1200 + (2000 - 4000) x
-      // 30500 / 41000 = 27812.1951..., 10500 - 1200 - 2000 x 10500 / 41000
-      // = 8787.8048...: 1657.26 + 2237.1951... x 10% and 235.29 + 1626.8048...
-      // x 6%, together 2213.8778...; credits 20 x 2.
+      // 1986 couple 30000 + 10000 with self-employment tax 2000 (neither
+      // deducted nor added back) and federal tax 3500 after the earned
+      // income credit 500: the deduction is the 4000 before the credit.
+      // Income 40000, standard 3000, taxable 40000 - 4000 - 3000 = 33000:
+      // 1.023 x 2120 + 2310 x 11% = 2422.86. Split: 30000 and 10000, each
+      // less 1200 and its share of the federal tax: 30000 - 1200 - 3000 =
+      // 25800, 1.023 x 1620 + 225 x 10% = 1679.76, and 10000 - 1200 - 1000
+      // = 7800, 1.023 x 230 + 639 x 6% = 273.63; credits 20 x 2.
       {"1986 couple split by shares", 1986,
        [](Unit& u) {
          u.data[U::mstat] = 2;
@@ -162,13 +168,10 @@ TEST(IowaTax, WholeReturns) {
          u.data[U::wages] = 40000;
          u.comnew[F::agi] = 40000;
          u.comnew[F::setax] = 2000;
-         u.comnew[F::tax] = 4000;
+         u.comnew[F::tax] = 3500;
+         u.comnew[F::earncr] = 500;
        },
-       36000,
-       1657.26 + (30500 - 1200 + 2000.0 * 30500 / 41000 - 4000.0 * 30500 / 41000 - 25575) * 0.1 +
-           235.29 + (10500 - 1200 + 2000.0 * 10500 / 41000 - 4000.0 * 10500 / 41000 - 7161) * 0.06 -
-           40,
-       0.06, 0, 40},
+       33000, 1679.76 + 273.63 - 40, 0.06, 0, 40},
       // 2008 aged couple, 40000: the alternate tax's floor is 24000. Split:
       // 20000 - 1750 = 18250 each, scaled by 1.379: 392.1876 + 5839 x
       // 6.12% = 749.5344, twice 1499.0688; the alternate tax 8.98% x 16000
@@ -211,14 +214,14 @@ TEST(IowaTax, WholeReturns) {
        },
        71480, 3116.9088 + 595.9638 - 80, 0.0563, 0, 80},
       // 2021 couple 40000 + 40000 with 10000 of other federal income and
-      // self-employment tax 2000: Iowa income 90000 + 1000 = 91000. Each
-      // spouse 40000 + 0.5 x 11000 = 45500, less 2130, plus a quarter of the
-      // self-employment tax: 43870, 1504.7128 + 10350 x 6.25% = 2151.5878,
-      // together 4303.1756. Joint 91000 + 2000 - 5240 = 87760: 1.676 x
-      // 2638.8 + 12340 x 8.53% = 5475.2308. Alternate tax 8.53% x 77500
-      // and minimum tax 6.7% x (87760 - 35000) = 3534.92 do not bite;
+      // self-employment tax 2000, half of it deducted federally: Iowa income
+      // is the federal 90000, nothing of the tax added back. Each spouse
+      // 40000 + 0.5 x 10000 = 45000, less 2130: 42870, 1504.7128 + 9350 x
+      // 6.25% = 2089.0878, together 4178.1756. Joint 90000 - 5240 = 84760:
+      // 1.676 x 2638.8 + 9340 x 8.53% = 5219.3308. Alternate tax 8.53% x
+      // 76500 and minimum tax 6.7% x (84760 - 35000) = 3333.92 do not bite;
       // credits 80.
-      {"2021 couple splits the self-employment tax in quarters", 2021,
+      {"2021 couple: no self-employment tax added back", 2021,
        [](Unit& u) {
          u.data[U::mstat] = 2;
          u.data[U::txp] = 2;
@@ -228,7 +231,7 @@ TEST(IowaTax, WholeReturns) {
          u.comnew[F::agi] = 90000;
          u.comnew[F::setax] = 2000;
        },
-       87760, 4303.1756 - 80, 0.0625, 0, 80},
+       84760, 4178.1756 - 80, 0.0625, 0, 80},
       // 1995 head of household, one dependent, 30000, federal tax 2500:
       // 30000 - 2500 - 3350 = 24150 on the 1987 table scaled by 1.068: full
       // brackets to 20000 4 + 8 + 54 + 250 + 408 + 360 = 1084, 1157.712 +
@@ -238,7 +241,7 @@ TEST(IowaTax, WholeReturns) {
          u.data[U::mstat] = 4;
          u.data[U::depx] = 1;
          u.comnew[F::agi] = 30000;
-         u.comnew[F::tax] = 2500;
+         u.comnew[F::taxaft] = 2500;
        },
        24150, 1368.357 - 80, 0.0755, 0, 80},
   };
@@ -314,8 +317,10 @@ TEST(IowaTax, NetIncome) {
          u.data[U::mstat] = 6;
        },
        &StateBlock::agi, 30000 + 4500},
-      {"half the self-employment tax", 2015,
-       single(40000, [](Unit& u) { u.comnew[F::setax] = 3000; }), &StateBlock::agi, 41500},
+      // Federal income holds the deduction of half the self-employment tax;
+      // nothing of the tax comes back.
+      {"self-employment tax", 2015,
+       single(40000, [](Unit& u) { u.comnew[F::setax] = 3000; }), &StateBlock::agi, 40000},
       {"2020 gifts of non-itemizers", 2020, single(40000, [](Unit& u) { u.data[U::cash] = 500; }),
        &StateBlock::agi, 40300},
       {"2020 gifts of itemizers", 2020,
@@ -371,7 +376,17 @@ TEST(IowaTax, NetIncome) {
                 u.data[U::pensions] = 15000;
               }),
        &StateBlock::agi, 40000},
-      {"2009 unemployment", 2009, single(40000, [](Unit& u) { u.data[U::ui] = 5000; }),
+      // 2009: what the federal return excluded comes back, up to 2400 of
+      // each recipient's: a couple of whom only one received 15000 had
+      // 2400 excluded (12600 taxed), not 4800.
+      {"2009 unemployment of one spouse", 2009,
+       [](Unit& u) {
+         u.data[U::mstat] = 2;
+         u.data[U::txp] = 2;
+         u.data[U::ui] = 15000;
+         u.comnew[F::untax] = 12600;
+         u.comnew[F::agi] = 40000;
+       },
        &StateBlock::agi, 42400},
       {"1983 two-earner deduction", 1983,
        single(40000, [](Unit& u) { u.comnew[F::twoded] = 1000; }), &StateBlock::agi, 41000},
@@ -478,28 +493,36 @@ TEST(IowaTax, Deductions) {
                 u.data[U::ided] = -2;
               }),
        &StateBlock::xitded, 0},
-      // 2021: income 50000 + half of 2000; taxable 51000 + 2000 - 4000
-      // federal tax - half of the 1000 business income deduction - 2130.
+      // 2021: taxable 50000 - 4000 federal tax - half of the 1000 business
+      // income deduction - 2130 (the self-employment tax plays no part).
       {"2021 taxable income", 2021,
        single(50000,
               [](Unit& u) {
                 u.comnew[F::setax] = 2000;
+                u.comnew[F::taxaft] = 4000;
                 u.comnew[F::tax] = 4000;
                 u.comnew[F::dedbus] = 1000;
               }),
-       &StateBlock::taxinc, 46370},
+       &StateBlock::taxinc, 43370},
       // 2019: a quarter of the business income deduction, cap 2080.
       {"2019 taxable income", 2019,
        single(50000,
               [](Unit& u) {
                 u.comnew[F::setax] = 2000;
+                u.comnew[F::taxaft] = 4000;
                 u.comnew[F::tax] = 4000;
                 u.comnew[F::dedbus] = 1000;
               }),
-       &StateBlock::taxinc, 46670},
-      // A negative federal tax (refundable credits) is not added.
-      {"negative federal tax", 2021, single(20000, [](Unit& u) { u.comnew[F::tax] = -500; }),
-       &StateBlock::taxinc, 17870},
+       &StateBlock::taxinc, 43670},
+      // Refundable credits that take the federal tax below 0 do not reduce
+      // the deduction: 20000 - 800 - 2130.
+      {"federal tax before refundable credits", 2021,
+       single(20000,
+              [](Unit& u) {
+                u.comnew[F::taxaft] = 800;
+                u.comnew[F::tax] = -500;
+              }),
+       &StateBlock::taxinc, 17070},
   };
   check_members(cases);
 }
@@ -721,22 +744,44 @@ TEST(IowaTax, CreditsAgainstTheTax) {
   r = iowa(u, 1995);
   EXPECT_NEAR(r.tax, 100, 1e-9);
 
-  // 1995 couple, federal income 13501 and self-employment tax 4000: Iowa
-  // income 15501, the alternate tax 9.98% x 2001 is the lowest, less 40.
-  u = unit(2, 2, 0, 13501);
-  u.comnew[F::setax] = 4000;
+  // 1995 couple, 15501: the alternate tax 9.98% x 2001 is the lowest (the
+  // spouses' 7750.5 - 1360 = 6390.5 each: 2 x (70.488 + 2118.5 x 5%) =
+  // 352.826), less 40.
+  u = unit(2, 2, 0, 15501);
   r = iowa(u, 1995);
   EXPECT_NEAR(r.tax, S(0.0998f) * 2001 - 40, 1e-9);
-  // At federal income 13500 the positive tax is cleared.
+
+  // 2009 couple, unemployment 15000 each, 2 x 2400 excluded federally and
+  // added back. Federal income 13501, Iowa income 18301: the spouses'
+  // 9150.5 - 1780 = 7370.5 each, 1.407 x 59.4 + 1742.5 x 4.5% =
+  // 161.9883, below the alternate tax 8.98% x 4801 and the joint tax;
+  // less 80.
+  u = unit(2, 2, 0, 13501);
+  u.data[U::ui] = 30000;
+  u.data[U::sui] = 15000;
+  u.comnew[F::untax] = 25200;
+  r = iowa(u, 2009);
+  EXPECT_NEAR(r.tax, 2 * (1.407 * 59.4 + 1742.5 * 0.045) - 80, 1e-9);
+  // At federal income 13500 the positive tax is cleared, whatever the Iowa
+  // income.
   u.comnew[F::agi] = 13500;
-  r = iowa(u, 1995);
+  r = iowa(u, 2009);
   EXPECT_EQ(r.tax, 0);
-  // Before 1992 a positive tax stays: 1991, federal income 7500, Iowa
-  // income 9500: spouses 4750 - 1280 + 1000 = 4470 each, 69.96 + 230 x 5%
-  // = 81.46 (alternate 9.98% x 2000 is higher), less 40.
-  u.comnew[F::agi] = 7500;
-  r = iowa(u, 1991);
-  EXPECT_NEAR(r.tax, 2 * 81.46 - 40, 1e-9);
+
+  // 2015 single 70 with interest 20000 and benefits 28000, none federally
+  // taxable: the floor of the aged counts the benefits the federal first
+  // tier would tax, min(14000, (20000 + 14000 - 25000) / 2) = 4500, so the
+  // tax is at most 20000 + 4500 - 24000 = 500. The tax before: 20000 - 1950
+  // = 18050, 1.539 x 334.8 + 4199 x 6.12% = 772.236, less 40 + 20.
+  u = unit(1, 1, 0, 20000);
+  u.data[U::nold] = 1;
+  u.data[U::gssi] = 28000;
+  r = iowa(u, 2015);
+  EXPECT_NEAR(r.tax, 500, 1e-9);
+  // With benefits 26000 the 4000 they count keeps it at the floor: 0.
+  u.data[U::gssi] = 26000;
+  r = iowa(u, 2015);
+  EXPECT_EQ(r.tax, 0);
 
   // 1989: child care (45%) and earned income credits nonrefundable. Head
   // of household, 12000: 12000 - 3030 = 8970, scaled by 1.016: 67.056 +
@@ -786,6 +831,187 @@ TEST(IowaTax, PensionExclusionFrom55ThroughTheProgram) {
     ASSERT_GE(f.size(), 5u) << e.out;
     EXPECT_EQ(f[4], c.tax) << "age " << c.age;
   }
+}
+
+// ------------------------------------------------ through the whole program
+//
+// The 2019-2021 table: the full brackets to 9000 are 3.3 + 6.7 + 45 + 207 =
+// 262, to 15000 599.8, to 20000 897.8, to 30000 1522.8, to 45000 2638.8.
+// The 1998-2018 table: to 4000 59.4, to 9000 284.4, to 15000 651.6, to 20000
+// 975.6, to 30000 1655.6, to 45000 2843.6. The 1987-1997 table: to 15000
+// 724, to 45000 3159. Each is scaled by the year's factor.
+
+// The federal income tax deducted is the tax after the nonrefundable credits,
+// before every refundable credit and rebate.
+TEST(IowaTax, FederalTaxBeforeRefundableCredits) {
+  testing::check_state_records(
+      "year state mstat page sage depx dep17 dep18 pwages swages",
+      {
+          // Federal: 100000.001 - 25100 = 74900.001, 1990 + 55000.001 x 12%
+          // = 8590 before the child credits (6000, refundable in 2021) and
+          // the rebate. Iowa: 100000.001 - 8590 - 5240 = 86170.001. The
+          // spouses: 60000.0005 - 2130 - 8590 x 0.6 = 52716.0005, 1.676 x
+          // 1522.8 + 2436.0005 x 7.44% = 2733.4512; 40000.0005 - 2130 -
+          // 3436 = 34434.0005, 1.676 x 897.8 + 914.0005 x 6.25% =
+          // 1561.8378; together 4295.289 below the joint tax; credits 40 x 4.
+          {"2021 couple, two children", "2021 16 2 40 40 2 2 2 60000 40000", "4135.29"},
+          // Federal: 60000.001 - 24800 = 35200.001, 1975 + 15450.001 x 12% =
+          // 3829 before the rebates of 3600. Iowa: 60000.001 - 3829 - 5210 =
+          // 50961.001, 1.666 x 1522.8 + 981.001 x 7.44% = 2609.9712, less 80.
+          {"2020 couple, one earner", "2020 16 2 40 40 0 0 0 60000 0", "2529.97"},
+          // Federal: 25000.001 - 6050 - 7950 = 11000.001 x 15% = 1650 before
+          // the earned income credit 3656 - 13070.001 x 21.06% = 903.458.
+          // Iowa: 25000.001 - 1650 - 3480 = 19870.001, 1.112 x 724 + 3190.001
+          // x 7.2% = 1034.768, below the alternate 9.98% x 11500; credits 20 +
+          // 2 x 40 + 20 = 120; the Iowa credit 6.5% x 903.458 = 58.72:
+          // 856.04.
+          {"1997 head of household, two children", "1997 16 1 40 0 2 2 2 25000 0", "856.04"},
+          // Federal: 100000.001 - 10900 - 14000 = 75100.001, 1605 + 7357.5 +
+          // 10000.001 x 25% = 11462.5, less the child credit 2000: 9462.5
+          // before the rebate of 1800. Iowa: spouses 60000.0005 - 1750 -
+          // 5677.5 = 52572.5005, 1.379 x 1655.6 + 11202.5005 x 7.92% =
+          // 3170.3104, and 40000.0005 - 1750 - 3785 = 34465.0005, 1.379 x
+          // 975.6 + 6885.0005 x 6.8% = 1813.5324; 4983.8428 less 160.
+          {"2008 couple, two children", "2008 16 2 40 40 2 2 2 60000 40000", "4823.84"},
+      });
+}
+
+// A single person 65 or over owes no tax at or below the floor of the aged
+// (18000 in 2007 and 2008, 24000 from 2009), counted with the pension
+// exclusion and the benefits left out, and at most the income above it; a
+// filer claimed as a dependent has a floor of 5000 (1993 on).
+TEST(IowaTax, FloorsOfTheAgedAndOfDependents) {
+  testing::check_state_records(
+      "year state mstat page intrec pensions pwages",
+      {
+          {"2015 single 70, interest 20000", "2015 16 1 70 20000 0 0", ".00"},
+          // Net income 20000.001 - 6000 of pensions excluded, counted back.
+          {"2015 single 70, pensions 20000", "2015 16 1 70 0 20000 0", ".00"},
+          {"2008 single 70, interest 17000", "2008 16 1 70 17000 0 0", ".00"},
+          {"2021 single 70, interest 23000", "2021 16 1 70 23000 0 0", ".00"},
+          // Above the floor: federal 12250.001 taxed 922.5 + 3025.001 x 15%
+          // = 1376.25; Iowa 24100.001 - 1376.25 - 1950 = 20773.751, 1.539 x
+          // 334.8 + 6922.751 x 6.12% = 938.93, less 60: more than the 100.001
+          // above 24000.
+          {"2015 single 70, interest 24100", "2015 16 1 70 24100 0 0", "100.00"},
+          // 2008: federal 8200.001, 802.5 + 175.001 x 15% = 828.75 before the
+          // rebate; Iowa 18500.001 - 828.75 - 1750 = 15921.251, 1.379 x 334.8
+          // + 3510.251 x 6.12% = 676.52, less 60: more than the 500.001 above
+          // 18000.
+          {"2008 single 70, interest 18500", "2008 16 1 70 18500 0 0", "500.00"},
+          // 2019 dependent filers (no federal tax, no personal credit): 7000.001
+          // - 2080 = 4920.001, 1.638 x 10 + 1644.001 x 2.25% = 53.37, below
+          // the 2000 above 5000; 6420.001: 16.38 + 3144.001 x 2.25% = 87.12.
+          {"2019 dependent, wages 7000", "2019 16 8 17 0 0 7000", "53.37"},
+          {"2019 dependent, wages 8500", "2019 16 8 17 0 0 8500", "87.12"},
+          // 3020.001: 1.638 x 3.3 + 1382.001 x 0.67% = 14.66, below 100.001.
+          {"2019 dependent, wages 5100", "2019 16 8 17 0 0 5100", "14.66"},
+          // 1992: the single floor 7500 still.
+          {"1992 dependent, wages 7000", "1992 16 8 17 0 0 7000", ".00"},
+      });
+}
+
+// 2009: the unemployment compensation added back is what the federal return
+// excluded, 2400 of each recipient's, not 2400 for each taxpayer.
+TEST(IowaTax, UnemploymentCompensation2009) {
+  // Federal: 20000.001 + 15000 - 2400 = 32600.001, less 11400 and 7300:
+  // 13900.001 x 10% = 1390 before Making Work Pay (800). Iowa: 35000.001;
+  // 35000.001 - 1390 - 4390 = 29220.001. Spouses: 20000 + 7500.0005 =
+  // 27500.0005 - 1780 - 1390 x 27500 / 35000 = 24627.857, 1.407 x 651.6 +
+  // 3522.857 x 6.48% = 1145.0823; 7500.0005 - 1780 - 297.857 = 5422.143,
+  // 1.407 x 10.8 + 2608.143 x 2.43% = 78.5735; together 1223.6558, less 80.
+  // (With the tax after Making Work Pay, 590, deducted: 1188.55.)
+  testing::check_state_records("year state mstat page sage pwages ui pui",
+                               {{"couple, the taxpayer's 15000", "2009 16 2 40 40 20000 15000 15000",
+                                 "1143.66"}});
+}
+
+// The minimum tax adds back all the taxes of the itemized deductions, the
+// other taxes as well as the property tax. A couple, wages 300000, property
+// tax 30000, other taxes 40000, mortgage interest 20000: Iowa itemizes 90000.
+// Where the minimum tax binds, the tax is its rate times the minimum tax
+// income above the exemption 35000 - 0.25 x (income - 150000).
+TEST(IowaTax, MinimumTaxAddsBackAllTaxes) {
+  testing::check_state_records(
+      "year state mstat page sage pwages proptax otheritem mortgage",
+      {
+          // Federal: 300000.001 - 30000 (taxes capped at 10000) - 0 = 270000.001:
+          // 1940 + 7146 + 19679 + 101600.001 x 24% = 53149. Iowa: 300000.001
+          // - 53149 - 90000 = 156851.001; regular 1.638 x 2638.8 + 83141.001
+          // x 8.53% - 80 = 11334.28. Minimum: 156851.001 + 70000 =
+          // 226851.001, exemption 35000 - 19212.75 = 15787.25: 6.7% x
+          // 211063.751 = 14141.27.
+          {"2019", "2019 16 2 40 40 300000 30000 40000 20000", "14141.27"},
+          // Federal: the minimum tax on 300000.001 - 20000, exemption 72450 -
+          // 0.25 x 130000 = 39950: 26% x 175000 + 28% x 65050.001 = 63714.
+          // Iowa: 146286.001, regular 1.428 x 2843.6 + 82026.001 x 8.98% - 80
+          // = 11346.60. Minimum: 146286.001 + 70000 less the Iowa tax the
+          // federal return deducted, that of the pass before (13256.45 on
+          // the first pass, where it was 0, then 12146.22): 204139.781,
+          // exemption 35000 - 0.25 x 54139.781 = 21465.055: 6.7% x
+          // 182674.726 = 12239.21.
+          {"2010", "2010 16 2 40 40 300000 30000 40000 20000", "12239.21"},
+          // Federal: the minimum tax 21% x (280000.001 - (40000 - 0.25 x
+          // 130000)) = 57225. Iowa: 300000.001 - 57225 - 90000 = 152775.001;
+          // minimum 222775.001 less 35000 - 0.25 x 72775.001 = 16806.25:
+          // 7.5% x 205968.751 = 15447.66.
+          {"1990", "1990 16 2 40 40 300000 30000 40000 20000", "15447.66"},
+      });
+}
+
+// 2007 and 2008 Iowa leaves out 32 percent of the benefits it taxes, 2009 43
+// percent. Single 67, pensions 30000, benefits 24000: federal taxable benefits
+// 0.85 x 8000 + 4500 = 11300, AGI 41300.001. Iowa's half: min(12000, 0.5 x
+// (12000 + 30000 - 25000)) = 8500; the pension exclusion 6000.
+TEST(IowaTax, SocialSecurityShares2007To2009) {
+  testing::check_state_records(
+      "year state mstat page sage intrec pensions gssi",
+      {
+          // 2007: federal 31250.001: 782.5 + 23425.001 x 15% = 4296.25. Iowa
+          // 41300.001 - 11300 + 8500 x 0.68 - 6000 = 29780.001; 29780.001 -
+          // 4296.25 - 1700 = 23783.751, 1.343 x 651.6 + 3638.751 x 6.48% =
+          // 1110.89, less 60.
+          {"2007 single", "2007 16 1 67 0 0 30000 24000", "1050.89"},
+          // 2007 couple 70 and 68, interest 60000, benefits 36000: federal
+          // taxable 30600 (0.85 x 36000), AGI 90600.001, taxable 71000.001:
+          // 1565 + 7207.5 + 7300.001 x 25% = 10597.5. Iowa's half 18000, 68%
+          // kept: 90600.001 - 30600 + 12240 = 72240.001; spouses 36120.0005
+          // - 1700 - 5298.75 = 29121.2505 each, 1.343 x 975.6 + 2261.2505 x
+          // 6.8% = 1463.9958; 2927.9916 less 120.
+          {"2007 couple", "2007 16 2 70 68 60000 0 36000", "2807.99"},
+          // 2009: federal 30550.001: 835 + 22200.001 x 15% = 4165. Iowa
+          // 41300.001 - 11300 + 8500 x 0.57 - 6000 = 28845.001; 28845.001 -
+          // 4165 - 1780 = 22900.001, 1.407 x 651.6 + 1795.001 x 6.48% =
+          // 1033.12, less 60.
+          {"2009 single", "2009 16 1 67 0 0 30000 24000", "973.12"},
+      });
+}
+
+// Half the self-employment tax is deducted (federal income holds it from
+// 1990), and none of the tax is added back. Single, business income 80000.
+TEST(IowaTax, SelfEmployed) {
+  testing::check_state_records(
+      "year state mstat page pbusinc",
+      {
+          // Self-employment tax 80000 x 0.9235 x 15.3% = 11303.64, AGI
+          // 74348.18; business income deduction 20% x (74348.18 - 12200) =
+          // 12429.636; federal 49718.544: 970 + 3573 + 10243.544 x 22% =
+          // 6796.58. Iowa: 74348.18 - 6796.58 - 0.25 x 12429.636 - 2080 =
+          // 62364.191, 1.638 x 1522.8 + 13224.191 x 7.44% = 3478.23, less 40.
+          {"2019", "2019 16 1 40 80000", "3438.23"},
+          // Federal 74348.18 - 5700 - 3650 = 64998.18: 837.5 + 3843.75 +
+          // 30998.18 x 25% = 12430.80 before Making Work Pay (400). Iowa:
+          // 74348.18 - 12430.80 - 1810 = 60107.385, 1.428 x 1655.6 + 17267.385
+          // x 7.92% = 3731.77, less 40. (With the tax after Making Work Pay
+          // deducted: 3723.45.)
+          {"2010", "2010 16 1 40 80000", "3691.77"},
+          // 1990: self-employment tax 15.3% x 51300 = 7848.90, AGI 76075.55;
+          // federal tax 18140.74 (the 28 percent rate and its 5 percent
+          // surtax on 69776.48, the Iowa tax deducted). Iowa: 76075.55 -
+          // 18140.74 - 1260 = 56674.81, 1.038 x 3159 + 9964.81 x 9.98% =
+          // 4273.53, less 20.
+          {"1990", "1990 16 1 40 80000", "4253.53"},
+      });
 }
 
 }  // namespace

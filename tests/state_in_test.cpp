@@ -9,6 +9,7 @@
 #include "state/states.h"
 #include "driver_testutil.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -72,8 +73,9 @@ TEST(Indiana, IncomeDeductionsExemptionsAndTax) {
       // 10100 x 1.9% = 191.9.
       {"1981 dividends", 1981, 1, 10000, {{U::intrec, 1000}, {U::dividends, 500}},
        {{F::divall, 300}}, 11100, 1000, 10100, 191.9},
-      // 2009: + min(5000, 2400); deduction 0.5 x max(5000 + 20000 - 2600 -
-      // 12000, 0) = 5200 above the benefits: none. 21400 x 3.4% = 727.6.
+      // 2009: + the 5000 - 2600 excluded federally; deduction 0.5 x max(5000 +
+      // 20000 - 2600 - 12000, 0) = 5200 above the benefits: none. 21400 x
+      // 3.4% = 727.6.
       {"2009 unemployment", 2009, 1, 20000, {{U::ui, 5000}}, {{F::untax, 2600}}, 22400, 1000,
        21400, 727.6},
       // Up to 2008: 4000 - min(4000, 0.5 x (15000 - 12000)) = 2500 off;
@@ -268,6 +270,19 @@ TEST(Indiana, FederalResultsStay) {
       EXPECT_EQ(run.comnew.at(s), before.at(s)) << s;
     }
   }
+}
+
+// 2009: the unemployment compensation added back is what the federal return
+// excluded, 2400 of each recipient's, not 2400 for each taxpayer. A couple,
+// wages 20000, the taxpayer's unemployment 15000: federal AGI 20000.001 +
+// 15000 - 2400 = 32600.001; Indiana adds 2400 back: 35000.001, and deducts
+// 15000 - 0.5 x (15000 + 32600.001 - 12600 - 18000) = 6499.9995: 28500.0015;
+// less the exemptions 2000, 26500.0015 x 3.4% = 901.00. (Adding back 2 x
+// 2400, it was 982.60.)
+TEST(Indiana, UnemploymentCompensation2009) {
+  testing::check_state_records("year state mstat page sage pwages ui pui",
+                               {{"couple, the taxpayer's 15000", "2009 15 2 40 40 20000 15000 15000",
+                                 "901.00"}});
 }
 
 TEST(Indiana, EndToEnd) {

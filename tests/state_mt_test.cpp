@@ -7,6 +7,7 @@
 #include "driver_testutil.h"
 #include "state/states.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -78,13 +79,18 @@ TEST(StateMontana, Income) {
       {"2017 couple, retirement exclusion gone", 2017,
        {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::pensions, 60000}}, {{F::agi, 72612.12}},
        72612.12},
-      // Without an aged taxpayer, none.
-      {"2015 no retirement exclusion", 2015,
-       {{U::mstat, 1}, {U::txp, 1}, {U::pensions, 5000}}, {{F::agi, 25000}}, 25000},
-      // 1990: S(0.4) x 10000 = 4000.000059604645 of the gain out.
-      {"1990 capital gain exclusion", 1990, {{U::mstat, 1}, {U::txp, 1}},
-       {{F::agi, 50000}, {F::capgn, 10000}}, 45999.999940395355},
-      {"2003 no capital gain exclusion", 2003, {{U::mstat, 1}, {U::txp, 1}},
+      // The exclusion has no age test: a single filer of 40 has the same
+      // 3600 x 1.106 = 3981.6.
+      {"2015 retirement exclusion at any age", 2015,
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 40}, {U::pensions, 5000}}, {{F::agi, 25000}},
+       25000 - 3981.6},
+      // A dependent filer counts as one taxpayer: the same.
+      {"2015 retirement exclusion of a dependent filer", 2015,
+       {{U::mstat, 1}, {U::txp, 0}, {U::depfiler, 1}, {U::pensions, 5000}}, {{F::agi, 25000}},
+       25000 - 3981.6},
+      // 1987-2002 only gains of sales before 1987 had 40 percent excluded;
+      // the record's gains are taken as later ones: none.
+      {"1990 no capital gain exclusion", 1990, {{U::mstat, 1}, {U::txp, 1}},
        {{F::agi, 50000}, {F::capgn, 10000}}, 50000},
       // 1985: refund 100, other pensions min(360, 1000), interest of the
       // aged min(2000, 800), unemployment 3000 out: 40000 - 4260.
@@ -123,6 +129,11 @@ TEST(StateMontana, Income) {
       // more: min(15000, 6000) + S(0.85) x 11000.
       {"2015 joint taxable benefits", 2015, {{U::mstat, 2}, {U::txp, 2}, {U::gssi, 30000}},
        {{F::agi, 40000}}, 55350.00026226044},
+      // 1984-1993 at most half of the benefits: the lesser of half of them
+      // (10000) and half of the 20000 above 25000 on the worksheet of the
+      // 2015 case: 10000 (not 13850.000262260437).
+      {"1990 taxable benefits", 1990, {{U::mstat, 1}, {U::txp, 1}, {U::gssi, 20000}},
+       {{F::agi, 40000}, {F::ssagi, 5000}}, 45000},
       // Below the base the federal taxable benefits simply leave:
       // 5000 + 21000 - 1000 = 25000, not above 25000.
       {"2015 benefits below the base", 2015, {{U::mstat, 1}, {U::txp, 1}, {U::gssi, 10000}},
@@ -133,33 +144,43 @@ TEST(StateMontana, Income) {
 
 TEST(StateMontana, ItemizedDeductions) {
   const std::vector<Member> cases = {
-      // Federal itemized less state tax, plus the federal income tax: to
-      // 2004 all of it.
+      // Federal itemized less state tax, plus the federal income tax after
+      // the nonrefundable credits: to 2004 all of it.
       {"2004 federal tax in full", 2004, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 2000}},
-       {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, 7000}}, 15000},
-      // From 2005 at most 5000 per taxpayer.
+       {{F::agi, 50000}, {F::deducp, 10000}, {F::taxaft, 7000}, {F::tax, 7000}}, 15000},
+      // From 2005 at most 5000 per taxpayer, a dependent filer counting as
+      // one.
       {"2015 federal tax capped", 2015, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 2000}},
-       {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, 7000}}, 13000},
-      {"2015 refund of federal tax", 2015, {{U::mstat, 1}, {U::txp, 1}},
-       {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, -700}}, 10000},
-      // 2008: the federal tax after the recovery rebate, read as it stands:
-      // 3000 less 600 + 300 for the child = 2100.
-      {"2008 federal tax less the rebate", 2008,
+       {{F::agi, 50000}, {F::deducp, 10000}, {F::taxaft, 7000}, {F::tax, 7000}}, 13000},
+      {"2015 dependent filer's federal tax capped", 2015,
+       {{U::mstat, 1}, {U::txp, 0}, {U::depfiler, 1}, {U::sttax, 2000}},
+       {{F::agi, 50000}, {F::deducp, 10000}, {F::taxaft, 7000}, {F::tax, 7000}}, 13000},
+      // Refundable credits that take the tax below 0 leave the 3000 before
+      // them.
+      {"2015 refundable credits", 2015, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 50000}, {F::deducp, 10000}, {F::taxaft, 3000}, {F::tax, -700}}, 13000},
+      // 2008: the recovery rebate (600 + 300 for the child) does not reduce
+      // the 3000.
+      {"2008 federal tax before the rebate", 2008,
        {{U::mstat, 1}, {U::txp, 1}, {U::depx, 1}, {U::sttax, 2000}},
-       {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, 2100}}, 10100},
+       {{F::agi, 50000}, {F::deducp, 10000}, {F::taxaft, 3000}, {F::tax, 2100}}, 11000},
+      // 1985: the tax before the earned income credit, 2500 + 500.
+      {"1985 federal tax before the earned income credit", 1985,
+       {{U::mstat, 1}, {U::txp, 1}, {U::depx, 1}, {U::sttax, 2000}},
+       {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, 2500}, {F::earncr, 500}}, 11000},
       // 2000 above 100000 x 1.2895 = 128950: reduce = min(S(0.8) x 20000,
       // S(0.03) x 71050) = 2131.4999523572624 off 20000 + 50000.
       {"2000 high-income reduction", 2000, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 10000}},
-       {{F::agi, 200000}, {F::deducp, 30000}, {F::tax, 50000}}, 67868.50004764274},
+       {{F::agi, 200000}, {F::deducp, 30000}, {F::taxaft, 50000}}, 67868.50004764274},
       // 2007: two thirds of it (1420.999968238175), federal tax at most 5000.
       // The threshold 100000 x 1.564 = 156400 leaves 43600 above it:
       // S(0.03) x 43600 = 1307.999970763922 is the smaller; two thirds
       // 871.9999805092813 off 25000.
       {"2007 two thirds of the reduction", 2007, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 10000}},
-       {{F::agi, 200000}, {F::deducp, 30000}, {F::tax, 50000}}, 24128.00001949072},
+       {{F::agi, 200000}, {F::deducp, 30000}, {F::taxaft, 50000}}, 24128.00001949072},
       // 2010: no reduction.
       {"2010 no reduction", 2010, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 10000}},
-       {{F::agi, 200000}, {F::deducp, 30000}, {F::tax, 50000}}, 25000},
+       {{F::agi, 200000}, {F::deducp, 30000}, {F::taxaft, 50000}}, 25000},
       // From 2018 the federal deduction holds state and local taxes up to
       // 10000; Montana has no such cap: state tax 4000, property tax 9000,
       // mortgage 10000; federal 20000, less the state tax 4000, plus the 3000
@@ -167,7 +188,7 @@ TEST(StateMontana, ItemizedDeductions) {
       // whole 4000 out of 20000 left 16000), plus the federal tax 3000.
       {"2019 property tax beyond the federal cap", 2019,
        {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 4000}, {U::proptax, 9000}, {U::mortgage, 10000}},
-       {{F::agi, 80000}, {F::deducp, 20000}, {F::tax, 3000}}, 22000},
+       {{F::agi, 80000}, {F::deducp, 20000}, {F::taxaft, 3000}}, 22000},
       // Child care, two dependents: min(5000, 3600) - 0.5 x (20000 - 18000).
       {"2015 child care deduction", 2015,
        {{U::mstat, 1}, {U::txp, 1}, {U::depx, 2}, {U::childcare, 5000}}, {{F::agi, 20000}},
@@ -181,9 +202,9 @@ TEST(StateMontana, ItemizedDeductions) {
        {{U::mstat, 1}, {U::txp, 1}, {U::depx, 2}, {U::childcare, 5000}}, {{F::agi, 25200}}, 0},
       // 1999 standard-deduction pass: nothing.
       {"1999 standard-deduction pass", 1999, {{U::mstat, 1}, {U::txp, 1}, {U::ided, -2}},
-       {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, 5000}}, 0},
+       {{F::agi, 50000}, {F::deducp, 10000}, {F::taxaft, 5000}}, 0},
       {"1999 itemized pass", 1999, {{U::mstat, 1}, {U::txp, 1}, {U::ided, -1}},
-       {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, 5000}}, 15000},
+       {{F::agi, 50000}, {F::deducp, 10000}, {F::taxaft, 5000}}, 15000},
   };
   for (const Member& c : cases) EXPECT_NEAR(call(c).xitded, c.want, 1e-6) << c.name;
 }
@@ -228,12 +249,12 @@ TEST(StateMontana, Tax) {
       // 2004 itemizer: 15000 above the standard 3560; exemption 1840;
       // taxable 33160: 46 + 69 + 184 + 230 + 276 + 315 + 736 + 1060 x 9%.
       {"2004 itemizer", 2004, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 2000}},
-       {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, 7000}}, 1951.4,
+       {{F::agi, 50000}, {F::deducp, 10000}, {F::taxaft, 7000}}, 1951.4,
        {.stded = 3560, .xitded = 15000, .taxinc = 33160}},
-      // 2008 itemizer with a dependent, federal tax after the rebate 2100:
+      // 2008 itemizer with a dependent, federal tax 2100 before the rebate:
       // 10100; exemptions 2 x 2140; taxable 35620: 577 + 20020 x 6.9%.
       {"2008 itemizer", 2008, {{U::mstat, 1}, {U::txp, 1}, {U::depx, 1}, {U::sttax, 2000}},
-       {{F::agi, 50000}, {F::deducp, 10000}, {F::tax, 2100}}, 1958.38,
+       {{F::agi, 50000}, {F::deducp, 10000}, {F::taxaft, 2100}}, 1958.38,
        {.exemp = 4280, .xitded = 10100, .taxinc = 35620}},
       // Joint, wages 40000 and 20000: joint standard 8740, exemptions 4660,
       // taxable 46600: 636 + 29500 x 6.9% = 2671.5. Spouses: standard 4370
@@ -291,42 +312,50 @@ TEST(StateMontana, Credits) {
       // 13700 at 5%: 685 off; below 35000 kept whole: 65.0000298023224,
       // refunded.
       {"2015 elderly renter", 2015,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 20000}, {U::rentpaid, 5000}}, {},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 65}, {U::hy, 20000}, {U::rentpaid, 5000}}, {},
        -65.00002980232239, {.pcred = 65.00002980232239, .credit = 65.00002980232239}},
       // 11799 - 6300 = 5499, midway between 4999 (2.4%) and 5999 (2.8%):
       // 2.6%, 142.974 off.
       {"2015 elderly renter, reduction rate interpolated", 2015,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 11799}, {U::rentpaid, 5000}}, {},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 65}, {U::hy, 11799}, {U::rentpaid, 5000}}, {},
        -607.0260298023223, {.pcred = 607.0260298023223}},
       // 36250: midway between 35000 (1) and 37500 (0.4): 0.7 of (2000 -
       // 29950 x 5%) = 0.7 x 502.5.
       {"2015 elderly homeowner phased out", 2015,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 36250}, {U::proptax, 2000}}, {},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 65}, {U::hy, 36250}, {U::proptax, 2000}}, {},
        -351.75, {.pcred = 351.75}},
       // 1990: 5000 - 4000 = 1000 in the first class (0%); at most 400.
       {"1990 elderly credit capped", 1990,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 5000}, {U::proptax, 1000}}, {},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 65}, {U::hy, 5000}, {U::proptax, 1000}}, {},
        -400, {.pcred = 400}},
       // 1998: 34000 - 6300 = 27700 at 5%: 2000 - 1385, no phase-out share;
       // from 35000 nothing.
       {"1998 elderly credit", 1998,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 34000}, {U::proptax, 2000}}, {},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 65}, {U::hy, 34000}, {U::proptax, 2000}}, {},
        -615, {.pcred = 615}},
       {"1998 elderly credit above 35000", 1998,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 35000}, {U::proptax, 2000}}, {}, 0,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 65}, {U::hy, 35000}, {U::proptax, 2000}}, {}, 0,
        {.pcred = 0}},
       // 1981: the larger of S(0.15) x 1000 and 600, less 1 x 500.
       {"1981 elderly credit", 1981,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 500}, {U::proptax, 600},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 65}, {U::hy, 500}, {U::proptax, 600},
         {U::rentpaid, 1000}},
        {}, -100, {.pcred = 100}},
       {"1980 no elderly credit", 1980,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 500}, {U::proptax, 600}}, {}, 0,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 65}, {U::hy, 500}, {U::proptax, 600}}, {}, 0,
        {.pcred = 0}},
-      // Not aged: none.
-      {"2015 not aged", 2015,
-       {{U::mstat, 1}, {U::txp, 1}, {U::hy, 20000}, {U::rentpaid, 5000}}, {}, 0,
+      // The credit starts at 62: the same at 62 (no taxpayer 65 or over),
+      // none at 61; on a joint return either spouse's age counts.
+      {"2015 renter 62", 2015,
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 62}, {U::hy, 20000}, {U::rentpaid, 5000}}, {},
+       -65.00002980232239, {.pcred = 65.00002980232239}},
+      {"2015 renter 61", 2015,
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 61}, {U::hy, 20000}, {U::rentpaid, 5000}}, {}, 0,
        {.pcred = 0}},
+      {"2015 couple 62 and 50", 2015,
+       {{U::mstat, 2}, {U::txp, 2}, {U::agemax, 62}, {U::agemin, 50}, {U::hy, 20000},
+        {U::rentpaid, 5000}},
+       {}, -65.00002980232239, {.pcred = 65.00002980232239}},
       // 2007 homeowner credit, paid without tax: the property tax paid up
       // to 140, so 100 of a tax of 100 (it was 140 for any tax at all) and
       // 140 of a tax of 500.
@@ -375,6 +404,145 @@ TEST(StateMontana, WageEarnerThroughTheProgram) {
   EXPECT_EQ(f[33], "4710.00");   // standard deduction
   EXPECT_EQ(f[35], "32780.00");  // taxable income
   EXPECT_EQ(f[40], "6.90");      // bracket rate
+}
+
+// ------------------------------------------------ through the whole program
+//
+// Schedules: 1990 2% to 1600, 3% to 3100, 4% to 6300, 5% to 9400, 6% to
+// 12600, 7% to 15700, 8% to 22000 (1273 in all), 9% to 31400 (2119), 10% to
+// 55000 (4479), 11% above, times the surtax 1.05. 2000: 2% to 2100 ... 8% to
+// 29200 (1690), 9% to 41700 (2815), 10% to 73000 (5945), 11% above. From
+// 2005 1% to 6% on the six tops of the year, 6.9% above: 2010 (2600 4600
+// 6900 9400 12100 15600) 370 to 12100; 2019 (3100 5400 8200 11100 14300
+// 18400) 277 to 11100, 437 to 14300, 683 to 18400; 2020 (3100 5500 8400
+// 11300 14500 18700) 694 to 18700; 2021 (3100 5500 8400 11400 14600 18800)
+// 698 to 18800.
+
+// The federal income tax deducted is the tax after the nonrefundable credits,
+// before the refundable credits and rebates (at most 5000 a taxpayer from
+// 2005). A couple, wages 60000 and 40000, two children, mortgage interest
+// 15000 and property tax 4000: Montana itemizes 19000 and the federal tax;
+// exemptions for four. The spouses, 60000.0005 and 40000.0005, each take half
+// the deductions; the smaller share one exemption, the larger the rest.
+TEST(StateMontana, FederalTaxBeforeRefundableCredits) {
+  testing::check_state_records(
+      "year state mstat page sage depx dep17 dep18 pwages swages proptax mortgage",
+      {
+          // Federal 2021: 100000.001 - 25100 = 74900.001, 1990 + 55000.001 x
+          // 12% = 8590 before the child credits (refundable) and the rebate.
+          // 19000 + 8590 = 27590, halves 13795; exemptions 4 x 2580 = 10320.
+          // 60000.0005 - 13795 - 7740 = 38465.0005: 698 + 19665.0005 x 6.9% =
+          // 2054.885; 40000.0005 - 13795 - 2580 = 23625.0005: 698 + 4825.0005
+          // x 6.9% = 1030.925; together 3085.81, below the joint 100000.001 -
+          // 27590 - 10320 = 62090.001: 698 + 43290.001 x 6.9% = 3685.01.
+          {"2021", "2021 27 2 40 40 2 2 2 60000 40000 4000 15000", "3085.81"},
+          // Federal 2020: 75200.001, 1975 + 55450.001 x 12% = 8629, less the
+          // child credit 4000: 4629 before the rebates. 23629, halves
+          // 11814.5; exemptions 4 x 2560. 60000.0005 - 11814.5 - 7680 =
+          // 40505.5005: 694 + 21805.5005 x 6.9% = 2198.5795; 40000.0005 -
+          // 11814.5 - 2560 = 25625.5005: 694 + 6925.5005 x 6.9% = 1171.8595;
+          // together 3370.44.
+          {"2020", "2020 27 2 40 40 2 2 2 60000 40000 4000 15000", "3370.44"},
+      });
+}
+
+// A dependent filer has his own exemption and the standard deduction. 2019,
+// aged 17.
+TEST(StateMontana, DependentFiler) {
+  testing::check_state_records(
+      "year state mstat page pwages intrec",
+      {
+          // Wages 8000, interest 2000: standard min(4710, 0.2 x 10000.001),
+          // at least 2090: 2090 (the federal tax 165 itemized is less);
+          // exemption 2510; 10000.001 - 4600 = 5400.001: 77.00.
+          {"wages 8000 and interest 2000", "2019 27 8 17 8000 2000", "77.00"},
+          // Interest 12000: standard S(0.2) x 12000.001 = 2400.0002 (the
+          // federal tax 1114, 10% x 9700 + 12% x 1200 on 12000.001 - 1100,
+          // itemized is less); 12000.001 - 2400.0002 - 2510 = 7090.0008: 77
+          // + 1690.0008 x 3% = 127.70.
+          {"interest 12000", "2019 27 8 17 0 12000", "127.70"},
+      });
+}
+
+// The partial pension exclusion has no age test. Single 60, pensions 20000,
+// interest 5000: federal income 25000.001, below the indexed 30000.
+TEST(StateMontana, PensionExclusionAtAnyAge) {
+  testing::check_state_records(
+      "year state mstat page pensions intrec",
+      {
+          // 2019: 3600 x 1.193 = 4294.8 excluded: 20705.201; standard S(0.2)
+          // x 20705.201 = 4141.0403 (the federal tax 1342 itemized is less);
+          // 20705.201 - 4141.0403 - 2510 = 14054.1607: 277 + 2954.1607 x 5%
+          // = 424.71.
+          {"2019", "2019 27 1 60 20000 5000", "424.71"},
+          // 2010: 3600 x 1.01111 = 3639.996 excluded: 21360.005; standard
+          // 4110, exemption 2130: 15120.005: 370 + 3020.005 x 6% = 551.20.
+          {"2010", "2010 27 1 60 20000 5000", "551.20"},
+      });
+}
+
+// The elderly homeowner and renter credit starts at 62. 2019, single 63. The
+// reduction: household income less 6300 times the rate of its class.
+TEST(StateMontana, ElderlyCreditFrom62) {
+  testing::check_state_records(
+      "year state mstat page pwages rentpaid proptax",
+      {
+          // Wages 12000, rent 4000: tax 12000.001 - 2400.0002 - 2510 =
+          // 7090.0008: 77 + 1690.0008 x 3% = 127.70, less 3% of the federal
+          // earned income credit 529 - 7.65% x 3350.001 = 272.725: 8.18.
+          // Credit S(0.15) x 4000 = 600.0000238 less 5700 x (2.4% + 0.4% x
+          // 701 / 1000) = 152.7828: 447.2172. 127.70 - 8.18 - 447.22.
+          {"renter", "2019 27 1 63 12000 4000 0", "-327.70"},
+          // Wages 20000, property tax 1500: tax 20000.001 - 4000.0003 - 2510
+          // = 13490.0007: 277 + 2390.0007 x 5% = 396.50. Credit 1500 - 13700
+          // x 5% = 815.
+          {"homeowner", "2019 27 1 63 20000 0 1500", "-418.50"},
+      });
+}
+
+// 1984-1993 at most half of the benefits are taxed (the lesser of half of
+// them and half of the income above the base).
+TEST(StateMontana, SocialSecurityBefore1994) {
+  testing::check_state_records(
+      "year state mstat page sage intrec pensions gssi",
+      {
+          // Single 67, pensions 30000, benefits 24000: federal taxable
+          // min(12000, 0.5 x 17000) = 8500, AGI 38500.001, federal tax
+          // 6540.33 (the 1988 schedule scaled by the 1990 index on
+          // 32400.001). Montana's taxable benefits the same 8500.0005:
+          // 38500.0015; itemizing the federal tax (above 2360); exemptions 2
+          // x 1260: 29439.67: 1273 + 7439.67 x 9% = 1942.57, x 1.05.
+          {"1990 single", "1990 27 1 67 0 0 30000 24000", "2039.70"},
+          // Couple 70 and 68, interest 60000, benefits 36000: federal
+          // taxable min(18000, 0.5 x 46000) = 18000, AGI 78000.001, federal
+          // tax 14582.56 on 67150.001. Montana: the interest of the aged
+          // 1600 out; its worksheet min(18000, 0.5 x (78000.001 - 1600 -
+          // 32000)) = 18000: 76400.001. Halves of the federal tax 7291.28;
+          // two exemptions to each share: 38200.0005 - 7291.28 - 2520 =
+          // 28388.72: 1273 + 6388.72 x 9% = 1847.98; twice, x 1.05.
+          {"1990 couple", "1990 27 2 70 68 60000 0 36000", "3880.77"},
+      });
+}
+
+// 1987-2002 the gains of the record (sales after 1986) have no exclusion. A
+// couple, wages 60000, long-term gain 100000. The federal return itemizes
+// the Montana tax of the pass before; Montana itemizes the federal tax. The
+// spouses: 60000 + 50000.0005 and 50000.0005, one exemption each.
+TEST(StateMontana, NoGainExclusion1987To2002) {
+  testing::check_state_records(
+      "year state mstat page sage pwages ltcg",
+      {
+          // 1990: federal tax 39813.76, halves 19906.88; exemptions 1260:
+          // 110000.0005 - 19906.88 - 1260 = 88833.12: 4479 + 33833.12 x 11%
+          // = 8200.64; 50000.0005 - 19906.88 - 1260 = 28833.12: 1273 +
+          // 6833.12 x 9% = 1887.98; 10088.62 x 1.05.
+          {"1990", "1990 27 2 40 40 60000 100000", "10593.06"},
+          // 2000: federal 160000.001 - 9620.38 - 5600 = 144779.62: 15% x
+          // 43850 + 28% x 929.62 + 20% x 100000 = 26837.79, halves
+          // 13418.895; exemptions 1670: 94911.1055: 5945 + 21911.1055 x 11%
+          // = 8355.22; 34911.1055: 1690 + 5711.1055 x 9% = 2204.00.
+          {"2000", "2000 27 2 40 40 60000 100000", "10559.22"},
+      });
 }
 
 }  // namespace
