@@ -17,6 +17,14 @@ TEST(StateLimitsAtTheAmount, MissouriDistrictMarylandNewMexicoArizonaRhodeIsland
           // 25000 - 12200 - 469.70 = 12330.30; brackets scaled by 1.053:
           // 1053 x 26% = 273.78, + (12330.30 - 8424) x 5.4% = 210.94: 484.72.
           {"Missouri federal tax share at 25000", "2019 26 1 30 25000 0 0 0 0", "484.72"},
+          // Missouri 2005 single 70, pensions 25000, property tax 1000: the
+          // property tax credit at a household income of its limit 25000:
+          // 750 less the last band's 40 x 25000 x 0.0625 / 100 = 625: 125.
+          // Tax: federal taxable 25000 - 6250 - 3200 = 15550, 730 + 8250 x
+          // 15% = 1967.50 deducted; Missouri exemptions 2100 + 6000 (the
+          // pension exemption at the income limit); taxable 25000 - 6250 -
+          // 1967.50 - 8100 = 8682.50: 260 + 682.50 x 5.5% = 297.54; less 125.
+          {"Missouri property tax credit at 25000", "2005 26 1 70 0 0 25000 0 1000", "172.54"},
           // District 1977 single 70, pensions 20000: taxable 20000 - 1000 - 2 x
           // 750 = 17500, tax 200 + 350 + 240 + 360 + 50 = 1200. Household
           // income 20000 or less: property credit 1000 - 20000 x (1 + 1) / 100
