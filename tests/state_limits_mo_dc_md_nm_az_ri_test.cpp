@@ -47,6 +47,16 @@ TEST(StateLimitsAtTheAmount, MissouriDistrictMarylandNewMexicoArizonaRhodeIsland
           // stay: taxable 171200: 2062.50 + 3325 + 46200 x 5.99% = 8154.88.
           {"Rhode Island phase-out at 180000", "2011 40 1 30 180000 0 0 0 0", "8154.88"},
       });
+  testing::check_state_records(
+      "year state mstat page sage depx dep17 dep18 pwages",
+      {
+          // Arizona 2019 couple, two children under 17, wages 401000: the
+          // dependent credit loses 5 percent for each 1000 or part above
+          // 400000: one step, 200 x 0.95 = 190. Taxable 401000 - 24400 =
+          // 376600, halves 188300: 4.5% x 188300 - 1163.35 = 7310.15,
+          // doubled 14620.30; less 190.
+          {"Arizona dependent credit at 401000", "2019 3 2 40 40 2 2 2 401000", "14430.30"},
+      });
 }
 
 }  // namespace
