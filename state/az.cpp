@@ -16,6 +16,7 @@
 #include "state/adjust.h"
 #include "state/itemized_limit_index.h"
 #include "state/states.h"
+#include "tables/deductions.h"
 
 namespace vorpel {
 
@@ -52,13 +53,13 @@ constexpr YearTable<2019, 2021> aif19("aif19", {
     {2019, 2019, 1.0}, {2020, 2020, 1.029132}, {2021, 2021, 1.04935849},
 });
 
-// Standard deduction per taxpayer (to 2018) or of a single return (from 2019).
-constexpr YearTable<1990, 2021> std_("std", {
+// Standard deduction per taxpayer, 1990 to 2018 (from 2019 the federal
+// amounts).
+constexpr YearTable<1990, 2018> std_("std", {
     {1990, 1994, 3500}, {1995, 2000, 3600}, {2001, 2004, 4050}, {2005, 2005, 4125},
     {2006, 2006, 4247}, {2007, 2007, 4373}, {2008, 2008, 4521}, {2009, 2010, 4677},
     {2011, 2011, 4703}, {2012, 2012, 4833}, {2013, 2013, 4945}, {2014, 2014, 5009},
     {2015, 2015, 5091}, {2016, 2016, 5099}, {2017, 2017, 5183}, {2018, 2018, 5312},
-    {2019, 2019, 12200}, {2020, 2020, 12400}, {2021, 2021, 12550},
 });
 
 // Personal exemption per taxpayer; the larger one of a married couple (and
@@ -262,7 +263,8 @@ double rounded_factor(double factor, int scale) {
 }
 
 // Standard deduction: a share of income up to 1989, then per taxpayer, and
-// from 2019 by filing status.
+// from 2019 the federal amount of the filing status (a separate return the
+// single amount).
 void standard_deduction(Arizona& a) {
   const int law = a.law;
   double& stded = a.calc.stded;
@@ -274,10 +276,10 @@ void standard_deduction(Arizona& a) {
   } else if (law <= 2018) {
     stded = std_(law) * a.txp;
   } else {
-    double coef = 1;
-    if (a.head()) coef = 1.5;
-    if (a.mst == 2) coef = 2;
-    stded = std_(law) * coef;
+    int status = 1;
+    if (a.head()) status = 3;
+    if (a.mst == 2) status = 2;
+    stded = fed::zbrack(status, law);
   }
 }
 
@@ -406,29 +408,33 @@ void family_credit(Arizona& a) {
   if (to_cent(a.calc.agi) <= fagi) a.famcr = min(ex(law) * (d[U::txp] + d[U::depx]), famlim);
 }
 
-// Dependent credit (from 2019), phased out above 200000 per taxpayer.
+// Dependent credit (from 2019; A.R.S. 43-1073.01): 100 for each dependent
+// under 17 and 25 for each other, reduced by 5 percent for each 1000, or part
+// of 1000, of federal adjusted gross income above 400000 on a joint return,
+// 200000 on any other.
 void dependent_credit(Arizona& a) {
   const TaxUnit& d = a.data;
-  const double agi = a.comnew[F::agi];
   a.ctc = 0;
   if (a.law < 2019) return;
   a.ctc = (d[U::depx] - d[U::dep17]) * 25 + d[U::dep17] * 100;
-  const double cphase = 200000 * d[U::txp];
-  if (agi > cphase) {
-    const double excess = agi - cphase;
-    const double reduc = excess / 1000 * 50;
-    a.ctc = max(a.ctc - reduc, 0.0);
-  }
+  const double cphase = a.mst == 2 ? 400000 : 200000;
+  const double steps = std::ceil(max(to_cent(a.comnew[F::agi]) - cphase, 0.0) / 1000);
+  a.ctc = max(a.ctc * (1 - 0.05 * steps), 0.0);
 }
 
-// Excise credit (refundable, from 2001) per person for low income.
+// Excise credit (refundable, from 2001; A.R.S. 43-1072.01): 25 for each
+// person with an exemption (the taxpayers and the dependents), at most 100,
+// at a federal adjusted gross income of 12500 or less, 25000 on a joint
+// return or of a head of household.
 void excise_credit(Arizona& a) {
   const TaxUnit& d = a.data;
   a.excise = 0;
   if (a.law < 2001 || d[U::depfiler] >= 1) return;
   int numb = static_cast<int>(d[U::txp]);
   if (a.head()) numb = 2;
-  if (to_cent(a.comnew[F::agi]) <= numb * 12500) a.excise = min((d[U::depx] + a.txp) * 25, 100.0);
+  if (to_cent(a.comnew[F::agi]) <= numb * 12500) {
+    a.excise = min((d[U::depx] + d[U::txp]) * 25, 100.0);
+  }
 }
 
 }  // namespace

@@ -144,6 +144,7 @@ struct De {
   double phas92 = 0;  // threshold of the itemized-deduction limitation
   double deduc = 0;   // deduction taken
   int num = 0;        // number of exemptions
+  double n60 = 0;     // taxpayers 60 or over
   double taxinh = 0;  // taxable shares of the two spouses of a joint return
   double taxinw = 0;
   double statax = 0;  // the Delaware tax
@@ -169,15 +170,19 @@ void limitation_threshold(De& w) {
   }
 }
 
-// Federal AGI less social security, the state refund (and in 2021
-// unemployment compensation), the pension exclusion and the aged exclusion.
+// Federal AGI less social security, the state refund (and in 2020 and 2021
+// unemployment compensation), the pension exclusion and the exclusion of
+// persons 60 or over of low income.
 void adjusted_gross_income(const De& w, const TaxUnit& data, const FedResult& comnew,
                            StateBlock& calc) {
   calc.agi = comnew[F::agi] - comnew[F::ssagi] - data[U::stref];
+  // Unemployment compensation is exempt in 2020 (30 Del.C. 1106(b)(10): all
+  // that federal AGI holds after the federal exclusion) and in 2021.
+  if (w.law == 2020) calc.agi = calc.agi - comnew[F::untax];
   if (w.law == 2021) calc.agi = calc.agi - data[U::ui];
 
   const bool couple = data[U::txp] > 1;
-  const double n60 = taxpayers_aged(data, 60);
+  const double n60 = w.n60;
   const double penson = data[U::pensions] + data[U::othpens];
   const double investment = data[U::dividends] + data[U::intrec] +
                             std::max(0.0, comnew[F::capgn]) + std::max(0.0, data[U::rent]);
@@ -198,13 +203,15 @@ void adjusted_gross_income(const De& w, const TaxUnit& data, const FedResult& co
   penexc = std::max(0.0, penexc);
   calc.agi = calc.agi - penexc;
 
-  // Persons 65 or over of low income and earnings.
-  const double nold = data[U::nold];
-  if (w.law >= 1984 && nold > 0 && 2500 * nold > comnew[F::earny] && 10000 * nold >= to_cent(calc.agi)) {
-    calc.agi = calc.agi - 2000 * nold;
+  // Persons 60 or over of low income and earnings.
+  if (w.law >= 1984 && n60 > 0 && 2500 * n60 > comnew[F::earny] &&
+      10000 * n60 >= to_cent(calc.agi)) {
+    calc.agi = calc.agi - 2000 * n60;
   }
 }
 
+// The standard deduction; from 2000 3250 per taxpayer, a dependent filer's
+// the single amount.
 void standard_deduction(const De& w, const TaxUnit& data, StateBlock& calc) {
   const int m = w.mst;
   const bool one = m == 1 || m == 4 || m == 5 || m == 7;
@@ -217,7 +224,7 @@ void standard_deduction(const De& w, const TaxUnit& data, StateBlock& calc) {
   } else if (w.law == 1999) {
     calc.stded = one ? 3250 : 4000.0 / w.sep;
   } else {
-    calc.stded = 3250 * txp;
+    calc.stded = 3250 * std::max(txp, 1.0);
   }
   if (in(w.law, 1987, 1998)) calc.stded = calc.stded + 1000 * bexp;
   if (w.law >= 1999) calc.stded = calc.stded + 2500 * bexp;
@@ -256,12 +263,18 @@ void itemized_deductions(const Run& run, const De& w, const TaxUnit& data,
 }
 
 // Exemptions (to 1995; to 1987 with the federal income tax, deductible up to
-// 300 per taxpayer) and taxable income.
+// 300 per taxpayer) and taxable income. The exemptions are the federal ones
+// and, to 1995, one more for each taxpayer 60 or over (to 1986 in place of
+// the federal one for each taxpayer 65 or over).
 void taxable_income(Run& run, De& w, const TaxUnit& data, const FedResult& comnew,
                     StateBlock& calc) {
   w.deduc = std::max(calc.stded, calc.xitded);
   w.num = static_cast<int>(comnew[F::exemps]);
-  if (w.law == 1989) w.num = w.num + static_cast<int>(data[U::nold]);
+  if (w.law <= 1986) {
+    w.num = w.num - static_cast<int>(data[U::nold]) + static_cast<int>(w.n60);
+  } else if (w.law <= 1995) {
+    w.num = w.num + static_cast<int>(w.n60);
+  }
   calc.exemp = 0;
   if (w.law <= 1987) {
     calc.exemp = twn(run, comnew[F::tax], 0, 300 * data[U::txp]) + w.num * xmp_exemption(w.law);
@@ -314,8 +327,10 @@ void credits(De& w, const TaxUnit& data, const FedResult& comnew, StateBlock& ca
   if (w.law >= 1999) calc.chcr = std::min(calc.chcr, chlim(w.law));
   const double cred = std::min(200.0, 5 * data[U::energy]);
   double pecred = 0;
-  if (in(w.law, 1996, 1999)) pecred = 100 * (w.num + data[U::nold]);
-  if (w.law >= 2000) pecred = 110 * (w.num + data[U::nold]);
+  // Personal credits from 1996, and one more for each taxpayer 60 or over
+  // (30 Del.C. 1110(b)(2)).
+  if (in(w.law, 1996, 1999)) pecred = 100 * (w.num + w.n60);
+  if (w.law >= 2000) pecred = 110 * (w.num + w.n60);
   calc.credit = calc.chcr + cred + pecred;
   w.statax = std::max(0.0, w.statax - calc.credit);
 
@@ -342,6 +357,7 @@ double detax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   calc.rt = 0;
   De w{.law = law, .mst = static_cast<int>(data[U::mstat]), .sep = 1};
   w.sep = separate(w.mst) ? 2 : 1;
+  w.n60 = taxpayers_aged(data, 60);
 
   limitation_threshold(w);
   adjusted_gross_income(w, data, comnew, calc);

@@ -209,10 +209,14 @@ void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, const K
   const double fagi = to_cent(comnew[F::agi]);
   if (law == 2007 && fagi <= 50000) calc.agi = calc.agi - comnew[F::ssagi];
   if (law >= 2008 && fagi <= 75000) calc.agi = calc.agi - comnew[F::ssagi];
-  // Business income left out (the federal deduction of half the
-  // self-employment tax goes with it).
+  // Business income left out (K.S.A. 79-32,117): Schedule C (the business
+  // columns of both spouses, a loss entered as negative wages), Schedule E
+  // (partnerships, S corporations) and Schedule F; the federal deduction of
+  // half the self-employment tax goes with it.
   if (in(law, 2013, 2016)) {
-    calc.agi = calc.agi + 0.5 * comnew[F::setax] - comnew[F::schede] - data[U::schedc] -
+    const double schedule_c = data[U::pbusinc] + data[U::pprofinc] + data[U::sbusinc] +
+                              data[U::sprofinc] + data[U::schedc];
+    calc.agi = calc.agi + 0.5 * comnew[F::setax] - comnew[F::schede] - schedule_c -
                data[U::farminc];
   }
 }
@@ -399,6 +403,13 @@ double claw79(double hy) {
   return S(0.05f) * (hy - 8600) + 189;
 }
 
+// A claimant of the homestead refund and the food sales tax credit (K.S.A.
+// 79-4502, 79-3633): a taxpayer 55 or over, or a household with a dependent
+// child under 18 (or a blind taxpayer).
+bool claimant(const TaxUnit& data) {
+  return taxpayers_aged(data, 55) > 0 || data[U::dep18] > 0 || data[U::blnd] > 0;
+}
+
 // Homestead property tax refund on household income: up to 1996 on a share
 // of rent plus property tax less an amount that grows with income above 3400,
 // within the ceiling of the year at every income; from 1997 a share of the
@@ -412,6 +423,7 @@ void homestead_refund(Run& run, const TaxUnit& data, const FedResult& comnew, co
   const double proptax = data[U::proptax];
   const double limit_hy = to_cent(hy);
   calc.pcred = 0;
+  if (!claimant(data)) return;
   if (in(law, 1977, 1978)) {
     if (limit_hy <= (law == 1977 ? 8150 : 9200)) {
       const double pr1 = S(0.12f) * rent + proptax;
@@ -450,6 +462,8 @@ void homestead_refund(Run& run, const TaxUnit& data, const FedResult& comnew, co
   }
 }
 
+// Food sales tax credit: to 1985 for each aged or blind person; from 1986
+// for a claimant only.
 void food_sales_tax_credit(Run& run, const TaxUnit& data, const FedResult& comnew, Kansas& k,
                            const StateBlock& calc) {
   const int law = k.law;
@@ -459,7 +473,10 @@ void food_sales_tax_credit(Run& run, const TaxUnit& data, const FedResult& comne
     if (hy <= 10000) {
       k.fd = 20 * twn(run, data[U::nold] + data[U::blnd], 0, data[U::txp] + data[U::depx]);
     }
-  } else if (law <= 1997) {
+    return;
+  }
+  if (!claimant(data)) return;
+  if (law <= 1997) {
     const double n = data[U::depx] + data[U::txp];
     if (hy < 5000) {
       k.fd = 30 * (n - 1) + 40;
@@ -468,17 +485,15 @@ void food_sales_tax_credit(Run& run, const TaxUnit& data, const FedResult& comne
     } else if (hy <= 13000) {
       k.fd = 15 * (n - 1) + 20;
     }
-  } else if (data[U::nold] + data[U::depx] + data[U::blnd] > 0) {
-    if (law <= 2012) {
-      const double agi = to_cent(calc.agi);
-      if (agi <= agimax(law)) {
-        k.fd = 2 * food(law) * k.exemps;
-      } else if (agi <= 2 * agimax(law)) {
-        k.fd = food(law) * k.exemps;
-      }
-    } else if (to_cent(comnew[F::agi]) <= agimax(law)) {
-      k.fd = comnew[F::exemps] * food(law);
+  } else if (law <= 2012) {
+    const double agi = to_cent(calc.agi);
+    if (agi <= agimax(law)) {
+      k.fd = 2 * food(law) * k.exemps;
+    } else if (agi <= 2 * agimax(law)) {
+      k.fd = food(law) * k.exemps;
     }
+  } else if (to_cent(comnew[F::agi]) <= agimax(law)) {
+    k.fd = comnew[F::exemps] * food(law);
   }
 }
 

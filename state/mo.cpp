@@ -2,10 +2,11 @@
 // larger of the federal standard deduction and Missouri's itemized deductions
 // (the federal ones with the employee payroll tax added and the state income
 // tax taken out), a deduction for federal income tax, exemptions (to 2017),
-// the social security deduction from 62 and the pension exemptions. One bracket
-// schedule, indexed from 2017; a married couple pays the lower of the tax on
-// its joint taxable income and the taxes on the spouses' shares. The property
-// tax credit of aged households comes off the tax, refundable from 1979.
+// the social security deduction from 62, the pension exemptions and, from
+// 2019, the business income deduction. One bracket schedule, indexed from
+// 2017; a married couple pays the lower of the tax on its joint taxable income
+// and the taxes on the spouses' shares. The property tax credit of aged
+// households comes off the tax, refundable from 1979.
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -63,6 +64,13 @@ constexpr YearTable<1977, 2021> ss("motax ss", {
 constexpr YearTable<2017, 2021> aift("motax aift", {
     {2017, 2017, 1.008}, {2018, 2018, 1.028}, {2019, 2019, 1.053}, {2020, 2020, 1.073},
     {2021, 2021, 1.088},
+});
+
+// Business income deduction (RSMo 143.022): the share of business income
+// deducted. The shares after 2019, set by the statute's revenue triggers,
+// are taken as 2019's.
+constexpr YearTable<2019, 2021> bidshr("motax bidshr", {
+    {2019, 2021, 0.05},
 });
 
 // Property tax credit: the amount a married couple subtracts from household
@@ -169,11 +177,13 @@ void exemptions(Mo& w, const TaxUnit& data, const FedResult& comnew, StateBlock&
   }
 }
 
-// Pensions exempt from 1990: to 2006 those of an aged unit (65 or over).
-// From 2007 the pensions are read as private or public, whichever exempts
-// more: the private pension exemption (up to 6000, reduced dollar for dollar
-// by the income above its limit) at any age, the public pension exemption
-// with a taxpayer 62 or over.
+// Pensions exempt from 1990, at any age to 2006 (RSMo 143.124): 1990-1998
+// up to 6000 at an income within the limit (the pensions read as public
+// ones), 1999-2006 the private pension exemption. From 2007 the pensions are
+// read as private or public, whichever exempts more: the private pension
+// exemption (up to 6000, reduced dollar for dollar by the income above its
+// limit) at any age, the public pension exemption with a taxpayer 62 or
+// over.
 double pension_exemption(const Mo& w, const TaxUnit& data, const FedResult& comnew,
                          const StateBlock& calc) {
   const int law = w.law;
@@ -187,9 +197,8 @@ double pension_exemption(const Mo& w, const TaxUnit& data, const FedResult& comn
   const double b = data[U::gssi] - ssagi;
   const double private_exemption = std::max(std::min(6000.0, p) - std::max(m - slim, 0.0), 0.0);
   if (law <= 2006) {
-    if (!(data[U::nold] > 0)) return 0;
-    // 1990-1998: the whole of 1000 at an income of the limit or less.
-    if (law <= 1998) return to_cent(m) <= slim ? std::min(1000.0, p) : 0;
+    // 1990-1998: the whole of 6000 at an income of the limit or less.
+    if (law <= 1998) return to_cent(m) <= slim ? std::min(6000.0, p) : 0;
     // 1999-2006: reduced dollar for dollar by the income above the limit.
     return private_exemption;
   }
@@ -316,6 +325,16 @@ double federal_tax_deduction(const Mo& w, const TaxUnit& data, const FedResult& 
   return fedtax;
 }
 
+// From 2019 a share of business income: the net profit of the businesses
+// (Schedule C, both spouses' business columns with the losses entered as
+// negative wages) and S corporation profits, when positive.
+double business_income_deduction(const Mo& w, const TaxUnit& data) {
+  if (w.law < 2019) return 0;
+  const double business = data[U::pbusinc] + data[U::pprofinc] + data[U::sbusinc] +
+                          data[U::sprofinc] + data[U::schedc] + data[U::scorp];
+  return bidshr(w.law) * std::max(business, 0.0);
+}
+
 // A joint return also taxes each spouse's share of taxable income (in the
 // proportion of income); the lower tax stands and calc.rt is the rate of the
 // second share. Taxable income below 100 (scaled) bears no tax.
@@ -372,7 +391,8 @@ double property_tax_credit(const Mo& w, const TaxUnit& data) {
   }
   // The credit starts from the tax paid, within the largest credit.
   const double a = std::min(S(0.2f) * rentpaid + proptax, pmax1);
-  if (!(data[U::nold] > 0 && hy1 < ymax1 && a > 0)) return 0;
+  // An income of the limit itself still has its credit.
+  if (!(data[U::nold] > 0 && to_cent(hy1) <= ymax1 && a > 0)) return 0;
   // In full at a household income of the base or less.
   if (to_cent(hy1) <= base) return a;
   // Band k = 0, 1, ... of width step above the base; the last band reaches
@@ -397,7 +417,8 @@ double motax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   if (data[U::depfiler] > 0) calc.exemp = 0;
   deductions(run, w, data, comnew, calc);
   w.deduc = w.deduc + federal_tax_deduction(w, data, comnew, calc);
-  calc.taxinc = std::max(calc.agi - w.deduc - calc.exemp, 0.0);
+  calc.taxinc =
+      std::max(calc.agi - w.deduc - calc.exemp - business_income_deduction(w, data), 0.0);
   if (law >= 2017) w.aif = aift(law);
   tax(run, w, data, calc);
   calc.pcred = property_tax_credit(w, data);

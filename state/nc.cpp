@@ -248,6 +248,19 @@ void exemption_amount(Nc& w, const FedResult& comnew, int law, StateBlock& calc)
   if (law <= 2011) calc.exemp = comnew[F::amex] - calc.exemp;
 }
 
+// 2012-2013 (G.S. 105-134.6(b)(22)): net business income up to 50000 for
+// each spouse who has it: the taxpayer's business columns with the S
+// corporation profits and farm income (the input does not say which spouse
+// has those), the spouse's business columns; a loss entered as negative
+// wages lowers the total.
+double business_income_deduction(const TaxUnit& data) {
+  const double own = data[U::pbusinc] + data[U::pprofinc] + data[U::scorp] + data[U::farminc];
+  const double spouse = data[U::sbusinc] + data[U::sprofinc];
+  const double each =
+      std::min(std::max(own, 0.0), 50000.0) + std::min(std::max(spouse, 0.0), 50000.0);
+  return std::min(each, std::max(own + spouse + data[U::schedc], 0.0));
+}
+
 void taxable_income(Run& run, Nc& w, const TaxUnit& data, const FedResult& comnew, int law,
                     StateBlock& calc) {
   const bool itemizer = comnew[F::cded] > 0;
@@ -260,12 +273,7 @@ void taxable_income(Run& run, Nc& w, const TaxUnit& data, const FedResult& comne
   const double exclusion = std::min(pensions, 2000 * pens);
   calc.taxinc = std::max(
       fedinc + w.deduc - data[U::stref] - comnew[F::ssagi] - exclusion, 0.0);
-  // 2012-2013: business income up to 50000 per taxpayer.
-  double adjbus = 0;
-  if (in(law, 2012, 2013)) {
-    adjbus = std::min(50000 * data[U::txp],
-                      std::max(data[U::farminc], 0.0) + std::max(data[U::schedc], 0.0));
-  }
+  const double adjbus = in(law, 2012, 2013) ? business_income_deduction(data) : 0;
   calc.agi = comnew[F::agi] - data[U::stref] - comnew[F::ssagi] - exclusion;
   if (law == 2020) {
     calc.agi = calc.agi + data[U::ui] - comnew[F::untax];

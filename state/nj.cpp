@@ -211,7 +211,9 @@ void start(NewJersey& j) {
 double net_gain(const FedResult& c) { return max(c[F::capgn], 0.0); }
 double full_gain(const FedResult& c) { return max(c[F::fullcg], 0.0); }
 
-// New Jersey gross income.
+// New Jersey gross income, from the income items: social security benefits
+// (N.J.S.A. 54A:6-2) and unemployment compensation, which New Jersey
+// exempts, are not among them in any year.
 void gross_income(NewJersey& j) {
   const TaxUnit& d = j.data;
   const FedResult& c = j.comnew;
@@ -222,10 +224,6 @@ void gross_income(NewJersey& j) {
         d[U::othgain] + d[U::alimrec] + d[U::othinc] + net_gain(c) +
         max(c[F::schede], 0.0) + d[U::pensions] + d[U::othpens] + d[U::bus] +
         max(d[U::farminc], 0.0);
-  if (j.law <= 1991) {
-    const double subrac = c[F::ssagi] + c[F::untax] + d[U::alimpaid];
-    agi = agi + subrac;
-  }
 }
 
 // The share of the pensions excluded in 2021 above the income limit, by

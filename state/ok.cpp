@@ -285,7 +285,8 @@ void standard_deduction(Oklahoma& o) {
   } else if (law == 2006) {
     stded = o.mst == 1 || o.mst == 3 || o.mst == 6 ? 2000 : 3000;
   } else {
-    stded = o.head() ? ded(law).head : o.data[U::txp] * ded(law).per_taxpayer;
+    // A dependent filer has the full single amount.
+    stded = o.head() ? ded(law).head : max(o.data[U::txp], 1.0) * ded(law).per_taxpayer;
   }
 }
 
@@ -358,8 +359,9 @@ void one_computation_tax(Oklahoma& o) {
 }
 
 // Child care credit: a share of the federal credit (from 2008, or 5 percent
-// of the federal child tax credit when larger), in proportion to Oklahoma
-// income.
+// of the federal child tax credit allowed when larger: in 2021 the whole
+// credit, refundable under that year's federal law), in proportion to
+// Oklahoma income.
 void child_care_credit(Oklahoma& o) {
   const TaxUnit& d = o.data;
   const FedResult& c = o.comnew;
@@ -374,7 +376,7 @@ void child_care_credit(Oklahoma& o) {
     const double perc = min(1.0, calc.agi / c[F::agi]);
     const double chcare = min(c[F::chcr], taxleft);
     const double after = max(c[F::taxbc] - d[U::forgn] - c[F::chcr], 0.0) + c[F::chcr1];
-    const double chtax = o.law == 2021 ? min(c[F::chcred], after)
+    const double chtax = o.law == 2021 ? c[F::chcr1] + c[F::chcred]
                                        : min(c[F::chcr1] + c[F::chcred], after);
     calc.chcr = max(S(0.05f) * chtax, S(0.2f) * chcare) * perc;
   }

@@ -6,6 +6,7 @@
 #include "driver_testutil.h"
 #include "state/states.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -16,14 +17,26 @@ using testing::StateCase;
 
 TEST(StateArizona, IncomeDeductionsAndBracketTax) {
   const std::vector<StateCase> cases = {
-      // 2019 head of household: standard deduction 12200 x 1.5 = 18300, no
-      // exemptions; taxable 78300 - 18300 = 60000 is split: T(30000) =
+      // 2019 head of household: the federal standard deduction 18350, no
+      // exemptions; taxable 78350 - 18350 = 60000 is split: T(30000) =
       // 26500 x 2.59% + 3500 x 3.34% = 686.35 + 116.9 = 803.25, doubled.
       {"2019 head of household splits the income", 2019,
-       {{U::mstat, 4}, {U::txp, 1}, {U::hy, 78300}},
-       {{F::agi, 78300}},
+       {{U::mstat, 4}, {U::txp, 1}, {U::hy, 78350}},
+       {{F::agi, 78350}},
        1606.5,
-       {.exemp = 0, .stded = 18300, .taxinc = 60000, .credit = 0, .rt = 0.0334}},
+       {.exemp = 0, .stded = 18350, .taxinc = 60000, .credit = 0, .rt = 0.0334}},
+      // The federal amounts of the other years and statuses: 2020 head of
+      // household 18650, 2021 18800; 2021 joint 25100, separate the single
+      // 12550. Each at a taxable income of 10000 (joint: halves of 5000):
+      // 259 (10000 x 2.59%).
+      {"2020 head of household", 2020, {{U::mstat, 4}, {U::txp, 1}}, {{F::agi, 28650}}, 259,
+       {.stded = 18650, .taxinc = 10000}},
+      {"2021 head of household", 2021, {{U::mstat, 4}, {U::txp, 1}}, {{F::agi, 28800}}, 259,
+       {.stded = 18800, .taxinc = 10000}},
+      {"2021 joint", 2021, {{U::mstat, 2}, {U::txp, 2}}, {{F::agi, 35100}}, 259,
+       {.stded = 25100, .taxinc = 10000}},
+      {"2021 separate", 2021, {{U::mstat, 6}, {U::txp, 1}}, {{F::agi, 22550}}, 259,
+       {.stded = 12550, .taxinc = 10000}},
       // 1990 head of household with one child: txp counts 2. Exemptions
       // (1 + 2) x 2000 = 6000; standard deduction 2 x 3500 = 7000; taxable
       // 20000 - 7000 - 6000 = 7000 at 3.8% = 266. Renter credit (AGI at most
@@ -121,19 +134,37 @@ TEST(StateArizona, Credits) {
       // 2021 joint, two children under 17, AGI 420000: taxable 394900,
       // halves 197450 on tab19 x 1.04935849: 0.045 x 197450 - (7155 -
       // 5991.65) x 1.04935849 = 7664.4788006585, doubled. Dependent credit
-      // 2 x 100 = 200 less (420000 - 400000) / 1000 x 50 = 1000: 0.
+      // 2 x 100 = 200 less 5 percent for each of the 20 steps of 1000 above
+      // 400000: 0.
       {"2021 dependent credit phased out", 2021,
        {{U::mstat, 2}, {U::txp, 2}, {U::depx, 2}, {U::dep17, 2}, {U::hy, 420000}},
        {{F::agi, 420000}},
        15328.957601317,
        {.taxinc = 394900, .credit = 0, .rt = 0.045}},
-      // AGI 401000: 200 - 1000 / 1000 x 50 = 150. Tax 2 x (0.045 x 187950 -
-      // 1163.35 x 1.04935849) - 150.
+      // AGI 401000: one step of 1000 above 400000, 5 percent off: 200 x
+      // 0.95 = 190. Tax 2 x (0.045 x 187950 - 1163.35 x 1.04935849) - 190.
       {"2021 dependent credit partly phased out", 2021,
        {{U::mstat, 2}, {U::txp, 2}, {U::depx, 2}, {U::dep17, 2}, {U::hy, 401000}},
        {{F::agi, 401000}},
-       14323.957601317,
-       {.credit = 150}},
+       14283.957601317,
+       {.credit = 190}},
+      // 1000.01 above: two steps (a part of 1000 counts whole), 200 x 0.9 =
+      // 180. Taxable 375900.01, halves 187950.005: 2 x (0.045 x 187950.005 -
+      // 1220.7711993415) - 180 = 2 x 7236.9790256585 - 180.
+      {"2021 dependent credit, a part of 1000", 2021,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 2}, {U::dep17, 2}, {U::hy, 401000.01}},
+       {{F::agi, 401000.01}},
+       14293.958051317,
+       {.credit = 180}},
+      // Any return but a joint one from 200000: a single return with one
+      // dependent under 17 and one older, AGI 210000: 10 steps, (100 + 25) x
+      // 0.5 = 62.5. Taxable 210000 - 12550 = 197450: 7664.4788006585 (as
+      // above), less 62.5.
+      {"2021 single dependent credit halved", 2021,
+       {{U::mstat, 1}, {U::txp, 1}, {U::depx, 2}, {U::dep17, 1}, {U::hy, 210000}},
+       {{F::agi, 210000}},
+       7601.9788006585,
+       {.credit = 62.5}},
       // 1995 single aged without dependents, pension, household income 2000,
       // property tax 300: 457 (1950) and 435 (2050) interpolated at the
       // middle: 446, refundable. Exemptions (1 + 1) x 2100 leave no taxable income; the
@@ -202,14 +233,15 @@ TEST(StateArizona, Credits) {
       // Head of household in 2005 (txp 2 as Arizona counts it): exemptions
       // 2100 x 2 + 2300 = 6500, standard deduction 4125 x 2 = 8250; taxable
       // 24000 - 8250 - 6500 = 9250 x 2.87% = 265.475. No family credit
-      // (limit 20000 for one dependent). Excise credit: the income limit
-      // counts two (25000), the persons are the two of txp and one
-      // dependent: min(3 x 25, 100) = 75. 265.475 - 75 = 190.475.
+      // (limit 20000 for one dependent). Excise credit: the income limit is
+      // a joint return's (25000), the persons with an exemption are the head
+      // of household once and one dependent: 2 x 25 = 50. 265.475 - 50 =
+      // 215.475.
       {"2005 head of household excise credit", 2005,
        {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::hy, 24000}},
        {{F::agi, 24000}},
-       190.475,
-       {.exemp = 6500, .stded = 8250, .taxinc = 9250, .credit = 75}},
+       215.475,
+       {.exemp = 6500, .stded = 8250, .taxinc = 9250, .credit = 50}},
   };
   testing::run_state_cases(aztax, cases);
 }
@@ -368,6 +400,34 @@ TEST(StateArizona, AgedPropertyTaxCreditThroughTheProgram) {
     EXPECT_EQ(f[4], c.tax) << "age " << c.age;
     EXPECT_EQ(f[36], c.pcred) << "age " << c.age;
   }
+}
+
+// The dependent credit, the excise credit of a head of household and the
+// head of household's standard deduction through the whole program (the
+// mapping adds 0.001 of dividends).
+TEST(StateArizona, CreditsThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page sage depx dep17 dep18 pwages",
+      {
+          // 2019 couple, two children under 17, wages 405000: taxable 405000
+          // - 24400 = 380600, halves 190300: 4.5% x 190300 - 1163.35 =
+          // 7400.15, doubled 14800.30. Dependent credit 200 less 5 steps of
+          // 5 percent: 150.
+          {"2019 dependent credit at 405000", "2019 3 2 40 40 2 2 2 405000", "14650.30"},
+          // 2010 head of household, one child, wages 25000: exemptions 2 x
+          // 2100 + 2300 = 6500, standard deduction 2 x 4677 = 9354; taxable
+          // 9146 x 2.59% = 236.88. Excise credit (income 25000 or less) for
+          // the head of household and the child: 50. No family credit (limit
+          // 20000).
+          {"2010 head of household, one child", "2010 3 1 40 0 1 1 1 25000", "186.88"},
+          // Two children: exemptions 8800, taxable 6846 x 2.59% = 177.31;
+          // excise credit 75; family credit limit 20135.
+          {"2010 head of household, two children", "2010 3 1 40 0 2 2 2 25000", "102.31"},
+          // 2019 head of household, one child, wages 60000: standard deduction
+          // 18350; taxable 41650, halves 20825 x 2.59% = 539.3675, doubled
+          // 1078.735; dependent credit 100.
+          {"2019 head of household standard deduction", "2019 3 1 40 0 1 1 1 60000", "978.74"},
+      });
 }
 
 }  // namespace

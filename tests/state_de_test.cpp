@@ -8,6 +8,7 @@
 #include "state/states.h"
 #include "driver_testutil.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -25,7 +26,7 @@ struct Unit {
   double older = -1, younger = -1;
   double agi = 0;  // federal AGI
   double pwages = 0, swages = 0;
-  double ssagi = 0, stref = 0, ui = 0;
+  double ssagi = 0, stref = 0, ui = 0, untax = 0;
   double pensions = 0, dividends = 0, intrec = 0, capgn = 0, rent = 0, earny = 0;
   double deducp = 0, sttax = 0, proptax = 0, otheritem = 0, forgn = 0, cash = 0;
   double ided = -1;
@@ -70,6 +71,7 @@ Result run_de(const Unit& u) {
   c[F::earncr] = u.earncr;
   c[F::exemps] = u.exemps;
   c[F::ssagi] = u.ssagi;
+  c[F::untax] = u.untax;
   const testing::StateCall r = testing::call_state(detax, d, c, u.law);
   EXPECT_EQ(r.err, "");
   return {r.tax, r.calc};
@@ -86,7 +88,10 @@ TEST(DeAdjustedGrossIncome, ExclusionsOfBenefitsPensionsAndTheAged) {
   const std::vector<Case> cases = {
       {"benefits and refund", {.agi = 50000, .ssagi = 5000, .stref = 1000}, 44000},
       {"2021 unemployment", {.law = 2021, .agi = 50000, .ui = 3000}, 47000},
-      {"2020 unemployment stays", {.law = 2020, .agi = 50000, .ui = 3000}, 50000},
+      // 2020: the compensation federal AGI holds after the federal
+      // exclusion (13200 less 10200).
+      {"2020 unemployment", {.law = 2020, .agi = 50000, .ui = 13200, .untax = 3000}, 47000},
+      {"2019 unemployment stays", {.law = 2019, .agi = 50000, .ui = 3000, .untax = 3000}, 50000},
       // No one 60 or over: at most 2000 of pensions per taxpayer.
       {"pension, one taxpayer", {.agi = 50000, .pensions = 5000}, 48000},
       {"pension, two taxpayers", {.mstat = 2, .txp = 2, .agi = 50000, .pensions = 5000}, 46000},
@@ -130,8 +135,18 @@ TEST(DeAdjustedGrossIncome, ExclusionsOfBenefitsPensionsAndTheAged) {
       // Earnings 2500 are not below 2500 x 1.
       {"aged exclusion, earnings", {.nold = 1, .agi = 16000, .dividends = 16000, .earny = 2500},
        3500},
-      // At 64 no further 2000: 16000 - 12500.
-      {"aged exclusion, 64", {.older = 64, .agi = 16000, .dividends = 16000}, 3500},
+      // The further 2000 is for each person 60 or over: at 64 too, 16000 -
+      // 12500 - 2000; at 59 neither exclusion: 2000 of the pensions 5000,
+      // 14000 left above 10000.
+      {"aged exclusion, 64", {.older = 64, .agi = 16000, .dividends = 16000}, 1500},
+      {"aged exclusion, 59", {.older = 59, .agi = 16000, .pensions = 5000, .dividends = 11000},
+       14000},
+      // A couple of 62 and 58 (one person 60 or over): limits 2500 of
+      // earnings and 10000 of income for the one; 16000 less half of the
+      // dividends (8000, within 12500) = 8000, less 2000.
+      {"aged exclusion, couple 62 and 58",
+       {.mstat = 2, .txp = 2, .older = 62, .younger = 58, .agi = 16000, .dividends = 16000},
+       6000},
       // 1983: no aged exclusion; pns 3000.
       {"1983", {.law = 1983, .nold = 1, .agi = 9000, .dividends = 9000}, 6000},
   };
@@ -274,9 +289,19 @@ TEST(DeTax, BracketsSharesAndExemptions) {
       // + 1000; taxable 25200: 1275 + 200 x 7% = 1289.
       {"1989 aged exemption", {.law = 1989, .nold = 1, .agi = 30000, .earny = 30000}, 1289, 0.07,
        2500, 25200},
-      // 1990: one exemption; taxable 26450: 1275 + 1450 x 7%.
-      {"1990 no aged exemption", {.law = 1990, .nold = 1, .agi = 30000, .earny = 30000}, 1376.5,
-       0.07, 1250, 26450},
+      // Every year to 1995 the same; from 60: 1990 and 1995 at 62.
+      {"1990 aged exemption", {.law = 1990, .nold = 1, .agi = 30000, .earny = 30000}, 1289,
+       0.07, 2500, 25200},
+      {"1995 exemption at 62", {.law = 1995, .older = 62, .agi = 30000, .earny = 30000}, 1359,
+       0.07, 2500, 26200},
+      // To 1986 in place of the federal exemption of a person 65 or over:
+      // 1985 at 62 two exemptions of 800 (the federal count 1), at 66 two
+      // as well (the federal count 2 holds the aged one). Taxable 20000 -
+      // 1000 - 1600 = 17400: 198 + 130 + 144 + 370 + 2400 x 7.6% = 1024.4.
+      {"1985 exemption at 62", {.law = 1985, .older = 62, .agi = 20000}, 1024.4, 0.076, 1600,
+       17400},
+      {"1985 exemption at 66", {.law = 1985, .nold = 1, .exemps = 2, .agi = 20000}, 1024.4, 0.076,
+       1600, 17400},
       // 1998: 30000 - 1300 - 2000 = 26700: 93 + 243 + 580 + 310 + 3700 x
       // 6.44% = 1464.28; less 100.
       {"1998 further 2000", {.law = 1998, .agi = 30000}, 1364.28, 0.0644, 0, 26700},
@@ -397,6 +422,46 @@ TEST(DeDriver, Retirees2019) {
   ASSERT_EQ(recs.size(), 2u) << e.out;
   EXPECT_EQ(recs[0][4], ".00") << e.out;
   EXPECT_EQ(recs[1][4], "1155.63") << e.out;
+}
+
+// Unemployment compensation of 2020, dependent filers and persons 60 or
+// over, through the whole program (the mapping adds 0.001 of dividends).
+TEST(DeDriver, UnemploymentDependentsAndAgeSixty) {
+  testing::check_state_records(
+      "year state mstat page sage pwages intrec pui sui",
+      {
+          // 2020, single 40, wages 20000, unemployment 15000: federal AGI
+          // holds 15000 - 10200 = 4800 of it, all exempt: 20000 - 3250 =
+          // 16750: 66 + 195 + 6750 x 4.8% = 585; less 110.
+          {"2020 unemployment, single", "2020 8 1 40 0 20000 0 15000 0", "475.00"},
+          // 2020 couple, wages 40000, unemployment 6000 and 14000: federal
+          // AGI holds 14000 - 10200 = 3800, exempt. 40000 - 6500 = 33500
+          // (the earner's share holds it all): 1001 + 8500 x 5.55% =
+          // 1472.75; less 2 x 110.
+          {"2020 unemployment, couple", "2020 8 2 40 40 40000 0 6000 14000", "1252.75"},
+          // 2019 dependent filers of 17: the single standard deduction 3250,
+          // no personal credit. Income 10000: 6750: 66 + 1750 x 3.9% =
+          // 134.25; interest 12000: 8750: 66 + 3750 x 3.9% = 212.25.
+          {"2019 dependent filer, wages and interest", "2019 8 8 17 0 8000 2000 0 0", "134.25"},
+          {"2019 dependent filer, interest", "2019 8 8 17 0 0 12000 0 0", "212.25"},
+          // 2019 single 62, wages 10000, interest 20000: the interest is
+          // excluded up to 12500; 30000 - 12500 - 3250 = 14250: 66 + 195 +
+          // 4250 x 4.8% = 465; less 110 and 110 more from 60.
+          {"2019 single 62", "2019 8 1 62 0 10000 20000 0 0", "245.00"},
+          // Couple 62 and 50, interest 40000: half the interest up to 12500
+          // is excluded: 27500 - 6500 = 21000; the spouses' halves 13750 -
+          // 3250 = 10500: 2 x (66 + 195 + 500 x 4.8%) = 570, below the
+          // joint 793; less 3 x 110.
+          {"2019 couple 62 and 50", "2019 8 2 62 50 0 40000 0 0", "240.00"},
+          // 1990 single 62, interest 20000: pension exclusion 3000 of it;
+          // 17000 - 1300 - 2 x 1250 (one more exemption from 60) = 13200:
+          // 345 + 3200 x 6% = 537.
+          {"1990 single 62", "1990 8 1 62 0 0 20000 0 0", "537.00"},
+          // 1995 single 62, interest 12000: 12000 - 3000 = 9000, no more
+          // than 10000 and no earnings: 2000 more excluded; 7000 - 1300 -
+          // 2500 = 3200: 31 + 200 x 3.2% = 37.40.
+          {"1995 single 62 of low income", "1995 8 1 62 0 0 12000 0 0", "37.40"},
+      });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "driver_testutil.h"
 #include "state/states.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -193,6 +194,8 @@ TEST(KansasTax, SchedulesSplittingAndZeroFloors) {
 
 // ------------------------------------------------------------ credits
 
+// Each unit is a claimant of the homestead refund and the food sales tax
+// credit (a taxpayer 55 or over, or a child under 18).
 TEST(KansasCredits, HomesteadFoodEarnedIncomeAndChildCare) {
   const std::vector<StateCase> cases = {
       // 1985, household income 3000: rent share 0 + property tax 1000, with
@@ -201,7 +204,7 @@ TEST(KansasCredits, HomesteadFoodEarnedIncomeAndChildCare) {
       // dollars of income cost some 2600 of refund). Tax: 3000 - 1700 -
       // 1000 = 300 at 2% = 6; 6 - 395.
       {"1985 refund at low income within the ceiling", 1985,
-       {{U::mstat, 1}, {U::txp, 1}, {U::hy, 3000}, {U::proptax, 1000}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 60}, {U::hy, 3000}, {U::proptax, 1000}},
        {{F::agi, 3000}, {F::exemps, 1}},
        -389,
        {.taxinc = 300, .pcred = 395, .credit = 395}},
@@ -209,7 +212,8 @@ TEST(KansasCredits, HomesteadFoodEarnedIncomeAndChildCare) {
       // off): 0.15s x 2000 + 500 = 800.0000119209290 within the ceiling 490.
       // No tax (3400 - 3000 - 2000 < 0); food 30 x 0 + 40 for one person.
       {"1991 refund at 3400 within the ceiling", 1991,
-       {{U::mstat, 1}, {U::txp, 1}, {U::hy, 3400}, {U::rentpaid, 2000}, {U::proptax, 500}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 60}, {U::hy, 3400}, {U::rentpaid, 2000},
+        {U::proptax, 500}},
        {{F::agi, 3400}, {F::exemps, 1}},
        -530,
        {.taxinc = 0, .pcred = 490, .credit = 530}},
@@ -218,8 +222,8 @@ TEST(KansasCredits, HomesteadFoodEarnedIncomeAndChildCare) {
       // 350.00000035762787. Food: 20 x min(1, 1) = 20. Tax 5000 - 1700 -
       // 2000 = 1300 at 2% = 26; 26 - 20 - 350.00000035762787.
       {"1985 refund above 3400 and food credit", 1985,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 5000}, {U::rentpaid, 2000},
-        {U::proptax, 300}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 65}, {U::hy, 5000},
+        {U::rentpaid, 2000}, {U::proptax, 300}},
        {{F::agi, 5000}, {F::exemps, 2}},
        -344.00000035762787,
        {.pcred = 350.00000035762787, .credit = 370.00000035762787}},
@@ -227,7 +231,8 @@ TEST(KansasCredits, HomesteadFoodEarnedIncomeAndChildCare) {
       // 0.045s x 400 + 32 = 50.00000071525574 inside the ceiling:
       // 169.99999660253525. Tax 5000 - 1700 - 750 = 2550: 40 + 550 x 3.5%.
       {"1977 refund", 1977,
-       {{U::mstat, 1}, {U::txp, 1}, {U::hy, 5000}, {U::rentpaid, 1000}, {U::proptax, 100}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 60}, {U::hy, 5000}, {U::rentpaid, 1000},
+        {U::proptax, 100}},
        {{F::agi, 5000}, {F::exemps, 1}},
        59.25 - 169.99999660253525,
        {.taxinc = 2550, .pcred = 169.99999660253525}},
@@ -235,40 +240,45 @@ TEST(KansasCredits, HomesteadFoodEarnedIncomeAndChildCare) {
       // 0.02s x 600 = 11.999999731779099. Food for one person below 5000: 40.
       // No tax (4000 - 3000 - 2000 < 0).
       {"1995 refund ceiling 590", 1995,
-       {{U::mstat, 1}, {U::txp, 1}, {U::hy, 4000}, {U::rentpaid, 4000}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 60}, {U::hy, 4000}, {U::rentpaid, 4000}},
        {{F::agi, 4000}, {F::exemps, 1}},
        -618.0000002682209,
        {.taxinc = 0, .pcred = 578.0000002682209, .credit = 618.0000002682209}},
       // 2004: the property tax counted min(600, 0.2s x 1000 + 500) = 600;
       // household income 12500 between 12001 (0.56) and 13001 (0.52):
       // w = 0.499, 0.56 x 0.501 + 0.52 x 0.499 = 0.54004; x 600.
+      // With the food credit 2 x 36 x 1 (Kansas income within 13450).
       {"2004 refund share interpolated", 2004,
-       {{U::mstat, 1}, {U::txp, 1}, {U::hy, 12500}, {U::rentpaid, 1000}, {U::proptax, 500}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 60}, {U::hy, 12500}, {U::rentpaid, 1000},
+        {U::proptax, 500}},
        {{F::agi, 0}, {F::exemps, 1}},
-       -324.024,
+       -396.024,
        {.pcred = 324.024}},
       // 2005: the table of 2005 on: between 12000 (0.76) and 13000 (0.72),
-      // 0.74 x 600.
+      // 0.74 x 600; food credit 2 x 36 x 1.
       {"2005 refund share interpolated", 2005,
-       {{U::mstat, 1}, {U::txp, 1}, {U::hy, 12500}, {U::rentpaid, 1000}, {U::proptax, 500}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 60}, {U::hy, 12500}, {U::rentpaid, 1000},
+        {U::proptax, 500}},
        {{F::agi, 0}, {F::exemps, 1}},
-       -444,
+       -516,
        {.pcred = 444}},
       // 2010: household income 0.5 x 4000 + 1000 + 9000 = 12000 has share
-      // 0.76 of min(700, 800): 532. Earned income credit 0.18 x 1000. Tax
-      // 9000 - 3000 - 2250 = 3750 at 3.5% = 131.25; 131.25 - 180 - 532.
+      // 0.76 of min(700, 800): 532. Earned income credit 0.18 x 1000; food
+      // credit 2 x 45 x 1 (income at most 17500). Tax 9000 - 3000 - 2250 =
+      // 3750 at 3.5% = 131.25; 131.25 - 90 - 180 - 532.
       {"2010 refund on income with benefits", 2010,
-       {{U::mstat, 1}, {U::txp, 1}, {U::hy, 15000}, {U::gssi, 4000}, {U::proptax, 800}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 60}, {U::hy, 15000}, {U::gssi, 4000},
+        {U::proptax, 800}},
        {{F::agi, 9000}, {F::exemps, 1}, {F::earncr, 1000}},
-       -580.75,
-       {.pcred = 532, .earncr = 180, .credit = 712}},
+       -670.75,
+       {.pcred = 532, .earncr = 180, .credit = 802}},
       // The same unit aged, household income below 17500, may claim 800 x
       // 0.45 = 360 instead, but the homestead refund 532 is larger and is
       // the one claimed (the senior refund replaced it: -528.5 before). Food:
       // 2 x 45 x 1 (income at most 17500). Standard deduction 3000 + 850: tax
       // (9000 - 3850 - 2250) x 3.5% = 101.5; less 90, 180, 532.
       {"2010 aged homeowner, homestead refund larger", 2010,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 15000}, {U::gssi, 4000},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 65}, {U::hy, 15000}, {U::gssi, 4000},
         {U::proptax, 800}},
        {{F::agi, 9000}, {F::exemps, 1}, {F::earncr, 1000}},
        -700.5,
@@ -278,7 +288,7 @@ TEST(KansasCredits, HomesteadFoodEarnedIncomeAndChildCare) {
       // larger. Tax (9000 - 3850 - 2250) x 3.1% = 89.9, taken to 0 by the
       // food credit 125 x 1; less 600.
       {"2020 aged homeowner, senior refund larger", 2020,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 15000}, {U::gssi, 4000},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 65}, {U::hy, 15000}, {U::gssi, 4000},
         {U::proptax, 800}},
        {{F::agi, 9000}, {F::exemps, 1}},
        -600,
@@ -288,7 +298,7 @@ TEST(KansasCredits, HomesteadFoodEarnedIncomeAndChildCare) {
       // = 250 only takes the tax to 0; earned income credit 0.17 x 2000
       // refunded.
       {"2014 food credit not refunded", 2014,
-       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::hy, 14000}},
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::dep18, 1}, {U::hy, 14000}},
        {{F::agi, 14000}, {F::exemps, 2}, {F::earncr, 2000}},
        -340,
        {.exemp = 6750, .taxinc = 1750, .earncr = 340, .credit = 590, .rt = 0.027}},
@@ -296,7 +306,7 @@ TEST(KansasCredits, HomesteadFoodEarnedIncomeAndChildCare) {
       // 2 x 47 x 3 = 282 and earned income credit 0.18 x 2000 = 360 both
       // refunded.
       {"2012 food credit refunded", 2012,
-       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::hy, 14000}},
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::dep18, 1}, {U::hy, 14000}},
        {{F::agi, 14000}, {F::exemps, 2}, {F::earncr, 2000}},
        -545.75,
        {.taxinc = 2750, .earncr = 360, .credit = 642}},
@@ -305,11 +315,58 @@ TEST(KansasCredits, HomesteadFoodEarnedIncomeAndChildCare) {
       // taxable 6500 - 1700 - 1000 - 200 = 3600: 40 + 35 + 600 x 4% = 99,
       // taken to 0 by the credit; the food credit 25 x 0 + 30 is refunded.
       {"1987 child care credit share", 1987,
-       {{U::mstat, 1}, {U::txp, 1}, {U::hy, 6500}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 60}, {U::hy, 6500}},
        {{F::agi, 6500}, {F::tax, 200}, {F::taxbc, 500}, {F::chcr, 300}, {F::exemps, 1}},
        -30,
        {.taxinc = 3600, .chcr = 255.00000000000003, .credit = 285.00000000000003,
         .rt = 0.04}},
+  };
+  testing::run_state_cases(kstax, cases);
+}
+
+// The homestead refund and the food sales tax credit go to a claimant: a
+// taxpayer 55 or over or a household with a child under 18. 2019, household
+// income 20000 with property tax 2000: the refund share 0.40 of the tax
+// counted, 700: 280; tax of a single return (20000 - 3000 - 2250) x 3.1% =
+// 457.25; the food credit of a claimant 125 x 1 (federal income at most
+// 30615) only reduces it.
+TEST(KansasCredits, ClaimantOfRefundAndFoodCredit) {
+  const std::vector<StateCase> cases = {
+      {"2019 single 55", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 55}, {U::hy, 20000}, {U::proptax, 2000}},
+       {{F::agi, 20000}, {F::exemps, 1}},
+       457.25 - 125 - 280,
+       {.pcred = 280, .credit = 405}},
+      {"2019 single 54", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 54}, {U::hy, 20000}, {U::proptax, 2000}},
+       {{F::agi, 20000}, {F::exemps, 1}},
+       457.25,
+       {.pcred = 0, .credit = 0}},
+      // Head of household of 40 with a child under 18: exemptions (2 + 1) x
+      // 2250, standard deduction 5500: (20000 - 5500 - 6750) x 3.1% =
+      // 240.25, taken to 0 by the food credit 125 x 2 (federal income at most
+      // 30615); the refund 280 is paid.
+      {"2019 head of household with a child under 18", 2019,
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::dep18, 1}, {U::agemax, 40},
+        {U::hy, 20000}, {U::proptax, 2000}},
+       {{F::agi, 20000}, {F::exemps, 2}},
+       -280,
+       {.pcred = 280, .credit = 530}},
+      // The same with a dependent of 18 or over: neither.
+      {"2019 head of household with an adult dependent", 2019,
+       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::agemax, 40}, {U::hy, 20000},
+        {U::proptax, 2000}},
+       {{F::agi, 20000}, {F::exemps, 2}},
+       240.25,
+       {.pcred = 0, .credit = 0}},
+      // 1991, not a claimant: neither the refund nor the food credit of 1986
+      // to 1997 (30 x 0 + 40 for a claimant below 5000).
+      {"1991 single 40", 1991,
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 40}, {U::hy, 3400}, {U::rentpaid, 2000},
+        {U::proptax, 500}},
+       {{F::agi, 3400}, {F::exemps, 1}},
+       0,
+       {.pcred = 0, .credit = 0}},
   };
   testing::run_state_cases(kstax, cases);
 }
@@ -353,7 +410,7 @@ TEST(KansasDriver, SingleWageEarner2019) {
   EXPECT_EQ(f[40], "5.70");      // bracket rate
 }
 
-// 1985 single, age 40, property tax 3000, wages just below and just above
+// 1985 single, age 60, property tax 3000, wages just below and just above
 // 3400 through the whole program. Federal: AGI w + 0.001 (dividends),
 // exemption 1039.99996 and zero bracket 2392 leave nothing to tax; the unit
 // itemizes (property tax 3000 above the zero bracket) and keeps its itemized
@@ -369,8 +426,8 @@ TEST(KansasDriver, SingleWageEarner2019) {
 // about 2605).
 TEST(KansasDriver, HomesteadRefundAround3400) {
   const auto e = testing::run_text("vorpelid year state mstat page pwages proptax idtl\n"
-                                   "1 1985 17 1 40 3399 3000 2\n"
-                                   "2 1985 17 1 40 3401 3000 2\n");
+                                   "1 1985 17 1 60 3399 3000 2\n"
+                                   "2 1985 17 1 60 3401 3000 2\n");
   ASSERT_EQ(e.stop, 0) << e.out << e.err;
   const auto rows = testing::records(e.out);
   ASSERT_EQ(rows.size(), 2u) << e.out;
@@ -380,6 +437,39 @@ TEST(KansasDriver, HomesteadRefundAround3400) {
     EXPECT_EQ(rows[r][4], want[r]);     // state tax
     EXPECT_EQ(rows[r][33], "1700.00");  // standard deduction
   }
+}
+
+// Claimants and business income through the whole program (the mapping adds
+// 0.001 of dividends).
+TEST(KansasDriver, ClaimantsAndBusinessIncome) {
+  testing::check_state_records(
+      "year state mstat page sage intrec pwages swages rentpaid proptax pbusinc",
+      {
+          // 2010, single 40, wages 15000, rent 6000: no homestead refund (not
+          // 55, no child). (15000 - 3000 - 2250) x 3.5% = 341.25; no federal
+          // earned income credit at that income without children.
+          {"2010 renter of 40", "2010 17 1 40 0 0 15000 0 6000 0 0", "341.25"},
+          // 2019, single 40, wages 20000, property tax 2000: no refund.
+          // (20000 - 3000 - 2250) x 3.1% = 457.25.
+          {"2019 homeowner of 40", "2019 17 1 40 0 0 20000 0 0 2000 0", "457.25"},
+          // 2019, single 60, wages 10000, interest 20000: taxable 30000 -
+          // 3000 - 2250 = 24750: 15000 x 3.1% + 9750 x 5.25% = 976.875; the
+          // food credit 125 (federal income 30000 at most 30615) comes off:
+          // 851.875.
+          {"2019 food credit at 60", "2019 17 1 60 0 20000 10000 0 0 0 0", "851.88"},
+          // 2010, couple 62 and 62, interest 15000: (15000 - 6000 - 4500) x
+          // 3.5% = 157.50; food credit 2 x 45 x 2 = 180 (Kansas income at
+          // most 17500), refunded: -22.50.
+          {"2010 food credit at 62", "2010 17 2 62 62 15000 0 0 0 0 0", "-22.50"},
+          // 2013, single, business income 80000: excluded with the federal
+          // deduction of half the self-employment tax; nothing is left.
+          {"2013 business income", "2013 17 1 40 0 0 0 0 0 0 80000", ".00"},
+          // 2016, couple, business income 200000 and wages of the spouse
+          // 50000: Kansas income 50000; taxable 50000 - 7500 - 2 x 2250 =
+          // 38000, taxed as twice the tax on 19000: 2 x (15000 x 2.7% + 4000 x
+          // 4.6%) = 2 x 589 = 1178.
+          {"2016 business income and wages", "2016 17 2 40 40 0 0 50000 0 0 200000", "1178.00"},
+      });
 }
 
 }  // namespace

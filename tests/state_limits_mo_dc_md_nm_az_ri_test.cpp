@@ -17,6 +17,14 @@ TEST(StateLimitsAtTheAmount, MissouriDistrictMarylandNewMexicoArizonaRhodeIsland
           // 25000 - 12200 - 469.70 = 12330.30; brackets scaled by 1.053:
           // 1053 x 26% = 273.78, + (12330.30 - 8424) x 5.4% = 210.94: 484.72.
           {"Missouri federal tax share at 25000", "2019 26 1 30 25000 0 0 0 0", "484.72"},
+          // Missouri 2005 single 70, pensions 25000, property tax 1000: the
+          // property tax credit at a household income of its limit 25000:
+          // 750 less the last band's 40 x 25000 x 0.0625 / 100 = 625: 125.
+          // Tax: federal taxable 25000 - 6250 - 3200 = 15550, 730 + 8250 x
+          // 15% = 1967.50 deducted; Missouri exemptions 2100 + 6000 (the
+          // pension exemption at the income limit); taxable 25000 - 6250 -
+          // 1967.50 - 8100 = 8682.50: 260 + 682.50 x 5.5% = 297.54; less 125.
+          {"Missouri property tax credit at 25000", "2005 26 1 70 0 0 25000 0 1000", "172.54"},
           // District 1977 single 70, pensions 20000: taxable 20000 - 1000 - 2 x
           // 750 = 17500, tax 200 + 350 + 240 + 360 + 50 = 1200. Household
           // income 20000 or less: property credit 1000 - 20000 x (1 + 1) / 100
@@ -38,6 +46,16 @@ TEST(StateLimitsAtTheAmount, MissouriDistrictMarylandNewMexicoArizonaRhodeIsland
           // step of 5000 or part, 80% of the deduction 7500 and exemption 3500
           // stay: taxable 171200: 2062.50 + 3325 + 46200 x 5.99% = 8154.88.
           {"Rhode Island phase-out at 180000", "2011 40 1 30 180000 0 0 0 0", "8154.88"},
+      });
+  testing::check_state_records(
+      "year state mstat page sage depx dep17 dep18 pwages",
+      {
+          // Arizona 2019 couple, two children under 17, wages 401000: the
+          // dependent credit loses 5 percent for each 1000 or part above
+          // 400000: one step, 200 x 0.95 = 190. Taxable 401000 - 24400 =
+          // 376600, halves 188300: 4.5% x 188300 - 1163.35 = 7310.15,
+          // doubled 14620.30; less 190.
+          {"Arizona dependent credit at 401000", "2019 3 2 40 40 2 2 2 401000", "14430.30"},
       });
 }
 

@@ -7,6 +7,7 @@
 #include "driver_testutil.h"
 #include "state/states.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -93,10 +94,16 @@ TEST(StateMissouri, Exemptions) {
       {"2007 social security under 62", 2007,
        {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 61.9}, {U::gssi, 20000}},
        {{F::agi, 30000}, {F::ssagi, 10000}}, 2100},
-      // Pension exemption of the aged: 1995 min(1000, 5000) when income is at
-      // most 25000.
+      // Pension exemption at any age to 2006: 1995 min(6000, 5000) when
+      // income is at most 25000, with 1200; 8000 of pensions give 6000.
       {"1995 pension exemption", 1995,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 5000}}, {{F::agi, 20000}}, 2200},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 5000}}, {{F::agi, 20000}}, 6200},
+      {"1995 pension exemption under 65", 1995,
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 60}, {U::pensions, 5000}}, {{F::agi, 20000}},
+       6200},
+      {"1995 pension exemption at most 6000", 1995,
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 60}, {U::pensions, 8000}}, {{F::agi, 20000}},
+       7200},
       {"1995 pension exemption above the limit", 1995,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 5000}}, {{F::agi, 26000}}, 1200},
       {"1989 no pension exemption", 1989,
@@ -118,6 +125,10 @@ TEST(StateMissouri, Exemptions) {
        2200},
       {"2003 single pension exemption gone", 2003,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 10000}}, {{F::agi, 31100}}, 2100},
+      // Under 65 alike: at 30900, 100 left.
+      {"2003 single under 65", 2003,
+       {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 64}, {U::pensions, 10000}}, {{F::agi, 30900}},
+       2200},
       // 2008: social security exemption 0.35 x 5000 = 1750; pensions: the
       // larger of min(6000, 10000) and min(0.35 x 10000, 33703) less the
       // untaxed benefits 15000 (nothing): 6000, no excess over 85000.
@@ -288,6 +299,25 @@ TEST(StateMissouri, DeductionsAndTax) {
       // 5.4%.
       {"2019 no federal tax deduction above 125000", 2019, {{U::mstat, 1}, {U::txp, 1}},
        {{F::agi, 130000}, {F::zbr, 12200}, {F::taxbc, 30000}}, 6180.084, {.taxinc = 117800}},
+      // From 2019 5 percent of business income: the business columns of
+      // both spouses less a loss entered as negative wages, 50000 + 30000 -
+      // 10000 = 70000: 3500. 70000 - 12200 - 3500 = 54300. The spouses' shares
+      // of income are 35000 each (no wages): 27150 each, 1.053 x 260 +
+      // (27150 - 8424) x 5.4% = 1284.984, twice 2569.968, below the tax on
+      // 54300.
+      {"2019 business income deduction", 2019,
+       {{U::mstat, 2}, {U::txp, 2}, {U::pbusinc, 50000}, {U::sbusinc, 30000},
+        {U::schedc, -10000}},
+       {{F::agi, 70000}, {F::zbr, 12200}}, 2569.968, {.taxinc = 54300}},
+      // A net loss deducts nothing: 70000 - 12200 = 57800.
+      {"2019 business loss", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::pbusinc, 2000}, {U::scorp, -5000}},
+       {{F::agi, 70000}, {F::zbr, 12200}}, 2940.084, {.taxinc = 57800}},
+      // 2018 none: 70000 - 12000 = 58000: 1.028 x 315 + (58000 - 9252) x
+      // 5.9%.
+      {"2018 no business income deduction", 2018,
+       {{U::mstat, 1}, {U::txp, 1}, {U::pbusinc, 70000}},
+       {{F::agi, 70000}, {F::zbr, 12000}}, 3199.952, {.taxinc = 58000}},
       // 1993: no cap on the federal tax: 60000 - 3700 - 8000 - 1200 = 47100:
       // 315 + 38100 x 6%.
       {"1993 federal tax without cap", 1993, {{U::mstat, 1}, {U::txp, 1}},
@@ -366,16 +396,23 @@ TEST(StateMissouri, PropertyTaxCredit) {
       // At 29999: band 52, 53 x 29999 x 0.0625 / 100 = 993.716875 off 1000.
       {"2015 homeowner near the limit", 2015, aged(1, 29999, 0, 1000), {}, -6.283125,
        {.pcred = 6.283125}},
-      {"2015 homeowner at the limit", 2015, aged(1, 30000, 0, 1100), {}, 0, {.pcred = 0}},
-      // Renter at the limit 27500: nothing.
+      // The limit itself is within it: band 52 (the last reaches the limit),
+      // 53 x 30000 x 0.0625 / 100 = 993.75 off 1100; a cent above nothing.
+      {"2015 homeowner at the limit", 2015, aged(1, 30000, 0, 1100), {}, -106.25,
+       {.pcred = 106.25}},
+      {"2015 homeowner above the limit", 2015, aged(1, 30000.01, 0, 1100), {}, 0, {.pcred = 0}},
+      // Renter at the limit 27500: band 44, 45 x 27500 x 0.0625 / 100 =
+      // 773.4375 takes the 600 counted.
       {"2015 renter at the limit", 2015, aged(1, 27500, 3000, 0), {}, 0, {.pcred = 0}},
       // 1995: base 4300, steps of 200; 14000 would be band 48, the last band
       // (44) reaches the limit 15000: 45 x 14000 x 0.0625 / 100 = 393.75.
       {"1995 renter in the last band", 1995, aged(1, 14000, 3000, 0), {}, -206.25000894069672,
        {.pcred = 206.25000894069672}},
-      // 2019 limit 20000: nothing at 20000; 2018 (limit 27500): band 19,
-      // 250 off.
-      {"2019 renter at the limit", 2019, aged(1, 20000, 3000, 0), {}, 0, {.pcred = 0}},
+      // 2019 limit 20000: at 20000 band 19, 20 x 20000 x 0.0625 / 100 = 250
+      // off; above it nothing. 2018 (limit 27500): the same 250 off.
+      {"2019 renter at the limit", 2019, aged(1, 20000, 3000, 0), {}, -350.0000089406967,
+       {.pcred = 350.0000089406967}},
+      {"2019 renter above the limit", 2019, aged(1, 20000.01, 3000, 0), {}, 0, {.pcred = 0}},
       {"2018 renter", 2018, aged(1, 20000, 3000, 0), {}, -350.0000089406967,
        {.pcred = 350.0000089406967}},
       // Joint renters from 2008: 2000 off household income; 18000 is band
@@ -473,6 +510,45 @@ TEST(StateMissouri, RetireesAndItemizersThroughTheProgram) {
     ASSERT_GE(f.size(), 5u) << e.out;
     EXPECT_EQ(f[4], c.tax) << c.name;
   }
+}
+
+// Pensions at any age and the business income deduction, through the whole
+// program (the mapping adds 0.001 of dividends).
+TEST(StateMissouri, PensionsAndBusinessIncomeThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page pwages pensions pbusinc scorp",
+      {
+          // 2003, single 64, wages 5000, pensions 10000: federal taxable
+          // 15000 - 4750 - 3050 = 7200: 700 + 200 x 15% = 730. Missouri:
+          // 15000 - 4750 - 730 - 2100 - 6000 (pensions, income within
+          // 25000) = 1420: 15 + 420 x 2% = 23.40.
+          {"2003 pension exemption at 64", "2003 26 1 64 5000 10000 0 0", "23.40"},
+          // 1995, single 60, wages 10000, pensions 6000: federal taxable
+          // 16000 - 3900 - 2500 = 9600 at 15% = 1440. Missouri: 16000 - 3900
+          // - 1440 - 1200 - 6000 = 3460: 60 + 460 x 3% = 73.80.
+          {"1995 pension exemption at 60", "1995 26 1 60 10000 6000 0 0", "73.80"},
+          // The same at 66: the same 6000 of pensions. Federal: standard
+          // deduction 3900 + 950, taxable 8650 at 15% = 1297.50, less the
+          // credit for the elderly 15% x (5000 - (16000.001 - 7500) / 2) =
+          // 112.499925: 1185.000225. Missouri: 16000.001 - 4850 -
+          // 1185.000225 - 1200 - 6000 = 2765.000775: 35 + 765.000775 x 2.5% =
+          // 54.125019.
+          {"1995 pension exemption at 66", "1995 26 1 66 10000 6000 0 0", "54.13"},
+          // 2019, single, business income 80000: federal AGI 80000 - half the
+          // self-employment tax (73880 x 15.3% / 2 = 5651.82) = 74348.18;
+          // business income deduction 20% x (74348.18 - 12200) = 12429.636
+          // (below 20% of the 74348.18 of business income); taxable
+          // 49718.544: 4543 + 10243.544 x 22% = 6796.58. Missouri: 74348.18
+          // - 12200 - 15% x 6796.58 (1019.49) - 5% x 80000 (4000) = 57128.69:
+          // 273.78 + 48704.69 x 5.4% = 2903.83.
+          {"2019 business income", "2019 26 1 40 0 0 80000 0", "2903.83"},
+          // 2019, single, S corporation profits 100000: federal taxable
+          // 100000 - 12200 - 20% x 87800 = 70240: 4543 + 30765 x 22% =
+          // 11311.30. Missouri (income 100000, share 15%): 100000 - 12200 -
+          // 1696.695 - 5000 = 81103.305: 273.78 + 72679.305 x 5.4% =
+          // 4198.46.
+          {"2019 S corporation profits", "2019 26 1 40 0 0 0 100000", "4198.46"},
+      });
 }
 
 }  // namespace

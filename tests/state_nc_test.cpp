@@ -6,6 +6,7 @@
 #include "driver_testutil.h"
 #include "state/states.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -270,10 +271,37 @@ TEST(StateNorthCarolina, From1989) {
        {.agi = 100000, .exemp = 2000, .xitded = 16000, .taxinc = 82000}},
       // Business income 30000 deducted: 52000: 765 + 39250 x 7%.
       {"2012 business income deduction", 2012,
-       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 4000}, {U::schedc, 30000}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 4000}, {U::pbusinc, 30000}},
        {{F::agi, 100000}, {F::cded, 1}, {F::deduc, 20000}, {F::amex, 3800}, {F::exemps, 1}},
        3512.5,
        {.taxinc = 52000, .rt = 0.07}},
+      // Business income 60000 less a loss entered as negative wages 20000:
+      // 40000 (within 50000); the exemption 2000 whole (the federal 3900
+      // not reduced): 42000: 765 + 29250 x 7%.
+      {"2013 business income net of a loss", 2013,
+       {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 4000}, {U::pbusinc, 60000},
+        {U::schedc, -20000}},
+       {{F::agi, 100000}, {F::cded, 1}, {F::deduc, 20000}, {F::amex, 3900}, {F::exemps, 1}},
+       2812.5,
+       {.taxinc = 42000}},
+      // A joint return, each spouse's own up to 50000: the taxpayer's 80000
+      // gives 50000, the spouse's 30000 all of it. Federal deductions 20000
+      // less the state tax 4000 (above the standard deduction 6000), two
+      // exemptions of 2000 (above 100000): 200000 - 80000 - 20000 = 100000
+      // on the married schedule: 1275 + 78750 x 7% = 6787.5.
+      {"2012 joint, both spouses", 2012,
+       {{U::mstat, 2}, {U::txp, 2}, {U::sttax, 4000}, {U::pbusinc, 80000},
+        {U::sbusinc, 30000}},
+       {{F::agi, 200000}, {F::cded, 1}, {F::deduc, 20000}, {F::amex, 7600}, {F::exemps, 2}},
+       6787.5,
+       {.taxinc = 100000}},
+      // Only the taxpayer has business income, 120000: 50000. 130000: 6787.5
+      // + 30000 x 7.75%.
+      {"2012 joint, one spouse", 2012,
+       {{U::mstat, 2}, {U::txp, 2}, {U::sttax, 4000}, {U::pbusinc, 120000}},
+       {{F::agi, 200000}, {F::cded, 1}, {F::deduc, 20000}, {F::amex, 7600}, {F::exemps, 2}},
+       9112.5,
+       {.taxinc = 130000, .rt = 0.0775}},
   };
   testing::run_state_cases(nctax, cases);
 }
@@ -445,6 +473,24 @@ TEST(StateNorthCarolina, JointReturnThroughTheProgram) {
   EXPECT_EQ(f[35], "57000.00");  // taxable income
   EXPECT_EQ(f[39], ".00");       // credits
   EXPECT_EQ(f[40], "5.25");      // rate
+}
+
+// The business income deduction of 2012 and 2013 through the whole program
+// (the mapping adds 0.001 of dividends).
+TEST(StateNorthCarolina, BusinessIncomeThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat pbusinc scorp",
+      {
+          // 2012, single, business income 80000: federal AGI 80000 less the
+          // deduction of self-employment tax (73880 x 10.4% x 59.6% + 73880 x
+          // 2.9% / 2 = 5650.64) = 74349.36; exemption 2000 (above 60000),
+          // standard deduction 3000; 50000 of the business income: 19349.36:
+          // 765 + 6599.36 x 7% = 1226.96.
+          {"2012 business income", "2012 34 1 80000 0", "1226.96"},
+          // 2013, single, S corporation profits 100000: 100000 - 50000 -
+          // 3000 - 2000 = 45000: 765 + 32250 x 7% = 3022.50.
+          {"2013 S corporation profits", "2013 34 1 0 100000", "3022.50"},
+      });
 }
 
 }  // namespace

@@ -450,5 +450,23 @@ TEST(StateNewJersey, ExemptionAndFloorThroughTheProgram) {
                                });
 }
 
+// Social security benefits and unemployment compensation are never New
+// Jersey gross income. 1990 and 1984, single 67, pensions 30000, benefits
+// 24000: gross income 30000.001 less the pension exclusion 7500 and the
+// exemptions 2 x 1000 (one for age): 20500.001: 400 + 500 x 2.5% = 412.50,
+// as without the benefits. 1990, single 40, wages 20000, unemployment 5000:
+// 20000.001 - 1000 = 19000.001 x 2% = 380.00.
+TEST(StateNewJersey, BenefitsAndUnemploymentThroughTheProgram) {
+  testing::check_state_records("year state mstat page pwages pensions gssi ui",
+                               {
+                                   {"1990 pensions and benefits", "1990 31 1 67 0 30000 24000 0",
+                                    "412.50"},
+                                   {"1990 pensions alone", "1990 31 1 67 0 30000 0 0", "412.50"},
+                                   {"1984 pensions and benefits", "1984 31 1 67 0 30000 24000 0",
+                                    "412.50"},
+                                   {"1990 unemployment", "1990 31 1 40 20000 0 0 5000", "380.00"},
+                               });
+}
+
 }  // namespace
 }  // namespace vorpel

@@ -6,6 +6,7 @@
 #include "driver_testutil.h"
 #include "state/states.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -136,11 +137,12 @@ TEST(StateOklahoma, DeductionsFrom2006) {
        {{F::agi, 50000}, {F::cded, 1}, {F::deducp, 8000}, {F::deduc, 3500}},
        2031.5,
        {.xitded = 3500, .taxinc = 42700, .rt = 0.0525}},
-      // A dependent filer (one taxpayer here) has no exemption and no sales
-      // tax relief credit (40 for hy 10000 otherwise). Taxable 10000 - 6350
-      // = 3650: 5 + 15 + 1150 x 2% = 43.
+      // A dependent filer (no taxpayer counted) has the single standard
+      // deduction 6350 but no exemption and no sales tax relief credit (40
+      // for hy 10000 otherwise). Taxable 10000 - 6350 = 3650: 5 + 15 + 1150
+      // x 2% = 43.
       {"2019 dependent filer", 2019,
-       {{U::mstat, 1}, {U::txp, 1}, {U::depfiler, 1}, {U::hy, 10000}},
+       {{U::mstat, 1}, {U::txp, 0}, {U::depfiler, 1}, {U::hy, 10000}},
        {{F::agi, 10000}},
        43,
        {.exemp = 0, .taxinc = 3650, .credit = 0}},
@@ -165,6 +167,16 @@ TEST(StateOklahoma, Credits) {
        {{F::agi, 100000.01}, {F::taxbc, 8000}, {F::chcr, 1000}, {F::chcred, 2000}},
        4022.750525,
        {.chcr = 0, .credit = 0}},
+      // 2021 joint, two children and one other dependent, AGI 60000:
+      // exemptions 1000 x 5, standard deduction 2 x 6350; taxable 42300 on
+      // tmm16: 255 + 30100 x 5% = 1760. Child credit: 0.05s x the whole
+      // federal credit, refundable part 6000 and the credit for other
+      // dependents 500: 0.05s x 6500 = 325.00000484287739.
+      {"2021 the whole child tax credit", 2021,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::dep17, 2}, {U::hy, 60000}},
+       {{F::agi, 60000}, {F::taxbc, 3000}, {F::chcr1, 6000}, {F::chcred, 500}},
+       1434.9999951571226,
+       {.taxinc = 42300, .chcr = 325.00000484287739}},
       // 2016 single, AGI 10000, federal earned income credit 3000: taxable
       // 10000 - 6300 - 1000 = 2700: 5 + 15 + 200 x 2% = 24. Credit 0.05s x
       // 3000 = 150.00000223517418 takes the tax to 0 and the rest is lost;
@@ -215,6 +227,28 @@ TEST(StateOklahoma, WageEarnerThroughTheProgram) {
   EXPECT_EQ(f[35], "42650.00");  // taxable income
   EXPECT_EQ(f[39], ".00");       // credits
   EXPECT_EQ(f[40], "5.00");      // bracket rate
+}
+
+// The 2021 child credit and dependent filers through the whole program (the
+// mapping adds 0.001 of dividends).
+TEST(StateOklahoma, ChildCreditAndDependentFilersThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page sage depx dep13 dep17 dep18 pwages intrec",
+      {
+          // 2021 couple, two children of 6 to 16, wages 60000: exemptions
+          // 4000, standard deduction 12700; taxable 43300: 255 + 31100 x 5%
+          // = 1810. Child credit 5% of the federal 2 x 3000: 300.
+          {"2021 two children", "2021 37 2 40 40 2 0 2 2 60000 0", "1510.00"},
+          // Three children, wages 90000: taxable 90000 - 12700 - 5000 =
+          // 72300: 255 + 60100 x 5% = 3260; 5% of 9000: 450.
+          {"2021 three children", "2021 37 2 40 40 3 0 3 3 90000 0", "2810.00"},
+          // 2019 dependent filers of 17: standard deduction 6350, no
+          // exemption. Income 10000: 3650: 5 + 15 + 1150 x 2% = 43; interest
+          // 12000: 5650: 5 + 15 + 25 + 1150 x 3% + 750 x 4% = 109.50.
+          {"2019 dependent filer, wages and interest", "2019 37 8 17 0 0 0 0 0 8000 2000",
+           "43.00"},
+          {"2019 dependent filer, interest", "2019 37 8 17 0 0 0 0 0 0 12000", "109.50"},
+      });
 }
 
 }  // namespace
