@@ -600,15 +600,6 @@ void child_care_credit(Run& run, Ny& w, const TaxUnit& data, const FedResult& co
   }
 }
 
-// The value of the first class whose top (the top itself included) holds
-// the income y; past every top the last class's.
-double class_up_to(Table t, double y) {
-  for (const Row& r : t) {
-    if (y <= r.bound) return r.value;
-  }
-  return t.back().value;
-}
-
 // Real property tax credit (refundable) by household income: the housing
 // burden (property tax, and a quarter of rent as its equivalent; to 1980 half
 // the property tax) above a share of household income, within a limit; from
