@@ -725,7 +725,7 @@ TEST(MnDriver, WageEarnerAndRenter) {
 // compensation in 2020, the working family credit by qualifying children and
 // never on a separate return, and the cap on real estate taxes, through the
 // whole program (every income holds the mapping's 0.001 of dividends).
-TEST(MnDriver, IssueFiguresThroughTheProgram) {
+TEST(MnDriver, SelfEmployedUnemploymentWorkingFamilyAndTaxesThroughTheProgram) {
   testing::check_state_records(
       "year state mstat page sage depx dep13 dep17 dep18 pwages pbusinc pui ui proptax "
       "mortgage",
