@@ -632,10 +632,10 @@ TEST(MnTax, WorkingFamilyCredit) {
        {{F::agi, 5000}, {F::earny, 5000}, {F::earncr, 4}}, kEarncr, 0},
       {"2019 without a federal credit", 2019, 1, {}, {{F::agi, 5000}, {F::earny, 5000}}, kEarncr,
        195.00000402331352},
-      {"1991 share", 1991, 4, {{U::depx, 1}, {U::dep18, 1}}, {{F::agi, 5000}, {F::earncr, 500}}, kEarncr,
-       50.00000074505806},
-      {"1995 share", 1995, 4, {{U::depx, 1}, {U::dep18, 1}}, {{F::agi, 5000}, {F::earncr, 500}}, kEarncr,
-       75.00000298023224},
+      {"1991 share", 1991, 4, {{U::depx, 1}, {U::dep18, 1}}, {{F::agi, 5000}, {F::earncr, 500}},
+       kEarncr, 50.00000074505806},
+      {"1995 share", 1995, 4, {{U::depx, 1}, {U::dep18, 1}}, {{F::agi, 5000}, {F::earncr, 500}},
+       kEarncr, 75.00000298023224},
   });
 }
 
