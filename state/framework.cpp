@@ -89,6 +89,13 @@ double tablk(Run& run, Table table, double y, const TaxUnit& data) {
   return table[num].value;
 }
 
+double class_up_to(Table table, double y) {
+  for (const Row& r : table) {
+    if (y <= r.bound) return r.value;
+  }
+  return table.back().value;
+}
+
 double tablki(Run& run, Table table, double y, const TaxUnit& data) {
   const std::size_t num = find_class(table, y, [&](std::size_t j) {
     Out& o = run.out;

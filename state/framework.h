@@ -237,6 +237,11 @@ double look(Run& run, Table table, double y, double aif, double data2, double& r
 // reported on standard output (with the state code of data).
 double tablk(Run& run, Table table, double y, const TaxUnit& data);
 
+// The value of the first class whose top (the top itself included) holds
+// the amount y; past every top the last class's. For a limit of the law "up
+// to X" on an income, pass the income to the cent (to_cent).
+double class_up_to(Table table, double y);
+
 // Linear interpolation between the values of neighbouring classes; below the
 // first threshold the first value, in and above the last class the last value
 // (not interpolated). The switch tabstep turns the interpolation off.

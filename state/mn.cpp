@@ -62,12 +62,11 @@ void minnesota_agi(Mn& m) {
   const FedResult& comnew = m.comnew;
   const int law = m.law;
   double agi = comnew[F::agi] - data[U::stref];
-  // All unemployment compensation is taxed in 2009 and 2020.
+  // 2009: all unemployment compensation is taxed (the federal exclusion of
+  // 2400 added back). 2020 follows the federal exclusion of up to 10200.
   if (law == 2009) agi = agi - comnew[F::untax] + data[U::ui];
-  if (law == 2020) {
-    agi = agi + data[U::ui] - comnew[F::untax];
-    if (comnew[F::cded] < 1) agi = agi + min(300.0, data[U::cash]);
-  }
+  // 2020: the federal deduction of cash gifts of a non-itemizer added back.
+  if (law == 2020 && comnew[F::cded] < 1) agi = agi + min(300.0, data[U::cash]);
   if (in(law, 1977, 1982)) agi = agi - data[U::invest];
   if (in(law, 1977, 1984)) agi = agi - xjobs(data, law);
   if (in(law, 1979, 1982)) agi = agi + S(0.1f) * comnew[F::fullcg];
@@ -84,11 +83,11 @@ void minnesota_agi(Mn& m) {
   if (in(law, 1982, 1984)) {
     agi = agi + keoles(data, comnew, 1981) + irales(data, comnew, 1981);
   }
-  // Federal income tax less the share of the self-employment tax in it.
-  const double seless = mn::seless(law);
-  const double setax = comnew[F::setax];
-  const double f1 = max(comnew[F::tax] - seless * setax, 0.0);
-  const double f2 = max(f1 - max(0.0, (1 - seless) * setax - mn::semax(law)), 0.0);
+  // Federal income tax plus the share of the self-employment tax Minnesota
+  // allowed: 1 - seless of it, at most semax (the federal income tax holds no
+  // self-employment tax).
+  const double separt = min((1 - mn::seless(law)) * comnew[F::setax], mn::semax(law));
+  const double f2 = max(comnew[F::tax] + separt, 0.0);
   if (comnew[F::agi] > 0 && agi >= 0) {
     m.fedtax = min(1.0, (agi + data[U::stref]) / comnew[F::agi]) * f2;
   } else {
@@ -201,6 +200,11 @@ double casualty(const Mn& m) {
   return max(max(m.data[U::casu] - 100, 0.0) - S(0.1f) * max(m.comnew[F::agi], 0.0), 0.0);
 }
 
+// From 2019: Minnesota's own cap on the real estate taxes (2020 and 2021
+// with the other taxes) of its itemized deductions, 10000 (5000 separate),
+// whatever cap the federal deduction has.
+double minnesota_tax_cap(const Mn& m) { return 10000.0 / m.sep; }
+
 // Itemized deductions.
 void itemized_deductions(Mn& m) {
   const TaxUnit& data = m.data;
@@ -232,9 +236,11 @@ void itemized_deductions(Mn& m) {
     m.calc.xitded = max(d1 - l + d2, 0.0);
   } else if (law <= 2019) {
     // Federal itemized deductions without the federal cap on taxes, less the
-    // state taxes, less the limitation.
+    // state taxes, less the limitation. In 2019 real estate taxes count up
+    // to Minnesota's cap.
     const double s = data[U::sttax] + data[U::proptax] + data[U::otheritem];
-    const double x = comnew[F::deducp] - min(salt_cap(m.run, m.sep), s) + s;
+    double x = comnew[F::deducp] - salt_deducted(m.run, data, m.sep) + s;
+    if (law == 2019) x = x - max(data[U::proptax] - minnesota_tax_cap(m), 0.0);
     const double t = min(max(x - m.calc.stded, 0.0), data[U::otheritem] + data[U::sttax]);
     double a = 0;
     if (agi > m.phded) {
@@ -251,12 +257,11 @@ void itemized_deductions(Mn& m) {
     }
     m.calc.xitded = x - (t + a);
   } else {
-    // Federal itemized deductions with the state income tax taken out of the
-    // capped taxes (negative when the other taxes exceed the cap).
-    const double k =
-        min(salt_cap(m.run, m.sep), data[U::sttax] + data[U::proptax] + data[U::otheritem]);
-    const double i = min(data[U::sttax], k - (data[U::otheritem] + data[U::proptax]));
-    double x = comnew[F::deducp] - i;
+    // Federal itemized deductions with Minnesota's taxes in place of the
+    // federal ones: real estate and other taxes up to its cap, no state
+    // income tax.
+    const double taxes = min(minnesota_tax_cap(m), data[U::proptax] + data[U::otheritem]);
+    double x = comnew[F::deducp] - salt_deducted(m.run, data, m.sep) + taxes;
     if (agi > m.phded) {
       x = x - min(S(0.8f) * (comnew[F::deducp] - comnew[F::edical]),
                   S(0.03f) * (agi - m.phded));
@@ -505,10 +510,10 @@ void working_family_credit(Mn& m) {
   const int law = m.law;
   const double fedcr = comnew[F::earncr];
   const double b1 = comnew[F::earny];
-  double b2 = comnew[F::agi];
-  if (law == 2020) b2 = comnew[F::agi] + data[U::ui] - comnew[F::untax];
-  // Dependents: none, one, two, three or more (a negative count is none).
-  const int kids = static_cast<int>(std::clamp(std::trunc(data[U::depx]), 0.0, 3.0));
+  const double b2 = comnew[F::agi];
+  // Qualifying children as the federal credit counts them: none, one, two,
+  // three or more (a negative count is none).
+  const int kids = static_cast<int>(std::clamp(std::trunc(data[U::dep18]), 0.0, 3.0));
   double work = 0;
   if (in(law, 1991, 1992)) {
     work = S(0.1f) * fedcr;
@@ -536,7 +541,8 @@ void working_family_credit(Mn& m) {
       work = max(credit - r.q * max(max(b1, b2) - out, 0.0), 0.0);
     }
   }
-  if (data[U::depfiler] > 0) work = 0;
+  // Neither a dependent filer nor a married person filing separately has it.
+  if (data[U::depfiler] > 0 || m.sep == 2) work = 0;
   m.work = work;
   m.calc.earncr = work;
 }

@@ -231,6 +231,13 @@ void itemized_deductions(Run& run, const Ny& w, const TaxUnit& data, const FedRe
     itemized_from_2018(run, w, data, comnew, law, calc);
   }
   if (in(law, 1988, 1990)) first_limitation(run, w, law, calc);
+  // From 2010 above 1000000 of income only half the charitable contributions
+  // (above 10000000 a quarter) are deductible.
+  const double agi = to_cent(calc.agi);
+  if (law >= 2010 && agi > 1000000) {
+    calc.xitded = (agi > 10000000 ? 0.25 : 0.5) * comnew[F::char_];
+    return;
+  }
   second_limitation(w, calc);
 }
 
@@ -600,15 +607,6 @@ void child_care_credit(Run& run, Ny& w, const TaxUnit& data, const FedResult& co
   }
 }
 
-// The value of the first class whose top (the top itself included) holds
-// the income y; past every top the last class's.
-double class_up_to(Table t, double y) {
-  for (const Row& r : t) {
-    if (y <= r.bound) return r.value;
-  }
-  return t.back().value;
-}
-
 // Real property tax credit (refundable) by household income: the housing
 // burden (property tax, and a quarter of rent as its equivalent; to 1980 half
 // the property tax) above a share of household income, within a limit; from
@@ -706,10 +704,10 @@ void college_tuition_credit(Ny& w, const TaxUnit& data, int law) {
 
 // Empire State child credit (refundable), 2006 on. To 2017 a third of the
 // federal child tax credit, at least 100 per child under 17, below an income
-// limit. From 2018 a third of the federal child tax credit as it stood before
-// 2018 (1000 per child, phased out above the income limit, the part the
-// federal tax absorbs plus the refundable part), divided among the dependents
-// and given for each child under 17.
+// limit. From 2018 a third of the federal child tax credit for the children
+// under 17 as it stood before 2018 (1000 per child, phased out above the
+// income limit, the part the federal tax absorbs plus the refundable part),
+// at least 100 per child below the income limit.
 void empire_state_child_credit(Ny& w, const TaxUnit& data, const FedResult& comnew, int law) {
   w.eschcr = 0;
   if (law < 2006) return;
@@ -721,8 +719,9 @@ void empire_state_child_credit(Ny& w, const TaxUnit& data, const FedResult& comn
     }
     return;
   }
-  if (!(data[U::depx] > 0)) return;
-  double precrd = 1000 * data[U::dep18];
+  const double children = data[U::dep17];
+  if (!(children > 0)) return;
+  double precrd = 1000 * children;
   double income = comnew[F::agi];
   if (law == 2020) income = income + data[U::ui] - comnew[F::untax];
   if (income > cphase) precrd = std::max(precrd - S(0.05f) * (income - cphase), 0.0);
@@ -732,7 +731,7 @@ void empire_state_child_credit(Ny& w, const TaxUnit& data, const FedResult& comn
         precrd, std::max(comnew[F::taxbca] - comnew[F::chcr] - comnew[F::elder], 0.0));
     const double limit = 0.15 * std::max(comnew[F::earny] - 3000, 0.0);
     double refundable = std::min(precrd - ctcred, limit);
-    if (data[U::depx] > 2 && precrd - ctcred > limit) {
+    if (children > 2 && precrd - ctcred > limit) {
       const double payroll =
           S(0.0765f) * std::min(ny::ss(law), std::max(comnew[F::earny], 0.0));
       refundable = std::min(precrd - ctcred,
@@ -740,11 +739,7 @@ void empire_state_child_credit(Ny& w, const TaxUnit& data, const FedResult& comn
     }
     base = ctcred + refundable;
   }
-  if (within) {
-    w.eschcr = std::max(0.33 * base / data[U::depx], 100.0) * data[U::dep17];
-  } else {
-    w.eschcr = 0.33 * data[U::dep17] * base / data[U::depx];
-  }
+  w.eschcr = within ? std::max(0.33 * base, 100 * children) : 0.33 * base;
 }
 
 // 2015 and 2016: 350 for a family with a child under 17 and income from

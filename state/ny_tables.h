@@ -378,18 +378,20 @@ inline constexpr Row chld96[] = {
     {13200, 0.225}, {13600, 0.215}, {13999, 0.205}, {kOpenTop, 0.2},
 };
 
-// Real property tax credit by household income: the limits and the shares of
-// income a unit bears itself.
-inline constexpr Row pmxt78[] = {{5400, 20}, {7200, 15}, {12000, 10}, {kOpenTop, 0}};
-inline constexpr Row ptab78[] = {{5400, 0.05}, {10000, 0.06}, {12000, 0.07}, {kOpenTop, 0}};
-inline constexpr Row emax78[] = {{7200, 200}, {10000, 40}, {12000, 15}, {kOpenTop, 0}};
+// Real property tax credit 1978 to 1984 by household income: the limits and
+// the shares of income a unit bears itself. Where the last threshold is the
+// income limit (12000, 13500, 16000), the open top repeats its value, so that
+// an income of the limit itself takes it; above the limit there is no credit.
+inline constexpr Row pmxt78[] = {{5400, 20}, {7200, 15}, {12000, 10}, {kOpenTop, 10}};
+inline constexpr Row ptab78[] = {{5400, 0.05}, {10000, 0.06}, {12000, 0.07}, {kOpenTop, 0.07}};
+inline constexpr Row emax78[] = {{7200, 200}, {10000, 40}, {12000, 15}, {kOpenTop, 15}};
 inline constexpr Row etab78[] = {{3600, 0.04}, {5400, 0.05}, {7200, 0.06}, {kOpenTop, 0}};
-inline constexpr Row ptab81[] = {{5400, 0.05}, {10000, 0.06}, {13500, 0.07}, {kOpenTop, 0}};
-inline constexpr Row emax81[] = {{7200, 250}, {13500, 100}, {kOpenTop, 0}};
+inline constexpr Row ptab81[] = {{5400, 0.05}, {10000, 0.06}, {13500, 0.07}, {kOpenTop, 0.07}};
+inline constexpr Row emax81[] = {{7200, 250}, {13500, 100}, {kOpenTop, 100}};
 inline constexpr Row etab81[] = {{3600, 0.04}, {5400, 0.05}, {7200, 0.06}, {13500, 0.07},
-                                 {kOpenTop, 0}};
-inline constexpr Row ptab82[] = {{3600, 0.04},  {5400, 0.045}, {10000, 0.055}, {16000, 0.065},
-                                 {kOpenTop, 0}};
+                                 {kOpenTop, 0.07}};
+inline constexpr Row ptab82[] = {{3600, 0.04},   {5400, 0.045}, {10000, 0.055},
+                                 {16000, 0.065}, {kOpenTop, 0.065}};
 
 // Real property tax credit: a renter qualifies while the average monthly
 // rent is at most this.

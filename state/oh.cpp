@@ -45,13 +45,17 @@ constexpr YearTable<2014, 2021, std::array<double, 2>> exmp("exmp", {
     {2018, 2019, {2350, 2100}}, {2020, 2021, {2400, 2150}},
 });
 
-// Business income deduction: its share of business income and its cap.
-constexpr YearTable<2015, 2021> pc15("pc15", {{2015, 2015, 0.75}, {2016, 2021, 1}});
-constexpr YearTable<2015, 2021> ph15("ph15", {{2015, 2015, 187500}, {2016, 2021, 250000}});
+// Business income deduction: its share of the business income up to 250000
+// (125000 separate).
+constexpr YearTable<2013, 2021> pc13("pc13", {
+    {2013, 2013, 0.5}, {2014, 2015, 0.75}, {2016, 2021, 1},
+});
 
-// Schedule of the taxable business income.
+// Schedule of the taxable business income: 2015 on its own (the rates of the
+// year), from 2016 a flat 3 percent.
 constexpr Brackets bus15{{{5200, 0.495},  {10400, 0.99}, {15650, 1.98},
                           {20900, 2.476}, {41700, 2.969}, {kOpenTop, 3}}};
+constexpr Row bus16[] = {{kOpenTop, 3}};
 
 // Retirement income credit by retirement income (interpolated).
 constexpr Row sentab[] = {{500, 0},   {1500, 25},  {3000, 50},
@@ -154,7 +158,8 @@ constexpr YearTable<2017, 2021, Late> tab1721("tab17 .. tab21", {
 });
 
 // Joint filing credit rates by taxable income (single precision): to 1982
-// and in 1983 interpolated, from 1984 by step.
+// and in 1983 interpolated, from 1984 by class, each class including its
+// top.
 constexpr Row crtab[] = {{10000, S(0.2f)}, {20000, S(0.12f)}, {kOpenTop, S(0.05f)}};
 constexpr Row crt83[] = {{10000, S(0.2f)}, {20000, S(0.16f)}, {25000, S(0.12f)},
                          {50000, S(0.1f)}, {75000, S(0.07f)}, {kOpenTop, S(0.06f)}};
@@ -204,18 +209,23 @@ void income(Ohio& o) {
   if (o.law >= 1984) agi = agi - c[F::ssagi];
 }
 
-// Business income 2015 to 2021: a share of it deducted up to a cap, the rest
-// taxed by its own schedule.
+// Business income 2013 to 2021 (Schedule C, farm, partnership and S
+// corporation income, net): a share of it up to 250000 (125000 separate)
+// deducted; from 2015 the rest taxed by its own schedule, before with the
+// other income.
 void business_income(Ohio& o) {
   const TaxUnit& d = o.data;
   o.businc = 0;
   o.statb = 0;
-  if (!in(o.law, 2015, 2021)) return;
-  const double bus = max(d[U::farminc], 0.0) + max(d[U::schedc], 0.0);
-  const double busded = min(bus * pc15(o.law), ph15(o.law) / o.sep);
+  if (!in(o.law, 2013, 2021)) return;
+  const double bus = max(d[U::pbusinc] + d[U::pprofinc] + d[U::sbusinc] + d[U::sprofinc] +
+                             d[U::scorp] + d[U::schedc] + d[U::farminc],
+                         0.0);
+  const double busded = pc13(o.law) * min(bus, 250000 / o.sep);
   o.calc.agi = o.calc.agi - busded;
-  o.businc = max(max(d[U::farminc], 0.0) + max(d[U::schedc], 0.0) - busded, 0.0);
-  o.statb = look(o.run, bus15, o.businc, 1, 0, o.calc.rt, d);
+  if (o.law <= 2014) return;
+  o.businc = bus - busded;
+  o.statb = look(o.run, o.law == 2015 ? Table(bus15) : Table(bus16), o.businc, 1, 0, o.calc.rt, d);
 }
 
 // Exemptions per person (per dependent and per taxpayer 1996 to 1998; by
@@ -265,16 +275,16 @@ void credits(Ohio& o) {
     calc.chcr = calc.agi < 20000 ? chcrbc : 0.25 * chcrbc;
   }
 
+  // The senior credit needs a taxpayer 65 or over; the retirement income
+  // credit (from 1983) goes to every age.
   double snrcr = 0;
   double retcr = 0;
-  if (d[U::nold] > 0) {
-    if (law <= 1982) {
-      snrcr = 25;
-    } else if (to_cent(calc.taxinc) <= 100000) {
-      snrcr = 50;
-      retcr = tablki(o.run, sentab, d[U::othpens] + d[U::pensions], d);
-      if (law >= 1990) retcr = min(retcr, 200.0);
-    }
+  if (law <= 1982) {
+    if (d[U::nold] > 0) snrcr = 25;
+  } else if (to_cent(calc.taxinc) <= 100000) {
+    if (d[U::nold] > 0) snrcr = 50;
+    retcr = tablki(o.run, sentab, d[U::othpens] + d[U::pensions], d);
+    if (law >= 1990) retcr = min(retcr, 200.0);
   }
   o.regcr = calc.chcr + ecred + snrcr + retcr;
   calc.credit = o.regcr;
@@ -363,7 +373,7 @@ void ohjoin(Run& run, const TaxUnit& data, double& statax, const FedResult& comn
   } else if (law == 1983) {
     rate = tablki(run, crt83, calc.taxinc, data);
   } else {
-    rate = tablk(run, crt84, calc.taxinc + businc, data);
+    rate = class_up_to(crt84, to_cent(calc.taxinc + businc));
   }
   double jcred = max(rate * statax, 0.0);
   if (law >= 1989) jcred = min(jcred, 650.0);

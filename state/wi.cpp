@@ -27,7 +27,7 @@ using namespace wisconsin;
 
 // Share of the net long-term gain excluded from income (and from the income
 // of the minimum tax).
-constexpr YearTable<1987, 2021> kLtg("witax ltg", {{1987, 2008, 0.4}, {2009, 2021, 0.3}});
+constexpr YearTable<1987, 2021> kLtg("witax ltg", {{1987, 2008, 0.6}, {2009, 2021, 0.3}});
 
 // Tuition subtraction: limit per student and index of the phase-out.
 constexpr YearTable<1998, 2021> kTuiexp("witax tuiexp", {
@@ -283,12 +283,27 @@ void subtractions(const Wisconsin& w, const TaxUnit& data, const FedResult& comn
   }
 }
 
+// Social security benefits taxed under section 86 as it stood on 31 December
+// 1992: the lesser of half the benefits and half the excess of income plus
+// half the benefits over the base amount (25000, joint 32000, separate 0).
+// The income is that of the federal worksheet: AGI without the benefits, with
+// the transfers.
+double benefits_taxed_1992(const Wisconsin& w, const TaxUnit& data, const FedResult& comnew) {
+  const double benefits = std::max(data[U::gssi], 0.0);
+  const double income =
+      comnew[F::agi] - comnew[F::ssagi] + data[U::transfers] + 0.5 * benefits;
+  const double base = filing(w.mst, 25000, 32000, 25000, 0);
+  return 0.5 * std::min(benefits, std::max(income - base, 0.0));
+}
+
 void adjusted_gross_income(const Wisconsin& w, const TaxUnit& data, const FedResult& comnew,
                            int law, StateBlock& calc) {
   const double ui = data[U::ui];
-  calc.agi = comnew[F::agi];
-  // 2020: the whole unemployment compensation is taxed.
-  if (law == 2020) calc.agi = calc.agi + ui - comnew[F::untax];
+  // Federal AGI with all the unemployment compensation in it: Wisconsin did
+  // not adopt the federal exclusions of 2009 and 2020.
+  double fagi = comnew[F::agi];
+  if (law == 2009 || law == 2020) fagi = fagi + ui - comnew[F::untax];
+  calc.agi = fagi;
   // 2021: taxed up to half the income above a base.
   if (law == 2021) {
     const double base = w.mst == 2 ? 18000 : 12000;
@@ -300,15 +315,18 @@ void adjusted_gross_income(const Wisconsin& w, const TaxUnit& data, const FedRes
   capital_gains(w, data, comnew, law, calc);
   if (law >= 1980) calc.agi = calc.agi - data[U::stref];
   if (in(law, 1982, 1986)) calc.agi = calc.agi + comnew[F::twoded];
-  // Social security: at most half the benefits taxed, none from 2008.
-  if (in(law, 1986, 2007) && data[U::gssi] > 0) {
+  // Social security: at most half the benefits taxed (1994-2007 by section
+  // 86 of 1992, without the 85 percent tier), none from 2008.
+  if (in(law, 1986, 1993) && data[U::gssi] > 0) {
     calc.agi = calc.agi - std::max(comnew[F::ssagi] - data[U::gssi] / 2, 0.0);
+  }
+  if (in(law, 1994, 2007) && data[U::gssi] > 0) {
+    calc.agi = calc.agi - comnew[F::ssagi] + benefits_taxed_1992(w, data, comnew);
   }
   if (law >= 2008) calc.agi = calc.agi - comnew[F::ssagi];
   // Unemployment compensation taxed up to half the income above a base.
-  if (law != 2020 && law != 2021 && ui > 0) {
-    const double excess =
-        std::max(comnew[F::agi] - w.phas - comnew[F::ssagi] - data[U::stref], 0.0);
+  if (law != 2021 && ui > 0) {
+    const double excess = std::max(fagi - w.phas - comnew[F::ssagi] - data[U::stref], 0.0);
     calc.agi = calc.agi - ui + std::min(ui, 0.5 * excess);
   }
   subtractions(w, data, comnew, law, calc);
@@ -383,9 +401,10 @@ double sliding_2000(int mst, int law, double agi, double c) {
   }
   if (mst == 4 || mst == 7) {
     if (!from16) {
+      // Down by 22.515 percent of the income above the base until it meets
+      // the single deduction, which it then is.
       if (y <= 10500 * c) return 9300 * c;
-      if (y <= 30500 * c) return std::max(9300 * c - S(0.238f) * (agi - 10500 * c), 0.0);
-      return std::max(4826 * c - S(0.12f) * (agi - 10500 * c), 0.0);
+      return std::max(9300 * c - S(0.22515f) * (agi - 10500 * c), sliding_2000(1, law, agi, c));
     }
     if (y <= 14800 * c) return 13260 * c;
     if (y <= 43237 * c) return 13260 * c - S(0.22515f) * (agi - 14800 * c);
@@ -623,7 +642,8 @@ double earned_income_credit(const Wisconsin& w, const TaxUnit& data, const FedRe
                             int law, const StateBlock& calc) {
   if (in(law, 1984, 1985)) return S(0.3f) * comnew[F::earncr];
   if (law <= 1988) return 0;
-  const int n = static_cast<int>(data[U::depx]);
+  // By the qualifying children of the federal credit; none without one.
+  const int n = static_cast<int>(data[U::dep18]);
   if (n <= 0) return 0;
   const EicShares& s = kEicShare(law);
   const double share = n == 1 ? s.one : n == 2 ? s.two : s.three;

@@ -535,10 +535,11 @@ TEST(StateAdjust, StateTaxInsideTheFederalCap) {
 // income tax 12000, property tax 12000. The federal deduction holds 10000 +
 // the taxes up to the cap: 20000 under the cap 10000, 30000 under a policy cap
 // of 20000, 10000 when the policy allows no taxes (-1).
-// - Delaware, Minnesota and New York count the whole property tax and no
-//   state income tax, whatever the cap: 10000 + 12000 = 22000 (with the cap
-//   read as 10000 the policy cap 20000 gave 32000, the state income tax
-//   inside it kept).
+// - Delaware and New York count the whole property tax and no state income
+//   tax, whatever the cap: 10000 + 12000 = 22000 (with the cap read as 10000
+//   the policy cap 20000 gave 32000, the state income tax inside it kept).
+//   Minnesota counts no state income tax and the property tax up to its own
+//   cap of 10000, whatever the federal cap: 10000 + 10000 = 20000.
 // - Nebraska takes out the state income tax up to the cap: 20000 - 10000 =
 //   10000; 30000 - 12000 = 18000; with the policy -1 the federal return
 //   takes the standard deduction and Nebraska itemizes only with it: 0.
@@ -561,8 +562,8 @@ TEST(StateAdjust, StatesFollowThePolicyCapOnTaxes) {
   };
   const std::vector<Case> cases = {
       {"Delaware", detax, 2019, &StateBlock::xitded, {22000, 22000, 22000}},
-      {"Minnesota", mntax, 2019, &StateBlock::xitded, {22000, 22000, 22000}},
-      {"Minnesota", mntax, 2020, &StateBlock::xitded, {22000, 22000, 22000}},
+      {"Minnesota", mntax, 2019, &StateBlock::xitded, {20000, 20000, 20000}},
+      {"Minnesota", mntax, 2020, &StateBlock::xitded, {20000, 20000, 20000}},
       {"New York", nytax, 2019, &StateBlock::xitded, {22000, 22000, 22000}},
       {"Nebraska", netax, 2019, &StateBlock::xitded, {10000, 18000, 0}},
       {"Oregon", ortax, 2019, &StateBlock::xitded, {20000, 22000, 10000}},

@@ -11,6 +11,7 @@
 #include "state/states.h"
 #include "driver_testutil.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -374,17 +375,25 @@ TEST(MnIncome, AdjustedGrossIncome) {
       // off (a proration by -4000 / 1000 would add 400): -4000 - 100.
       {"1983 no proration when Minnesota AGI is negative", 1983, 1, {{U::pensions, 5000}},
        {{F::agi, 1000}, {F::tax, 100}}, kAgi, -4100},
-      // 1978: 3000 - 0.75 x 2000 = 1500, less 0.25 x 2000 - 358.43 = 141.57:
-      // 20000 - 1358.43.
+      // 1978: the federal income tax 3000 plus 0.25 x 2000 = 500 of the
+      // self-employment tax, at most 358.43: 20000 - 3358.43.
       {"1978 self-employment tax cap", 1978, 1, {},
-       {{F::agi, 20000}, {F::tax, 3000}, {F::setax, 2000}}, kAgi, 18641.57},
+       {{F::agi, 20000}, {F::tax, 3000}, {F::setax, 2000}}, kAgi, 16641.57},
+      // 1983: no cap: 3000 + 0.25 x 2000 = 3500 off.
+      {"1983 self-employment tax share", 1983, 1, {},
+       {{F::agi, 20000}, {F::tax, 3000}, {F::setax, 2000}}, kAgi, 16500},
+      // 1982: none of the self-employment tax: 3000 off.
+      {"1982 no self-employment tax", 1982, 1, {},
+       {{F::agi, 20000}, {F::tax, 3000}, {F::setax, 2000}}, kAgi, 17000},
       // 1987 on the federal tax is not subtracted.
       {"1987 no federal tax", 1987, 1, {}, {{F::agi, 20000}, {F::tax, 3000}}, kAgi, 20000},
-      // 2020: unemployment compensation excluded federally comes back, and
-      // so does the federal deduction of 300 of cash gifts of a
-      // non-itemizer: 30000 + 10200 - 0 + 300.
+      // 2020: the federal exclusion of unemployment compensation stays; the
+      // federal deduction of 300 of cash gifts of a non-itemizer comes back:
+      // 30000 + 300. 2009: the exclusion of 2400 comes back: 30000 + 2400.
       {"2020 unemployment and gifts", 2020, 1, {{U::ui, 10200}, {U::cash, 500}},
-       {{F::agi, 30000}}, kAgi, 40500},
+       {{F::agi, 30000}}, kAgi, 30300},
+      {"2009 unemployment", 2009, 1, {{U::ui, 10200}}, {{F::agi, 30000}, {F::untax, 7800}},
+       kAgi, 32400},
   });
 }
 
@@ -444,10 +453,24 @@ TEST(MnIncome, ItemizedDeductions) {
       // Above 190500: limitation min(0.8 x 20000, 0.03 x 59500) = 1784.99996.
       {"2018 limitation", 2018, 1, {{U::sttax, 5000}, {U::proptax, 7000}},
        {{F::agi, 250000}, {F::deducp, 18000}}, kXitded, 13215.00003989786},
-      // 2020: property tax 12000 above the cap: 10000 - min(2000, 10000 -
-      // 12000) = 12000, more than the federal 10000.
+      // 2019: property tax 12000 counts up to 10000. Mortgage interest 10000
+      // and the capped taxes: 20000 - 10000 + 14000 uncapped, less the 2000
+      // above Minnesota's cap, less the state tax 2000 (within the 22000 -
+      // 12200 above the standard deduction): 20000.
+      {"2019 property tax capped", 2019, 1, {{U::sttax, 2000}, {U::proptax, 12000}},
+       {{F::agi, 50000}, {F::deducp, 20000}}, kXitded, 20000},
+      // Separate, the cap 5000: 15000 - 5000 + 14000 - 7000 - 2000.
+      {"2019 separate property tax capped", 2019, 6, {{U::sttax, 2000}, {U::proptax, 12000}},
+       {{F::agi, 50000}, {F::deducp, 15000}}, kXitded, 15000},
+      // 2020: the capped taxes 10000 replaced by the property tax up to the
+      // cap: 10000 - 10000 + 10000, no state income tax.
       {"2020 taxes above the cap", 2020, 1, {{U::sttax, 2000}, {U::proptax, 12000}},
-       {{F::agi, 50000}, {F::deducp, 10000}, {F::cded, 1}}, kXitded, 12000},
+       {{F::agi, 50000}, {F::deducp, 10000}, {F::cded, 1}}, kXitded, 10000},
+      // The property tax 6000 and the other taxes 3000 below the cap count
+      // whole in place of the federal 10000: 10000 - 10000 + 9000.
+      {"2020 taxes below the cap", 2020, 1,
+       {{U::sttax, 2000}, {U::proptax, 6000}, {U::otheritem, 3000}},
+       {{F::agi, 50000}, {F::deducp, 10000}, {F::cded, 1}}, kXitded, 9000},
       {"2010 federal itemized", 2010, 1, {}, {{F::agi, 50000}, {F::deduc, 9000}, {F::cded, 1}},
        kXitded, 9000},
       {"2010 not itemizing federally", 2010, 1, {}, {{F::agi, 50000}, {F::deduc, 9000}},
@@ -567,42 +590,52 @@ TEST(MnTax, WorkingFamilyCredit) {
       {"1998 no dependents end of phase-in", 1998, 1, {},
        {{F::agi, 4400}, {F::earny, 4400}, {F::earncr, 100}}, kEarncr, 52.800000458955765},
       // One dependent: 6699 x 0.068 is above the plateau 454 that starts at 6700.
-      {"1998 one dependent below 6700", 1998, 4, {{U::depx, 1}},
+      {"1998 one dependent below 6700", 1998, 4, {{U::depx, 1}, {U::dep18, 1}},
        {{F::agi, 6699}, {F::earny, 6699}, {F::earncr, 100}}, kEarncr, 455.53202475607395},
-      {"1998 one dependent at 6700", 1998, 4, {{U::depx, 1}},
+      {"1998 one dependent at 6700", 1998, 4, {{U::depx, 1}, {U::dep18, 1}},
        {{F::agi, 6700}, {F::earny, 6700}, {F::earncr, 100}}, kEarncr, 454},
-      {"1998 two dependents at 9400", 1998, 4, {{U::depx, 2}},
+      {"1998 two dependents at 9400", 1998, 4, {{U::depx, 2}, {U::dep18, 2}},
        {{F::agi, 9400}, {F::earny, 9400}, {F::earncr, 100}}, kEarncr, 751},
-      {"1998 federal credit below 5", 1998, 4, {{U::depx, 2}},
+      {"1998 federal credit below 5", 1998, 4, {{U::depx, 2}, {U::dep18, 2}},
        {{F::agi, 9400}, {F::earny, 9400}, {F::earncr, 4}}, kEarncr, 0},
       // 2005 one dependent: earned 10000 on the plateau 665; AGI 20000 past
       // 17070: 797 - 2930 x 0.0573 = 629.111, the smaller.
-      {"2005 AGI above phase-out", 2005, 4, {{U::depx, 1}},
+      {"2005 AGI above phase-out", 2005, 4, {{U::depx, 1}, {U::dep18, 1}},
        {{F::agi, 20000}, {F::earny, 10000}, {F::earncr, 100}}, kEarncr, 629.111},
       // Joint returns phase out from 19070: at 18000 the maximum 797; single
       // 797 - 930 x 0.0573.
-      {"2005 joint phase-out start", 2005, 2, {{U::depx, 1}},
+      {"2005 joint phase-out start", 2005, 2, {{U::depx, 1}, {U::dep18, 1}},
        {{F::agi, 18000}, {F::earny, 18000}, {F::earncr, 100}}, kEarncr, 797},
-      {"2005 other phase-out start", 2005, 4, {{U::depx, 1}},
+      {"2005 other phase-out start", 2005, 4, {{U::depx, 1}, {U::dep18, 1}},
        {{F::agi, 18000}, {F::earny, 18000}, {F::earncr, 100}}, kEarncr, 743.711},
       // 2019 three children: 0.125 x 15000 = 1875, less 0.105 x (30000 -
       // 27300) on the larger AGI.
-      {"2019 three children", 2019, 4, {{U::depx, 3}},
+      {"2019 three children", 2019, 4, {{U::depx, 3}, {U::dep18, 3}},
        {{F::agi, 30000}, {F::earny, 15000}}, kEarncr, 1591.5000088512897},
       {"2014 never below 0", 2014, 1, {}, {{F::agi, 20000}, {F::earny, 20000}, {F::earncr, 10}},
        kEarncr, 0},
-      // 2020: AGI 5000 + unemployment 5000 excluded federally: 0.039 x 5000 -
-      // 0.02 x (10000 - 8870).
-      {"2020 unemployment counted", 2020, 1, {{U::ui, 5000}},
-       {{F::agi, 5000}, {F::earny, 5000}}, kEarncr, 172.4000045284629},
+      // 2020: the unemployment compensation 5000 excluded federally stays
+      // out of the income: 0.039 x 5000, AGI 5000 below 8870.
+      {"2020 unemployment excluded", 2020, 1, {{U::ui, 5000}},
+       {{F::agi, 5000}, {F::earny, 5000}}, kEarncr, 195.00000402331352},
+      // Qualifying children as the federal credit counts them: an adult
+      // dependent gives the credit without children (as "2019 without a
+      // federal credit"), a child the one-child credit: 0.0935 x 5000.
+      {"2019 adult dependent", 2019, 4, {{U::depx, 1}}, {{F::agi, 5000}, {F::earny, 5000}},
+       kEarncr, 195.00000402331352},
+      {"2019 one child", 2019, 4, {{U::depx, 1}, {U::dep18, 1}},
+       {{F::agi, 5000}, {F::earny, 5000}}, kEarncr, 467.5000160932541},
+      // A married person filing separately has none.
+      {"2019 separate", 2019, 6, {{U::depx, 1}, {U::dep18, 1}},
+       {{F::agi, 5000}, {F::earny, 5000}}, kEarncr, 0},
       {"2018 federal credit below 5", 2018, 1, {},
        {{F::agi, 5000}, {F::earny, 5000}, {F::earncr, 4}}, kEarncr, 0},
       {"2019 without a federal credit", 2019, 1, {}, {{F::agi, 5000}, {F::earny, 5000}}, kEarncr,
        195.00000402331352},
-      {"1991 share", 1991, 4, {{U::depx, 1}}, {{F::agi, 5000}, {F::earncr, 500}}, kEarncr,
-       50.00000074505806},
-      {"1995 share", 1995, 4, {{U::depx, 1}}, {{F::agi, 5000}, {F::earncr, 500}}, kEarncr,
-       75.00000298023224},
+      {"1991 share", 1991, 4, {{U::depx, 1}, {U::dep18, 1}}, {{F::agi, 5000}, {F::earncr, 500}},
+       kEarncr, 50.00000074505806},
+      {"1995 share", 1995, 4, {{U::depx, 1}, {U::dep18, 1}}, {{F::agi, 5000}, {F::earncr, 500}},
+       kEarncr, 75.00000298023224},
   });
 }
 
@@ -658,8 +691,8 @@ TEST(MnTax, RefundableCreditsMakeTheTaxNegative) {
 TEST(MnTax, NegativeDependentCountIsNone) {
   check({
       // As "2019 without a federal credit": 0.039 x 5000.
-      {"working family credit", 2019, 4, {{U::depx, -1}}, {{F::agi, 5000}, {F::earny, 5000}},
-       kEarncr, 195.00000402331352},
+      {"working family credit", 2019, 4, {{U::depx, -1}, {U::dep18, -1}},
+       {{F::agi, 5000}, {F::earny, 5000}}, kEarncr, 195.00000402331352},
       // Low-income credit for one person: the whole tax of 3000 (floor 5800).
       {"low-income credit", 1980, 4, {{U::depx, -1}, {U::hy, 3000}}, {{F::agi, 3000}}, kTax, 0},
   });
@@ -686,6 +719,58 @@ TEST(MnDriver, WageEarnerAndRenter) {
   ASSERT_EQ(recs.size(), 2u) << e.out;
   EXPECT_EQ(recs[0][4], "2185.86");
   EXPECT_EQ(recs[1][4], "-1396.66");
+}
+
+// The federal tax deduction of the self-employed (1977-1986), unemployment
+// compensation in 2020, the working family credit by qualifying children and
+// never on a separate return, and the cap on real estate taxes, through the
+// whole program (every income holds the mapping's 0.001 of dividends).
+TEST(MnDriver, SelfEmployedUnemploymentWorkingFamilyAndTaxesThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page sage depx dep13 dep17 dep18 pwages pbusinc pui ui proptax "
+      "mortgage",
+      {
+          // 1980 couple, business income 30000: federal tax 5593 plus 0.24 of
+          // the self-employment tax figured at 12.4 and 2.9 percent (25900 x
+          // 12.4% + 30000 x 2.9% = 4081.60), 979.58, at most 503.50: income
+          // 30000 - 6096.50 = 23903.50; standard deduction 2000; taxable
+          // 21903.50 on the schedule with tops x 1.196: 9.568 + 13.156 +
+          // 41.86 + 69.368 + 87.308 + 105.248 + 243.984 + 275.08 + 535.808 +
+          // 6953.50 x 14% = 2354.87; less the personal credits 2 x 60.
+          {"1980 self-employed couple", "1980 24 2 40 40 0 0 0 0 0 30000 0 0 0 0", "2234.87"},
+          // 1985: federal tax 4187.60 plus 0.25 x 4590 (30000 x 15.3%):
+          // 5335.10. Standard deduction min(2400, 3000); taxable 27600;
+          // computation B on 27600 - 5335.10 = 22264.90: 1718.125 (to 22125)
+          // + 139.90 x 12.3% = 1735.33, below A (1926.50); less 2 x 70.
+          {"1985 self-employed couple", "1985 24 2 40 40 0 0 0 0 0 30000 0 0 0 0", "1595.33"},
+          // 2020 single, wages 20000, unemployment 15000: federal AGI 24800
+          // (10200 excluded) stays; taxable 24800 - 12400 = 12400 x 5.35%.
+          // Wages 30000, unemployment 8000 (all excluded): 17600 x 5.35%.
+          {"2020 unemployment 15000", "2020 24 1 40 0 0 0 0 0 20000 0 15000 15000 0 0",
+           "663.40"},
+          {"2020 unemployment 8000", "2020 24 1 40 0 0 0 0 0 30000 0 8000 8000 0 0", "941.60"},
+          // 2019 separate: no working family credit (taxable 15000 - 12200 -
+          // 4250 below 0; 8000 without a child).
+          {"2019 separate with a child", "2019 24 6 40 0 1 1 1 1 15000 0 0 0 0 0", ".00"},
+          {"2019 separate", "2019 24 6 40 0 0 0 0 0 8000 0 0 0 0 0", ".00"},
+          // 2019, one adult dependent (head of household, no qualifying
+          // child), wages 15000: taxable 0 (18350 + 4250); the credit without
+          // children 279 - 0.02 x (15000 - 8730) = 153.60. Wages 40000:
+          // 17400 x 5.35% = 930.90, the credit phased out.
+          {"2019 adult dependent 15000", "2019 24 1 0 0 1 0 0 0 15000 0 0 0 0 0", "-153.60"},
+          {"2019 adult dependent 40000", "2019 24 1 0 0 1 0 0 0 40000 0 0 0 0 0", "930.90"},
+          // 2019 couple, wages 300000, property tax 20000 (10000 counts),
+          // mortgage 20000: 30000 less 3% of 300000 - 194650 = 3160.50:
+          // 26839.50; taxable 273160.50: 2074.195 + 7837 + 9026.715 + 4150.50
+          // x 9.85% = 19346.73.
+          {"2019 property tax capped", "2019 24 2 40 40 0 0 0 0 300000 0 0 0 20000 20000",
+           "19346.73"},
+          // Wages 150000, property tax 14000 (10000), mortgage 15000: 25000,
+          // below the limitation; taxable 125000: 2074.195 + 86230 x 6.8% =
+          // 7937.84.
+          {"2019 property tax capped, no limitation",
+           "2019 24 2 40 40 0 0 0 0 150000 0 0 0 14000 15000", "7937.84"},
+      });
 }
 
 }  // namespace

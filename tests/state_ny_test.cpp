@@ -260,10 +260,36 @@ TEST(NyDeductions, ItemizedDeductions) {
       // 805.49998, then the all-years limitation takes a quarter (procen 1).
       {"2019 reduction above the threshold", 2019, 1, 300000, items(30000),
        (30000 - S(0.03f) * 26850) * 0.75},
-      // 2000000: 0.03f x 1726850 exceeds 0.8f x 30000, so 30000 - 24000.00036
+      // 1000000: 0.03f x 726850 exceeds 0.8f x 20000, so 20000 - 16000.00024
       // remain, halved above 525000.
-      {"2019 reduction at most 80 percent", 2019, 1, 2000000, items(30000),
-       (30000 - S(0.8f) * 30000) * 0.5},
+      {"2019 reduction at most 80 percent", 2019, 1, 1000000, items(20000),
+       (20000 - S(0.8f) * 20000) * 0.5},
+      // From 2010 above 1000000 only half the charitable gifts 8000, above
+      // 10000000 a quarter; 2009 the limitations: 30000 halved.
+      {"2019 above 1000000", 2019, 1, 1000000.01,
+       [](Unit& u) {
+         itemize(u, 30000);
+         u.c[F::char_] = 8000;
+       },
+       4000},
+      {"2010 above 10000000", 2010, 2, 10000000.01,
+       [](Unit& u) {
+         itemize(u, 30000);
+         u.c[F::char_] = 8000;
+       },
+       2000},
+      {"2010 at 10000000", 2010, 2, 10000000,
+       [](Unit& u) {
+         itemize(u, 30000);
+         u.c[F::char_] = 8000;
+       },
+       4000},
+      {"2009 above 1000000", 2009, 2, 2000000,
+       [](Unit& u) {
+         itemize(u, 30000);
+         u.c[F::char_] = 8000;
+       },
+       15000},
       // 1989 single at 480000: first limitation xover 1.1, a cut of 27.5%:
       // 14500; then the all-years one at 480000 again 27.5%: 10512.5.
       {"1989 both limitations at 480000", 1989, 1, 480000, items(20000), 10512.5},
@@ -877,6 +903,16 @@ TEST(NyCredits, RealPropertyTaxCredit) {
       // within emax81(10000) = 183.33.
       {"1981 aged owner", 1981, 10000, 800, 0, 1, 800 - (0.06 + 0.01 * 2800 / 6300) * 10000},
       {"1981 owner at 45", 1981, 10000, 800, 0, 0, 45},
+      // At the income limit itself the last class holds: 1979 owner at
+      // 12000, half of 1690 - 0.07 x 12000 = 5 (limit 10); 1981 owner at
+      // 13500, 970 - 0.07 x 13500.001 (limit 45); 1983 owner at 16000, 1060
+      // - 0.065 x 16000.001 (limit 45); aged at 16000, limit 100. A cent
+      // above, none.
+      {"1979 owner at 12000", 1979, 12000, 1690, 0, 0, 5},
+      {"1981 owner at 13500", 1981, 13500.001, 970, 0, 0, 970 - 0.07 * 13500.001},
+      {"1983 owner at 16000", 1983, 16000.001, 1060, 0, 0, 1060 - 0.065 * 16000.001},
+      {"1983 aged owner at 16000", 1983, 16000.001, 1100, 0, 1, 1100 - 0.065 * 16000.001},
+      {"1983 owner above 16000", 1983, 16000.01, 1060, 0, 0, 0},
       // 1983 aged above 7200: limit 100; 700 - (0.045 + 0.01 x 2600 / 4600) x
       // 8000 = 294.78.
       {"1983 aged owner", 1983, 8000, 700, 0, 1, 100},
@@ -1065,25 +1101,23 @@ TEST(NyCredits, EmpireStateChildCredit) {
       {"2010 joint below 110000", 2010, 2, 100000, kids(2, 2, 2), 200},
       {"2010 separate above 55000", 2010, 6, 60000, kids(2, 2, 2), 0},
       {"2005 none", 2005, 1, 50000, kids(2, 2, 2), 0},
-      // 2018: 1000 per child under 18, all absorbed by the federal tax 5000:
-      // max(0.33 x 2000 / 2, 100) x 2.
+      // 2018: 1000 per child under 17, all absorbed by the federal tax 5000:
+      // max(0.33 x 2000, 100 x 2).
       {"2018 joint below 110000", 2018, 2, 100000,
        [&](Unit& u) {
          kids(2, 2, 2)(u);
          u.c[F::taxbca] = 5000;
        },
        660},
-      // 2000 - 0.05f x 10000 = 1499.99999255; 0.33 x 2 x that / 2, no
-      // minimum.
+      // 2000 - 0.05f x 10000 = 1499.99999255; a third of it, no minimum.
       {"2018 joint above 110000", 2018, 2, 120000,
        [&](Unit& u) {
          kids(2, 2, 2)(u);
          u.c[F::taxbca] = 5000;
        },
-       0.33 * 2 * (2000 - S(0.05f) * 10000) / 2},
+       0.33 * (2000 - S(0.05f) * 10000)},
       // Federal tax 800 absorbs 800; the earned-income limit 0.15 x (8000 -
-      // 3000) = 750 refundable: base 1550; 0.33 x 1550 / 2 = 255.75 per
-      // child.
+      // 3000) = 750 refundable: base 1550; 0.33 x 1550.
       {"2018 earned-income limit", 2018, 2, 32000,
        [&](Unit& u) {
          kids(2, 2, 2)(u);
@@ -1093,13 +1127,21 @@ TEST(NyCredits, EmpireStateChildCredit) {
        511.5},
       // Three children, earned 5000, income 120000: 3000 - 0.05f x 10000;
       // refundable the larger of the payroll tax 0.0765f x 5000 = 382.49999
-      // and the limit 300: base 382.49999; 0.33 x 3 x base / 3.
+      // and the limit 300: base 382.49999; 0.33 x base.
       {"2018 three children, payroll tax", 2018, 2, 120000,
        [&](Unit& u) {
          kids(3, 3, 3)(u);
          u.c[F::earny] = 5000;
        },
-       0.33 * 3 * (S(0.0765f) * 5000) / 3},
+       0.33 * (S(0.0765f) * 5000)},
+      // Two children and an adult dependent: the payroll tax counts only
+      // with three children; the limit 300 is the base: 0.33 x 300.
+      {"2018 two children and an adult", 2018, 2, 120000,
+       [&](Unit& u) {
+         kids(3, 2, 2)(u);
+         u.c[F::earny] = 5000;
+       },
+       0.33 * 300},
       // The same less the federal earned income credit 100: 282.5 < 300;
       // the state's earned income credit 30% of 100 is in the total.
       {"2018 three children, earned income credit", 2018, 2, 120000,
@@ -1108,7 +1150,7 @@ TEST(NyCredits, EmpireStateChildCredit) {
          u.c[F::earny] = 5000;
          u.c[F::earncr] = 100;
        },
-       0.33 * 3 * 300 / 3 + 0.3 * 100},
+       0.33 * 300 + 0.3 * 100},
       // 2020: unemployment compensation 10000 counts for the phase-out:
       // 2000 - 0.05f x 5000, all absorbed; the minimum test on federal AGI
       // 105000: max(0.33 x base / 2, 100) x 2.
@@ -1119,11 +1161,18 @@ TEST(NyCredits, EmpireStateChildCredit) {
          u.d[U::ui] = 10000;
        },
        0.33 * (2000 - S(0.05f) * 5000)},
-      // A child of 17 counts in the base but takes no credit: base 2000
-      // spread over two dependents, one under 17: 330.
+      // A child of 17 counts neither in the base nor for the minimum: base
+      // 1000 for the child under 17: 0.33 x 1000.
       {"2019 one under 17", 2019, 2, 100000,
        [&](Unit& u) {
          kids(2, 2, 1)(u);
+         u.c[F::taxbca] = 5000;
+       },
+       330},
+      // Nor does an adult dependent divide it: the same 330.
+      {"2019 a child and an adult", 2019, 1, 40000,
+       [&](Unit& u) {
+         kids(2, 1, 1)(u);
          u.c[F::taxbca] = 5000;
        },
        330},
@@ -1262,6 +1311,39 @@ TEST(NyDriver, EarnedIncomeCredit2021LeavesTheFederalResults) {
   EXPECT_EQ(rec[1][4], ".00");
   for (std::size_t i : {3u, 5u, 6u, 8u}) EXPECT_EQ(rec[0][i], rec[1][i]) << i + 1;
   for (std::size_t i = 9; i < 29; ++i) EXPECT_EQ(rec[0][i], rec[1][i]) << i + 1;
+}
+
+// The Empire State child credit with an adult dependent, itemized
+// deductions above 1000000 of income and the real property tax credit at its
+// income limit, through the whole program (every income holds the mapping's
+// 0.001 of dividends).
+TEST(NyDriver, ChildCreditItemizedAndPropertyCredit) {
+  testing::check_state_records(
+      "year state mstat page sage depx dep13 dep17 dep18 pwages proptax mortgage otheritem",
+      {
+          // 2019 head of household, a child of 10 and an adult dependent,
+          // wages 40000: taxable 40000 - 11200 - 2000 = 26800: 512 + 218.25 +
+          // 170.625 + 5900 x 5.9% = 1248.98; earned income credit 30% of
+          // 3526 - 0.1598 x 20970 = 175 (52.50); the child credit a third of
+          // the federal 1000 for the child: 330. 1248.98 - 52.50 - 330.
+          {"2019 child and adult dependent", "2019 33 1 40 0 2 1 1 1 40000 0 0 0", "866.48"},
+          // Couple, wages 1500000, property tax 40000, mortgage 30000, other
+          // taxes 20000, no gifts: above 1000000 the itemized deductions are
+          // half the gifts, 0; the standard deduction. 2019: 1500000 - 16050
+          // = 1483950, all at 6.85% (the supplemental tax) = 101650.58.
+          {"2019 above 1000000", "2019 33 2 40 40 0 0 0 0 1500000 40000 30000 20000",
+           "101650.58"},
+          // 2010: 1500000 - 15000 = 1485000 at 8.97% = 133204.50.
+          {"2010 above 1000000", "2010 33 2 40 40 0 0 0 0 1500000 40000 30000 20000",
+           "133204.50"},
+          // 1983 single, wages 16000, property tax 1000: household income
+          // 16000 is the limit itself, share 0.065: 1000 - 1040 below 0, no
+          // credit. Taxable 16000 - 2500 - 800 = 12700: 20 + 60 + 80 + 100 +
+          // 120 + 140 + 1700 x 8% = 656, less the household credit 40 - 5 x
+          // 9000 / 18000 + 5 = 42.50.
+          {"1983 real property tax credit at the limit", "1983 33 1 40 0 0 0 0 0 16000 1000 0 0",
+           "613.50"},
+      });
 }
 
 }  // namespace

@@ -114,12 +114,39 @@ TEST(StateOhio, BusinessIncome) {
        {.agi = 162500, .exemp = 1700, .taxinc = 48300, .credit = 0, .rt = 0.03465}},
       // 2016: nonbusiness taxable income 59000 - 50000 - 2000 = 7000 is low:
       // no tax on it, but the tax on business income 50000 (300000 less the
-      // cap 250000) stays: 928.712 + 8300 x 3% = 1177.712. No credits.
+      // cap 250000) stays, at 3 percent: 1500. No credits.
       {"2016 low income keeps the business tax", 2016,
        {{U::mstat, 1}, {U::txp, 1}, {U::wages, 9000}, {U::schedc, 300000}},
        {{F::agi, 309000}},
-       1177.712,
+       1500,
        {.agi = 59000, .exemp = 2000, .taxinc = 7000, .credit = 0, .rt = 0.03}},
+      // 2013: half the business income 80000 of the columns deducted, the
+      // rest taxed with the other income: 80000 - 40000 - 1700 = 38300 on
+      // the 2013 rates: 27.924 + 55.848 + 112.77 + 141.015 + 17400 x 3.222%
+      // = 898.185. No exemption credit (30000 or more).
+      {"2013 half deducted, the rest with other income", 2013,
+       {{U::mstat, 1}, {U::txp, 1}, {U::pbusinc, 80000}},
+       {{F::agi, 80000}},
+       898.185,
+       {.agi = 40000, .exemp = 1700, .taxinc = 38300, .credit = 0, .rt = 0.03222}},
+      // The columns are netted: 80000 of S corporation profits less a
+      // spouse's business loss 30000 leave 50000, all deducted in 2019; the
+      // wages 30000 - 4700 = 25300: 310.3725 + 3550 x 2.85% = 411.5475,
+      // less the exemption credit 40 (no joint filing credit: the spouse has
+      // no qualifying income).
+      {"2019 columns netted", 2019,
+       {{U::mstat, 2}, {U::txp, 2}, {U::wages, 30000}, {U::pwages, 30000}, {U::scorp, 80000},
+        {U::sbusinc, -30000}},
+       {{F::agi, 80000}},
+       371.5475,
+       {.agi = 30000, .exemp = 4700, .taxinc = 25300, .credit = 40}},
+      // Separate: 125000 of the 200000 deducted, 75000 at 3 percent = 2250,
+      // less the exemption credit 20 (no nonbusiness income).
+      {"2019 separate cap", 2019,
+       {{U::mstat, 6}, {U::txp, 1}, {U::pprofinc, 200000}},
+       {{F::agi, 200000}},
+       2230,
+       {.agi = 75000, .exemp = 2100, .taxinc = 0, .credit = 20}},
   };
   testing::run_state_cases(ohtax, cases);
 }
@@ -169,9 +196,23 @@ TEST(StateOhio, Credits) {
         {U::pensions, 20000}},
        {{F::agi, 60000}, {F::earny, 20000}},
        // Exemptions 2100 x 2, taxable 55800: 310.3725 + 618.45 + 12350 x
-       // 3.326% = 1339.5835.
-       1339.5835,
-       {.taxinc = 55800}},
+       // 3.326% = 1339.5835, less the retirement income credit 200 (at any
+       // age).
+       1139.5835,
+       {.taxinc = 55800, .credit = 200}},
+      // The retirement income credit at 60 (pensions 5000: 80); the senior
+      // credit 50 only from 65. Taxable 20000 - 2350 = 17650 is below the
+      // zero-tax limit; exemption credit 20.
+      {"2019 retirement income credit under 65", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 15000}, {U::pensions, 5000}},
+       {{F::agi, 20000}},
+       0,
+       {.credit = 100}},
+      {"2019 retirement income and senior credits at 65", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::wages, 15000}, {U::pensions, 5000}},
+       {{F::agi, 20000}},
+       0,
+       {.credit = 150}},
   };
   testing::run_state_cases(ohtax, cases);
 }
@@ -278,6 +319,52 @@ TEST(StateOhio, ExemptionClassesThroughTheProgram) {
           // a cent more is taxed from 0: 290.37 (see ScheduleTaxByEra).
           {"2019 at the zero-tax limit", "2019 36 1 40 24100", ".00"},
           {"2019 above the zero-tax limit", "2019 36 1 40 24100.01", "290.37"},
+      });
+}
+
+// The business income deduction on the business columns, the retirement
+// income credit at any age and the joint filing credit at the top of its
+// class, through the whole program (every income holds the mapping's 0.001
+// of dividends).
+TEST(StateOhio, BusinessRetirementAndJointFilingThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page sage pwages swages intrec pensions pbusinc pprofinc",
+      {
+          // 2019 single, business income 80000: federal AGI 80000 less half
+          // the self-employment tax (0.153 x 0.9235 x 80000 / 2 = 5651.82);
+          // all 80000 deducted: Ohio AGI below 0, no tax.
+          {"2019 business income 80000", "2019 36 1 40 0 0 0 0 0 80000 0", ".00"},
+          // 2014: 75 percent, 60000 deducted: Ohio AGI 74348.181 - 60000 =
+          // 14348.181, exemption 2200, taxable 12148.181: 27.456 + 54.964 +
+          // 1748.181 x 2.113% = 119.359, less the exemption credit 20.
+          {"2014 business income 80000", "2014 36 1 40 0 0 0 0 0 80000 0", "99.36"},
+          // 2019, specified-service income 300000: 250000 deducted, the 50000
+          // left at 3 percent = 1500; Ohio AGI 300000 - 12257.03 - 250000 =
+          // 37742.98 leaves no other taxable income (37742.98 - 50000 - 2350
+          // below 0); less the exemption credit 20.
+          {"2019 specified-service income 300000", "2019 36 1 40 0 0 0 0 0 0 300000",
+           "1480.00"},
+          // Single 60, pensions 20000, interest 5000: 2019 taxable 25000.001 -
+          // 2350: 310.3725 + 900.001 x 2.85% = 336.0225, less the retirement
+          // income credit 200 and the exemption credit 20.
+          {"2019 retirement income credit at 60", "2019 36 1 60 0 0 0 5000 20000 0 0", "116.02"},
+          // 2010: 25000.001 - 1600 on the 2008 rates with tops x 1.01:
+          // 31.209 + 62.418 + 124.8865 + 156.0955 + 3200.001 x 3.708% =
+          // 493.265, less 200 and 20.
+          {"2010 retirement income credit at 60", "2010 36 1 60 0 0 0 5000 20000 0 0", "273.27"},
+          // Couple 58 and 60, pensions 40000, 2019: 40000.001 - 4700 =
+          // 35300.001: 310.3725 + 13550.001 x 2.85% = 696.5475, less 200 (no
+          // exemption credit at 30000 or more; no joint filing credit
+          // without earned income).
+          {"2019 couple under 65", "2019 36 2 58 60 0 0 0 40000 0 0", "496.55"},
+          // 2005 couple, wages 13850 each: Ohio taxable income 27700.001 -
+          // 2700 = 25000.001, 25000 to the cent: 35.6 + 71.2 + 142.35 +
+          // 177.95 + 213.5 = 640.60, less the exemption credit 40: 600.60;
+          // joint filing credit 20 percent at 25000 or less: 480.48. A cent
+          // more, 15 percent: 510.51.
+          {"2005 joint filing credit at 25000", "2005 36 2 40 40 13850 13850 0 0 0 0", "480.48"},
+          {"2005 joint filing credit above 25000", "2005 36 2 40 40 13850 13850.01 0 0 0 0",
+           "510.51"},
       });
 }
 

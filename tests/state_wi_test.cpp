@@ -7,6 +7,7 @@
 #include "core/run.h"
 #include "driver_testutil.h"
 #include "state_case.h"
+#include "state_records.h"
 #include "state/states.h"
 
 namespace vorpel {
@@ -71,12 +72,14 @@ TEST(Wisconsin, StandardDeduction) {
       {"2010 joint at the end", 2010, 2, 2, 0, 0, 80148 * c10, 0},
       {"2010 joint a cent below", 2010, 2, 2, 0, 0, 80148 * c10 - 0.01,
        12638 * c10 - S(0.19775f) * (80148 * c10 - 0.01 - 16500 * c10)},
-      // Head of household 2000-2015 at 30500c and just above: from 9300c -
-      // 0.238f x 20000c (about 4540c) down to 4826c - 0.12f x (20000c + 1).
-      {"2005 head of household at 30500c", 2005, 4, 1, 1, 0, 30500 * c05,
-       9300 * c05 - S(0.238f) * (30500 * c05 - 10500 * c05)},
-      {"2005 head of household above 30500c", 2005, 4, 1, 1, 0, 30500 * c05 + 1,
-       4826 * c05 - S(0.12f) * (30500 * c05 + 1 - 10500 * c05)},
+      // Head of household 2000-2015: 9300c less 22.515f% of the income above
+      // 10500c until it meets the single deduction (near 30471c), then that:
+      // at 20000c 9300c - 0.22515f x 9500c (about 7161c, the single 6060c);
+      // at 30500c 7200c - 0.12f x 20000c (4800c, its own slope 4797c).
+      {"2005 head of household on its slope", 2005, 4, 1, 1, 0, 20000 * c05,
+       9300 * c05 - S(0.22515f) * (20000 * c05 - 10500 * c05)},
+      {"2005 head of household at the single deduction", 2005, 4, 1, 1, 0, 30500 * c05,
+       7200 * c05 - S(0.12f) * (30500 * c05 - 10500 * c05)},
       {"2016 joint below 21360", 2016, 2, 2, 0, 0, 21359, 19010},
       {"2016 separate at 10140", 2016, 6, 1, 0, 0, 10140, 9030},
       // 2021 head of household above 43237c follows the single line.
@@ -156,11 +159,25 @@ TEST(Wisconsin, AdjustedGrossIncome) {
       // years does not apply as well.
       {"2021 unemployment compensation", 2021, 2, 2, 30000, 0, 0, 0, 0, 0, 10000, 10000, 0, 0,
        26000},
-      // 2020: the whole compensation, 10000, of which federal income held 0.
+      // 2020: the federal exclusion (federal income held 0 of the 10000)
+      // comes back, then the rule of other years: 30000 - 10000 + min(10000,
+      // 9000). 2009: federal income held 7600 of it: the same.
       {"2020 unemployment compensation", 2020, 1, 1, 20000, 0, 0, 0, 0, 0, 10000, 0, 0, 0,
-       30000},
-      // Benefits 10000, 8000 taxable federally: only 5000 stay taxable.
+       29000},
+      {"2009 unemployment compensation", 2009, 1, 1, 27600, 0, 0, 0, 0, 0, 10000, 7600, 0, 0,
+       29000},
+      // Benefits 10000, 8000 taxable federally: 1990 only 5000, half the
+      // benefits, stay taxable. 2000 by the rule of 1992: half of the smaller
+      // of 10000 and 32000 + 5000 - 25000: 5000.
+      {"1990 social security", 1990, 1, 1, 40000, 0, 0, 0, 0, 0, 0, 0, 8000, 10000, 37000},
       {"2000 social security", 2000, 1, 1, 40000, 0, 0, 0, 0, 0, 0, 0, 8000, 10000, 37000},
+      // Benefits 24000, 11300 taxable federally (below half the benefits):
+      // by the rule of 1992 half of min(24000, 30000 + 12000 - 25000) = 8500.
+      {"2000 social security by the rule of 1992", 2000, 1, 1, 41300, 0, 0, 0, 0, 0, 0, 0,
+       11300, 24000, 38500},
+      // Joint, base 32000: half of min(24000, 42000 - 32000) = 5000.
+      {"2007 joint by the rule of 1992", 2007, 2, 2, 41300, 0, 0, 0, 0, 0, 0, 0, 11300, 24000,
+       35000},
       {"2010 social security", 2010, 1, 1, 40000, 0, 0, 0, 0, 0, 0, 0, 8000, 10000, 32000},
   };
   for (const auto& c : cases) {
@@ -392,29 +409,36 @@ TEST(Wisconsin, WorkingFamiliesCredit) {
 struct EicCase {
   const char* name;
   int law, mstat;
-  double depx, fedeic, earny, agi, depfiler;
+  double depx, dep18, fedeic, earny, agi, depfiler;
   double earncr;
 };
 
+// The share by the qualifying children of the federal credit (dep18), not
+// by all dependents.
 TEST(Wisconsin, EarnedIncomeCredit) {
   const std::vector<EicCase> cases = {
-      {"1985 share", 1985, 4, 1, 500, 0, 0, 0, S(0.3f) * 500},
-      {"1988 none", 1988, 4, 1, 500, 0, 0, 0, 0},
-      {"1990 one child", 1990, 4, 1, 500, 0, 0, 0, S(0.05f) * 500},
-      {"1995 two children", 1995, 4, 2, 2000, 0, 0, 0, S(0.16f) * 2000},
-      {"2015 four children", 2015, 2, 4, 5000, 0, 0, 0, S(0.34f) * 5000},
-      {"2015 no children", 2015, 1, 0, 500, 0, 0, 0, 0},
+      {"1985 share", 1985, 4, 1, 1, 500, 0, 0, 0, S(0.3f) * 500},
+      {"1988 none", 1988, 4, 1, 1, 500, 0, 0, 0, 0},
+      {"1990 one child", 1990, 4, 1, 1, 500, 0, 0, 0, S(0.05f) * 500},
+      {"1995 two children", 1995, 4, 2, 2, 2000, 0, 0, 0, S(0.16f) * 2000},
+      {"2015 four children", 2015, 2, 4, 4, 5000, 0, 0, 0, S(0.34f) * 5000},
+      {"2015 no children", 2015, 1, 0, 0, 500, 0, 0, 0, 0},
+      // Two children and an adult dependent: the share of two; an adult
+      // dependent alone: none.
+      {"2019 two children and an adult", 2019, 4, 3, 2, 5000, 0, 0, 0, S(0.11f) * 5000},
+      {"2019 an adult dependent", 2019, 4, 1, 0, 500, 0, 0, 0, 0},
       // 1994: own credit, 1.2f% of 10000 = 120, capped at 92.
-      {"1994 one child capped", 1994, 4, 1, 0, 10000, 0, 0, 92},
+      {"1994 one child capped", 1994, 4, 1, 1, 0, 10000, 0, 0, 92},
       // 18.8f% of 15000 capped at 1496, less 0.134f x (15000 - 12570).
-      {"1994 three children reduced", 1994, 2, 3, 0, 15000, 14000, 0,
+      {"1994 three children reduced", 1994, 2, 3, 3, 0, 15000, 14000, 0,
        1496 - S(0.134f) * 2430},
-      {"1994 separate", 1994, 6, 1, 0, 10000, 0, 0, 0},
-      {"1994 dependent filer", 1994, 4, 1, 0, 10000, 0, 1, 0},
+      {"1994 separate", 1994, 6, 1, 1, 0, 10000, 0, 0, 0},
+      {"1994 dependent filer", 1994, 4, 1, 1, 0, 10000, 0, 1, 0},
   };
   for (const auto& c : cases) {
     vorpel::Run run;
     Unit u(c.mstat, c.agi, c.mstat == 2 ? 2 : 1, c.depx);
+    u.data[U::dep18] = c.dep18;
     u.comnew[F::earncr] = c.fedeic;
     u.comnew[F::earny] = c.earny;
     u.data[U::depfiler] = c.depfiler;
@@ -451,8 +475,8 @@ TEST(Wisconsin, MinimumTaxAndMarriedCoupleCredit) {
 
   // 2005 single, the minimum tax above the regular tax: its base is federal
   // AMT income with Wisconsin's additions and subtractions. Federal AGI is
-  // the gains, AMT income 80000 more. The exclusion of 40% of the net
-  // long-term gain comes off it: 100000 - 0.4 x 20000 = 92000, less the
+  // the gains, AMT income 80000 more. The exclusion of 60% of the net
+  // long-term gain comes off it: 100000 - 0.6 x 20000 = 88000, less the
   // exemption 40250 (below the phase-out start 112500).
   const auto gains = [](double stcg, double ltcg) {
     Unit g(1, stcg + ltcg);
@@ -464,22 +488,22 @@ TEST(Wisconsin, MinimumTaxAndMarriedCoupleCredit) {
     return g;
   };
   Unit g = gains(0, 20000);
-  EXPECT_NEAR(wi(run, g, 2005), S(0.065f) * (92000 - 40250), 1e-8);
-  // A short-term loss nets against the gain: 95000 - 0.4 x 15000; a
-  // short-term gain is not excluded: 105000 - 0.4 x 20000.
+  EXPECT_NEAR(wi(run, g, 2005), S(0.065f) * (88000 - 40250), 1e-8);
+  // A short-term loss nets against the gain: 95000 - 0.6 x 15000; a
+  // short-term gain is not excluded: 105000 - 0.6 x 20000.
   g = gains(-5000, 20000);
-  EXPECT_NEAR(wi(run, g, 2005), S(0.065f) * (89000 - 40250), 1e-8);
+  EXPECT_NEAR(wi(run, g, 2005), S(0.065f) * (86000 - 40250), 1e-8);
   g = gains(5000, 20000);
-  EXPECT_NEAR(wi(run, g, 2005), S(0.065f) * (97000 - 40250), 1e-8);
-  // Social security: Wisconsin taxes at most half the benefits (to 2007), so
-  // the federal 17000 of benefits of 20000 comes off as 17000 - 10000 =
-  // 7000 only: 120000 - 7000 = 113000; the exemption 40250 less a quarter
-  // of the 500 above 112500: 40125.
+  EXPECT_NEAR(wi(run, g, 2005), S(0.065f) * (93000 - 40250), 1e-8);
+  // Social security: Wisconsin taxes the benefits by the rule of 1992 (to
+  // 2007): of 20000, half of the smaller of 20000 and 23000 + 10000 - 25000,
+  // 4000, in place of the federal 17000: 120000 - 13000 = 107000, less the
+  // exemption 40250 (below the phase-out start 112500).
   Unit ss(1, 40000);
   ss.data[U::gssi] = 20000;
   ss.comnew[F::ssagi] = 17000;
   ss.comnew[F::alminy] = 120000;
-  EXPECT_NEAR(wi(run, ss, 2005), S(0.065f) * (113000 - 40125), 1e-8);
+  EXPECT_NEAR(wi(run, ss, 2005), S(0.065f) * (107000 - 40250), 1e-8);
 
   // 1982: itemized deductions above 10000 bring in the preference tax.
   // s079: 2300 < itemized 14000; taxable 1000 at 3.4%, less 20. Excess
@@ -595,6 +619,76 @@ TEST(Wisconsin, EndToEnd2019) {
   const auto f = testing::csv_fields(rec);
   ASSERT_GE(f.size(), 5u) << rec;
   EXPECT_EQ(f[4], "2240.16");
+}
+
+// Unemployment compensation of 2009 and 2020, the head of household's
+// deduction, the earned income credit by qualifying children, social security
+// benefits by the rule of 1992 and the exclusion of 60 percent of long-term
+// gains, through the whole program (every income holds the mapping's 0.001 of
+// dividends).
+TEST(Wisconsin, ThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page sage depx dep13 dep17 dep18 pwages pensions gssi pui sui ui ltcg",
+      {
+          // 2020 single, wages 20000, unemployment 15000 (10200 excluded
+          // federally, back in): taxable min(15000, (35000 - 12000) / 2) =
+          // 11500, income 31500. Deduction 10270c - 0.12 x (31500 - 14800c),
+          // c = 1.077: 9193.54; exemption 700; taxable 21606.46: 423.738 +
+          // 9636.46 x 4.65% = 871.83.
+          {"2020 unemployment", "2020 50 1 40 0 0 0 0 0 20000 0 0 15000 0 15000 0", "871.83"},
+          // 2009, the same (2400 excluded federally, back in once): income
+          // 31500; deduction 7200c - 0.12 x (31500 - 10500c), c = 1.311:
+          // 7311.06; taxable 23488.94: 470.12 + 628.53 + 3048.94 x 6.5% =
+          // 1296.83.
+          {"2009 unemployment", "2009 50 1 40 0 0 0 0 0 20000 0 0 15000 0 15000 0", "1296.83"},
+          // 2009 couple, wages 40000, unemployment 6000 and 14000: taxable
+          // min(20000, (60000 - 18000) / 2); income 60000. Deduction 12638c -
+          // 0.19775 x (60000 - 16500c) = 8981.05; exemptions 1400; taxable
+          // 49618.95: 626.52 + 838.245 + 22368.95 x 6.5% = 2918.75.
+          {"2009 couple unemployment", "2009 50 2 40 40 0 0 0 0 40000 0 0 6000 14000 20000 0",
+           "2918.75"},
+          // Head of household, one child: 2010, wages 60000: the single
+          // deduction 7200c - 0.12 x (60000 - 10500c), c = 1.292: 3730.32
+          // (its own 9300c - 0.22515 x 46434 is less); exemptions 1400;
+          // taxable 54869.68: 470.12 + 628.53 + 34429.68 x 6.5% = 3336.58.
+          {"2010 head of household", "2010 50 1 40 0 1 1 1 1 60000 0 0 0 0 0 0", "3336.58"},
+          // 2000, wages 40000: 7200 - 0.12 x 29500 = 3660 (above 9300 -
+          // 0.22515 x 29500); exemptions 1200; taxable 35140: 236.5 + 147 +
+          // 508 + 19140 x 6.55% = 2145.17.
+          {"2000 head of household", "2000 50 1 40 0 1 1 1 1 40000 0 0 0 0 0 0", "2145.17"},
+          // 2015, wages 60000, c = 1.4236: 10249.92 - 0.12 x 45052.2 =
+          // 4843.66; taxable 53756.34 on tops x 1.017: 443.819 + 647.975 +
+          // 31565.40 x 6.27% = 3070.95.
+          {"2015 head of household", "2015 50 1 40 0 1 1 1 1 60000 0 0 0 0 0 0", "3070.95"},
+          // Two children and an adult dependent, wages 20000. 2019: deduction
+          // 13260c - 0.22515 x (20000 - 14800c), c = 1.058: 13051.57;
+          // exemptions 2800; taxable 4148.43 x 3.86% = 160.13, less 11% of
+          // the federal credit 5828 - 0.2106 x 970 = 5623.72 (618.61).
+          {"2019 earned income credit", "2019 50 1 40 0 3 2 2 2 20000 0 0 0 0 0 0", "-458.48"},
+          // 2010: deduction 9300c - 0.22515 x (20000 - 10500c), c = 1.292:
+          // 10566.99; taxable 6633.02 x 4.6% = 305.12, less 14% of 5036 -
+          // 0.2106 x 3550 = 4288.37 (600.37).
+          {"2010 earned income credit", "2010 50 1 40 0 3 2 2 2 20000 0 0 0 0 0 0", "-295.25"},
+          // Single 67, pensions 30000, benefits 24000: taxable benefits half
+          // of min(24000, 30000 + 12000 - 25000) = 8500; income 38500. 2000:
+          // deduction 7200 - 0.12 x 28000 = 3840; exemptions 600 + 200;
+          // taxable 33860: 236.5 + 147 + 508 + 17860 x 6.55% = 2061.33.
+          {"2000 social security", "2000 50 1 67 0 0 0 0 0 0 30000 24000 0 0 0 0", "2061.33"},
+          // 2007: deduction 7200c - 0.12 x (38500 - 10500c), c = 1.22:
+          // 5701.2; exemptions 700 + 250; taxable 31848.8: 44 + 368 + 106 +
+          // 492 + 12848.8 x 6.5% = 1845.17.
+          {"2007 social security", "2007 50 1 67 0 0 0 0 0 0 30000 24000 0 0 0 0", "1845.17"},
+          // Couple, wages 60000, long-term gain 100000, 60% excluded: income
+          // 100000, no standard deduction left. 1990: 490 + 655 + 80000 x
+          // 6.93% = 6689.
+          {"1990 long-term gain", "1990 50 2 40 40 0 0 0 0 60000 0 0 0 0 0 100000", "6689.00"},
+          // 2000: exemptions 1200, taxable 98800: 236.5 + 291 + 635 + 77800
+          // x 6.55% = 6258.40.
+          {"2000 long-term gain", "2000 50 2 40 40 0 0 0 0 60000 0 0 0 0 0 100000", "6258.40"},
+          // 2008: exemptions 1400, taxable 98600: 44 + 552 + 861 + 71600 x
+          // 6.5% = 6111.
+          {"2008 long-term gain", "2008 50 2 40 40 0 0 0 0 60000 0 0 0 0 0 100000", "6111.00"},
+      });
 }
 
 }  // namespace
