@@ -64,6 +64,8 @@ double care_credit_before_limit(const TaxUnit& d, const FedResult& c, int lawyr)
 
 }  // namespace
 
+bool care_credit_of_2021_law(const TaxUnit& d) { return static_cast<int>(d[U::year]) == 2021; }
+
 double care_credit_2021(const TaxUnit& d, const FedResult& c) {
   return care_credit_before_limit(d, c, 2021);
 }

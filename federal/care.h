@@ -36,6 +36,11 @@ double care_expenses(const TaxUnit& data, const FedResult& comnew, bool joint, i
 // to 20 percent at 183000 and from 400000 to 0 at 438000.
 double care_credit_rate(int lawyr, double agi);
 
+// The unit's federal credit is that of 2021 law: its tax year is 2021. A
+// state that taxes a later year by its 2021 law shares the federal credit of
+// that later year, whose law is not that of 2021.
+bool care_credit_of_2021_law(const TaxUnit& data);
+
 // The credit of a 2021 return as the law of 2021 computes it, from the
 // unit's values (the federal record is only read): refundable, so never
 // limited by the tax; before the policy switches of the credit. This is the

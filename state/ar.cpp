@@ -235,9 +235,10 @@ void credits(const TaxUnit& data, const FedResult& comnew, Arkansas& w, StateBlo
   }
 
   // Child care credit: a share of the federal credit, up to the federal tax;
-  // Arkansas's conformity to the federal credit is that of 2020 law in 2021.
-  const double federal_care =
-      w.law == 2021 ? care_credit_by_2020_law(data, comnew) : comnew[F::chcr];
+  // of a 2021 return, of the credit as 2020 law computes it (Arkansas's
+  // conformity to the federal credit stayed with 2020 law).
+  const bool by_2020_law = w.law == 2021 && care_credit_of_2021_law(data);
+  const double federal_care = by_2020_law ? care_credit_by_2020_law(data, comnew) : comnew[F::chcr];
   const double child =
       std::min(federal_care, std::max(comnew[F::taxbc] - data[U::forgn], 0.0));
   calc.chcr = std::max((w.law <= 1997 ? S(0.1f) : S(0.2f)) * child, 0.0);

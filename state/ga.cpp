@@ -307,8 +307,8 @@ void bracket_tax(Run& run, Ga& w, const TaxUnit& data, int law, StateBlock& calc
 // Child care credit. 1978-1986: 2 percent of the care expenses of children
 // under 13, up to 2000 for one and 4000 for two or more, and up to the
 // earnings. From 2006 a share of the federal credit up to the federal tax;
-// in 2021 of the refundable federal credit of that year in full (Georgia
-// adopted the federal code as of March 2021).
+// of a 2021 return, of the refundable federal credit of 2021 in full
+// (Georgia adopted the federal code as of March 2021).
 void child_care_credit(const TaxUnit& data, const FedResult& comnew, int law,
                        StateBlock& calc) {
   calc.chcr = 0;
@@ -319,8 +319,9 @@ void child_care_credit(const TaxUnit& data, const FedResult& comnew, int law,
     calc.chcr = S(0.02f) * chexp;
   } else if (law >= 2006) {
     const double chcare =
-        law == 2021 ? care_credit_2021(data, comnew)
-                    : std::min(comnew[F::chcr], std::max(0.0, comnew[F::taxbc] - data[U::forgn]));
+        law == 2021 && care_credit_of_2021_law(data)
+            ? care_credit_2021(data, comnew)
+            : std::min(comnew[F::chcr], std::max(0.0, comnew[F::taxbc] - data[U::forgn]));
     calc.chcr = perch(law) * chcare;
   }
 }

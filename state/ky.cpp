@@ -378,10 +378,10 @@ double kytax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   }
 
   // Child care credit: 20 percent of the federal credit allowed (after the
-  // limit of the federal tax); in 2021 of the credit as 2020 law computes it
-  // (Kentucky did not adopt the credit of 2021).
-  const double federal_care =
-      law == 2021 ? care_credit_by_2020_law(data, comnew) : comnew[F::chcr];
+  // limit of the federal tax); of a 2021 return, of the credit as 2020 law
+  // computes it (Kentucky did not adopt the credit of 2021).
+  const bool by_2020_law = law == 2021 && care_credit_of_2021_law(data);
+  const double federal_care = by_2020_law ? care_credit_by_2020_law(data, comnew) : comnew[F::chcr];
   calc.chcr = S(0.2f) * federal_care;
   if (law <= 2004) {
     const double lowcrd = low_income_credit(k, calc);

@@ -455,12 +455,13 @@ double mdtax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   refundable_earned_income_credit(data, comnew, m);
 
   // Child care credit: a share of the federal credit up to the federal tax;
-  // in 2021 of the refundable federal credit of that year in full
+  // of a 2021 return, of the refundable federal credit of 2021 in full
   // (Tax-General 10-716: the credit allowed under section 21).
   const double rate = child_care_rate(comnew, m);
   const double federal_care =
-      law == 2021 ? care_credit_2021(data, comnew)
-                  : std::min(comnew[F::chcr], std::max(comnew[F::taxbc] - data[U::forgn], 0.0));
+      law == 2021 && care_credit_of_2021_law(data)
+          ? care_credit_2021(data, comnew)
+          : std::min(comnew[F::chcr], std::max(comnew[F::taxbc] - data[U::forgn], 0.0));
   calc.chcr = rate * federal_care;
   m.statax = std::max(m.statax - calc.chcr, 0.0);
 

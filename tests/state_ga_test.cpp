@@ -539,14 +539,17 @@ TEST(GaCredits, ChildCareCredit) {
       u.d[U::wages] = wages;
     };
   };
-  // 2021: one child under 13, care 4000, wages and AGI 20000; the federal
-  // record's credit is the 120 of the tax.
-  const auto care2021 = [](Unit& u) {
-    u.d[U::dep13] = 1;
-    u.d[U::depx] = 1;
-    u.d[U::childcare] = 4000;
-    u.c[F::chcr] = 120;
-    u.c[F::taxbc] = 120;
+  // Tax year year (taxed by the law of 2021): one child under 13, care 4000,
+  // wages and AGI 20000; the federal record's credit is the 120 of the tax.
+  const auto care2021 = [](double year) {
+    return [=](Unit& u) {
+      u.d[U::year] = year;
+      u.d[U::dep13] = 1;
+      u.d[U::depx] = 1;
+      u.d[U::childcare] = 4000;
+      u.c[F::chcr] = 120;
+      u.c[F::taxbc] = 120;
+    };
   };
   const std::vector<Case> cases = {
       {"2019: 30% of the federal credit", 2019, federal(600, 5000, 0), 180},
@@ -557,7 +560,10 @@ TEST(GaCredits, ChildCareCredit) {
       // 2021: 30% of the refundable credit of 2021, not of the record's
       // credit limited by the tax: 50% of min(4000, 8000, 20000) = 2000;
       // 0.3 x 2000.
-      {"2021: the credit of 2021 in full", 2021, care2021, 600},
+      {"2021: the credit of 2021 in full", 2021, care2021(2021), 600},
+      // A later year, taxed by the law of 2021, shares the federal credit
+      // of its own year: 0.3 x 120.
+      {"2022: the federal credit of the year", 2021, care2021(2022), 36},
       // 2% of min(3000, 2000, 20000) (0.02 single precision).
       {"1980: one child, 2000 cap", 1980, expenses(1, 1, 3000, 20000), 40},
       {"1980: three children, 4000 cap", 1980, expenses(3, 3, 5000, 20000), 80},

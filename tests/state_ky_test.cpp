@@ -217,8 +217,8 @@ TEST(KentuckyTax, IncomeDeductionsScheduleAndCredits) {
       // 100.00000149011612. 5% of 50000 - 2690 = 2365.5; a family of
       // three far above the family size table.
       {"2021 child care by 2020 law, limited by the tax", 2021,
-       {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}, {U::dep13, 2}, {U::childcare, 10000},
-        {U::pwages, 50000}, {U::wages, 50000}},
+       {{U::year, 2021}, {U::mstat, 4}, {U::txp, 1}, {U::depx, 2}, {U::dep13, 2},
+        {U::childcare, 10000}, {U::pwages, 50000}, {U::wages, 50000}},
        {{F::agi, 50000}, {F::earny, 50000}, {F::taxbca, 500}, {F::chcr, 5000}},
        2265.4999985098839,
        {.chcr = 100.00000149011612, .credit = 100.00000149011612}},
