@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/arith.h"
+#include "federal/law87_credit_tables.h"
+
 namespace vorpel {
 
 SpouseEarnings care_spouse_earnings(const TaxUnit& d, const FedResult& c, int lawyr) {
@@ -33,6 +36,42 @@ double care_earnings(const TaxUnit& d, const FedResult& c, bool joint, int lawyr
   if (!joint) return std::max(0.0, c[F::earny]);
   const SpouseEarnings e = care_spouse_earnings(d, c, lawyr);
   return std::max(0.0, std::min(e.h, e.w));
+}
+
+double care_expenses(const TaxUnit& d, const FedResult& c, bool joint, int lawyr) {
+  const int persons = static_cast<int>(std::min(d[U::dep13], 2.0));
+  const double expenses = std::min(d[U::childcare], persons * l87tab::cdclim(lawyr));
+  return std::max(0.0, std::min(expenses, care_earnings(d, c, joint, lawyr)));
+}
+
+double care_credit_rate(int lawyr, double agi) {
+  if (lawyr <= 2002) return std::max(20.0, 30 - std::max((agi - 10000) / 2000, 0.0)) * S(0.01f);
+  if (lawyr != 2021) return std::max(20.0, 35 - std::max((agi - 15000) / 2000, 0.0)) * S(0.01f);
+  if (agi <= 125000) return 0.5;
+  if (agi <= 183000) return S(0.01f) * (50 - std::max((agi - 125000) / 2000, 0.0));
+  if (agi <= 400000) return 0.2;
+  if (agi <= 438000) return S(0.01f) * (20 - std::max((agi - 400000) / 2000, 0.0));
+  return 0;
+}
+
+namespace {
+
+// The credit of law year lawyr before any limit of the tax.
+double care_credit_before_limit(const TaxUnit& d, const FedResult& c, int lawyr) {
+  const bool joint = static_cast<int>(d[U::mstat]) == 2;
+  return care_credit_rate(lawyr, c[F::agi]) * care_expenses(d, c, joint, lawyr);
+}
+
+}  // namespace
+
+bool care_credit_of_2021_law(const TaxUnit& d) { return static_cast<int>(d[U::year]) == 2021; }
+
+double care_credit_2021(const TaxUnit& d, const FedResult& c) {
+  return care_credit_before_limit(d, c, 2021);
+}
+
+double care_credit_by_2020_law(const TaxUnit& d, const FedResult& c) {
+  return std::min(care_credit_before_limit(d, c, 2020), std::max(c[F::taxbca], 0.0));
 }
 
 }  // namespace vorpel

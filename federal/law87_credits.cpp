@@ -27,30 +27,15 @@ void child_care_credit(const Law87Ctx& x, Law87Work& w) {
   const double agi = c[F::agi];
   const double dagidw = c[F::dagidw];
 
-  // Expenses for at most two qualifying persons, up to the limit per person.
+  // Expenses for at most two qualifying persons, up to the limit per person
+  // and no more than the earnings (on a joint return the lower earnings of
+  // the two spouses).
   w.ncccr = static_cast<int>(min(d[U::dep13], 2.0));
-  w.child = min(d[U::childcare], w.ncccr * cdclim(lawyr));
-
-  // No more than the earnings; on a joint return the lower earnings of the
-  // two spouses.
-  w.child = max(0.0, min(w.child, care_earnings(d, c, w.mstat == 2, lawyr)));
+  w.child = care_expenses(d, c, w.mstat == 2, lawyr);
 
   // Credit rate: one percentage point less per 2000 of AGI above the start,
   // continuously, down to the floor; 2021 on a schedule of its own.
-  double chr = 0;
-  if (lawyr <= 2002) {
-    chr = max(20.0, 30 - max((agi - 10000) / 2000, 0.0)) * S(0.01f);
-  } else if (lawyr != 2021) {
-    chr = max(20.0, 35 - max((agi - 15000) / 2000, 0.0)) * S(0.01f);
-  } else if (agi <= 125000) {
-    chr = 0.5;
-  } else if (agi <= 183000) {
-    chr = S(0.01f) * (50 - max((agi - 125000) / 2000, 0.0));
-  } else if (agi <= 400000) {
-    chr = 0.2;
-  } else if (agi <= 438000) {
-    chr = S(0.01f) * (20 - max((agi - 400000) / 2000, 0.0));
-  }
+  const double chr = care_credit_rate(lawyr, agi);
   c[F::chr] = chr;
   c[F::chcr] = chr * w.child;
 

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/year_table.h"
+#include "federal/care.h"
 #include "federal/nlaw.h"
 #include "state/adjust.h"
 #include "state/ar_tables.h"
@@ -64,15 +65,18 @@ void capital_gain(const TaxUnit& data, const FedResult& comnew, Arkansas& w) {
   if (w.law >= 2014) w.capgn = std::min(w.capgn, 10000000.0);
 }
 
-// Arkansas adjusted gross income, built from the income items.
+// Arkansas adjusted gross income, built from the income items. The S
+// corporation profits count once: the federal Schedule E holds them from
+// 1987; before, they are added on their own.
 void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, Arkansas& w,
                            StateBlock& calc) {
+  const double scorp = w.law <= 1986 ? data[U::scorp] : 0;
   calc.agi = data[U::dividends] + data[U::wages] + data[U::intrec] + data[U::alimrec] +
              data[U::schedc] + data[U::pensions] + data[U::othpens] + data[U::othinc] +
              data[U::othgain] + data[U::farminc] - data[U::amov] - data[U::seadj] -
              data[U::alimpaid] + w.capgn + comnew[F::schede] - comnew[F::keogh] +
              data[U::pbusinc] + data[U::sbusinc] + data[U::pprofinc] + data[U::sprofinc] +
-             data[U::scorp];
+             scorp;
   if (w.law == 2018 || w.law == 2019) calc.agi = calc.agi + data[U::ui];
   if (w.law == 1982) {
     // IRA and Keogh deductions above the Arkansas limits are added back.
@@ -93,10 +97,11 @@ void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, Arkansa
   if (w.law >= 1985) calc.agi = calc.agi - std::min(6000 * persons, pendis);
 }
 
-// Standard and itemized deductions and taxable income.
+// Standard and itemized deductions and taxable income. The standard
+// deduction is one for each taxpayer, a dependent filer included.
 void deductions(Run& run, const TaxUnit& data, const FedResult& comnew, Arkansas& w,
                 StateBlock& calc) {
-  const double txp = data[U::txp];
+  const double txp = data[U::txp] + data[U::depfiler];
   if (w.law >= 1998) {
     calc.stded = txp * kStd(w.law);
   } else if (w.law >= 1987) {
@@ -214,6 +219,9 @@ double earnings_credit(const TaxUnit& data, int law) {
 }
 
 // Personal credits, the child care credit and the total of the credits.
+// From 1987 a taxpayer 65 or over has one more personal credit for his age
+// and, without a retirement exemption (no pensions on the return), one more
+// (the "65 special" credit).
 void credits(const TaxUnit& data, const FedResult& comnew, Arkansas& w, StateBlock& calc) {
   const double persons = data[U::nold] + data[U::txp] + data[U::blnd];
   double gcred;
@@ -223,11 +231,16 @@ void credits(const TaxUnit& data, const FedResult& comnew, Arkansas& w, StateBlo
     const double pcr = kPcr(w.law);
     gcred = pcr * (data[U::nold] + data[U::txp] + data[U::blnd] + data[U::depx]);
     if (w.mst == 4 || w.mst == 7) gcred = gcred + pcr;
-    if (data[U::othpens] + data[U::pensions] == 0 && data[U::nold] > 0) gcred = gcred + pcr;
+    if (data[U::othpens] + data[U::pensions] == 0) gcred = gcred + pcr * data[U::nold];
   }
 
+  // Child care credit: a share of the federal credit, up to the federal tax;
+  // of a 2021 return, of the credit as 2020 law computes it (Arkansas's
+  // conformity to the federal credit stayed with 2020 law).
+  const bool by_2020_law = w.law == 2021 && care_credit_of_2021_law(data);
+  const double federal_care = by_2020_law ? care_credit_by_2020_law(data, comnew) : comnew[F::chcr];
   const double child =
-      std::min(comnew[F::chcr], std::max(comnew[F::taxbc] - data[U::forgn], 0.0));
+      std::min(federal_care, std::max(comnew[F::taxbc] - data[U::forgn], 0.0));
   calc.chcr = std::max((w.law <= 1997 ? S(0.1f) : S(0.2f)) * child, 0.0);
   if (w.law == 1982) {
     const double dep = std::min(data[U::depx], 2.0);

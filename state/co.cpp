@@ -13,6 +13,7 @@
 
 #include "core/arith.h"
 #include "core/year_table.h"
+#include "federal/care.h"
 #include "federal/nlaw.h"
 #include "state/adjust.h"
 #include "state/states.h"
@@ -364,12 +365,17 @@ void surplus_refund(Colorado& a) {
   a.cr = a.txp * a.cr;
 }
 
-// Child care credit: a share of the federal credit by federal AGI.
+// Child care credit: a share of the federal credit by federal AGI; the
+// credit up to the federal tax, of a 2021 return the refundable federal
+// credit of 2021 in full (C.R.S. 39-22-119: the credit allowed under section
+// 21).
 void child_care_credit(Colorado& a) {
   const TaxUnit& d = a.data;
   const FedResult& c = a.comnew;
   const int law = a.law;
-  const double chcare = min(c[F::chcr], max(c[F::taxbc] - d[U::forgn], 0.0));
+  const double chcare = law == 2021 && care_credit_of_2021_law(d)
+                            ? care_credit_2021(d, c)
+                            : min(c[F::chcr], max(c[F::taxbc] - d[U::forgn], 0.0));
   const double agix = max(c[F::agi], 0.0);
   double& chcr = a.calc.chcr;
   chcr = 0;

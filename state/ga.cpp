@@ -10,6 +10,7 @@
 
 #include "core/arith.h"
 #include "core/year_table.h"
+#include "federal/care.h"
 #include "federal/nlaw.h"
 #include "state/adjust.h"
 #include "state/states.h"
@@ -303,17 +304,24 @@ void bracket_tax(Run& run, Ga& w, const TaxUnit& data, int law, StateBlock& calc
   }
 }
 
-void child_care_credit(Run& run, const TaxUnit& data, const FedResult& comnew, int law,
+// Child care credit. 1978-1986: 2 percent of the care expenses of children
+// under 13, up to 2000 for one and 4000 for two or more, and up to the
+// earnings. From 2006 a share of the federal credit up to the federal tax;
+// of a 2021 return, of the refundable federal credit of 2021 in full
+// (Georgia adopted the federal code as of March 2021).
+void child_care_credit(const TaxUnit& data, const FedResult& comnew, int law,
                        StateBlock& calc) {
   calc.chcr = 0;
   if (in(law, 1978, 1986)) {
-    const double chmax = twn(run, 2000 * data[U::depx], 2000, 4000);
+    const double chmax = std::min(2000 * data[U::dep13], 4000.0);
     const double chexp =
         std::min({data[U::childcare], chmax, std::max(0.0, data[U::wages] + data[U::schedc])});
     calc.chcr = S(0.02f) * chexp;
   } else if (law >= 2006) {
     const double chcare =
-        std::min(comnew[F::chcr], std::max(0.0, comnew[F::taxbc] - data[U::forgn]));
+        law == 2021 && care_credit_of_2021_law(data)
+            ? care_credit_2021(data, comnew)
+            : std::min(comnew[F::chcr], std::max(0.0, comnew[F::taxbc] - data[U::forgn]));
     calc.chcr = perch(law) * chcare;
   }
 }
@@ -347,7 +355,7 @@ double gatax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   itemized_deductions(run, w, data, comnew, law, calc);
   bracket_tax(run, w, data, law, calc);
 
-  child_care_credit(run, data, comnew, law, calc);
+  child_care_credit(data, comnew, law, calc);
   const double ycred = low_income_credit(run, w, data, comnew, law);
   const double solar = std::min(data[U::energy], 1000.0);
   // Up to 2009 the low-income credit is refundable; from 2010 it only brings

@@ -1,14 +1,16 @@
 // Kentucky income tax (state code 18): federal adjusted gross income, less
 // the federal income tax up to 1989, with Kentucky's exclusions; a standard
-// deduction per taxpayer or the itemized deductions; a graduated schedule up
-// to 2017 (a married couple filing jointly pays the lower of the joint tax
-// and the two spouses' separate taxes), 5 percent from 2018; personal,
-// energy, child care, low-income and family size credits, none refundable.
+// deduction of the return or the itemized deductions (with the child care
+// expenses up to 1989); a graduated schedule up to 2017 (a married couple
+// filing jointly pays the lower of the joint tax and the two spouses'
+// separate taxes), 5 percent from 2018; personal, energy, child care,
+// low-income and family size credits, none refundable.
 #include <algorithm>
 #include <cmath>
 
 #include "core/arith.h"
 #include "core/year_table.h"
+#include "federal/care.h"
 #include "federal/nlaw.h"
 #include "state/adjust.h"
 #include "state/states.h"
@@ -43,7 +45,8 @@ constexpr YearTable<1995, 2021, Retire> retire("retire", {
     {2004, 2004, {40200, 1}},    {2005, 2017, {41110, 1}},    {2018, 2021, {31110, 1}},
 });
 
-// Standard deduction per taxpayer.
+// Standard deduction of a return (KRS 141.081: of "an individual"; a
+// married couple has one on a joint return).
 constexpr YearTable<1977, 2021> ded("ded", {
     {1977, 1996, 650},  {1997, 1997, 900},  {1998, 1998, 1200}, {1999, 1999, 1500},
     {2000, 2000, 1700}, {2001, 2001, 1750}, {2002, 2002, 1800}, {2003, 2003, 1830},
@@ -149,7 +152,7 @@ struct Kentucky {
   int law = 0;
   int mst = 0;          // filing-status code
   int sep = 1;          // 2 for a separate return
-  double fedtax = 0;    // federal income tax without self-employment and minimum tax
+  double fedtax = 0;    // federal income tax without the minimum tax
   double excli = 0;     // interest exclusion of 1985
   double phas92 = 0;    // income above which itemized deductions are reduced
   double deduc = 0;     // deduction taken
@@ -164,11 +167,12 @@ struct Kentucky {
 double filers(const TaxUnit& data) { return data[U::txp] + data[U::depfiler]; }
 
 void setup(Run& run, const TaxUnit& data, const FedResult& comnew, Kentucky& k) {
-  // The federal tax deducted leaves out the self-employment tax and the
-  // minimum tax; from 1987 the federal tax holds the whole minimum tax.
+  // The federal income tax deducted leaves out the minimum tax (from 1987
+  // the federal tax holds the whole minimum tax); it holds no
+  // self-employment tax.
   const double mintax = k.law >= 1987 ? comnew[F::almtax]
                                       : std::max(comnew[F::almtax] - comnew[F::regtax], 0.0);
-  k.fedtax = std::max(comnew[F::tax] - comnew[F::setax] - mintax, 0.0);
+  k.fedtax = std::max(comnew[F::tax] - mintax, 0.0);
   k.excli = S(0.15f) * twn(run, data[U::intrec] - data[U::othint], 0, 450 * data[U::txp]);
   k.mst = static_cast<int>(data[U::mstat]);
   k.sep = k.mst == 3 || k.mst == 6 ? 2 : 1;
@@ -211,23 +215,26 @@ void adjusted_gross_income(Run& run, const TaxUnit& data, const FedResult& comne
   }
 }
 
-// Child care deduction up to 1989, on income before the federal tax.
-double child_care_deduction(const TaxUnit& data, const FedResult& comnew, const Kentucky& k,
-                            const StateBlock& calc) {
+// Child care deduction up to 1989: the care expenses up to the monthly
+// limits of 200, 300 and 400 for one, two and three or more dependents
+// (2400, 3600 and 4800 a year), reduced by half the income before the
+// federal tax above 35000, none above 44600.
+double child_care_deduction(const TaxUnit& data, const Kentucky& k, const StateBlock& calc) {
   const double ytest = calc.agi + k.fedtax;
   if (ytest > 44600) return 0;
   const double depx = data[U::depx];
+  const double expenses = data[U::childcare];
   double child = 0;
-  if (depx > 0 && depx < 2) child = std::min(2400.0, comnew[F::chcr]);
-  if (depx > 1 && depx < 3) child = std::min(3600.0, comnew[F::chcr]);
-  if (depx > 2) child = std::min(4800.0, comnew[F::chcr]);
+  if (depx > 0 && depx < 2) child = std::min(2400.0, expenses);
+  if (depx > 1 && depx < 3) child = std::min(3600.0, expenses);
+  if (depx > 2) child = std::min(4800.0, expenses);
   if (ytest >= 35000) child = std::max(child - (ytest - 35000) / 2, 0.0);
   return child;
 }
 
 void deductions(const TaxUnit& data, const FedResult& comnew, Kentucky& k, StateBlock& calc) {
   const int law = k.law;
-  calc.stded = filers(data) * ded(law);
+  calc.stded = ded(law);
   if (in(law, 1982, 1986)) {
     const Charity& c = ch(law);
     calc.stded = calc.stded + std::min(c.share * (data[U::noncash] + data[U::cash]), c.ceiling);
@@ -243,7 +250,7 @@ void deductions(const TaxUnit& data, const FedResult& comnew, Kentucky& k, State
       if (in(law, 2010, 2012)) reduce = 0;
       calc.xitded = calc.xitded - reduce;
     }
-    if (law <= 1989) calc.xitded = calc.xitded + child_care_deduction(data, comnew, k, calc);
+    if (law <= 1989) calc.xitded = calc.xitded + child_care_deduction(data, k, calc);
   } else {
     calc.xitded = comnew[F::char_] + data[U::mortgage] + data[U::othmisc];
   }
@@ -255,8 +262,9 @@ void deductions(const TaxUnit& data, const FedResult& comnew, Kentucky& k, State
 
 // A joint return up to 2017 may be taxed as two: the higher earner takes the
 // larger wages and half of the other income, and a share of the itemized
-// deductions in proportion to income; each spouse deducts at least one
-// taxpayer's standard deduction.
+// deductions in proportion to income; each spouse deducts at least the
+// standard deduction (a couple filing separately on a combined return has
+// one each).
 void spouses(const TaxUnit& data, Kentucky& k, const StateBlock& calc) {
   k.spouses = k.mst == 2 && calc.agi > 0 && k.law <= 2017;
   if (!k.spouses) return;
@@ -369,7 +377,12 @@ double kytax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
     return std::max(0.0, k.tax - encred);
   }
 
-  calc.chcr = S(0.2f) * comnew[F::chcrbc];
+  // Child care credit: 20 percent of the federal credit allowed (after the
+  // limit of the federal tax); of a 2021 return, of the credit as 2020 law
+  // computes it (Kentucky did not adopt the credit of 2021).
+  const bool by_2020_law = law == 2021 && care_credit_of_2021_law(data);
+  const double federal_care = by_2020_law ? care_credit_by_2020_law(data, comnew) : comnew[F::chcr];
+  calc.chcr = S(0.2f) * federal_care;
   if (law <= 2004) {
     const double lowcrd = low_income_credit(k, calc);
     calc.credit = calc.chcr + lowcrd;

@@ -1,8 +1,9 @@
 // Maryland income tax (state code 21), without the county income tax:
 // federal adjusted gross income less Maryland's subtractions (child care
-// expenses, the pension exclusion, taxable social security, the two-income
-// subtraction); a percentage standard deduction within a floor and a ceiling
-// or the federal itemized deductions less state income tax; exemptions per
+// expenses, the pension exclusion, taxable social security, the
+// unemployment compensation of 2020-2021, the two-income subtraction); a
+// percentage standard deduction within a floor and a ceiling or the federal
+// itemized deductions less state income tax; exemptions per
 // person that shrink at high income from 2008; the graduated schedule of the
 // era; earned income credits (one of them refundable), the child care
 // credit (partly refundable from 2019) and the poverty-level credit.
@@ -12,6 +13,7 @@
 
 #include "core/arith.h"
 #include "core/year_table.h"
+#include "federal/care.h"
 #include "federal/eitc.h"
 #include "federal/nlaw.h"
 #include "state/adjust.h"
@@ -85,7 +87,7 @@ constexpr YearTable<2019, 2021, StandardLimits> stdlim("stds/stdm", {
 constexpr YearTable<1998, 2021> eicr("eicr", {
     {1998, 1999, 0.10}, {2000, 2000, 0.15},  {2001, 2002, 0.16}, {2003, 2003, 0.18},
     {2004, 2007, 0.20}, {2008, 2014, 0.25},  {2015, 2015, 0.255}, {2016, 2016, 0.26},
-    {2017, 2017, 0.27}, {2018, 2019, 0.28},  {2020, 2020, 0.45}, {2021, 2021, 0.50},
+    {2017, 2017, 0.27}, {2018, 2019, 0.28},  {2020, 2021, 0.45},
 });
 
 // Poverty level: the first person and each further person.
@@ -172,6 +174,7 @@ struct Maryland {
   int sep = 1;          // 2 for a separate return
   double phas92 = 0;    // income above which the itemized deductions follow the federal limit
   double chexp = 0;     // child care subtraction
+  double uisub = 0;     // unemployment compensation subtracted
   double penexc = 0;    // pension exclusion
   double deduc = 0;     // deduction taken
   double base = 0;      // tax before credits
@@ -199,11 +202,11 @@ void two_income_subtraction(const TaxUnit& data, const FedResult& comnew, const 
   const double agi = comnew[F::agi];
   const double agih = 0.5 * (agi - data[U::wages]) + data[U::pwages];
   const double agiw = 0.5 * (agi - data[U::wages]) + data[U::swages];
-  const double subtr = data[U::stref] + m.penexc + m.chexp + comnew[F::ssagi];
+  const double subtr = data[U::stref] + m.penexc + m.chexp + comnew[F::ssagi] + m.uisub;
   double twoh = std::max(agih - 0.5 * subtr, 0.0);
   double twow = std::max(agiw - 0.5 * subtr, 0.0);
   if (data[U::nold] == 1 && m.penexc > 0) {
-    const double shared = data[U::stref] + m.chexp + comnew[F::ssagi];
+    const double shared = data[U::stref] + m.chexp + comnew[F::ssagi] + m.uisub;
     twoh = std::max(agih - 0.5 * shared, 0.0);
     twow = std::max(agiw - 0.5 * shared - m.penexc, 0.0);
   }
@@ -217,6 +220,18 @@ void two_income_subtraction(const TaxUnit& data, const FedResult& comnew, const 
   calc.agi = std::max(calc.agi - twoear, 0.0);
 }
 
+// 2020-2021: the unemployment compensation in federal adjusted gross income
+// is subtracted when that income is less than 75000 (single and separate
+// returns, dependent filers) or 100000 (joint, head of household, surviving
+// spouse): the RELIEF Act of 2021.
+double unemployment_subtraction(const FedResult& comnew, Maryland& m) {
+  m.uisub = 0;
+  if (!in(m.law, 2020, 2021)) return 0;
+  const bool joint_limit = m.mst == 2 || m.mst == 5 || m.mst == 4 || m.mst == 7;
+  if (to_cent(comnew[F::agi]) < (joint_limit ? 100000 : 75000)) m.uisub = comnew[F::untax];
+  return m.uisub;
+}
+
 // Maryland adjusted gross income, in the order of the law.
 void adjusted_gross_income(Run& run, const TaxUnit& data, const FedResult& comnew, Maryland& m,
                            StateBlock& calc) {
@@ -224,7 +239,8 @@ void adjusted_gross_income(Run& run, const TaxUnit& data, const FedResult& comne
   const double txp = data[U::txp];
   calc.agi = comnew[F::agi] - data[U::stref];
 
-  const double chnum = std::min(data[U::depx], 2.0);
+  // Care expenses of at most two children under 13.
+  const double chnum = std::min(data[U::dep13], 2.0);
   if (law == 1977) {
     m.chexp = 0;
   } else if (law <= 2002) {
@@ -239,6 +255,7 @@ void adjusted_gross_income(Run& run, const TaxUnit& data, const FedResult& comne
   calc.agi = calc.agi - m.penexc;
 
   if (law >= 1985) calc.agi = calc.agi - comnew[F::ssagi];
+  calc.agi = calc.agi - unemployment_subtraction(comnew, m);
   if (law <= 1986) {
     calc.agi = calc.agi + 0.5 * std::max(comnew[F::pref] - 10000 * txp, 0.0);
     calc.agi = calc.agi + divexc(data, comnew, law);
@@ -437,8 +454,15 @@ double mdtax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   m.statax = std::max(m.base - calc.earncr, 0.0);
   refundable_earned_income_credit(data, comnew, m);
 
+  // Child care credit: a share of the federal credit up to the federal tax;
+  // of a 2021 return, of the refundable federal credit of 2021 in full
+  // (Tax-General 10-716: the credit allowed under section 21).
   const double rate = child_care_rate(comnew, m);
-  calc.chcr = rate * std::min(comnew[F::chcr], std::max(comnew[F::taxbc] - data[U::forgn], 0.0));
+  const double federal_care =
+      law == 2021 && care_credit_of_2021_law(data)
+          ? care_credit_2021(data, comnew)
+          : std::min(comnew[F::chcr], std::max(comnew[F::taxbc] - data[U::forgn], 0.0));
+  calc.chcr = rate * federal_care;
   m.statax = std::max(m.statax - calc.chcr, 0.0);
 
   const double poverty_credit = poverty_level_credit(data, comnew, law);

@@ -9,6 +9,7 @@
 #include "state/states.h"
 #include "driver_testutil.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -96,8 +97,13 @@ TEST(Arkansas, AdjustedGrossIncome) {
       // Unemployment compensation enters only in 2018 and 2019.
       {"2018 unemployment", 2018, 1, 10000, {{U::ui, 5000}}, {}, 15000},
       {"2020 unemployment", 2020, 1, 10000, {{U::ui, 5000}}, {}, 10000},
-      // Business items: schede 1000 + pbusinc 2000 + scorp 500 - seadj 100 = 3400.
+      // Business items, the S corporation profits of 500 counted once: from
+      // 1987 inside the federal Schedule E (1000 + 500), 1500 + pbusinc 2000
+      // - seadj 100 = 3400; up to 1986 on their own beside a Schedule E of
+      // 1000: 1000 + 2000 + 500 - 100 = 3400.
       {"business items", 2010, 1, 0, {{U::pbusinc, 2000}, {U::scorp, 500}, {U::seadj, 100}},
+       {{F::schede, 1500}}, 3400},
+      {"1986 business items", 1986, 1, 0, {{U::pbusinc, 2000}, {U::scorp, 500}, {U::seadj, 100}},
        {{F::schede, 1000}}, 3400},
   };
   for (const auto& c : cases) {
@@ -129,6 +135,11 @@ TEST(Arkansas, Deductions) {
       {"1986 cap", 1986, 1, 50000, {}, {}, 4000, 0, 46000},
       // From 1998 a fixed amount per taxpayer, not halved when separate.
       {"1998 separate", 1998, 6, 30000, {}, {}, 2000, 0, 28000},
+      // A dependent filer (no taxpayer counted) has a taxpayer's deduction.
+      {"2019 dependent filer", 2019, 1, 30000, {{U::txp, 0}, {U::depfiler, 1}}, {}, 2200, 0,
+       27800},
+      {"1996 dependent filer", 1996, 1, 30000, {{U::txp, 0}, {U::depfiler, 1}}, {}, 2000, 0,
+       28000},
       {"2015 joint", 2015, 2, 30000, {}, {}, 4400, 0, 25600},
       // Itemizing pass: deducp 8000 less state tax 3000.
       {"itemized less state tax", 2010, 1, 30000, {{U::ided, -1}, {U::sttax, 3000}},
@@ -484,6 +495,50 @@ TEST(Arkansas, RetireeOf60EndToEnd) {
   ASSERT_GE(f.size(), 41u) << e.out;
   EXPECT_EQ(f[4], "103.35");
   EXPECT_EQ(f[31], "14000.00");  // state income
+}
+
+// Through the whole program (federal AGI with the 0.001 of dividends the
+// mapping adds). The 2019 table: rate x income less the row's amount, the
+// rows (top 22599) 3.4% - 237.77, (37899) 5% - 421.46, (open) 6.9% -
+// 981.64; the personal credit 26 (2019), 23 (2010).
+TEST(Arkansas, DeductionsCreditsAndIncomeThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page sage depx dep13 dep17 dep18 pwages swages intrec scorp childcare",
+      {
+          // 2019 dependent filers of 17 take the standard deduction 2200 and
+          // no personal credit. Wages 15000, interest 5000: 17800.001 x
+          // 3.4% - 237.77 = 367.43.
+          {"2019 dependent filer, wages and interest", "2019 4 8 17 0 0 0 0 0 15000 0 5000 0 0",
+           "367.43"},
+          // Interest 25000: 22800.001 x 5% - 421.46 = 718.54.
+          {"2019 dependent filer, interest", "2019 4 8 17 0 0 0 0 0 0 0 25000 0 0", "718.54"},
+          // 2019 couple both 70, interest 40000, no pensions: the spouses'
+          // taxes, (20000.0005 - 2200) x 3.4% - 237.77 = 367.43 each, below
+          // the joint 35600.001 x 5% - 421.46; credits 26 x 4 (two persons,
+          // two aged) + the 65 special credit of each, 26 x 2: 734.86 - 156.
+          {"2019 couple both 70", "2019 4 2 70 70 0 0 0 0 0 0 40000 0 0", "578.86"},
+          // 2010 (tops 3900, 7800, 11800, 19600, 32700 at 1, 2.5, 3.5, 4.5,
+          // 6 and 7%): each spouse 18000.0005: 39 + 97.5 + 140 + 6200.0005 x
+          // 4.5% = 555.50, twice 1111.00; less 23 x 4 + 23 x 2 = 138.
+          {"2010 couple both 70", "2010 4 2 70 70 0 0 0 0 0 0 40000 0 0", "973.00"},
+          // S corporation profits 100000 counted once: 2019 single,
+          // 97800.001 x 6.9% - 981.64 = 5766.56, less 26.
+          {"2019 S corporation", "2019 4 1 40 0 0 0 0 0 0 0 0 100000 0", "5740.56"},
+          // 1990 (the itemizing pass stands: the rate table on taxable
+          // income): 100000.001 - 2000: 30 + 75 + 105 + 270 + 600 + 73000 x
+          // 7% = 6190, less 20.
+          {"1990 S corporation", "1990 4 1 40 0 0 0 0 0 0 0 0 100000 0", "6170.00"},
+          // 2021 couple, wages 30000 and 20000, two children under 13, care
+          // 10000. The spouses' taxes (2021 rows (23599) 3.4% - 248.17,
+          // (39699) 5% - 439.96): 27800.0005 x 5% - 439.96 = 950.04 and
+          // 17800.0005 x 3.4% - 248.17 = 357.03, below the joint 45600.001 x
+          // 5.9% - 797.25; personal credits 29 x 4 = 116. Child care: 20% of
+          // the credit by 2020 law, min(10000, 2 x 3000) x 20% (the rate 35 -
+          // 35000 / 2000 below its floor) = 1200, within the federal tax
+          // 2590: 240. 1307.07 - 116 - 240.
+          {"2021 child care by 2020 law", "2021 4 2 40 40 2 2 2 2 30000 20000 0 0 10000",
+           "951.07"},
+      });
 }
 
 }  // namespace

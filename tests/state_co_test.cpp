@@ -9,6 +9,7 @@
 #include "driver_testutil.h"
 #include "state/states.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -395,6 +396,30 @@ TEST(StateColorado, RetireeOf60ThroughTheProgram) {
   ASSERT_GE(f.size(), 41u) << e.out;
   EXPECT_EQ(f[4], ".00");   // state tax
   EXPECT_EQ(f[35], ".00");  // taxable income
+}
+
+// The 2021 child care credit is a share of the refundable federal credit of
+// 2021 in full, through the whole program (federal AGI with the 0.001 of
+// dividends the mapping adds); the refund, the earned income credit (10% of
+// the federal) and the child care credit are refundable.
+TEST(StateColorado, ChildCareCredit2021ThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page sage depx dep13 dep17 dep18 pwages swages childcare",
+      {
+          // Head of household, one child under 13, wages 20000, care 4000:
+          // tax 4.5% x (20000.001 - 18800) = 54.00; refund 37; earned
+          // income credit 10% x (3618 - 15.98% x 480.001) = 354.13; 50% (AGI
+          // to 25000) of the federal credit 50% x 4000 = 2000: 1000 (the
+          // federal tax of 120 no limit). 54 - 37 - 354.13 - 1000.
+          {"2021 head of household", "2021 6 1 40 0 1 1 1 1 20000 0 4000", "-1337.13"},
+          // Couple, wages 30000 and 20000, two children under 13, care
+          // 10000: tax 4.5% x 24900.001 = 1120.50; refund 2 x (37 + 12 x
+          // 6000.001 / 44000) = 77.27; earned income credit 10% x (5980 -
+          // 21.06% x 24530.001) = 81.40; the share 30% - 20% x 15000.001 /
+          // 25000 = 18% of 50% x 10000 = 5000 (not of the federal tax 2590):
+          // 900. 1120.50 - 77.27 - 81.40 - 900.
+          {"2021 couple", "2021 6 2 40 40 2 2 2 2 30000 20000 10000", "61.83"},
+      });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "state/states.h"
 #include "driver_testutil.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -529,11 +530,25 @@ TEST(GaCredits, ChildCareCredit) {
       u.d[U::forgn] = forgn;
     };
   };
-  const auto expenses = [](double depx, double childcare, double wages) {
+  // Dependents depx, of them dep13 children under 13.
+  const auto expenses = [](double depx, double dep13, double childcare, double wages) {
     return [=](Unit& u) {
       u.d[U::depx] = depx;
+      u.d[U::dep13] = dep13;
       u.d[U::childcare] = childcare;
       u.d[U::wages] = wages;
+    };
+  };
+  // Tax year year (taxed by the law of 2021): one child under 13, care 4000,
+  // wages and AGI 20000; the federal record's credit is the 120 of the tax.
+  const auto care2021 = [](double year) {
+    return [=](Unit& u) {
+      u.d[U::year] = year;
+      u.d[U::dep13] = 1;
+      u.d[U::depx] = 1;
+      u.d[U::childcare] = 4000;
+      u.c[F::chcr] = 120;
+      u.c[F::taxbc] = 120;
     };
   };
   const std::vector<Case> cases = {
@@ -542,11 +557,22 @@ TEST(GaCredits, ChildCareCredit) {
       {"2019: less foreign tax credit", 2019, federal(600, 100, 50), 15},
       {"2006: 10%", 2006, federal(600, 5000, 0), 60},
       {"2005: none", 2005, federal(600, 5000, 0), 0},
+      // 2021: 30% of the refundable credit of 2021, not of the record's
+      // credit limited by the tax: 50% of min(4000, 8000, 20000) = 2000;
+      // 0.3 x 2000.
+      {"2021: the credit of 2021 in full", 2021, care2021(2021), 600},
+      // A later year, taxed by the law of 2021, shares the federal credit
+      // of its own year: 0.3 x 120.
+      {"2022: the federal credit of the year", 2021, care2021(2022), 36},
       // 2% of min(3000, 2000, 20000) (0.02 single precision).
-      {"1980: one child, 2000 cap", 1980, expenses(1, 3000, 20000), 40},
-      {"1980: three children, 4000 cap", 1980, expenses(3, 5000, 20000), 80},
-      {"1980: earnings cap", 1980, expenses(1, 3000, 1000), 20},
-      {"1977: none", 1977, expenses(1, 3000, 20000), 0},
+      {"1980: one child, 2000 cap", 1980, expenses(1, 1, 3000, 20000), 40},
+      {"1980: three children, 4000 cap", 1980, expenses(3, 3, 5000, 20000), 80},
+      {"1980: earnings cap", 1980, expenses(1, 1, 3000, 1000), 20},
+      // Children of 13 or over and adult dependents count for nothing: two
+      // dependents, one under 13: min(5000, 2000) = 2000.
+      {"1980: one of two dependents under 13", 1980, expenses(2, 1, 5000, 20000), 40},
+      {"1980: no child under 13", 1980, expenses(2, 0, 5000, 20000), 0},
+      {"1977: none", 1977, expenses(1, 1, 3000, 20000), 0},
   };
   for (const auto& c : cases) {
     Unit u = unit(1, 20000);
@@ -613,6 +639,25 @@ TEST(GaDriver, WageEarner) {
   const auto f = testing::csv_fields(rec);
   ASSERT_GE(f.size(), 5u) << rec;
   EXPECT_EQ(f[4], "2282.75") << rec;
+}
+
+// The 2021 child care credit, 30% of the refundable federal credit of 2021
+// in full and limited to the Georgia tax, through the whole program
+// (federal AGI with the 0.001 of dividends the mapping adds).
+TEST(GaDriver, ChildCareCredit2021) {
+  testing::check_state_records(
+      "year state mstat page sage depx dep13 dep17 dep18 pwages swages childcare",
+      {
+          // Head of household, one child under 13, wages 20000, care 4000:
+          // 20000.001 - 4600 - (2700 + 3000) = 9700.001 on the married
+          // schedule: 10 + 40 + 60 + 80 + 5% x 2700.001 = 325; the credit
+          // 30% x 50% x 4000 = 600 takes it all.
+          {"2021 head of household", "2021 11 1 40 0 1 1 1 1 20000 0 4000", ".00"},
+          // Couple, wages 30000 and 20000, two children under 13, care
+          // 10000: 50000.001 - 6000 - (2 x 3700 + 2 x 3000) = 30600.001: 340
+          // + 5.75% x 20600.001 = 1524.50; less 30% x 50% x 10000 = 1500.
+          {"2021 couple", "2021 11 2 40 40 2 2 2 2 30000 20000 10000", "24.50"},
+      });
 }
 
 }  // namespace

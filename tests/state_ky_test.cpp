@@ -83,32 +83,33 @@ TEST(KentuckyTax, IncomeDeductionsScheduleAndCredits) {
        {{F::agi, 30000}},
        0,
        {.agi = 0, .taxinc = 0, .credit = 20, .rt = 0.02}},
-      // 2010 joint, all wages earned by one spouse: joint taxable 60000 -
-      // 2 x 2210 = 55580, T = 280 + 47580 x 5.8% = 3039.64. Spouses: 60000
-      // and 0, each deducting at least 2210: T(57790) = 3167.82 + T(0).
-      // The joint tax stands; the rate ends as that of the second spouse's
-      // bracket (nothing taxed: 2%).
+      // 2010 joint, all wages earned by one spouse: one standard deduction
+      // of the return, joint taxable 60000 - 2210 = 57790, T = 280 + 49790 x
+      // 5.8% = 3167.82. Spouses: 60000 and 0, each deducting at least 2210:
+      // T(57790) = 3167.82 + T(0), the same. The rate ends as that of the
+      // second spouse's bracket (nothing taxed: 2%).
       {"2010 joint, one earner", 2010,
        {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 60000}, {U::wages, 60000}},
        {{F::agi, 60000}},
-       3039.64,
-       {.stded = 4420, .taxinc = 55580, .credit = 0, .rt = 0.02}},
-      // Two earners of 30000: each 30000 - 2210 = 27790, T = 280 + 19790 x
-      // 5.8% = 1427.82; 2855.64 below the joint 3039.64.
+       3167.82,
+       {.stded = 2210, .taxinc = 57790, .credit = 0, .rt = 0.02}},
+      // Two earners of 30000, a standard deduction each as separate filers
+      // on a combined return: each 30000 - 2210 = 27790, T = 280 + 19790 x
+      // 5.8% = 1427.82; 2855.64 below the joint 3167.82.
       {"2010 joint, two earners", 2010,
        {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 30000}, {U::swages, 30000}, {U::wages, 60000}},
        {{F::agi, 60000}},
        2855.64,
-       {.stded = 4420, .taxinc = 55580, .rt = 0.058}},
+       {.stded = 2210, .taxinc = 57790, .rt = 0.058}},
       // 2018: no spouses' alternative; own itemized deductions 1000 + 8000
-      // above 2 x 2530; 5% of 51000 = 2550; personal credit 40 for the aged
-      // spouse.
+      // above the 2530 of the return; 5% of 51000 = 2550; personal credit
+      // 40 for the aged spouse.
       {"2018 flat rate", 2018,
        {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::pwages, 30000}, {U::swages, 30000},
         {U::wages, 60000}, {U::mortgage, 8000}},
        {{F::agi, 60000}, {F::char_, 1000}},
        2510,
-       {.stded = 5060, .xitded = 9000, .taxinc = 51000, .credit = 40, .rt = 0.05}},
+       {.stded = 2530, .xitded = 9000, .taxinc = 51000, .credit = 40, .rt = 0.05}},
       // 1999 standard-deduction pass: no itemized deductions. T(50000 - 1500)
       // = 280 + 40500 x 6% = 2710, less 20.
       {"1999 standard pass", 1999, {{U::mstat, 1}, {U::txp, 1}, {U::ided, -2}, {U::sttax, 1000}},
@@ -122,15 +123,16 @@ TEST(KentuckyTax, IncomeDeductionsScheduleAndCredits) {
        {.xitded = 7000, .taxinc = 43000}},
       // 1985: federal tax 3000 off; interest exclusion 0.15s x min(2000 -
       // 500, 450) = 67.50000268220901; income 26932.49999731779. Standard
-      // deduction 650 + 0.5 x 400 cash gifts. Child care deduction min(2400,
-      // 300) for one dependent (income plus federal tax below 35000).
+      // deduction 650 + 0.5 x 400 cash gifts. Child care deduction of the
+      // expenses min(2400, 300) for one dependent (income plus federal tax
+      // below 35000), whatever the federal credit.
       // Taxable 26082.49999731779: 280 + 18082.49999731779 x 6% =
       // 1364.9499998390675, less the personal credits 20 x 2 persons, taken
       // by the energy credit min(2000, 1500); credits 1500 + 40.
       {"1985 federal tax, interest and energy credit", 1985,
        {{U::mstat, 1}, {U::txp, 1}, {U::depx, 1}, {U::intrec, 2000}, {U::othint, 500},
-        {U::cash, 400}, {U::energy, 2000}},
-       {{F::agi, 30000}, {F::tax, 3000}, {F::chcr, 300}},
+        {U::cash, 400}, {U::energy, 2000}, {U::childcare, 300}},
+       {{F::agi, 30000}, {F::tax, 3000}, {F::chcr, 90}},
        0,
        {.agi = 26932.49999731779, .stded = 850, .xitded = 300, .taxinc = 26082.49999731779,
         .chcr = 0, .credit = 1540, .rt = 0.06}},
@@ -200,13 +202,25 @@ TEST(KentuckyTax, IncomeDeductionsScheduleAndCredits) {
        {{F::agi, 40000}},
        2007.8,
        {.taxinc = 38130, .credit = 80}},
-      // Child care credit 0.2s x the federal credit before its limit 500
-      // (0.2s = 0.20000000298023224); 2013 has no personal credits.
+      // Child care credit 0.2s x the federal credit allowed, after the limit
+      // of the federal tax, 500 (not the 800 before it; 0.2s =
+      // 0.20000000298023224); 2013 has no personal credits.
       {"2013 child care credit", 2013, {{U::mstat, 1}, {U::txp, 1}},
-       {{F::agi, 30000}, {F::chcrbc, 500}},
+       {{F::agi, 30000}, {F::chcrbc, 800}, {F::chcr, 500}},
        // T(30000 - 2360) = 280 + 19640 x 5.8% = 1419.12; less
        // 100.00000149011612.
        1319.1199985098839,
+       {.chcr = 100.00000149011612, .credit = 100.00000149011612}},
+      // 2021: 0.2s x the credit by 2020 law, min(10000, 2 x 3000) x 20% (35
+      // - 35000 / 2000 below the floor) = 1200, limited to the federal tax
+      // before credits 500 (the record's 2021 credit of 5000 is not read):
+      // 100.00000149011612. 5% of 50000 - 2690 = 2365.5; a family of
+      // three far above the family size table.
+      {"2021 child care by 2020 law, limited by the tax", 2021,
+       {{U::year, 2021}, {U::mstat, 4}, {U::txp, 1}, {U::depx, 2}, {U::dep13, 2},
+        {U::childcare, 10000}, {U::pwages, 50000}, {U::wages, 50000}},
+       {{F::agi, 50000}, {F::earny, 50000}, {F::taxbca, 500}, {F::chcr, 5000}},
+       2265.4999985098839,
        {.chcr = 100.00000149011612, .credit = 100.00000149011612}},
   };
   testing::run_state_cases(kytax, cases);
@@ -233,13 +247,13 @@ TEST(KentuckyDriver, SingleWageEarner2019) {
 }
 
 // Personal credits through the whole program (federal AGI with the 0.001 of
-// dividends the mapping adds). 2004 joint, wages 50000, two children:
-// standard deduction 2 x 1870, taxable 46260.001: T = 280 + 38260.001 x 6%
-// = 2575.60 (the higher earner alone, 50000.0005 - 1870, pays more); less
-// 20 x 4 persons: 2495.60. 2010 joint, both 70, wages 50000: standard
-// deduction 2 x 2210, taxable 45580.001: 280 + 37580.001 x 5.8% = 2459.64;
-// less 40 x 2 for the aged: 2379.64 (a family of two, far above the family
-// size credit's table).
+// dividends the mapping adds). 2004 joint, wages 50000, two children: one
+// standard deduction 1870, taxable 48130.001: T = 280 + 40130.001 x 6% =
+// 2687.80 (the higher earner alone, 50000.0005 - 1870, the same to the
+// cent); less 20 x 4 persons: 2607.80. 2010 joint, both 70, wages 50000:
+// standard deduction 2210, taxable 47790.001: 280 + 39790.001 x 5.8% =
+// 2587.82; less 40 x 2 for the aged: 2507.82 (a family of two, far above
+// the family size credit's table).
 TEST(KentuckyDriver, PersonalCredits2004And2010) {
   const auto e = testing::run_text(
       "vorpelid year state mstat page sage depx dep13 dep17 dep18 pwages idtl\n"
@@ -248,10 +262,10 @@ TEST(KentuckyDriver, PersonalCredits2004And2010) {
   ASSERT_EQ(e.stop, 0) << e.out << e.err;
   const auto recs = testing::records(e.out);
   ASSERT_EQ(recs.size(), 2u) << e.out;
-  EXPECT_EQ(recs[0][4], "2495.60") << e.out;
-  EXPECT_EQ(recs[0][35], "46260.00") << e.out;
-  EXPECT_EQ(recs[1][4], "2379.64") << e.out;
-  EXPECT_EQ(recs[1][35], "45580.00") << e.out;
+  EXPECT_EQ(recs[0][4], "2607.80") << e.out;
+  EXPECT_EQ(recs[0][35], "48130.00") << e.out;
+  EXPECT_EQ(recs[1][4], "2507.82") << e.out;
+  EXPECT_EQ(recs[1][35], "47790.00") << e.out;
 }
 
 // 1985 couple, two children, wages 30000 and 20000, through the whole
@@ -262,6 +276,46 @@ TEST(KentuckyDriver, PersonalCredits1985) {
   testing::check_state_records("year state mstat page sage depx dep13 dep17 dep18 pwages swages",
                                {{"1985 couple, two children", "1985 18 2 40 40 2 2 2 2 30000 20000",
                                  "1907.31"}});
+}
+
+// The federal income tax deducted, the child care rules and the standard
+// deduction of a couple, through the whole program (federal AGI with the
+// 0.001 of dividends the mapping adds). T(y) as above; 5% from 2018.
+TEST(KentuckyDriver, FederalTaxChildCareAndStandardDeduction) {
+  testing::check_state_records(
+      "year state mstat page sage depx dep13 dep17 dep18 pwages swages pbusinc childcare",
+      {
+          // 1983 couple, business income 30000: the whole federal income tax
+          // 4540 is deducted (it holds no self-employment tax): 30000.001 -
+          // 4540 = 25460.001. Spouses half each, 12730.0005 - 650 =
+          // 12080.0005: T = 280 + 4080.0005 x 6% = 524.80 each, below the
+          // joint T(24810.001) = 1288.60; less 20 x 2 persons.
+          {"1983 self-employed couple", "1983 18 2 40 40 0 0 0 0 0 0 30000 0", "1009.60"},
+          // 1985 head of household, two children, wages 20000, care 4000:
+          // income 20000.001 - federal tax 1225.76 - 0.001 of dividends =
+          // 18774.24; the child care deduction of the expenses, min(3600,
+          // 4000) (income with the federal tax 20000, below 35000), above
+          // the standard 650: T(15174.24) = 280 + 7174.24 x 6% = 710.45;
+          // less 20 x 3 persons.
+          {"1985 child care deduction", "1985 18 1 40 0 2 2 2 2 20000 0 0 4000", "650.45"},
+          // 2005 head of household, two children, wages 25000, care 5000:
+          // T(25000.001 - 1910) = 280 + 15090.001 x 5.8% = 1155.22. Child
+          // care 20% of the federal credit allowed: 30% (35 - 10000 / 2000)
+          // x 5000 = 1500 limited to the federal tax 10% x (25000 - 7300 - 3
+          // x 3200) = 810: 162. No family size credit above 21400.
+          {"2005 child care credit", "2005 18 1 40 0 2 2 2 2 25000 0 0 5000", "993.22"},
+          // 2021 head of household, two children, wages 50000, care 10000:
+          // 5% x (50000.001 - 2690) = 2365.50; 20% of the credit by 2020
+          // law: min(10000, 2 x 3000) x 20% (35 - 35000 / 2000 below the
+          // floor) = 1200 (federal tax before credits 3460): 240.
+          {"2021 child care by 2020 law", "2021 18 1 40 0 2 2 2 2 50000 0 0 10000", "2125.50"},
+          // A couple with wages 40000 and 0 has one standard deduction.
+          // 2019: 5% x (40000.001 - 2590) = 1870.50.
+          {"2019 couple, one earner", "2019 18 2 40 40 0 0 0 0 40000 0 0 0", "1870.50"},
+          // 2010: T(40000.001 - 2210) = 280 + 29790.001 x 5.8% = 2007.82
+          // (the earner alone the same; the other spouse has nothing).
+          {"2010 couple, one earner", "2010 18 2 40 40 0 0 0 0 40000 0 0 0", "2007.82"},
+      });
 }
 
 }  // namespace

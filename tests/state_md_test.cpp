@@ -8,6 +8,7 @@
 #include "driver_testutil.h"
 #include "state/states.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -73,12 +74,39 @@ TEST(MarylandIncome, SubtractionsAndTheTwoIncomeSubtraction) {
       // 1991: no two-income subtraction yet, but the floor at 0: 1000 - 3000.
       {"1991 joint floor at 0", 1991, {{U::mstat, 2}, {U::txp, 2}, {U::stref, 3000}},
        {{F::agi, 1000}}, agi, 0},
-      // Three dependents, child care 10000: 2 x 3000 off. One earner: no
-      // two-income subtraction (the other spouse's income is 0).
+      // Three dependents, two of them under 13, child care 10000: 2 x 3000
+      // off. One earner: no two-income subtraction (the other spouse's
+      // income is 0).
       {"2010 child care of two dependents", 2010,
-       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::childcare, 10000}, {U::pwages, 60000},
-        {U::wages, 60000}},
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::dep13, 2}, {U::childcare, 10000},
+        {U::pwages, 60000}, {U::wages, 60000}},
        {{F::agi, 60000}}, agi, 54000},
+      // Only the children under 13 count: one of three, 3000 off.
+      {"2010 child care of one child under 13", 2010,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::dep13, 1}, {U::childcare, 10000},
+        {U::pwages, 60000}, {U::wages, 60000}},
+       {{F::agi, 60000}}, agi, 57000},
+      // 2020-2021: the unemployment compensation in federal AGI (untax)
+      // comes off below 75000 (single) or 100000 (head of household,
+      // joint); at the limit itself nothing; not in 2019.
+      {"2020 single unemployment", 2020, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 24800}, {F::untax, 4800}}, agi, 20000},
+      {"2020 single at 75000", 2020, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 75000}, {F::untax, 4800}}, agi, 75000},
+      {"2021 head of household below 100000", 2021, {{U::mstat, 4}, {U::txp, 1}},
+       {{F::agi, 99999.99}, {F::untax, 20000}}, agi, 79999.99},
+      {"2021 head of household at 100000", 2021, {{U::mstat, 4}, {U::txp, 1}},
+       {{F::agi, 100000}, {F::untax, 20000}}, agi, 100000},
+      {"2019 no subtraction", 2019, {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 24800}, {F::untax, 4800}}, agi, 24800},
+      // The subtraction is shared by the spouses in the two-income
+      // subtraction: joint 2020, wages 40000 of one spouse, 3800 of
+      // unemployment compensation in AGI 43800; spouses 40000 + 0.5 x 3800
+      // = 41900 and 1900, less half the subtraction each: 40000 and 0;
+      // nothing off: 43800 - 3800.
+      {"2020 joint unemployment and the two-income subtraction", 2020,
+       {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 40000}, {U::wages, 40000}},
+       {{F::agi, 43800}, {F::untax, 3800}}, agi, 40000},
       // Pension 10000 within 2 x 29400: 70000 - 10000; spouses 0.5 x 10000 +
       // 59000 = 64000 and 5000 + 1000 = 6000, less half of the pension
       // exclusion each: 59000 and 1000; min(1200, 59000, 1000) off.
@@ -393,6 +421,68 @@ TEST(MarylandDriver, TaxPreferences1977) {
   EXPECT_EQ(r[0][31], "150000.00");  // Maryland AGI
   EXPECT_EQ(r[1][9], "50000.00");
   EXPECT_EQ(r[1][31], "65000.00");
+}
+
+// Through the whole program (federal AGI with the 0.001 of dividends the
+// mapping adds): the tax of the schedule is 90 on the first 3000 and 4.75%
+// up to 100000; the refundable earned income credit 45% of the federal in
+// 2020-2021 above the tax.
+TEST(MarylandDriver, UnemploymentChildCareAndEarnedIncomeCredit) {
+  testing::check_state_records(
+      "year state mstat page sage depx dep13 dep17 dep18 pwages swages childcare pui sui ui",
+      {
+          // 2020 single, wages 20000, unemployment 15000: federal AGI
+          // 20000.001 + 15000 - 10200 = 24800.001, under 75000: the 4800
+          // taxed federally come off. Standard deduction 0.15 x 20000.001
+          // up to 2300; exemption 3200: 14500.001, 90 + 4.75% x 11500.001 =
+          // 636.25.
+          {"2020 single, unemployment", "2020 21 1 40 0 0 0 0 0 20000 0 0 15000 0 15000",
+           "636.25"},
+          // 2020 couple, wages 40000 (one spouse), unemployment 6000 and
+          // 14000: federal AGI 40000.001 + (0 + 3800) = 43800.001, under
+          // 100000: 3800 off. The two-income subtraction shares it: spouses
+          // 40000.0005 + 1900 and 1900.0005, less 1900 each: min(1200,
+          // 40000.0005, 0.0005) = 0.0005 off. Standard deduction 4650,
+          // exemptions 6400: 28950.0005, 90 + 4.75% x 25950.0005 = 1322.63.
+          {"2020 couple, unemployment", "2020 21 2 40 40 0 0 0 0 40000 0 0 6000 14000 20000",
+           "1322.63"},
+          // 2019 head of household, two children of 14, wages 40000, care
+          // 3000: no care subtraction without a child under 13.
+          // 40000.001 - 4550 - 3 x 3200 = 25850.001: 90 + 4.75% x
+          // 22850.001 = 1175.38; less half the federal earned income credit
+          // 5828 - 21.06% x 20970.001 = 1411.72: 705.86.
+          {"2019 care of children of 14", "2019 21 1 40 0 2 0 2 2 40000 0 3000 0 0 0", "469.52"},
+          // 2021 head of household, one child under 13, wages 20000, care
+          // 4000: 20000.001 - 3000 of care = 17000.001; standard deduction
+          // 3100, exemptions 6400: 7500.001, 90 + 4.75% x 4500.001 = 303.75,
+          // taken by half the federal earned income credit 3618 - 15.98% x
+          // 480.001 = 3541.30; refundable 45% x 3541.30 - 303.75 = 1289.83.
+          // Child care 32% of the federal credit of 2021, 50% x 4000 = 2000
+          // (not of the federal tax 120): 640, of which 640 - 303.75 =
+          // 336.25 above the tax before credits is refunded.
+          {"2021 head of household, child care", "2021 21 1 40 0 1 1 1 1 20000 0 4000 0 0 0",
+           "-1626.08"},
+          // 2021 couple, wages 30000 and 20000, two children under 13, care
+          // 10000: 50000.001 - 6000 of care; two-income subtraction 1200
+          // (27000.0005 and 17000.0005); standard deduction 4700,
+          // exemptions 4 x 3200: 25300.001, 90 + 4.75% x 22300.001 =
+          // 1149.25; half the federal credit 813.98 leaves 742.26; child
+          // care 32% x 50% x 10000 = 1600 takes it, and 1600 - 1149.25 is
+          // refunded.
+          {"2021 couple, child care", "2021 21 2 40 40 2 2 2 2 30000 20000 10000 0 0 0",
+           "-450.75"},
+          // 2021 single, one child, wages 12000: 12000.001 - 3100 - 6400 =
+          // 2500.001, 20 + 30 + 4% x 500.001 = 70, taken by half the federal
+          // credit 3618; refundable 45% x 3618 - 70 = 1558.10.
+          {"2021 earned income credit, one child", "2021 21 1 40 0 1 1 1 1 12000 0 0 0 0 0",
+           "-1558.10"},
+          // 2021 couple, two children, wages 25000: 25000.001 - 3750 - 12800
+          // = 8450.001, 90 + 4.75% x 5450.001 = 348.8750475, taken by half
+          // the federal credit 5980; refundable 45% x 5980 - 348.8750475 =
+          // 2342.1249525.
+          {"2021 earned income credit, two children", "2021 21 2 40 40 2 2 2 2 25000 0 0 0 0 0",
+           "-2342.12"},
+      });
 }
 
 }  // namespace
