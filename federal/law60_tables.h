@@ -7,10 +7,11 @@
 namespace vorpel::law60_tables {
 
 // Dividend exclusion of a return; a joint return (code 2) excludes twice the
-// amount.
+// amount. The Revenue Act of 1964 raised it to 100 for taxable years
+// beginning after December 31, 1963.
 inline constexpr YearTable<1960, 1976> divexc("divexc", {
-    {1960, 1964, 50},
-    {1965, 1976, 100},
+    {1960, 1963, 50},
+    {1964, 1976, 100},
 });
 
 // Dividend received credit: a percentage of the dividends left after the

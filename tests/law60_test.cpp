@@ -116,7 +116,8 @@ TEST_F(Law60Test, DividendExclusion) {
     int year, mstat;
     double divall;
   } cases[] = {
-      {1964, 2, 200},  // 300 - 2 x 50
+      {1963, 2, 200},  // 300 - 2 x 50
+      {1964, 2, 100},  // 300 - 2 x 100 (the Revenue Act of 1964)
       {1965, 2, 100},  // 300 - 2 x 100
       {1965, 5, 200},  // code 5 excludes the single amount
       {1960, 1, 250},
@@ -951,10 +952,10 @@ TEST_F(Law60Test, RetirementIncomeCredit) {
 // credit are limited in turn; the surtaxes of 1968 to 1970 fall on the tax
 // after the retirement income credit.
 TEST_F(Law60Test, DividendReceivedCreditAndTheLimits) {
-  // 1964, joint, wages 20000, dividends 5100: 2 percent of the 5000 left
-  // after the exclusion (2 percent of taxable income is more).
+  // 1964, joint, wages 20000, dividends 5200: 2 percent of the 5000 left
+  // after the exclusion of 2 x 100 (2 percent of taxable income is more).
   fresh(2, 20000);
-  data()[U::dividends] = 5100;
+  data()[U::dividends] = 5200;
   calc(1964);
   EXPECT_EQ(run.comnew[F::credit], S(0.02f) * 5000);
   EXPECT_EQ(run.comnew[F::tax], run.comnew[F::taxbc] - S(0.02f) * 5000);
