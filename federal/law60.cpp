@@ -270,6 +270,25 @@ bool dependent_standard_deduction(const Law60& w) {
   return w.data[U::depfiler] > 0 && w.lawyr >= 1972;
 }
 
+// The low-income allowance, 1964 to 1970: 200 (100 on a separate return)
+// plus 100 per exemption, at most the maximum top of the standard deduction.
+// In 1970, except on a separate return, 1100 less half of the AGI above 1100
+// plus 625 per exemption when that is more; phasing is then set: a further
+// dollar of AGI takes half a dollar off the allowance.
+struct LowIncomeAllowance {
+  double amount = 0;
+  bool phasing = false;
+};
+LowIncomeAllowance low_income_allowance(const Law60& w, tb::StdFloor floor, double top) {
+  const double exemps = w.c[F::exemps];
+  const double minimum = min(top, tb::lia_per_exemption * exemps + tb::lia_base / w.sepret);
+  if (floor != tb::StdFloor::low_income_1970 || w.sepret == 2) return {minimum, false};
+  const double excess = max(0.0, w.agix - (tb::lia70 + tb::lia70_per_exemption * exemps));
+  const double allowance = tb::lia70 - 0.5 * excess;
+  if (allowance <= minimum) return {minimum, false};
+  return {allowance, excess > 0};
+}
+
 // Exemptions, and the standard deduction: a percentage of income between a
 // minimum and a maximum. A dependent filer (claimed on another return) has
 // his own exemption in these years.
@@ -297,7 +316,8 @@ void standard_deduction(Law60& w) {
     case tb::StdFloor::none:
       break;
     case tb::StdFloor::low_income:
-      zbr = max(zbr, min(top, tb::lia_per_exemption * c[F::exemps] + tb::lia_base / w.sepret));
+    case tb::StdFloor::low_income_1970:
+      zbr = max(zbr, low_income_allowance(w, r.floor, top).amount);
       break;
     case tb::StdFloor::fixed:
       zbr = max(zbr, floor);
@@ -536,7 +556,9 @@ void tax_rate_components(Law60& w) {
     }
   }
 
-  // Percentage standard deduction strictly between its minimum and maximum.
+  // Percentage standard deduction strictly between its minimum and maximum;
+  // or the 1970 low-income allowance in its phase-down, which a further
+  // dollar of AGI lowers by half a dollar.
   c[F::rzbr] = 0;
   if (c[F::cded] < 1 && c[F::calt] != 2 && c[F::pira] == 0) {
     const tb::StdDedRow& r = tb::stdded(lawyr);
@@ -550,20 +572,28 @@ void tax_rate_components(Law60& w) {
     }
     if (dependent) floor = min(floor, c[F::earny]);
     bool inside = top > pct;
+    double share = r.rate;  // change of the standard deduction per dollar of AGI
     switch (r.floor) {
       case tb::StdFloor::none:
         break;
       case tb::StdFloor::low_income:
-        inside = inside &&
-                 pct > min(top, tb::lia_per_exemption * c[F::exemps] + tb::lia_base / w.sepret);
+      case tb::StdFloor::low_income_1970: {
+        const LowIncomeAllowance lia = low_income_allowance(w, r.floor, top);
+        if (lia.phasing && lia.amount > pct) {
+          inside = true;
+          share = -0.5;
+        } else {
+          inside = inside && pct > lia.amount;
+        }
         break;
+      }
       case tb::StdFloor::fixed:
         inside = inside && pct > floor;
         break;
     }
     if (inside) {
       c[F::pzbr] = 1;
-      c[F::rzbr] = r.rate * rgrate;
+      c[F::rzbr] = share * rgrate;
     }
   }
 

@@ -175,6 +175,15 @@ TEST_F(Law60Test, PercentageStandardDeduction) {
       {1964, 1, 0, 1000, 300},                 // 200 + 100 x 1 exemption
       {1965, 2, 2, 3000, 600},                 // max(300.0000045, min(1000, 600))
       {1965, 6, 0, 3000, 300.00000447034836},  // separate: minimum 100 + 100
+      {1969, 1, 0, 1700, 300},                 // 200 + 100 x 1 exemption
+      // 1970: 1100 less half of the AGI above 1100 + 625 per exemption, at
+      // least 200 + 100 per exemption; not on a separate return.
+      {1970, 1, 0, 1700, 1100},                // 1700 is below 1725
+      {1970, 1, 0, 2500, 712.5},               // 1100 - 775 / 2
+      {1970, 2, 2, 4000, 900},                 // 1100 - (4000 - 3600) / 2
+      {1970, 1, 0, 3000, 462.5},               // 1100 - 1275 / 2 above 300.0000045
+      {1970, 1, 0, 4000, 400.00000596046448},  // 0.1s x 4000; 1100 - 2275 / 2 below 300
+      {1970, 6, 0, 2500, 250.00000372529030},  // separate: 0.1s x 2500 above 100 + 100
       {1971, 2, 0, 5000, 1050},
       {1971, 6, 0, 20000, 750},  // 1500 / 2
       {1972, 1, 0, 5000, 1300},  // max(min(2000, 750.00000298), 1300)
@@ -1208,6 +1217,14 @@ TEST_F(Law60Test, PercentageStandardDeductionComponent) {
   calc(1972);
   EXPECT_EQ(run.comnew[F::pzbr], 0);
   EXPECT_EQ(run.comnew[F::rate], run.comnew[F::rgrate]);
+  // 1970 single, income 2500: the low income allowance 1100 - 775 / 2
+  // falls by half a dollar per dollar: the component is -0.5 x the bracket
+  // rate 16, and the rate 24 bears the surtax 1.025s.
+  unit(1, 2500);
+  calc(1970);
+  EXPECT_EQ(run.comnew[F::pzbr], 1);
+  EXPECT_EQ(run.comnew[F::rzbr], -0.5 * 100 * S(0.16f));
+  EXPECT_DOUBLE_EQ(run.comnew[F::rate], (100 * S(0.16f) + 0.5 * 100 * S(0.16f)) * S(1.025f));
   // 1976 joint, income 15000: 0.16 x 15000 = 2400 lies between 2100 and
   // 2800; the component takes the single-precision 0.16s.
   unit(2, 15000);
