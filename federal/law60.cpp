@@ -875,10 +875,12 @@ void earned_income_credit(Law60& w) {
 }
 
 // Add-on minimum tax on preferences: 10 percent of the preferences above
-// 30000 and the tax, charged from 1969; 1976: 15 percent above the larger of
-// 10000 and half the tax. The tax that raises the exemption is the regular
-// tax less the credits (the 1975 general credit among them), and the add-on
-// tax itself is not reduced by the general credit.
+// 30000 and the tax, charged from 1970 (the Tax Reform Act of 1969 imposed
+// it for taxable years ending after December 31, 1969: a calendar year 1969
+// owes none); 1976: 15 percent above the larger of 10000 and half the tax.
+// The tax that raises the exemption is the regular tax less the credits (the
+// 1975 general credit among them), and the add-on tax itself is not reduced
+// by the general credit.
 void minimum_tax(Law60& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
@@ -903,7 +905,7 @@ void minimum_tax(Law60& w) {
 
   c[F::palm] = 0;
   c[F::ralm] = 0;
-  if (lawyr >= 1969) {
+  if (lawyr >= 1970) {
     c[F::tax] = c[F::addmin] + c[F::tax];
     if (c[F::addmin] > 0) {
       if (c[F::offset] > 10000 / w.sepret) c[F::rate] = c[F::rate] - 0.5 * c[F::rate] * S(0.15f);

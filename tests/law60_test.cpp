@@ -1086,15 +1086,19 @@ TEST_F(Law60Test, AddOnMinimumTax) {
   // Single, income 20000, preferences 100000.
   unit(1, 20000);
   data()[U::taxpref] = 100000;
-  // 1964: 10 percent of the preferences above 30000 and the tax, computed but
-  // not charged.
+  // 1964 and 1969: 10 percent of the preferences above 30000 and the tax,
+  // computed but not charged (the tax is imposed for taxable years ending
+  // after December 31, 1969).
   calc(1964);
   const double tax64 = run.comnew[F::regtax];
   EXPECT_DOUBLE_EQ(run.comnew[F::offset], 30000 + tax64);
   EXPECT_DOUBLE_EQ(run.comnew[F::addmin], S(0.1f) * (100000 - (30000 + tax64)));
   EXPECT_DOUBLE_EQ(run.comnew[F::tax], tax64);
-  // 1969: charged on top of the tax after the surtax.
   calc(1969);
+  EXPECT_GT(run.comnew[F::addmin], 0);
+  EXPECT_DOUBLE_EQ(run.comnew[F::tax], run.comnew[F::taxbc]);
+  // 1970: charged on top of the tax after the surtax.
+  calc(1970);
   const double taxbc = run.comnew[F::taxbc];
   EXPECT_DOUBLE_EQ(run.comnew[F::addmin], S(0.1f) * (100000 - (30000 + taxbc)));
   EXPECT_DOUBLE_EQ(run.comnew[F::tax], run.comnew[F::addmin] + taxbc);
