@@ -11,6 +11,7 @@
 
 #include "core/arith.h"
 #include "federal/care.h"
+#include "federal/eitc.h"
 #include "federal/elderly.h"
 #include "federal/law60_tables.h"
 #include "federal/laws.h"
@@ -838,8 +839,9 @@ void credit_components(Law60& w) {
 }
 
 // Earned income credit of 1975 and 1976: 10 percent of earnings up to 400,
-// less 10 percent of the larger of income and earnings above 4000; for a
-// return with dependents, not separate, not a dependent's.
+// less 10 percent of the larger of income and earnings above 4000; for one
+// who keeps a household for a child (counted as from 1987), not on a
+// separate return, not on a dependent's.
 void earned_income_credit(Law60& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
@@ -860,7 +862,8 @@ void earned_income_credit(Law60& w) {
       c[F::earncr] = max(0.0, c[F::earncr] - (max(earny, agi) - w.ymax) * w.rtless);
     }
   }
-  if (w.sepret == 2 || data[U::depx] == 0 || data[U::depfiler] > 0 || data[U::eicelig] < 0) {
+  if (w.sepret == 2 || eic_children(data, lawyr) < 1 || data[U::depfiler] > 0 ||
+      data[U::eicelig] < 0) {
     c[F::earncr] = 0;
   }
   c[F::earncr] = max(0.0, c[F::earncr]);

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "core/arith.h"
+#include "federal/eitc.h"
 #include "federal/elderly.h"
 #include "federal/law79_tables.h"
 #include "federal/laws.h"
@@ -752,8 +753,9 @@ void credit_limit(Law79& w) {
   w.taxaft = c[F::tax];
 }
 
-// Earned income credit of a unit with dependents: a share of earnings up to
-// a maximum, reduced as income exceeds the phase-out start.
+// Earned income credit of a unit with a qualifying child (counted as from
+// 1987): a share of earnings up to a maximum, reduced as income exceeds the
+// phase-out start.
 void earned_income_credit(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
@@ -770,8 +772,8 @@ void earned_income_credit(Law79& w) {
     if (m > w.ymax) c[F::earncr] = max(0.0, c[F::earncr] - (m - w.ymax) * w.rtless);
   }
   w.ncr = c[F::earncr] < w.crmax ? 1 : 0;
-  if (w.sepret == 2 || data[U::depx] == 0 || data[U::depfiler] > 0 || data[U::eicelig] < 0 ||
-      data[U::eicelig2] < 0)
+  if (w.sepret == 2 || eic_children(data, w.lawyr) < 1 || data[U::depfiler] > 0 ||
+      data[U::eicelig] < 0 || data[U::eicelig2] < 0)
     c[F::earncr] = 0;
   c[F::earncr] = max(c[F::earncr], 0.0);
 }
