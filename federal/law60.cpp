@@ -206,12 +206,17 @@ void adjusted_gross_income(Law60& w) {
 // 1964 to 1971 up to 600 for one child and 900 for two or more, less a
 // couple's income above 6000; 1972 to 1975 up to 4800 a year (the limit of
 // care in the home), less half of the income above 18000 (35000 in 1975).
+// The expenses are deducted to let the taxpayer work: a couple (the law: the
+// wife, from 1972 both spouses) needs earnings of both spouses, anyone else
+// earnings of his own.
 double child_care_deduction(const Law60& w) {
   const TaxUnit& data = w.data;
   const int lawyr = w.lawyr;
   const double kids = data[U::dep13];
   if (kids < 1) return 0;
   const bool couple = w.mstat == 2;
+  const double earnings = couple ? lower_earnings(data) : w.c[F::earny];
+  if (earnings <= 0) return 0;
   double limit;
   if (lawyr <= 1963) {
     limit = 600;

@@ -272,7 +272,8 @@ TEST_F(Law60Test, ChildCareIsADeductionUntil1975AndACreditIn1976) {
 // The child care deduction has its limits: 1960 to 1963 600, less a
 // couple's income above 4500; 1964 to 1971 600 for one child and 900 for two,
 // less a couple's income above 6000; 1972 to 1975 4800, less half of the
-// income above 18000 (35000 in 1975). Only with a child under 13.
+// income above 18000 (35000 in 1975). Only with a child under 13; both
+// spouses of a couple earn (half of the wages each).
 TEST_F(Law60Test, ChildCareDeductionLimits) {
   struct Case {
     const char* name;
@@ -306,6 +307,10 @@ TEST_F(Law60Test, ChildCareDeductionLimits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     unit(c.mstat, c.wages, c.kids);
+    if (c.mstat == 2) {
+      data()[U::pwages] = c.wages / 2;
+      data()[U::swages] = c.wages / 2;
+    }
     data()[U::dep13] = c.kids;
     data()[U::childcare] = c.childcare;
     data()[U::proptax] = c.proptax;
