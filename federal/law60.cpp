@@ -664,10 +664,12 @@ double earned_income_offset(const tb::RetirementCreditRow& r, double age, double
 // security benefits and the earned income offset, at most the tax after the
 // dividend received credit. Retirement income is pensions and annuities,
 // interest, the dividends left after the exclusion, rents and other property
-// income. A couple both 65 or over: each spouse his half of the retirement
-// income and of the benefits against his own base, or from 1964 the joint
-// base on the couple's income, whichever gives more; a couple with one spouse
-// 65 or over: the couple's retirement income and benefits count as his.
+// income. A couple both 65 or over: the input does not say whose the
+// retirement income and the benefits are; each spouse his half of them
+// against his own base, or all of them one spouse's (each spouse with his own
+// earned income offset), or from 1964 the joint base on the couple's income,
+// whichever gives most. A couple with one spouse 65 or over: the couple's
+// retirement income and benefits count as his.
 void retirement_income_credit(Law60& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
@@ -686,8 +688,9 @@ void retirement_income_credit(Law60& w) {
     const double offh = earned_income_offset(r, data[U::page], e.h);
     const double offw = earned_income_offset(r, data[U::sage], e.w);
     if (data[U::nold] >= 2) {
-      elder = credit(0.5 * retinc, r.base, 0.5 * ss, offh) +
-              credit(0.5 * retinc, r.base, 0.5 * ss, offw);
+      elder = max({credit(0.5 * retinc, r.base, 0.5 * ss, offh) +
+                       credit(0.5 * retinc, r.base, 0.5 * ss, offw),
+                   credit(retinc, r.base, ss, offh), credit(retinc, r.base, ss, offw)});
       if (r.joint_base > 0) elder = max(elder, credit(retinc, r.joint_base, ss, offh + offw));
     } else {
       // The aged spouse: the taxpayer unless only the spouse is 65 or over.

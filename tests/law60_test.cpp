@@ -912,9 +912,10 @@ TEST_F(Law60Test, CreditForTheElderly) {
 // less the social security benefits and the earned income offset of a
 // person under 72 (to 1961 his earnings above 1200; from 1962 half of those
 // between 1200 and 1700 and all above 1700). A couple both 65 or over: each
-// spouse half of the income against his own base, or from 1964 the base
-// 2286 on the couple's income, whichever gives more; a couple with one
-// spouse 65 or over: all of it is his. Each tax is above the credit.
+// spouse half of the income against his own base, or all of it one
+// spouse's, or from 1964 the base 2286 on the couple's income, whichever
+// gives most; a couple with one spouse 65 or over: all of it is his. Each
+// tax is above the credit.
 TEST_F(Law60Test, RetirementIncomeCredit) {
   const double r20 = S(0.2f), r17 = S(0.17f), r15 = S(0.15f);
   struct Case {
@@ -933,10 +934,16 @@ TEST_F(Law60Test, RetirementIncomeCredit) {
       {"separate return", 1965, 6, 70, 0, 2000, 0, 3000, 0, 0, r15 * (1524 - 550)},
       {"couple, halves", 1963, 2, 75, 75, 10000, 0, 2000, 0, 0, 2 * (r20 * 1000)},
       {"couple, halves above 2286", 1965, 2, 75, 75, 10000, 0, 4000, 0, 0, 2 * (r15 * 1524)},
-      // the spouse's offset 0.5 x 500 + 1274 = 1524 leaves her no base: the
-      // halves give 0.15 x 500, the couple's base 0.15 x (2286 - 1524)
-      {"couple, 2286", 1965, 2, 70, 70, 0, 2974, 1000, 0, 0, r15 * 762},
-      {"couple, no 2286 before 1964", 1963, 2, 70, 70, 0, 2974, 1000, 0, 0, r20 * 500},
+      // the spouse's offset 0.5 x 500 + 8300 leaves her no base: the halves
+      // give 0.15 x 500, the couple's base nothing, all of the income the
+      // taxpayer's (no earnings) 0.15 x 1000
+      {"couple, all the taxpayer's", 1965, 2, 70, 70, 0, 10000, 1000, 0, 0, r15 * 1000},
+      // the spouse's offset 0.5 x 500 + 1274 = 1524: the halves give 0.2 x
+      // 500, all of it the taxpayer's 0.2 x 1000
+      {"couple, all the taxpayer's, 1963", 1963, 2, 70, 70, 0, 2974, 1000, 0, 0, r20 * 1000},
+      // 65 and 84: his offset 0.5 x 500 + 1500 leaves him no base, she has
+      // none from 72: the halves give 0.2 x 758, all of it hers 0.2 x 1516
+      {"couple, all the spouse's", 1962, 2, 65, 84, 3200, 636, 1516, 0, 0, r20 * 1516},
       {"one aged, the taxpayer", 1965, 2, 70, 60, 0, 10000, 3000, 0, 0, r15 * 1524},
       {"one aged, the spouse who earns", 1965, 2, 60, 70, 0, 10000, 3000, 0, 0, 0},
       {"one aged, the spouse of 72", 1965, 2, 60, 72, 0, 10000, 3000, 0, 0, r15 * 1524},
