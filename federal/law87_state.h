@@ -108,6 +108,9 @@ struct Law87Work {
   double taxin3 = 0;            // taxable income passed to the schedule
   double tax11 = 0;             // tax with the preferential treatment of gains
   double tax36 = 0, surtax = 0, short_ = 0;  // unused outputs of the 1993-1996 schedules
+  int kidtax = 0;               // 1: a child's unearned income at the trusts' rates (2018, 2019)
+  double netune = 0;            // his net unearned income
+  double eartax = 0;            // his earned taxable income
 
   // Alternative minimum tax.
   double phaout = 0;            // exemption lost to the phase-out
