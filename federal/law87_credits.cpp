@@ -28,7 +28,10 @@ void child_care_credit(const Law87Ctx& x, Law87Work& w) {
   const double dagidw = c[F::dagidw];
 
   // Expenses for at most two qualifying persons, up to the limit per person.
-  w.ncccr = static_cast<int>(min(d[U::dep13], 2.0));
+  // A married person filing separately gets no credit: section 21(e)(2) asks
+  // a couple to file jointly (its one exception, a spouse living apart who
+  // keeps up the child's home, files as head of household).
+  w.ncccr = w.sepret == 2 ? 0 : static_cast<int>(min(d[U::dep13], 2.0));
   w.child = min(d[U::childcare], w.ncccr * cdclim(lawyr));
 
   // No more than the earnings; on a joint return the lower earnings of the

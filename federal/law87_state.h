@@ -94,7 +94,7 @@ struct Law87Work {
   double taxin1 = 0;            // taxable income before its floor at 0
 
   // Qualified business income deduction.
-  int nunmar = 0;               // 1 unmarried, 2 married filing jointly
+  int nunmar = 0;               // 1 unmarried, 2 married filing jointly, 3 separately
   double phin1 = 0, phout1 = 0; // phase-in range of the service limitation
   double cgain = 0;             // gains and qualified dividends
   double d211 = 0, d212 = 0;    // business income, specified-service income
