@@ -282,7 +282,7 @@ void gains01(Run& run, int lawyr, double taxinc, int sepret, int nfile, const Ta
   // Extra 5 percent on gains above the top-bracket threshold, from 2013.
   addtax = 0;
   if (lawyr > 2012 && cglong > 0) {
-    const double topbrk = topbrk01(reg.sched, lawyr, nfile, sepret);
+    const double topbrk = reg.topbrk;
     if (ord > topbrk) {
       addtax = S(0.05f) * cglong;
     } else if (ti > topbrk) {

@@ -14,6 +14,7 @@ struct Regular01 {
   double regrat;              // its marginal rate
   double bp;                  // its bracket floor
   double brac15;              // top of the 15-percent (from 2018 zero-percent gain) bracket
+  double topbrk;              // start of the 20-percent gain bracket (from 2013; 0 before)
 };
 
 // Start of the 20-percent gain bracket of filer nfile (law years 2013 on).

@@ -39,7 +39,12 @@ double care_earnings(const TaxUnit& d, const FedResult& c, bool joint, int lawyr
 }
 
 double care_expenses(const TaxUnit& d, const FedResult& c, bool joint, int lawyr) {
-  const int persons = static_cast<int>(std::min(d[U::dep13], 2.0));
+  // A married person filing separately gets no credit: section 21(e)(2) asks
+  // a couple to file jointly (its one exception, a spouse living apart who
+  // keeps up the child's home, files as head of household).
+  const int mstat = static_cast<int>(d[U::mstat]);
+  const bool separate = mstat == 3 || mstat == 6;
+  const int persons = separate ? 0 : static_cast<int>(std::min(d[U::dep13], 2.0));
   const double expenses = std::min(d[U::childcare], persons * l87tab::cdclim(lawyr));
   return std::max(0.0, std::min(expenses, care_earnings(d, c, joint, lawyr)));
 }

@@ -26,7 +26,8 @@ double care_earnings(const TaxUnit& data, const FedResult& comnew, bool joint, i
 // The expenses the child and dependent care credit of law year lawyr (1987
 // to 2023) counts: the care expenses (childcare) of at most two children
 // under 13 (dep13), up to the year's limit for each, and no more than the
-// earnings (care_earnings; joint for a joint return); never below 0.
+// earnings (care_earnings; joint for a joint return); never below 0. None on
+// the return of a married person filing separately.
 double care_expenses(const TaxUnit& data, const FedResult& comnew, bool joint, int lawyr);
 
 // The rate (a fraction) of the credit of law year lawyr (1987 to 2023) at

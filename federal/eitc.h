@@ -29,7 +29,8 @@ void eitcr(Run& run, const TaxUnit& data, int lawyr, double agi, double& earny, 
 // Qualifying children of the earned income credit, counted up to the most the
 // law year counts (two, three from 2009): the children under 18; before 1994
 // the dependents less the adult ones and those who are not the unit's
-// children. The state credits that go by qualifying children count them so.
+// children. The credits of 1975 to 1986, which ask for one, and the state
+// credits that go by qualifying children count them so.
 int eic_children(const TaxUnit& data, int lawyr);
 
 // Disqualified (investment) income of the earned income credit: interest,

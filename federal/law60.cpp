@@ -11,6 +11,7 @@
 
 #include "core/arith.h"
 #include "federal/care.h"
+#include "federal/eitc.h"
 #include "federal/elderly.h"
 #include "federal/law60_tables.h"
 #include "federal/laws.h"
@@ -205,12 +206,17 @@ void adjusted_gross_income(Law60& w) {
 // 1964 to 1971 up to 600 for one child and 900 for two or more, less a
 // couple's income above 6000; 1972 to 1975 up to 4800 a year (the limit of
 // care in the home), less half of the income above 18000 (35000 in 1975).
+// The expenses are deducted to let the taxpayer work: a couple (the law: the
+// wife, from 1972 both spouses) needs earnings of both spouses, anyone else
+// earnings of his own.
 double child_care_deduction(const Law60& w) {
   const TaxUnit& data = w.data;
   const int lawyr = w.lawyr;
   const double kids = data[U::dep13];
   if (kids < 1) return 0;
   const bool couple = w.mstat == 2;
+  const double earnings = couple ? lower_earnings(data) : w.c[F::earny];
+  if (earnings <= 0) return 0;
   double limit;
   if (lawyr <= 1963) {
     limit = 600;
@@ -270,6 +276,25 @@ bool dependent_standard_deduction(const Law60& w) {
   return w.data[U::depfiler] > 0 && w.lawyr >= 1972;
 }
 
+// The low-income allowance, 1964 to 1970: 200 (100 on a separate return)
+// plus 100 per exemption, at most the maximum top of the standard deduction.
+// In 1970, except on a separate return, 1100 less half of the AGI above 1100
+// plus 625 per exemption when that is more; phasing is then set: a further
+// dollar of AGI takes half a dollar off the allowance.
+struct LowIncomeAllowance {
+  double amount = 0;
+  bool phasing = false;
+};
+LowIncomeAllowance low_income_allowance(const Law60& w, tb::StdFloor floor, double top) {
+  const double exemps = w.c[F::exemps];
+  const double minimum = min(top, tb::lia_per_exemption * exemps + tb::lia_base / w.sepret);
+  if (floor != tb::StdFloor::low_income_1970 || w.sepret == 2) return {minimum, false};
+  const double excess = max(0.0, w.agix - (tb::lia70 + tb::lia70_per_exemption * exemps));
+  const double allowance = tb::lia70 - 0.5 * excess;
+  if (allowance <= minimum) return {minimum, false};
+  return {allowance, excess > 0};
+}
+
 // Exemptions, and the standard deduction: a percentage of income between a
 // minimum and a maximum. A dependent filer (claimed on another return) has
 // his own exemption in these years.
@@ -297,7 +322,8 @@ void standard_deduction(Law60& w) {
     case tb::StdFloor::none:
       break;
     case tb::StdFloor::low_income:
-      zbr = max(zbr, min(top, tb::lia_per_exemption * c[F::exemps] + tb::lia_base / w.sepret));
+    case tb::StdFloor::low_income_1970:
+      zbr = max(zbr, low_income_allowance(w, r.floor, top).amount);
       break;
     case tb::StdFloor::fixed:
       zbr = max(zbr, floor);
@@ -536,7 +562,9 @@ void tax_rate_components(Law60& w) {
     }
   }
 
-  // Percentage standard deduction strictly between its minimum and maximum.
+  // Percentage standard deduction strictly between its minimum and maximum;
+  // or the 1970 low-income allowance in its phase-down, which a further
+  // dollar of AGI lowers by half a dollar.
   c[F::rzbr] = 0;
   if (c[F::cded] < 1 && c[F::calt] != 2 && c[F::pira] == 0) {
     const tb::StdDedRow& r = tb::stdded(lawyr);
@@ -550,20 +578,28 @@ void tax_rate_components(Law60& w) {
     }
     if (dependent) floor = min(floor, c[F::earny]);
     bool inside = top > pct;
+    double share = r.rate;  // change of the standard deduction per dollar of AGI
     switch (r.floor) {
       case tb::StdFloor::none:
         break;
       case tb::StdFloor::low_income:
-        inside = inside &&
-                 pct > min(top, tb::lia_per_exemption * c[F::exemps] + tb::lia_base / w.sepret);
+      case tb::StdFloor::low_income_1970: {
+        const LowIncomeAllowance lia = low_income_allowance(w, r.floor, top);
+        if (lia.phasing && lia.amount > pct) {
+          inside = true;
+          share = -0.5;
+        } else {
+          inside = inside && pct > lia.amount;
+        }
         break;
+      }
       case tb::StdFloor::fixed:
         inside = inside && pct > floor;
         break;
     }
     if (inside) {
       c[F::pzbr] = 1;
-      c[F::rzbr] = r.rate * rgrate;
+      c[F::rzbr] = share * rgrate;
     }
   }
 
@@ -628,10 +664,12 @@ double earned_income_offset(const tb::RetirementCreditRow& r, double age, double
 // security benefits and the earned income offset, at most the tax after the
 // dividend received credit. Retirement income is pensions and annuities,
 // interest, the dividends left after the exclusion, rents and other property
-// income. A couple both 65 or over: each spouse his half of the retirement
-// income and of the benefits against his own base, or from 1964 the joint
-// base on the couple's income, whichever gives more; a couple with one spouse
-// 65 or over: the couple's retirement income and benefits count as his.
+// income. A couple both 65 or over: the input does not say whose the
+// retirement income and the benefits are; each spouse his half of them
+// against his own base, or all of them one spouse's (each spouse with his own
+// earned income offset), or from 1964 the joint base on the couple's income,
+// whichever gives most. A couple with one spouse 65 or over: the couple's
+// retirement income and benefits count as his.
 void retirement_income_credit(Law60& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
@@ -650,8 +688,9 @@ void retirement_income_credit(Law60& w) {
     const double offh = earned_income_offset(r, data[U::page], e.h);
     const double offw = earned_income_offset(r, data[U::sage], e.w);
     if (data[U::nold] >= 2) {
-      elder = credit(0.5 * retinc, r.base, 0.5 * ss, offh) +
-              credit(0.5 * retinc, r.base, 0.5 * ss, offw);
+      elder = max({credit(0.5 * retinc, r.base, 0.5 * ss, offh) +
+                       credit(0.5 * retinc, r.base, 0.5 * ss, offw),
+                   credit(retinc, r.base, ss, offh), credit(retinc, r.base, ss, offw)});
       if (r.joint_base > 0) elder = max(elder, credit(retinc, r.joint_base, ss, offh + offw));
     } else {
       // The aged spouse: the taxpayer unless only the spouse is 65 or over.
@@ -808,8 +847,9 @@ void credit_components(Law60& w) {
 }
 
 // Earned income credit of 1975 and 1976: 10 percent of earnings up to 400,
-// less 10 percent of the larger of income and earnings above 4000; for a
-// return with dependents, not separate, not a dependent's.
+// less 10 percent of the larger of income and earnings above 4000; for one
+// who keeps a household for a child (counted as from 1987), not on a
+// separate return, not on a dependent's.
 void earned_income_credit(Law60& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
@@ -830,7 +870,8 @@ void earned_income_credit(Law60& w) {
       c[F::earncr] = max(0.0, c[F::earncr] - (max(earny, agi) - w.ymax) * w.rtless);
     }
   }
-  if (w.sepret == 2 || data[U::depx] == 0 || data[U::depfiler] > 0 || data[U::eicelig] < 0) {
+  if (w.sepret == 2 || eic_children(data, lawyr) < 1 || data[U::depfiler] > 0 ||
+      data[U::eicelig] < 0) {
     c[F::earncr] = 0;
   }
   c[F::earncr] = max(0.0, c[F::earncr]);
@@ -845,10 +886,12 @@ void earned_income_credit(Law60& w) {
 }
 
 // Add-on minimum tax on preferences: 10 percent of the preferences above
-// 30000 and the tax, charged from 1969; 1976: 15 percent above the larger of
-// 10000 and half the tax. The tax that raises the exemption is the regular
-// tax less the credits (the 1975 general credit among them), and the add-on
-// tax itself is not reduced by the general credit.
+// 30000 and the tax, charged from 1970 (the Tax Reform Act of 1969 imposed
+// it for taxable years ending after December 31, 1969: a calendar year 1969
+// owes none); 1976: 15 percent above the larger of 10000 and half the tax.
+// The tax that raises the exemption is the regular tax less the credits (the
+// 1975 general credit among them), and the add-on tax itself is not reduced
+// by the general credit.
 void minimum_tax(Law60& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
@@ -873,7 +916,7 @@ void minimum_tax(Law60& w) {
 
   c[F::palm] = 0;
   c[F::ralm] = 0;
-  if (lawyr >= 1969) {
+  if (lawyr >= 1970) {
     c[F::tax] = c[F::addmin] + c[F::tax];
     if (c[F::addmin] > 0) {
       if (c[F::offset] > 10000 / w.sepret) c[F::rate] = c[F::rate] - 0.5 * c[F::rate] * S(0.15f);

@@ -7,10 +7,11 @@
 namespace vorpel::law60_tables {
 
 // Dividend exclusion of a return; a joint return (code 2) excludes twice the
-// amount.
+// amount. The Revenue Act of 1964 raised it to 100 for taxable years
+// beginning after December 31, 1963.
 inline constexpr YearTable<1960, 1976> divexc("divexc", {
-    {1960, 1964, 50},
-    {1965, 1976, 100},
+    {1960, 1963, 50},
+    {1964, 1976, 100},
 });
 
 // Dividend received credit: a percentage of the dividends left after the
@@ -56,10 +57,11 @@ inline constexpr YearTable<1960, 1976> exemption("amex", {
 });
 
 // The standard deduction is a percentage of adjusted gross income between a
-// minimum and a maximum. Before 1964 there is no minimum; from 1964 to 1970
+// minimum and a maximum. Before 1964 there is no minimum; from 1964 to 1969
 // the minimum is the low-income allowance of 200 plus 100 per exemption,
-// itself at most the maximum; from 1971 it is a fixed amount.
-enum class StdFloor { none, low_income, fixed };
+// itself at most the maximum; in 1970 the allowance of the Tax Reform Act of
+// 1969 (below), which may exceed the maximum; from 1971 it is a fixed amount.
+enum class StdFloor { none, low_income, low_income_1970, fixed };
 
 // On schedule 2 (joint, and separate returns at half) the maximum and the
 // minimum are divided by sepret; schedules 1 and 3 take their own amounts.
@@ -73,19 +75,28 @@ struct StdDedRow {
   double max1, min1;  // schedules 1 and 3
 };
 inline constexpr YearTable<1960, 1976, StdDedRow> stdded("zbr", {
-    //                  floor                rate       rate2      max2  min2  max1  min1
-    {1960, 1963, {StdFloor::none,       S(0.1f),  S(0.1f),  1000, 0,    1000, 0}},
-    {1964, 1970, {StdFloor::low_income, S(0.1f),  S(0.1f),  1000, 0,    1000, 0}},
-    {1971, 1971, {StdFloor::fixed,      S(0.13f), S(0.13f), 1500, 1050, 1500, 1050}},
-    {1972, 1974, {StdFloor::fixed,      S(0.15f), S(0.15f), 2000, 1300, 2000, 1300}},
-    {1975, 1975, {StdFloor::fixed,      S(0.16f), S(0.16f), 2600, 1900, 2300, 1600}},
-    {1976, 1976, {StdFloor::fixed,      S(0.16f), 0.16,     2800, 2100, 2400, 1700}},
+    //                  floor                     rate       rate2      max2  min2  max1  min1
+    {1960, 1963, {StdFloor::none,            S(0.1f),  S(0.1f),  1000, 0,    1000, 0}},
+    {1964, 1969, {StdFloor::low_income,      S(0.1f),  S(0.1f),  1000, 0,    1000, 0}},
+    {1970, 1970, {StdFloor::low_income_1970, S(0.1f),  S(0.1f),  1000, 0,    1000, 0}},
+    {1971, 1971, {StdFloor::fixed,           S(0.13f), S(0.13f), 1500, 1050, 1500, 1050}},
+    {1972, 1974, {StdFloor::fixed,           S(0.15f), S(0.15f), 2000, 1300, 2000, 1300}},
+    {1975, 1975, {StdFloor::fixed,           S(0.16f), S(0.16f), 2600, 1900, 2300, 1600}},
+    {1976, 1976, {StdFloor::fixed,           S(0.16f), 0.16,     2800, 2100, 2400, 1700}},
 });
 
-// Low-income allowance of 1964 to 1970: base per return (divided by sepret)
+// Low-income allowance of 1964 to 1969: base per return (divided by sepret)
 // and amount per exemption.
 inline constexpr double lia_base = 200;
 inline constexpr double lia_per_exemption = 100;
+
+// Low-income allowance of 1970 (section 141(c) as the Tax Reform Act of 1969
+// wrote it for 1970): lia70, less half of the adjusted gross income above
+// lia70 plus lia70_per_exemption per exemption, never below the allowance of
+// 1964 to 1969. A married person filing separately keeps the allowance of
+// 1964 to 1969.
+inline constexpr double lia70 = 1100;
+inline constexpr double lia70_per_exemption = 625;
 
 // Maximum tax on earned income: the floor, the highest taxable income taxed
 // at no more than the maximum rate (60 percent in 1971, 50 percent from

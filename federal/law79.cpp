@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "core/arith.h"
+#include "federal/eitc.h"
 #include "federal/elderly.h"
 #include "federal/law79_tables.h"
 #include "federal/laws.h"
@@ -566,8 +567,10 @@ void maximum_tax(Law79& w) {
     schedule(w, max(0.0, c[F::eti] - c[F::zbr]), w.z, w.partax);
   else
     schedule(w, c[F::eti], w.z, w.partax);
+  // 1981: the rate reduction credit of 1.25 percent is a share of the whole
+  // tax, the maximum tax included.
   if (w.lawyr == 1981)
-    c[F::etax] = 0.5 * w.etop + (w.regtx1 - w.partax + c[F::eacc]) * S(0.9875f);
+    c[F::etax] = S(0.9875f) * (0.5 * w.etop + c[F::eacc] + (w.regtx1 - w.partax));
   else
     c[F::etax] = 0.5 * w.etop + c[F::eacc] + (c[F::regtax] - w.partax);
 }
@@ -632,6 +635,8 @@ void mr_after_choice(Law79& w) {
     c[F::xl39] = 1;
     c[F::xl40] = 100 * ((agi - c[F::psinc]) * (w.z - 0.5) * (agi - c[F::taxinc]) / (agi * agi) +
                         (0.5 + (c[F::regrat] - w.z)));
+    // 1981: less the rate reduction credit of 1.25 percent.
+    if (w.lawyr == 1981) c[F::xl40] = S(0.9875f) * c[F::xl40];
     if (c[F::pira] == 0)
       c[F::rate] = c[F::rdical] * c[F::pdical] + c[F::xl40] - 0.5 * c[F::pchar] * c[F::xl40];
     else if (c[F::pira] == 1)
@@ -752,8 +757,9 @@ void credit_limit(Law79& w) {
   w.taxaft = c[F::tax];
 }
 
-// Earned income credit of a unit with dependents: a share of earnings up to
-// a maximum, reduced as income exceeds the phase-out start.
+// Earned income credit of a unit with a qualifying child (counted as from
+// 1987): a share of earnings up to a maximum, reduced as income exceeds the
+// phase-out start.
 void earned_income_credit(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
@@ -770,8 +776,8 @@ void earned_income_credit(Law79& w) {
     if (m > w.ymax) c[F::earncr] = max(0.0, c[F::earncr] - (m - w.ymax) * w.rtless);
   }
   w.ncr = c[F::earncr] < w.crmax ? 1 : 0;
-  if (w.sepret == 2 || data[U::depx] == 0 || data[U::depfiler] > 0 || data[U::eicelig] < 0 ||
-      data[U::eicelig2] < 0)
+  if (w.sepret == 2 || eic_children(data, w.lawyr) < 1 || data[U::depfiler] > 0 ||
+      data[U::eicelig] < 0 || data[U::eicelig2] < 0)
     c[F::earncr] = 0;
   c[F::earncr] = max(c[F::earncr], 0.0);
 }

@@ -315,13 +315,9 @@ void business_income_deduction(const Law87Ctx& x, Law87Work& w) {
   c[F::dedbus] = 0;
   if (lawyr < 2018) return;
 
-  w.nunmar = d[U::mstat] == 2 ? 2 : 1;
+  w.nunmar = d[U::mstat] == 2 ? 2 : w.sepret == 2 ? 3 : 1;
   w.phin1 = phin(lawyr, w.nunmar);
   w.phout1 = phout(lawyr, w.nunmar);
-  if (lawyr == 2019 && w.sepret == 2) {
-    w.phin1 = 160725;
-    w.phout1 = 210725;
-  }
 
   const double setax = c[F::setax];
   w.cgain = max(0.0, c[F::capgn]) + d[U::qualdiv];

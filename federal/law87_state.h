@@ -94,7 +94,7 @@ struct Law87Work {
   double taxin1 = 0;            // taxable income before its floor at 0
 
   // Qualified business income deduction.
-  int nunmar = 0;               // 1 unmarried, 2 married filing jointly
+  int nunmar = 0;               // 1 unmarried, 2 married filing jointly, 3 separately
   double phin1 = 0, phout1 = 0; // phase-in range of the service limitation
   double cgain = 0;             // gains and qualified dividends
   double d211 = 0, d212 = 0;    // business income, specified-service income
@@ -108,6 +108,9 @@ struct Law87Work {
   double taxin3 = 0;            // taxable income passed to the schedule
   double tax11 = 0;             // tax with the preferential treatment of gains
   double tax36 = 0, surtax = 0, short_ = 0;  // unused outputs of the 1993-1996 schedules
+  int kidtax = 0;               // 1: a child's unearned income at the trusts' rates (2018, 2019)
+  double netune = 0;            // his net unearned income
+  double eartax = 0;            // his earned taxable income
 
   // Alternative minimum tax.
   double phaout = 0;            // exemption lost to the phase-out

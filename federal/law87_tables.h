@@ -105,30 +105,35 @@ inline constexpr YearTable<1987, 1991> pinta("pinta", {
 });
 
 // Phase-in range of the limitation on specified-service business income:
-// start and end for unmarried filers, start and end for married couples.
+// start and end for unmarried filers, for married couples filing jointly and
+// for married persons filing separately.
 struct QbiRange {
-  double phin_unmarried, phout_unmarried, phin_married, phout_married;
+  double phin_unmarried, phout_unmarried;
+  double phin_married, phout_married;
+  double phin_separate, phout_separate;
 };
 inline constexpr YearTable<2018, 2023, QbiRange> qbi_range("phin/phout", {
-    {2018, 2018, {157500, 207500, 315000, 415000}},
-    {2019, 2019, {160700, 210700, 321400, 421400}},
-    {2020, 2020, {163300, 213300, 326600, 426600}},
-    {2021, 2021, {164900, 214900, 329800, 429800}},
-    {2022, 2022, {170050, 220050, 340100, 440100}},
-    {2023, 2023, {182100, 232100, 364200, 464200}},
+    //           unmarried         married           separate
+    {2018, 2018, {157500, 207500,  315000, 415000,  157500, 207500}},
+    {2019, 2019, {160700, 210700,  321400, 421400,  160725, 210725}},
+    {2020, 2020, {163300, 213300,  326600, 426600,  163300, 213300}},
+    {2021, 2021, {164900, 214900,  329800, 429800,  164925, 214925}},
+    {2022, 2022, {170050, 220050,  340100, 440100,  170050, 220050}},
+    {2023, 2023, {182100, 232100,  364200, 464200,  182100, 232100}},
 });
 
-constexpr double phin(int year, int nunmar,
+// filer: 1 unmarried, 2 married filing jointly, 3 married filing separately.
+constexpr double phin(int year, int filer,
                       std::source_location w = std::source_location::current()) {
-  check_index("phin", "marital index", nunmar, 1, 2, w);
+  check_index("phin", "filer index", filer, 1, 3, w);
   const QbiRange& r = qbi_range(year, w);
-  return nunmar == 1 ? r.phin_unmarried : r.phin_married;
+  return filer == 1 ? r.phin_unmarried : filer == 2 ? r.phin_married : r.phin_separate;
 }
-constexpr double phout(int year, int nunmar,
+constexpr double phout(int year, int filer,
                        std::source_location w = std::source_location::current()) {
-  check_index("phout", "marital index", nunmar, 1, 2, w);
+  check_index("phout", "filer index", filer, 1, 3, w);
   const QbiRange& r = qbi_range(year, w);
-  return nunmar == 1 ? r.phout_unmarried : r.phout_married;
+  return filer == 1 ? r.phout_unmarried : filer == 2 ? r.phout_married : r.phout_separate;
 }
 
 // Unemployment compensation excluded per recipient (each spouse of a joint

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/arith.h"
 #include "core/year_table.h"
@@ -136,12 +137,52 @@ void schedule_tax(const Law87Ctx& x, Law87Work& w) {
   } else if (in(lawyr, 1997, 2000)) {
     tax97_call();
   } else if (x.psubr.egtrra == 1) {
+    std::optional<double> child_earned;
+    if (w.kidtax == 1) child_earned = w.eartax;
     tax01(x.run, lawyr, w.taxin3, w.sepret, w.nfile, c[F::regrat], w.tax11, data, w.brac15,
           c[F::regtax], c[F::taxng], c[F::taxltg], c[F::ltg], c[F::sch10], c[F::sch20],
-          c[F::sch25], c[F::addtax]);
+          c[F::sch25], c[F::addtax], child_earned);
   } else {
     tax97_call();  // the 1997-2000 rules carried forward
   }
+}
+
+// A child by age, as the minimum tax exemption of a child tells him: the
+// older taxpayer's age (truncated) above 0 and below limit, or no age given
+// on a dependent filer's return.
+bool child_by_age(const TaxUnit& data, int limit) {
+  const int agemax = static_cast<int>(data[U::agemax]);
+  return (agemax > 0 && agemax < limit) || (agemax <= 0 && data[U::depfiler] > 0);
+}
+
+// The age below which a dependent filer's unearned income is taxed at the
+// rates of estates and trusts (2018, 2019): the law's child is under 19, or a
+// student under 24; the input does not tell students, so every dependent
+// filer under 24 (the age limit of the child's minimum tax exemption of 2008
+// to 2017).
+constexpr int kChildAgeLimit = 24;
+
+// The tax on a child's unearned income, 2018 and 2019 (section 1(j)(4) as the
+// Tax Cuts and Jobs Act wrote it): a dependent filer under the age limit, or
+// without an age, with net unearned income (his unearned income, AGI less
+// earned income, less twice the minimum standard deduction of a dependent:
+// 2100 in 2018, 2200 in 2019; at most his taxable income). The rest of his
+// taxable income is his earned taxable income, which raises the brackets of
+// estates and trusts for him (tax01). In the other years from 1987 the law
+// taxes that income at the parents' rate, which the input does not give.
+void child_unearned_income(const Law87Ctx& x, Law87Work& w) {
+  const FedResult& c = x.c;
+  const TaxUnit& data = x.data;
+  w.kidtax = 0;
+  w.netune = 0;
+  w.eartax = 0;
+  if (!in(x.lawyr, 2018, 2019) || data[U::depfiler] <= 0 || !child_by_age(data, kChildAgeLimit))
+    return;
+  const double unearned = std::max(0.0, c[F::agi] - c[F::earny]);
+  w.netune = std::min(std::max(0.0, unearned - 2 * w.dstdea), c[F::taxinc]);
+  if (w.netune <= 0) return;
+  w.kidtax = 1;
+  w.eartax = c[F::taxinc] - w.netune;
 }
 
 // ---------------------------------------------------------------------------
@@ -254,7 +295,7 @@ void amt_taxable(const Law87Ctx& x, Law87Work& w) {
   if (x.lawyr >= 1990) {
     w.nagep = l87tab::amt(x.lawyr).amtage;
     w.agemax = static_cast<int>(data[U::agemax]);
-    if ((w.agemax > 0 && w.agemax < w.nagep) || (w.agemax <= 0 && data[U::depfiler] > 0))
+    if (child_by_age(data, w.nagep))
       c[F::exclnt] = std::max(0.0, std::min(c[F::exclnt], w.exds + w.earned));
   }
   c[F::alminc] = std::max(0.0, c[F::alminy] - c[F::exclnt]);
@@ -418,6 +459,10 @@ void amt_gain_worksheet(const Law87Ctx& x, Law87Work& w) {
   if (lawyr >= 2013 && ltg > 0) {
     const TopBracket& t = topbrk_amt(lawyr);
     w.topbrk = w.nfile == 1 ? t.single : w.nfile == 3 ? t.head : w.sepret == 2 ? t.separate : t.joint;
+    // A child whose unearned income bears the rates of estates and trusts
+    // has their 20-percent gain rate here too (brac15 is already his).
+    if (w.kidtax == 1)
+      w.topbrk = child_gain_top01(w.topbrk, w.eartax, trust_schedule(lawyr).gain15);
     w.schd7 = std::max(0.0, taxinc - ltg);
     w.almcg = std::min(alminc, ltg);
     w.part15 = std::max(0.0, w.brac15 - w.schd7);
@@ -478,7 +523,9 @@ void l87::regular_tax(const Law87Ctx& x, Law87Work& w) {
     c[F::pxmp] = c[F::rxmp] != 0 ? 1 : 0;
   }
 
-  // 3. The rate schedule of the law year.
+  // 3. The rate schedule of the law year; in 2018 and 2019 a child's unearned
+  // income at the rates of estates and trusts.
+  child_unearned_income(x, w);
   w.brac15 = 0;
   w.taxin3 = taxinc;
   w.tax11 = 0;

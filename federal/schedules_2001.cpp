@@ -109,13 +109,30 @@ const RateTable<N>& schedules_in_force(const Run& run, int lawyr,
   return *edited;
 }
 
+// The income the schedule of estates and trusts t taxes at rates up to rate:
+// the top of its last bracket at or below that rate; no limit at or above its
+// top rate.
+double trust_reach(const TrustSchedule01& t, double rate) {
+  double reach = 0;
+  for (std::size_t i = 0; i < t.rates.size(); ++i) {
+    if (t.rates[i] > rate) return reach;
+    reach = i < t.tops.size() ? t.tops[i] : kOpenTop;
+  }
+  return reach;
+}
+
 template <int N>
 void tax01_in(Run& run, int lawyr, double taxinc, int sepret, int nfile, double& rate,
               double& tax, const TaxUnit& data, double& brac15, double& regtax, double& taxng,
               double& taxltg, double ltg, double& sch10, double& sch20, double& sch25,
-              double& addtax) {
+              double& addtax, std::optional<double> child_earned) {
   std::optional<RateTable<N>> edited;
-  const RateTable<N>& s = schedules_in_force<N>(run, lawyr, edited);
+  const RateTable<N>& in_force = schedules_in_force<N>(run, lawyr, edited);
+  std::optional<RateTable<N>> child;
+  if constexpr (N == 24) {
+    if (child_earned) child.emplace(child_schedule01(in_force, lawyr, *child_earned));
+  }
+  const RateTable<N>& s = child ? *child : in_force;
 
   // Regular tax: the whole taxable income on the schedule.
   const Walk01 reg = walk01(s, run.psubr.ratmul, nfile, sepret, sepret * taxinc);
@@ -124,24 +141,44 @@ void tax01_in(Run& run, int lawyr, double taxinc, int sepret, int nfile, double&
   if (regtax <= 0) regtax = 0;
   tax = regtax;
 
-  brac15 = brac15_01(s, lawyr, nfile, sepret);
+  brac15 = brac15_01(in_force, lawyr, nfile, sepret);
+  double topbrk = lawyr > 2012 ? topbrk01(in_force, lawyr, nfile, sepret) : 0;
+  if (child_earned) {
+    const TrustSchedule01& t = trust_schedule(lawyr);
+    brac15 = child_gain_top01(brac15, *child_earned, t.gain0);
+    topbrk = child_gain_top01(topbrk, *child_earned, t.gain15);
+  }
 
   gains01(run, lawyr, taxinc, sepret, nfile, data, ltg,
-          Regular01<N>{s, regtax, regrat, reg.floor, brac15}, rate, tax, taxng, taxltg, sch10,
-          sch20, sch25, addtax);
+          Regular01<N>{s, regtax, regrat, reg.floor, brac15, topbrk}, rate, tax, taxng, taxltg,
+          sch10, sch20, sch25, addtax);
 }
 
 }  // namespace
 
+RateTable<24> child_schedule01(const RateTable<24>& s, int lawyr, double earned) {
+  const TrustSchedule01& t = trust_schedule(lawyr);
+  const RateTable<24>& law = *tab13to23(lawyr);
+  RateTable<24> k = s;
+  for (int j = k.ibeg(1) + 1; j < k.iend(1); ++j)
+    k.toptab(j) = std::min(k.toptab(j), earned + trust_reach(t, law.tmrtab(j)));
+  return k;
+}
+
+double child_gain_top01(double top, double earned, double trust_amount) {
+  return std::min(top, earned + trust_amount);
+}
+
 void tax01(Run& run, int lawyr, double taxinc, int sepret, int nfile, double& rate, double& tax,
            const TaxUnit& data, double& brac15, double& regtax, double& taxng, double& taxltg,
-           double ltg, double& sch10, double& sch20, double& sch25, double& addtax) {
+           double ltg, double& sch10, double& sch20, double& sch25, double& addtax,
+           std::optional<double> child_earned) {
   if (lawyr <= 2012) {
     tax01_in<21>(run, lawyr, taxinc, sepret, nfile, rate, tax, data, brac15, regtax, taxng,
-                 taxltg, ltg, sch10, sch20, sch25, addtax);
+                 taxltg, ltg, sch10, sch20, sch25, addtax, child_earned);
   } else {
     tax01_in<24>(run, lawyr, taxinc, sepret, nfile, rate, tax, data, brac15, regtax, taxng,
-                 taxltg, ltg, sch10, sch20, sch25, addtax);
+                 taxltg, ltg, sch10, sch20, sch25, addtax, child_earned);
   }
 }
 

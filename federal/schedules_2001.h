@@ -2,6 +2,7 @@
 // The rate-schedule routine of the law years 2001 to 2023: the regular tax
 // from the year's schedule, then the tax with long-term gains and qualified
 // dividends at the reduced rates (federal/capital_gains.h); the smaller wins.
+#include <optional>
 #include <string>
 
 #include "core/run.h"
@@ -78,6 +79,17 @@ double brac15_01(const RateTable<N>& s, int lawyr, int nfile, int sepret) {
   return filer_amount01(s, lawyr, nfile, sepret, brac15_rows, brac15_amounts);
 }
 
+// A child's unearned income in 2018 and 2019 (section 1(j)(4) and (5) as the
+// Tax Cuts and Jobs Act wrote them): no more of his taxable income is taxed
+// below a rate than his earned taxable income (earned: taxable income less
+// net unearned income) plus the income that the schedule of estates and
+// trusts taxes below that rate. child_schedule01 gives the working single
+// schedule s with its tops so limited (by the rates of the law year's
+// schedule), child_gain_top01 a gain threshold top (the zero-percent top,
+// trust amount gain0; the start of the 20-percent rate, gain15).
+RateTable<24> child_schedule01(const RateTable<24>& s, int lawyr, double earned);
+double child_gain_top01(double top, double earned, double trust_amount);
+
 // The schedule routine of 2001 to 2023. lawyr: law year; taxinc: taxable
 // income; sepret: 2 for a married couple filing separately (the joint
 // schedule on twice the income, the tax halved), else 1; nfile: schedule
@@ -87,9 +99,14 @@ double brac15_01(const RateTable<N>& s, int lawyr, int nfile, int sepret) {
 // tax, the smaller of regtax and the gains worksheet; brac15; regtax, the
 // schedule tax on taxinc; taxng, taxltg, sch10, sch20, sch25, addtax from the
 // gains worksheet. Also writes tenpct, bp and ymod of run.comnew.
+// child_earned: for a child whose unearned income is taxed at the rates of
+// estates and trusts (2018 and 2019, single schedule), his earned taxable
+// income; the schedule, brac15 and the start of the 20-percent gain rate are
+// then the child's.
 void tax01(Run& run, int lawyr, double taxinc, int sepret, int nfile, double& rate, double& tax,
            const TaxUnit& data, double& brac15, double& regtax, double& taxng, double& taxltg,
-           double ltg, double& sch10, double& sch20, double& sch25, double& addtax);
+           double ltg, double& sch10, double& sch20, double& sch25, double& addtax,
+           std::optional<double> child_earned = std::nullopt);
 
 extern template RateTable<21> schedule01<21>(const Run&, int);
 extern template RateTable<24> schedule01<24>(const Run&, int);

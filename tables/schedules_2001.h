@@ -7,6 +7,7 @@
 // that go with the schedules: the top of the 15-percent bracket (from 2018
 // the top of the zero-percent gain bracket) and the start of the 20-percent
 // gain bracket.
+#include <array>
 #include <initializer_list>
 
 #include "core/year_table.h"
@@ -220,6 +221,20 @@ inline constexpr YearTable<2018, 2023, FilerAmounts01> topbrk_amounts("topbrk", 
     {2021, 2021, {445850, 473750, 501600, 250800}},
     {2022, 2022, {459650, 488500, 517200, 258600}},
     {2023, 2023, {492300, 523050, 553850, 276900}},
+});
+
+// The rate schedule of estates and trusts of 2018 and 2019, which taxes a
+// child's unearned income in those years: the tops of its closed brackets,
+// one rate per bracket (the open last one included), and its gain
+// breakpoints, the tops of the zero- and the 15-percent gain rates.
+struct TrustSchedule01 {
+  std::array<double, 3> tops;
+  std::array<double, 4> rates;
+  double gain0, gain15;
+};
+inline constexpr YearTable<2018, 2019, TrustSchedule01> trust_schedule("estates and trusts", {
+    {2018, 2018, {{2550, 9150, 12500}, {0.10, 0.24, 0.35, 0.37}, 2600, 12700}},
+    {2019, 2019, {{2600, 9300, 12750}, {0.10, 0.24, 0.35, 0.37}, 2650, 12950}},
 });
 
 }  // namespace vorpel

@@ -92,7 +92,8 @@ TEST(FederalSteps, ItemizerWithoutTaxableIncomeKeepsHisDeductions) {
 }
 
 // The states see the deductions too. 1982, District of Columbia, joint,
-// wages 941 and 7615, property tax 6305, other itemized deductions 5005.
+// three or four children, wages 941 and 7615, property tax 6305, other
+// itemized deductions 5005.
 // Federal: earned income credit 500 - 0.125 x (8556 - 6000) = 180.50, no
 // tax (AGI 8556 less the two-earner deduction 0.05 x 941 is below the
 // itemized 11310 plus the exemptions). District, itemizing: AGI 8556 less
@@ -105,10 +106,10 @@ TEST(FederalSteps, ItemizerWithoutTaxableIncomeKeepsHisDeductions) {
 // the shares of 5500, 7615 - 4895.16 and 941 - 604.84, bore 78.79 + 6.72:
 // -664.48.)
 TEST(FederalSteps, StatesSeeTheItemizedDeductionsOfAnItemizerWithoutTaxableIncome) {
-  run_records("vorpelid,year,state,mstat,depx,pwages,swages,proptax,otheritem",
+  run_records("vorpelid,year,state,mstat,depx,dep18,pwages,swages,proptax,otheritem",
               {
-                  {"1,1982,9,2,3,941,7615,6305,5005", "-180.50", "-750.00"},
-                  {"2,1982,9,2,4,941,7615,6305,5005", "-180.50", "-750.00"},
+                  {"1,1982,9,2,3,3,941,7615,6305,5005", "-180.50", "-750.00"},
+                  {"2,1982,9,2,4,4,941,7615,6305,5005", "-180.50", "-750.00"},
               });
 }
 

@@ -116,7 +116,8 @@ TEST_F(Law60Test, DividendExclusion) {
     int year, mstat;
     double divall;
   } cases[] = {
-      {1964, 2, 200},  // 300 - 2 x 50
+      {1963, 2, 200},  // 300 - 2 x 50
+      {1964, 2, 100},  // 300 - 2 x 100 (the Revenue Act of 1964)
       {1965, 2, 100},  // 300 - 2 x 100
       {1965, 5, 200},  // code 5 excludes the single amount
       {1960, 1, 250},
@@ -174,6 +175,15 @@ TEST_F(Law60Test, PercentageStandardDeduction) {
       {1964, 1, 0, 1000, 300},                 // 200 + 100 x 1 exemption
       {1965, 2, 2, 3000, 600},                 // max(300.0000045, min(1000, 600))
       {1965, 6, 0, 3000, 300.00000447034836},  // separate: minimum 100 + 100
+      {1969, 1, 0, 1700, 300},                 // 200 + 100 x 1 exemption
+      // 1970: 1100 less half of the AGI above 1100 + 625 per exemption, at
+      // least 200 + 100 per exemption; not on a separate return.
+      {1970, 1, 0, 1700, 1100},                // 1700 is below 1725
+      {1970, 1, 0, 2500, 712.5},               // 1100 - 775 / 2
+      {1970, 2, 2, 4000, 900},                 // 1100 - (4000 - 3600) / 2
+      {1970, 1, 0, 3000, 462.5},               // 1100 - 1275 / 2 above 300.0000045
+      {1970, 1, 0, 4000, 400.00000596046448},  // 0.1s x 4000; 1100 - 2275 / 2 below 300
+      {1970, 6, 0, 2500, 250.00000372529030},  // separate: 0.1s x 2500 above 100 + 100
       {1971, 2, 0, 5000, 1050},
       {1971, 6, 0, 20000, 750},  // 1500 / 2
       {1972, 1, 0, 5000, 1300},  // max(min(2000, 750.00000298), 1300)
@@ -262,7 +272,8 @@ TEST_F(Law60Test, ChildCareIsADeductionUntil1975AndACreditIn1976) {
 // The child care deduction has its limits: 1960 to 1963 600, less a
 // couple's income above 4500; 1964 to 1971 600 for one child and 900 for two,
 // less a couple's income above 6000; 1972 to 1975 4800, less half of the
-// income above 18000 (35000 in 1975). Only with a child under 13.
+// income above 18000 (35000 in 1975). Only with a child under 13; both
+// spouses of a couple earn (half of the wages each).
 TEST_F(Law60Test, ChildCareDeductionLimits) {
   struct Case {
     const char* name;
@@ -296,6 +307,10 @@ TEST_F(Law60Test, ChildCareDeductionLimits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     unit(c.mstat, c.wages, c.kids);
+    if (c.mstat == 2) {
+      data()[U::pwages] = c.wages / 2;
+      data()[U::swages] = c.wages / 2;
+    }
     data()[U::dep13] = c.kids;
     data()[U::childcare] = c.childcare;
     data()[U::proptax] = c.proptax;
@@ -897,9 +912,10 @@ TEST_F(Law60Test, CreditForTheElderly) {
 // less the social security benefits and the earned income offset of a
 // person under 72 (to 1961 his earnings above 1200; from 1962 half of those
 // between 1200 and 1700 and all above 1700). A couple both 65 or over: each
-// spouse half of the income against his own base, or from 1964 the base
-// 2286 on the couple's income, whichever gives more; a couple with one
-// spouse 65 or over: all of it is his. Each tax is above the credit.
+// spouse half of the income against his own base, or all of it one
+// spouse's, or from 1964 the base 2286 on the couple's income, whichever
+// gives most; a couple with one spouse 65 or over: all of it is his. Each
+// tax is above the credit.
 TEST_F(Law60Test, RetirementIncomeCredit) {
   const double r20 = S(0.2f), r17 = S(0.17f), r15 = S(0.15f);
   struct Case {
@@ -918,10 +934,16 @@ TEST_F(Law60Test, RetirementIncomeCredit) {
       {"separate return", 1965, 6, 70, 0, 2000, 0, 3000, 0, 0, r15 * (1524 - 550)},
       {"couple, halves", 1963, 2, 75, 75, 10000, 0, 2000, 0, 0, 2 * (r20 * 1000)},
       {"couple, halves above 2286", 1965, 2, 75, 75, 10000, 0, 4000, 0, 0, 2 * (r15 * 1524)},
-      // the spouse's offset 0.5 x 500 + 1274 = 1524 leaves her no base: the
-      // halves give 0.15 x 500, the couple's base 0.15 x (2286 - 1524)
-      {"couple, 2286", 1965, 2, 70, 70, 0, 2974, 1000, 0, 0, r15 * 762},
-      {"couple, no 2286 before 1964", 1963, 2, 70, 70, 0, 2974, 1000, 0, 0, r20 * 500},
+      // the spouse's offset 0.5 x 500 + 8300 leaves her no base: the halves
+      // give 0.15 x 500, the couple's base nothing, all of the income the
+      // taxpayer's (no earnings) 0.15 x 1000
+      {"couple, all the taxpayer's", 1965, 2, 70, 70, 0, 10000, 1000, 0, 0, r15 * 1000},
+      // the spouse's offset 0.5 x 500 + 1274 = 1524: the halves give 0.2 x
+      // 500, all of it the taxpayer's 0.2 x 1000
+      {"couple, all the taxpayer's, 1963", 1963, 2, 70, 70, 0, 2974, 1000, 0, 0, r20 * 1000},
+      // 65 and 84: his offset 0.5 x 500 + 1500 leaves him no base, she has
+      // none from 72: the halves give 0.2 x 758, all of it hers 0.2 x 1516
+      {"couple, all the spouse's", 1962, 2, 65, 84, 3200, 636, 1516, 0, 0, r20 * 1516},
       {"one aged, the taxpayer", 1965, 2, 70, 60, 0, 10000, 3000, 0, 0, r15 * 1524},
       {"one aged, the spouse who earns", 1965, 2, 60, 70, 0, 10000, 3000, 0, 0, 0},
       {"one aged, the spouse of 72", 1965, 2, 60, 72, 0, 10000, 3000, 0, 0, r15 * 1524},
@@ -951,10 +973,10 @@ TEST_F(Law60Test, RetirementIncomeCredit) {
 // credit are limited in turn; the surtaxes of 1968 to 1970 fall on the tax
 // after the retirement income credit.
 TEST_F(Law60Test, DividendReceivedCreditAndTheLimits) {
-  // 1964, joint, wages 20000, dividends 5100: 2 percent of the 5000 left
-  // after the exclusion (2 percent of taxable income is more).
+  // 1964, joint, wages 20000, dividends 5200: 2 percent of the 5000 left
+  // after the exclusion of 2 x 100 (2 percent of taxable income is more).
   fresh(2, 20000);
-  data()[U::dividends] = 5100;
+  data()[U::dividends] = 5200;
   calc(1964);
   EXPECT_EQ(run.comnew[F::credit], S(0.02f) * 5000);
   EXPECT_EQ(run.comnew[F::tax], run.comnew[F::taxbc] - S(0.02f) * 5000);
@@ -1076,15 +1098,19 @@ TEST_F(Law60Test, AddOnMinimumTax) {
   // Single, income 20000, preferences 100000.
   unit(1, 20000);
   data()[U::taxpref] = 100000;
-  // 1964: 10 percent of the preferences above 30000 and the tax, computed but
-  // not charged.
+  // 1964 and 1969: 10 percent of the preferences above 30000 and the tax,
+  // computed but not charged (the tax is imposed for taxable years ending
+  // after December 31, 1969).
   calc(1964);
   const double tax64 = run.comnew[F::regtax];
   EXPECT_DOUBLE_EQ(run.comnew[F::offset], 30000 + tax64);
   EXPECT_DOUBLE_EQ(run.comnew[F::addmin], S(0.1f) * (100000 - (30000 + tax64)));
   EXPECT_DOUBLE_EQ(run.comnew[F::tax], tax64);
-  // 1969: charged on top of the tax after the surtax.
   calc(1969);
+  EXPECT_GT(run.comnew[F::addmin], 0);
+  EXPECT_DOUBLE_EQ(run.comnew[F::tax], run.comnew[F::taxbc]);
+  // 1970: charged on top of the tax after the surtax.
+  calc(1970);
   const double taxbc = run.comnew[F::taxbc];
   EXPECT_DOUBLE_EQ(run.comnew[F::addmin], S(0.1f) * (100000 - (30000 + taxbc)));
   EXPECT_DOUBLE_EQ(run.comnew[F::tax], run.comnew[F::addmin] + taxbc);
@@ -1207,6 +1233,14 @@ TEST_F(Law60Test, PercentageStandardDeductionComponent) {
   calc(1972);
   EXPECT_EQ(run.comnew[F::pzbr], 0);
   EXPECT_EQ(run.comnew[F::rate], run.comnew[F::rgrate]);
+  // 1970 single, income 2500: the low income allowance 1100 - 775 / 2
+  // falls by half a dollar per dollar: the component is -0.5 x the bracket
+  // rate 16, and the rate 24 bears the surtax 1.025s.
+  unit(1, 2500);
+  calc(1970);
+  EXPECT_EQ(run.comnew[F::pzbr], 1);
+  EXPECT_EQ(run.comnew[F::rzbr], -0.5 * 100 * S(0.16f));
+  EXPECT_DOUBLE_EQ(run.comnew[F::rate], (100 * S(0.16f) + 0.5 * 100 * S(0.16f)) * S(1.025f));
   // 1976 joint, income 15000: 0.16 x 15000 = 2400 lies between 2100 and
   // 2800; the component takes the single-precision 0.16s.
   unit(2, 15000);

@@ -570,9 +570,11 @@ TEST(Law79Alternative, MaximumTax1980) {
 }
 
 // Maximum tax 1981, single, all income earned, taxy 100000: the schedule
-// tax regtx1 = partax = 37677 + 0.68s x 18200; etax = 0.5 x (100000 - 41500) +
-// (regtx1 - partax + 13392) x 0.9875s = 29250 + 13392 x 0.9875s =
-// 42474.60015964508, below the reduced regular tax 0.9875s x regtx1.
+// tax regtx1 = partax = 37677 + 0.68s x 18200; the rate reduction credit of
+// 1.25 percent takes a share of the whole maximum tax: etax = 0.9875s x
+// (0.5 x (100000 - 41500) + 13392 + (regtx1 - partax)) = 0.9875s x 42642 =
+// 42109.0005, below the reduced regular tax 0.9875s x regtx1. The rate is
+// 0.9875s x 50 = 49.375.
 TEST(Law79Alternative, MaximumTax1981) {
   vorpel::Run run;
   TaxUnit d = unit(1);
@@ -580,11 +582,11 @@ TEST(Law79Alternative, MaximumTax1981) {
   const FedResult& c = calc(run, d, 1981);
   EXPECT_EQ(c[F::taxy], 100000);
   EXPECT_NEAR(c[F::regtax], S(0.9875f) * (37677 + S(0.68f) * 18200), kResidue);
-  EXPECT_EQ(c[F::etax], 0.5 * 58500 + 13392 * S(0.9875f));
+  EXPECT_EQ(c[F::etax], S(0.9875f) * (0.5 * 58500 + 13392));
   EXPECT_EQ(c[F::calt], 2);
   EXPECT_EQ(c[F::tax], c[F::etax]);
-  EXPECT_EQ(c[F::xl40], 50);
-  EXPECT_EQ(c[F::rate], 50);
+  EXPECT_EQ(c[F::xl40], S(0.9875f) * 50);
+  EXPECT_EQ(c[F::rate], S(0.9875f) * 50);
 }
 
 // Maximum tax 1977 and 1978: earned taxable income is measured on tax-table

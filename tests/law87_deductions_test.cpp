@@ -356,6 +356,8 @@ TEST(Law87Exemptions, DependentFiler) {
   d[U::intrec] = 20000;
   d[U::depfiler] = 1;
   d[U::nold] = 1;
+  d[U::page] = 70;
+  d[U::agemax] = 70;
   calc(run, d, 2019);
   EXPECT_EQ(run.comnew[F::zbr], 2750);
   EXPECT_EQ(run.comnew[F::taxinc], 17250);

@@ -1,0 +1,201 @@
+// Federal rules of 1960 to 1986, a child's unearned income in 2018 and 2019
+// and the married person filing separately from 1987, through the whole
+// program: each record's federal tax (column 4) and, where the rule moves it,
+// its federal marginal rate on the taxpayer's wages (column 7), derived by
+// hand from the law of the year. Rates and factors of the law that the
+// program holds in single precision are written 0.1s and the like.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "driver_testutil.h"
+#include "state_case.h"
+
+namespace vorpel {
+namespace {
+
+struct FedRecord {
+  const char* name;
+  const char* values;  // the header's columns, blank-separated, vorpelid and idtl excluded
+  const char* fiitax;
+  const char* frate = nullptr;  // checked where given
+};
+
+constexpr const char* kHeader =
+    "year mstat page sage depx dep13 dep17 dep18 pwages swages dividends intrec ltcg pensions "
+    "childcare scorp";
+
+void check_federal_records(const std::vector<FedRecord>& rows) {
+  std::string in = std::string("vorpelid ") + kHeader + " idtl\n";
+  int id = 0;
+  for (const FedRecord& r : rows) in += std::to_string(++id) + " " + r.values + " 2\n";
+  const testing::Ended e = testing::run_text(in);
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto rec = testing::records(e.out);
+  ASSERT_EQ(rec.size(), rows.size()) << e.out;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    ASSERT_GE(rec[i].size(), 7u) << rows[i].name;
+    EXPECT_EQ(rec[i][3], rows[i].fiitax) << rows[i].name;
+    if (rows[i].frate != nullptr) {
+      EXPECT_EQ(rec[i][6], rows[i].frate) << rows[i].name;
+    }
+  }
+}
+
+// 1964 to 1986.
+TEST(FederalLawRecords, From1964To1986) {
+  check_federal_records({
+      // The Revenue Act of 1964 doubled the dividend exclusion to 100 from
+      // 1964. Wages 8000, dividends 600: AGI 8000 + 500 = 8500, standard
+      // deduction 850, exemption 600: taxable 7050; 1964 single: 80 + 82.50 +
+      // 87.50 + 90 + 400 + 470 + 0.27 x 1050 = 1493.50, less the dividend
+      // received credit 0.02 x 500 = 10: 1483.50.
+      {"1964 dividend exclusion", "1964 1 40 0 0 0 0 0 8000 0 600 0 0 0 0 0", "1483.50"},
+      // Dividends 5100 only: AGI 5000, standard deduction 500, taxable 3900:
+      // 340 + 0.2 x 1900 = 720; the credit 0.02 x 5000 is limited to 0.02 x
+      // 3900 = 78: 642.00.
+      {"1964 credit limited by taxable income", "1964 1 40 0 0 0 0 0 0 0 5100 0 0 0 0 0",
+       "642.00"},
+
+      // 1970 low income allowance: 1100 less half of the AGI above 1100 +
+      // 625 per exemption, at least 200 + 100 per exemption.
+      // Single, 1700: 1700 is below 1725: allowance 1100, taxable 0.
+      {"1970 allowance, single", "1970 1 40 0 0 0 0 0 1700 0 0 0 0 0 0 0", ".00"},
+      // Couple, two children, 3500: below 1100 + 4 x 625 = 3600: 1100, and
+      // 3500 - 1100 - 2500 is below 0.
+      {"1970 allowance, family", "1970 2 40 40 2 0 0 0 3500 0 0 0 0 0 0 0", ".00"},
+      // Single, 2500: 1100 - (2500 - 1725) / 2 = 712.50; taxable 2500 -
+      // 712.50 - 625 = 1162.50: 70 + 75 + 0.16 x 162.50 = 171; surtax x
+      // 1.025s (1.02499997616): 175.2749959, 175.27 (175.275 with the
+      // decimal factor). A dollar more takes half a dollar off the allowance:
+      // rate 16 x 1.5 x 1.025s = 24.60.
+      {"1970 allowance phasing down", "1970 1 40 0 0 0 0 0 2500 0 0 0 0 0 0 0", "175.27",
+       "24.60"},
+      // Couple, two children, 4000: 1100 - 400 / 2 = 900 (at least 200 +
+      // 400 = 600); taxable 4000 - 900 - 2500 = 600: 0.14 x 600 = 84, x
+      // 1.025s: 86.10.
+      {"1970 allowance, family of 4000", "1970 2 40 40 2 0 0 0 4000 0 0 0 0 0 0 0", "86.10"},
+      // A married person filing separately keeps min(500, 100 + 100 x 1) =
+      // 200; the percentage 250 is more: taxable 2500 - 250 - 625 = 1625
+      // (single schedule): 70 + 75 + 80 + 0.17 x 125 = 246.25, x 1.025s:
+      // 252.41.
+      {"1970 separate return", "1970 6 40 0 0 0 0 0 2500 0 0 0 0 0 0 0", "252.41"},
+
+      // 1969: no add-on minimum tax (taxable years ending after 1969).
+      // Joint, long-term gain 200000: AGI 100000, taxable 100000 - 1000 -
+      // 1200 = 97800; regular tax 37980 at 88000 + 0.6 x 9800 = 43860, below
+      // the alternative 0.5 x 100000; surtax x 1.1s: 48246.00.
+      {"1969 gain 200000", "1969 2 40 40 0 0 0 0 0 0 0 0 200000 0 0 0", "48246.00"},
+      // Gain 1000000: the alternative tax 0.25 x 1000000 = 250000, x 1.1s
+      // (1.10000002384): 275000.0066.
+      {"1969 gain 1000000", "1969 2 40 40 0 0 0 0 0 0 0 0 1000000 0 0 0", "275000.01"},
+
+      // The earned income credit 1975 to 1986 needs a child (dep18).
+      // 1980, head of household, one dependent who is not a child, 5000:
+      // tax-table income 5000 - 2000, 0.14 x (3000 - 2300) = 98, no credit.
+      {"1980 adult dependent", "1980 1 40 0 1 0 0 0 5000 0 0 0 0 0 0 0", "98.00"},
+      // 1978, couple, the same dependent, 3000: taxable income 3000 - 3200 -
+      // 2250 is below 0; no credit.
+      {"1978 adult dependent", "1978 2 40 40 1 0 0 0 3000 0 0 0 0 0 0 0", ".00"},
+      // 1975, head of household, the same, 3000: 3000 - 1600 - 1500 below 0.
+      {"1975 adult dependent", "1975 1 40 0 1 0 0 0 3000 0 0 0 0 0 0 0", ".00"},
+      // 1980, couple with a child, 5000: no tax (5000 - 3000 below the zero
+      // bracket 3400), credit 0.1s x 5000 up to 500: -500.00.
+      {"1980 child", "1980 2 40 40 1 0 0 1 5000 0 0 0 0 0 0 0", "-500.00"},
+
+      // 1981: the rate reduction credit of 1.25 percent takes its share of
+      // the whole maximum tax. Joint, wages 1000000: tax-table income 998000,
+      // earned taxable income above 60000 by 938000: 0.9875s x (19678 + 0.5 x
+      // 938000) = 482569.53; rate 0.9875s x 50 = 49.375.
+      {"1981 maximum tax", "1981 2 40 40 0 0 0 0 1000000 0 0 0 0 0 0 0", "482569.53", "49.38"},
+      // Wages 150000 + 100000: 0.9875s x (19678 + 0.5 x 188000) = 112257.03.
+      {"1981 maximum tax, two earners", "1981 2 40 40 0 0 0 0 150000 100000 0 0 0 0 0 0",
+       "112257.03", "49.38"},
+
+      // Child care 1960 to 1975 is deducted only to let the taxpayer work.
+      // 1973, couple, wages 20000 and 0, a child, care 3000: no deduction;
+      // standard 2000, exemptions 2250: taxable 15750: 2260 + 0.25 x 3750 =
+      // 3197.50.
+      {"1973 care, one earner", "1973 2 40 40 1 1 1 1 20000 0 0 0 0 0 3000 0", "3197.50"},
+      // Both spouses earn (10000 each): the 3000 is deducted (limit 4800 -
+      // 0.5 x 2000): taxable 14750: 2260 + 0.25 x 2750 = 2947.50.
+      {"1973 care, two earners", "1973 2 40 40 1 1 1 1 10000 10000 0 0 0 0 3000 0", "2947.50"},
+      // Head of household, interest 20000 only: no deduction; taxable 20000 -
+      // 2000 - 1500 = 16500: 3540 + 0.31 x 500 = 3695.00.
+      {"1973 care, no earnings", "1973 1 40 0 1 1 1 1 0 0 0 20000 0 0 3000 0", "3695.00"},
+
+      // Retirement income credit of a couple both 65 or over: all of the
+      // income may be the spouse's. 1962, wages 3200 and 636, pensions 1516:
+      // AGI 5352, standard 535.20. At 64 and 84: exemptions 3 x 600, taxable
+      // 3016.80 at 20 percent: 603.36; she is 72 or over (no earnings
+      // offset): 0.2 x 1516 = 303.20; 300.16.
+      {"1962 couple 64 and 84", "1962 2 64 84 0 0 0 0 3200 636 0 0 0 1516 0 0", "300.16"},
+      // At 65 and 84: 4 exemptions, taxable 2416.80: 483.36. His offset 0.5 x
+      // 500 + 1500 leaves him no base; the halves give 0.2 x 758, all of it
+      // hers 0.2 x 1516: 180.16.
+      {"1962 couple 65 and 84", "1962 2 65 84 0 0 0 0 3200 636 0 0 0 1516 0 0", "180.16"},
+  });
+}
+
+// 1987 to 2023.
+TEST(FederalLawRecords, From1987) {
+  check_federal_records({
+      // A child's unearned income, 2018 and 2019: every bracket and gain
+      // breakpoint at most his earned taxable income E plus that of estates
+      // and trusts (2019: 10 percent to 2600, 24 to 9300, 35 to 12750, 37
+      // above; gains 0 to 2650, 15 to 12950; 2018: 2550, 9150, 12500; 2600,
+      // 12700).
+      // 2019, aged 16, interest 20000: standard deduction 1100, taxable 18900;
+      // net unearned income 20000 - 2200 = 17800, E = 1100. 10 percent to
+      // 3700, 24 to 10400, 35 to 13850: 370 + 1608 + 1207.50 + 0.37 x 5050 =
+      // 5054.00 (260 + 1608 + 1207.50 + 1868.50 on 17800, 110 on 1100).
+      {"2019 child, interest", "2019 8 16 0 0 0 0 0 0 0 0 20000 0 0 0 0", "5054.00"},
+      // 2018: standard deduction 1050, taxable 18950, net 17900, E = 1050:
+      // 360 + 0.24 x 6600 + 0.35 x 3350 + 0.37 x 5400 = 5114.50.
+      {"2018 child, interest", "2018 8 16 0 0 0 0 0 0 0 0 20000 0 0 0 0", "5114.50"},
+      // 2019, dividends 10000: taxable 8900, net 7800, E = 1100: 0 percent to
+      // 3750, 15 on 8900 - 3750 = 5150: 772.50.
+      {"2019 child, dividends", "2019 8 16 0 0 0 0 0 0 0 10000 0 0 0 0 0", "772.50"},
+      // Wages 30000, interest 5000: standard deduction 12200, taxable 22800,
+      // net 2800, E = 20000: below 24 percent at most 22600: 970 + 0.12 x
+      // 12900 + 0.24 x 200 = 2566.00 (the child's single brackets come
+      // first; 20000 at the single rates and 2800 at the trusts' rates from
+      // 0 would give 2514).
+      {"2019 child with earnings", "2019 8 16 0 0 0 0 0 30000 0 0 5000 0 0 0 0", "2566.00"},
+      // Wages 20000, dividends 10000: standard deduction 12200, taxable
+      // 17800, net 7800, E = 10000. Ordinary 7800 at 10 percent: 780; the
+      // dividends at 0 percent up to 10000 + 2650 = 12650, 15 percent on
+      // 17800 - 12650 = 5150: 772.50; 1552.50.
+      {"2019 child, earnings and dividends", "2019 8 16 0 0 0 0 0 20000 0 10000 0 0 0 0 0",
+       "1552.50"},
+      // Only 2018 and 2019: in 2020 single rates on 18900: 987.50 + 0.12 x
+      // 9025 = 2070.50.
+      {"2020 child", "2020 8 16 0 0 0 0 0 0 0 0 20000 0 0 0 0", "2070.50"},
+      // Aged 24: not a child. Single rates on 18900: 970 + 0.12 x 9200 =
+      // 2074.00.
+      {"2019 dependent of 24", "2019 8 24 0 0 0 0 0 0 0 0 20000 0 0 0 0", "2074.00"},
+
+      // A married person filing separately gets no child care credit.
+      // 2019, one child, wages 40000, care 3000: taxable 27800, 970 + 0.12 x
+      // 18100 = 3142, less the child tax credit 2000: 1142.00.
+      {"2019 separate, care", "2019 6 40 0 1 1 1 1 40000 0 0 0 0 0 3000 0", "1142.00"},
+      // 1995, care 2400: standard deduction 3275, exemptions 2 x 2500:
+      // taxable 31725: 0.15 x 19500 + 0.28 x 12225 = 6348.00 (no credit of
+      // 0.2 x 2400).
+      {"1995 separate, care", "1995 6 40 0 1 1 1 1 40000 0 0 0 0 0 2400 0", "6348.00"},
+
+      // The business income deduction of a separate return, 2021, phases in
+      // from 164925 to 214925. S corporation income 200000: taxable 200000 -
+      // 12550 = 187450, 22525 into the range: 0.4505 passed, 0.5495 left;
+      // deduction 0.2s x (200000 x 0.5495) x 0.5495 = 12078.0102; taxable
+      // 175371.9898: 995 + 3669 + 10087 + 18852 + 0.32 x 10446.9898 =
+      // 36946.04.
+      {"2021 separate, business income", "2021 6 40 0 0 0 0 0 0 0 0 0 0 0 0 200000",
+       "36946.04"},
+  });
+}
+
+}  // namespace
+}  // namespace vorpel
