@@ -490,12 +490,15 @@ TEST(Alabama, DependentFilerStandardDeductionThroughTheProgram) {
           // 100 + 5665.00085 x 5% = 393.25.
           {"2005 wages and interest", "2005 1 8 17 8000 5000", "393.25"},
           // 2019, wages 25000, interest 5000: income 30000.001. Federal:
-          // standard deduction 12200, taxable 17800.001, tax 970 + 8100.001
-          // x 12% = 1942.00012. Alabama: 2500 - 6500.001 x (2500 - 2000) /
-          // (33000 - 23500) = 2157.8947 (above the payroll tax half
-          // 1912.50). Taxable 30000.001 - 2157.8947 - 1942.00012 - 1500 =
-          // 24400.1062: 110 + 21400.1062 x 5% = 1180.01.
-          {"2019 in the phase-out", "2019 1 8 17 25000 5000", "1180.01"},
+          // standard deduction 12200, taxable 17800.001; the child's
+          // unearned income 5000.001 - 2200 brings the 24 percent bracket
+          // down to his earned taxable income 15000 + 2600 = 17600: tax 970
+          // + 7900 x 12% + 200.001 x 24% = 1966.00024. Alabama: 2500 -
+          // 6500.001 x (2500 - 2000) / (33000 - 23500) = 2157.8947 (above
+          // the payroll tax half 1912.50). Taxable 30000.001 - 2157.8947 -
+          // 1966.00024 - 1500 = 24376.1061: 110 + 21376.1061 x 5% =
+          // 1178.81.
+          {"2019 in the phase-out", "2019 1 8 17 25000 5000", "1178.81"},
       });
 }
 
