@@ -9,10 +9,14 @@ namespace vorpel {
 // error and exits with status N. Library code never calls exit. why is the
 // message line that says why the run stops (a copy of the line written with
 // the messages, line end included; empty when there is none): main shows it
-// on standard error too where the messages go to standard output.
+// on standard error too where the messages go to standard output. reason
+// is a short fixed text of the program that names the kind of stop for a
+// server's log ("a pair without '='"), never a text of the input; empty: the
+// kind of its code.
 struct Stop {
   int code;
   std::string why = {};
+  std::string reason = {};
 };
 
 // Ends the run normally (exit status 0) from deep inside the record loop,

@@ -7,13 +7,18 @@
 
 #include "core/list_line.h"
 #include "driver/driver.h"
+#include "driver/format.h"
 #include "driver/fulldetail.h"
 
 namespace vorpel {
 
 namespace {
 
-bool whole(double v) { return v == std::trunc(v); }
+// Identifiers are written back as whole numbers, exactly: every whole number
+// below 2^53 in magnitude is a double, and reads as itself; from 2^53 on
+// doubles are 2 and more apart, and a whole number read there may change
+// (12345678901234567 reads as 12345678901234568).
+constexpr double kIdentifierBound = 9007199254740992.0;  // 2^53
 
 // The name of input variable i as a 16-character text.
 std::string name16(int i) {
@@ -43,20 +48,48 @@ void check(Run& run, const Driver& drv) {
     why.clear();
     return &why;
   };
+  // The line of a code that is no whole number, which names the item and
+  // where it is.
+  const auto not_whole = [&](X var) {
+    ListLine(m, rule())
+        .t("VORPEL: " + std::string(vars[static_cast<std::size_t>(var)].name) + " must be a whole number: " +
+           shortest_text(x[var]) + " (" + item_place(drv, var) + ")")
+        .end();
+  };
+
+  if (!(std::fabs(x[X::vorpelid]) < kIdentifierBound)) {
+    ListLine(m, rule())
+        .t("VORPEL: vorpelid " + shortest_text(x[X::vorpelid]) + " (" + item_place(drv, X::vorpelid) +
+           ") cannot be written back exactly: identifiers must be below 9007199254740992 (2^53) in magnitude")
+        .end();
+    ierr = 21;
+  }
 
   if (idtl < 0 || idtl > 15) {
     ListLine(m, rule()).t("VORPEL: Debug Flag out of bounds   : ").i(idtl).end();
     ListLine(m).t("VORPEL: (should not occur)").end();
     ierr = 1;
   }
+  if (!whole(x[X::idtl])) {
+    not_whole(X::idtl);
+    ierr = 23;
+  }
   if (mtr != 0 && (mtr < 11 || mtr > 99)) {
     ListLine(m, rule()).t("VORPEL: Request for marginal rate on a code").end();
     ierr = 2;
+  }
+  if (!whole(x[X::mtr])) {
+    not_whole(X::mtr);
+    ierr = 24;
   }
   const double ms = std::trunc(std::fabs(data[U::mstat]));
   if (ms > 6 || ms == 5) {
     ListLine(m, rule()).t("VORPEL: Bad value for mstat").d(data[U::mstat]).end();
     ierr = 3;
+  }
+  if (!whole(x[X::mstat])) {
+    not_whole(X::mstat);
+    ierr = 22;
   }
   if (data[U::dep13] > data[U::dep17]) {
     ListLine(m, rule()).t("VORPEL: More children under 13 than children under 17").d(data[U::dep13]).d(data[U::dep17]).end();
@@ -96,7 +129,8 @@ void check(Run& run, const Driver& drv) {
     ierr = 12;
   }
   if (!whole(sc)) {
-    ListLine(m, rule()).t("VORPEL: State code must be integer.").d(sc).end();
+    ListLine(m).t("VORPEL: State code must be integer.").d(sc).end();
+    not_whole(X::state);
     ierr = 13;
   }
   if (x[X::year] < 1960 || x[X::year] > 2023) {
@@ -104,7 +138,8 @@ void check(Run& run, const Driver& drv) {
     ierr = 14;
   }
   if (!whole(x[X::year])) {
-    ListLine(m, rule()).t("VORPEL: Tax law year must be integer.").d(x[X::year]).end();
+    ListLine(m).t("VORPEL: Tax law year must be integer.").d(x[X::year]).end();
+    not_whole(X::year);
     ierr = 15;
   }
   if (sc != 0 && x[X::year] < 1977) {
@@ -160,7 +195,7 @@ void check(Run& run, const Driver& drv) {
     ListLine(m).t("VORPEL: Vorpel32 version of      : 10/06/22").end();
   }
   if (idtl == 5) write_detail_echo(run, x.values(), data, qbimode);
-  if (ierr != 0) throw Stop{1, why};
+  if (ierr != 0) throw Stop{1, why, "invalid record, validation code " + std::to_string(ierr)};
 }
 
 }  // namespace vorpel

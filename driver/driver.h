@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/list_line.h"
 #include "core/run.h"
@@ -94,6 +96,9 @@ struct Driver {
   NumberScanner scan;           // items of the record lines
   int threads = 1;              // threads that calculate records (1: this one)
   bool warned_empty = false;    // the warning about empty items has been written
+  bool warned_stray = false;    // the warning about items after the last column has been written
+  bool warned_id = false;       // the warning about an identifier that is no whole number has been written
+  long record_line = 0;         // the input line of the record (in the stream mode, of its first item)
   // The calculators of every record, on this thread and on the workers (the
   // real ones; a test gives others).
   const Calculators* calculators = &Calculators::real();
@@ -114,6 +119,11 @@ std::optional<Mode> named_mode(std::string_view name);
 inline constexpr std::size_t kMaxHeldResponse = std::size_t{4} << 20;
 std::string_view web_status_line(int stop_code);
 inline constexpr std::string_view kWebStatusFault = "Status: 500 Internal Server Error\n";
+// The kind of stop of a stop code, for a server's log ("no header line"):
+// the reason of a Stop that gives none.
+std::string_view stop_kind(int stop_code);
+// The mode as the lines of a server's log name it ("query mode").
+std::string_view log_name(Mode mode);
 
 // The whole run: start-up, header, command-line keywords, records. args[0] is
 // the invocation name; threads is the number of threads that calculate the
@@ -129,6 +139,10 @@ void run_vorpel(Run& run, Input& in, std::span<const std::string_view> args, int
 void start_up(Run& run, Driver& drv, std::span<const std::string_view> args);
 void firstline(Run& run, Driver& drv);
 void read_keywords(Run& run, std::span<const std::string_view> args);
+// The positions of the arguments that no keyword reads: among arguments 1 to
+// 5 those that are no keyword (the two numbers after "plan" are its), and
+// every argument after them but the numbers of a "plan" among them.
+std::vector<std::size_t> ignored_arguments(std::span<const std::string_view> args);
 void record_loop(Run& run, Driver& drv);
 
 // The steps of one record, in order (record_loop calls them). Reading and
@@ -187,6 +201,12 @@ inline long file_line(const Driver& drv, long n) { return n - drv.file_start; }
 // upload "line 3 of the uploaded file" (a line of its framing: "line 7 of the
 // upload").
 std::string line_name(const Driver& drv, long n);
+// Where item var of the record last read is, as messages name it: "line 2 of
+// the input, column 14" (the column the header gives it), in the query mode
+// "the query".
+std::string item_place(const Driver& drv, X var);
+// Whether v is a whole number.
+inline bool whole(double v) { return v == std::trunc(v); }
 
 // Mapping of the input record x into the tax-unit record (clears nothing).
 void map_record(Run& run, Driver& drv);

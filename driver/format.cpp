@@ -113,6 +113,12 @@ std::string_view id_text(double v, char (&buf)[32]) {
   return std::string_view(buf, static_cast<std::size_t>(n));
 }
 
+std::string shortest_text(double v) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
 std::string escaped(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string s;

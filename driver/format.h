@@ -33,6 +33,10 @@ void write_fw2(Out& o, double v, int w);
 // than 20 characters (from 1e19 in magnitude).
 std::string_view id_text(double v, char (&buf)[32]);
 
+// The shortest text that reads back as v ("2.5", "30000", "1e+19"), as a
+// message shows a value.
+std::string shortest_text(double v);
+
 // A text found in the input, as a message shows it: between single quotes,
 // cut to its first 40 characters (then "..." after the closing quote), each
 // byte that is not a printable ASCII character and each backslash written as

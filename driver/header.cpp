@@ -25,7 +25,8 @@ bool is_blank_text(std::string_view s) {
 
 // Reads the next header or framing line into drv.a; a read error and the end
 // of input end the run with the given stop codes, each with its message.
-void header_line(Run& run, Driver& drv, int err_code, int eof_code, std::string_view eof_message) {
+void header_line(Run& run, Driver& drv, int err_code, int eof_code, std::string_view eof_message,
+                 std::string_view eof_reason = {}) {
   std::string_view line;
   switch (get_line(run, drv, line)) {
     case Input::Status::ok:
@@ -34,7 +35,7 @@ void header_line(Run& run, Driver& drv, int err_code, int eof_code, std::string_
     case Input::Status::eof: {
       std::string why;
       ListLine(run.msg(), &why).t(eof_message).end();
-      throw Stop{eof_code, why};
+      throw Stop{eof_code, why, std::string(eof_reason)};
     }
     default: {
       std::string why;
@@ -75,18 +76,20 @@ void warn_missing_columns(Run& run, const Driver& drv) {
   warn_missing(run, named(X::year), named(X::mstat), false);
 }
 
-[[noreturn]] void query_error(Run& run, std::initializer_list<std::string_view> why, int code) {
+// reason: the kind of error, for a server's log.
+[[noreturn]] void query_error(Run& run, std::initializer_list<std::string_view> why, int code,
+                              std::string_view reason) {
   std::string m = "VORPEL: query string: ";
   for (std::string_view w : why) m.append(w);
   ListLine(run.msg()).t(m).end();
-  throw Stop{code};
+  throw Stop{code, {}, std::string(reason)};
 }
 
 // A header whose names cannot make a column map.
-[[noreturn]] void header_error(Run& run, const std::string& what) {
+[[noreturn]] void header_error(Run& run, const std::string& what, std::string_view reason) {
   std::string why;
   ListLine(run.msg(), &why).t("VORPEL: ERROR " + what + ".").end();
-  throw Stop{901, why};
+  throw Stop{901, why, std::string(reason)};
 }
 
 // The advice for a file that is not plain text with line ends (UTF-16 text,
@@ -117,7 +120,7 @@ std::string_view not_plain_text(std::string_view text) {
       if (same_name(key, vars[static_cast<std::size_t>(j)].name))
         why += std::string(" (names are lower case: ") + std::string(vars[static_cast<std::size_t>(j)].name) + ")";
   }
-  header_error(run, why);
+  header_error(run, why, "a column name that is no input variable");
 }
 
 // Blanks and line ends around an item of a query.
@@ -156,28 +159,32 @@ std::string form_decoded(std::string_view v) {
 constexpr std::array<std::string_view, 3> kIgnoredNames = {"filetype", "opt", "brief"};
 
 // The query string: name=value pairs joined by "&", blanks and line ends
-// around each pair ignored. Names are the 38 input variables (any case) and
-// the ignored names, each given once; the value of an input variable must be
-// a number. Anything else ends the run: there is no partial record.
+// around each pair ignored, and empty pairs (a "&" at either end, or doubled,
+// as scripts leave them) passed over. Names are the 38 input variables (any
+// case) and the ignored names, each given once; the value of an input
+// variable must be a number. Anything else ends the run: there is no partial
+// record.
 void read_query(Run& run, Driver& drv) {
   std::string_view rest = drv.a;
-  if (query_item(rest).empty()) query_error(run, {"no name=value pairs"}, 992);
   std::string scratch, echo;
   std::array<bool, nx + 1> given{};
   std::array<bool, kIgnoredNames.size()> given_ignored{};
-  for (;;) {
+  for (bool more = true; more;) {
     const std::size_t amp = rest.find('&');
     const std::string_view pair = query_item(rest.substr(0, amp));
+    more = amp != std::string_view::npos;
+    if (more) rest.remove_prefix(amp + 1);
+    if (pair.empty()) continue;
     const std::size_t eq = pair.find('=');
     if (eq == std::string_view::npos)
-      query_error(run, {quoted_excerpt(pair), " is not a name=value pair"}, 992);
+      query_error(run, {quoted_excerpt(pair), " is not a name=value pair"}, 992, "a pair without '='");
     const std::string_view name = pair.substr(0, eq), value = pair.substr(eq + 1);
     int k = 0;
     for (int j = 1; j <= nx; ++j)
       if (same_name(name, vars[static_cast<std::size_t>(j)].name)) k = j;
     if (k > 0) {
       const std::string_view var = vars[static_cast<std::size_t>(k)].name;
-      if (given[static_cast<std::size_t>(k)]) query_error(run, {var, " is given twice"}, 992);
+      if (given[static_cast<std::size_t>(k)]) query_error(run, {var, " is given twice"}, 992, "a name given twice");
       given[static_cast<std::size_t>(k)] = true;
       // An empty value is what a browser sends for a blank input box: an
       // empty item, which leaves the variable at 0.
@@ -190,24 +197,26 @@ void read_query(Run& run, Driver& drv) {
           double unused = 0;
           if (typed != value && parse_number(typed, unused, scratch))
             query_error(run, {"the value of ", var, " is not a number: ", quoted_excerpt(typed), " (sent as ",
-                              quoted_excerpt(value), ": a percent-encoded character is not decoded)"}, 993);
-          query_error(run, {"the value of ", var, " is not a number: ", quoted_excerpt(typed)}, 993);
+                              quoted_excerpt(value), ": a percent-encoded character is not decoded)"},
+                        993, "a value that is not a number");
+          query_error(run, {"the value of ", var, " is not a number: ", quoted_excerpt(typed)}, 993,
+                      "a value that is not a number");
         }
         drv.x.at(k) = v;
       }
     } else {
       std::size_t i = 0;
       while (i < kIgnoredNames.size() && !same_name(name, kIgnoredNames[i])) ++i;
-      if (i == kIgnoredNames.size()) query_error(run, {quoted_excerpt(name), " is not a vorpel32 input variable"}, 992);
-      if (given_ignored[i]) query_error(run, {kIgnoredNames[i], " is given twice"}, 992);
+      if (i == kIgnoredNames.size()) query_error(run, {quoted_excerpt(name), " is not a vorpel32 input variable"}, 992,
+                    "a name that is no input variable");
+      if (given_ignored[i]) query_error(run, {kIgnoredNames[i], " is given twice"}, 992, "a name given twice");
       given_ignored[i] = true;
     }
     // Echo of the pairs as a name=value list.
     if (!echo.empty()) echo += ',';
     echo.append(pair);
-    if (amp == std::string_view::npos) break;
-    rest.remove_prefix(amp + 1);
   }
+  if (echo.empty()) query_error(run, {"no name=value pairs"}, 992, "no name=value pairs");
   ListLine(run.out).t(" $nml ").t(echo).t(" /").end();
   warn_missing(run, given[static_cast<std::size_t>(X::year)], given[static_cast<std::size_t>(X::mstat)], true);
 }
@@ -215,7 +224,8 @@ void read_query(Run& run, Driver& drv) {
 // The body of a POST request of the query mode, its lines joined by line
 // ends: up to Input::kMaxLine characters.
 void read_request_body(Run& run, Driver& drv) {
-  header_line(run, drv, kStopHeaderUnreadable, kStopNoHeader, "VORPEL: the request is empty: no name=value pairs");
+  header_line(run, drv, kStopHeaderUnreadable, kStopNoHeader, "VORPEL: the request is empty: no name=value pairs",
+              "an empty request");
   for (;;) {
     std::string_view line;
     const Input::Status s = get_line(run, drv, line);
@@ -228,7 +238,7 @@ void read_request_body(Run& run, Driver& drv) {
       ListLine(run.msg())
           .t("VORPEL: the request body is longer than " + std::to_string(Input::kMaxLine) + " characters")
           .end();
-      throw Stop{992};
+      throw Stop{992, {}, "a request body longer than 1 MiB"};
     }
     drv.a.append(1, '\n').append(line);
   }
@@ -242,6 +252,14 @@ std::string line_name(const Driver& drv, long n) {
   return "line " + std::to_string(n) + " of the upload";
 }
 
+std::string item_place(const Driver& drv, X var) {
+  if (drv.inp == Mode::query) return "the query";
+  std::string place = line_name(drv, drv.record_line);
+  for (int i = 1; i <= drv.nuse; ++i)
+    if (drv.list[static_cast<std::size_t>(i)] == static_cast<int>(var)) place += ", column " + std::to_string(i);
+  return place;
+}
+
 Input::Status get_line(Run& run, Driver& drv, std::string_view& line) {
   const Input::Status s = drv.in.next_line(line);
   if (s == Input::Status::too_long) {
@@ -252,7 +270,7 @@ Input::Status get_line(Run& run, Driver& drv, std::string_view& line) {
       m += std::string(" (") + std::string(advice) + ")";
     std::string why;
     ListLine(run.msg(), &why).t(m).end();
-    throw Stop{992, why};
+    throw Stop{992, why, "a line longer than 1 MiB"};
   }
   return s;
 }
@@ -266,7 +284,7 @@ void firstline(Run& run, Driver& drv) {
       ListLine(run.msg())
           .t("VORPEL: the query string is longer than " + std::to_string(Input::kMaxLine) + " characters")
           .end();
-      throw Stop{992};
+      throw Stop{992, {}, "a query string longer than 1 MiB"};
     }
     drv.a.assign(drv.web.query_string);
   } else if (drv.inp == Mode::query) {
@@ -279,11 +297,12 @@ void firstline(Run& run, Driver& drv) {
           .t("VORPEL: the request is an upload (multipart/form-data): this address reads name=value pairs; "
              "send files to webfile.cgi")
           .end();
-      throw Stop{992, why};
+      throw Stop{992, why, "an upload sent to the query mode"};
     }
     read_request_body(run, drv);
   } else if (drv.inp == Mode::upload) {
-    header_line(run, drv, kStopHeaderUnreadable, kStopNoHeader, "VORPEL: the request is empty: no file was uploaded");
+    header_line(run, drv, kStopHeaderUnreadable, kStopNoHeader, "VORPEL: the request is empty: no file was uploaded",
+                "an empty request");
   } else {
     header_line(run, drv, kStopHeaderUnreadable, kStopNoHeader, "VORPEL: the input is empty: no header line");
   }
@@ -329,7 +348,8 @@ void firstline(Run& run, Driver& drv) {
           if (!is_blank_text(keys[static_cast<std::size_t>(j)]))
             header_error(run, "column " + std::to_string(i) + " of the header has no name, but column " +
                                   std::to_string(j) + " (" + quoted_excerpt(dnames[static_cast<std::size_t>(j)]) +
-                                  ") follows it");
+                                  ") follows it",
+                         "a column without a name");
         break;
       }
       int k = 0;
@@ -341,7 +361,8 @@ void firstline(Run& run, Driver& drv) {
       for (int j = 1; j < i; ++j)
         if (drv.list[static_cast<std::size_t>(j)] == k)
           header_error(run, name + " is named twice in the header (columns " + std::to_string(j) + " and " +
-                                std::to_string(i) + ")");
+                                std::to_string(i) + ")",
+                         "a column named twice");
     }
     drv.nuse = i - 1;
   }

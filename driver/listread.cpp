@@ -159,6 +159,31 @@ NumberScanner::Item NumberScanner::next(double& v) {
   return next(v);
 }
 
+NumberScanner::Rest NumberScanner::skip_rest() {
+  Rest r;
+  for (;;) {
+    if (repeat_ > 0) {
+      r.items += repeat_;
+      if (!repeat_empty_) r.filled += repeat_;
+      repeat_ = 0;
+    }
+    double v = 0;
+    switch (next(v)) {
+      case Item::value:
+      case Item::bad:
+        ++r.filled;
+        ++r.items;
+        break;
+      case Item::empty:
+        ++r.items;
+        break;
+      case Item::slash:
+      case Item::end:
+        return r;
+    }
+  }
+}
+
 void read_names(std::string_view line, std::array<std::string, 51>& names) {
   for (auto& s : names) s.clear();
   const std::size_t n = line.size();

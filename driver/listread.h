@@ -40,6 +40,13 @@ class NumberScanner {
   Item next(double& v);
   // The text of the last item that was bad (valid as long as the text fed).
   std::string_view bad_text() const { return bad_; }
+  // The items left in the text, up to its end or a "/", read and counted (a
+  // repeat r*c or r* as r items, not counted down): how many, and how many of
+  // them are not empty (a value, or a text that is no number).
+  struct Rest {
+    unsigned long long items = 0, filled = 0;
+  };
+  Rest skip_rest();
 
  private:
   std::string_view t_;

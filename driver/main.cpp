@@ -5,9 +5,11 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,14 @@ constexpr int kExitOutput = 74;
 // A signal handler receives no argument of ours, so this one pointer, set once
 // before the run starts, is the only way to reach it.
 vorpel::Run* trapped_run = nullptr;
+
+// The start of a line of standard error that is no message of the input
+// (the report of a fault, a failure to write): "VORPEL: ", and in the web
+// modes, whose standard error is the server's log, where each line names the
+// mode, "VORPEL query mode: ". Set once before the run starts (the trap
+// handler reads it).
+char log_prefix[32] = "VORPEL: ";
+bool log_names_mode = false;  // in the web modes: every line begins with log_prefix
 
 void put(int fd, std::string_view s) {
   while (!s.empty()) {
@@ -66,16 +76,23 @@ void on_trap(int, siginfo_t* info, void*) {
     put(1, what);
     put(1, "\n");
   }
-  put(2, "VORPEL: ");
+  // In the web modes every line names the mode, the frames' lines too.
+  const bool each = log_names_mode;
+  put(2, log_prefix);
   put(2, what);
   put(2, " at\n");
   void* place = info->si_addr;
+  if (each) put(2, log_prefix);
   backtrace_symbols_fd(&place, 1, 2);
+  if (each) put(2, log_prefix);
   put(2, "called from\n");
   void* frames[64];
   const int n = backtrace(frames, 64);
   // Frames 0 and 1 are this handler and the signal trampoline.
-  if (n > 2) backtrace_symbols_fd(frames + 2, n - 2, 2);
+  for (int i = 2; i < n; ++i) {
+    if (each) put(2, log_prefix);
+    backtrace_symbols_fd(frames + i, 1, 2);
+  }
   _exit(kExitFault);
 }
 
@@ -125,7 +142,7 @@ int finish(vorpel::Run& run, int status, std::string_view web_status = {}, std::
   run.out.flush();
   const int out_error = run.out.error();
   if (out_error != 0)
-    run.err.write(std::string("VORPEL: cannot write standard output: ") + std::strerror(out_error) + "\n");
+    run.err.write(std::string(log_prefix) + "cannot write standard output: " + std::strerror(out_error) + "\n");
   run.err.write(err_end);
   run.err.flush();
   if (run.err.error() != 0) {
@@ -142,6 +159,17 @@ int main(int argc, char** argv) {
   vorpel::Run run(1, 2);
   install_traps(run);
   std::vector<std::string_view> args(argv, argv + argc);
+  // The web modes' standard error is the server's log, which holds the lines
+  // of every request: each of our lines there names the mode.
+  const std::optional<vorpel::Mode> mode = vorpel::named_mode(argc > 0 ? args[0] : std::string_view{});
+  const bool web_log = mode == vorpel::Mode::query || mode == vorpel::Mode::upload;
+  if (web_log) {
+    const std::string prefix = "VORPEL " + std::string(vorpel::log_name(*mode)) + ": ";
+    std::snprintf(log_prefix, sizeof log_prefix, "%s", prefix.c_str());
+    log_names_mode = true;
+  }
+  // Made before the run: no memory may be left at the end of it.
+  const std::string out_of_memory = std::string(log_prefix) + "out of memory\n";
   vorpel::Input in(0);
   // The request of a web server's gateway interface (read by the query mode).
   const char* method = std::getenv("REQUEST_METHOD");
@@ -157,24 +185,29 @@ int main(int argc, char** argv) {
     // The message that stops the run went to standard output with the
     // results: a run from a terminal shows it on standard error too (without
     // the blanks that pad its end), before the STOP line. In the web modes the
-    // response ends with it, and the server's log gets only the STOP line.
+    // response ends with it, and the server's log gets only the STOP line,
+    // with the mode and the kind of stop (never a text of the request).
     std::string err_end;
     if (&run.msg() == &run.out && !run.web_mode && !s.why.empty()) {
       err_end = s.why.substr(0, s.why.find_last_not_of(" \n") + 1);
       err_end += '\n';
     }
-    err_end += "STOP " + std::to_string(s.code) + "\n";
+    err_end += "STOP " + std::to_string(s.code);
+    if (web_log)
+      err_end += " (" + std::string(vorpel::log_name(*mode)) + ": " +
+                 (s.reason.empty() ? std::string(vorpel::stop_kind(s.code)) : s.reason) + ")";
+    err_end += "\n";
     return finish(run, s.code, vorpel::web_status_line(s.code), err_end);
   } catch (const vorpel::OutputError&) {
     return finish(run, kExitOutput);
   } catch (const vorpel::Fault& f) {
     // The fault is reported with its status, whatever else fails.
     if (run.out.held()) run.out.write(std::string(" VORPEL: internal fault: ") + f.what() + "\n");
-    finish(run, kExitFault, vorpel::kWebStatusFault, std::string("VORPEL: ") + f.what() + "\n");
+    finish(run, kExitFault, vorpel::kWebStatusFault, std::string(log_prefix) + f.what() + "\n");
     return kExitFault;
   } catch (const std::bad_alloc&) {
     if (run.out.held()) run.out.write(" VORPEL: out of memory\n");
-    finish(run, kExitFault, vorpel::kWebStatusFault, "VORPEL: out of memory\n");
+    finish(run, kExitFault, vorpel::kWebStatusFault, out_of_memory);
     return kExitFault;
   }
 }

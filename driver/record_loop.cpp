@@ -27,9 +27,10 @@ namespace {
 // none. note, when given, is a line that says what is wrong with the input
 // line; why is the message that says why the run stops when it was written
 // before (an item that is not a number), else note, else the conversion
-// error. Ends the run with stop code 992.
-[[noreturn]] void input_error(Run& run, Driver& drv, bool items_line, std::string_view note = {},
-                              std::string why = {}) {
+// error; reason is the kind of error, for a server's log. Ends the run with
+// stop code 992.
+[[noreturn]] void input_error(Run& run, Driver& drv, bool items_line, std::string_view reason,
+                              std::string_view note = {}, std::string why = {}) {
   Out& m = run.msg();
   ListLine(m).t("VORPEL:").end();
   std::string conversion;
@@ -56,7 +57,7 @@ namespace {
   ListLine l(m);
   for (int i = 1; i <= drv.nuse; ++i) l.d(drv.x.at(i));
   l.end();
-  throw Stop{992, why};
+  throw Stop{992, why, std::string(reason)};
 }
 
 // A record line (line n of the input) with fewer items than the header has
@@ -88,15 +89,41 @@ std::string not_a_number(Run& run, const Driver& drv, int i) {
 void warn_empty(Run& run, Driver& drv, int i) {
   drv.warned_empty = true;
   const int var = drv.list[static_cast<std::size_t>(i)];
-  char kept[32];
-  const auto r = std::to_chars(kept, kept + sizeof kept, drv.x.at(var));
   ListLine(warnings(run))
       .t("VORPEL: warning: record " + std::to_string(run.nrec + 1) + " has empty cells (the first: column " +
          std::to_string(i) + ", ")
       .t(vars[static_cast<std::size_t>(var)].name)
       .t("): an empty cell keeps the value of the record before (" +
-         (run.nrec == 0 ? std::string("none: 0") : std::string(kept, r.ptr)) +
+         (run.nrec == 0 ? std::string("none: 0") : shortest_text(drv.x.at(var))) +
          "), it is not 0; write 0 in every empty cell (see Rules of the input in README.md)")
+      .end();
+}
+
+// The warning, once in a run, of the first record line (line n of the
+// input) with items after its last column, which are ignored: a thousands
+// separator splits a number in two, and the items after it move one column
+// on. Items that are empty (a line that ends in a comma) are no numbers lost.
+void warn_stray_items(Run& run, Driver& drv, long n) {
+  const NumberScanner::Rest rest = drv.scan.skip_rest();
+  if (rest.filled == 0) return;
+  drv.warned_stray = true;
+  const std::string columns = std::to_string(drv.nuse);
+  ListLine(warnings(run))
+      .t("VORPEL: warning: " + line_name(drv, n) + " has " + std::to_string(rest.items + drv.nuse) +
+         " items, but the header names " + columns + " columns: the items after column " + columns +
+         " are ignored (a thousands separator splits a number in two: write 50000, not 50,000)")
+      .end();
+}
+
+// The warning, once in a run, of the first identifier that is no whole
+// number: it is written back rounded.
+void warn_identifier(Run& run, Driver& drv) {
+  drv.warned_id = true;
+  char buf[32];
+  ListLine(warnings(run))
+      .t("VORPEL: warning: the identifier " + shortest_text(drv.x[X::vorpelid]) + " (" +
+         item_place(drv, X::vorpelid) + ") is no whole number: it is written back rounded, as " +
+         std::string(id_text(drv.x[X::vorpelid], buf)))
       .end();
 }
 
@@ -115,7 +142,7 @@ bool read_line_record(Run& run, Driver& drv) {
     default: {
       std::string why;
       ListLine(run.msg(), &why).t("VORPEL: cannot read record " + std::to_string(run.nrec + 1) + " of the input").end();
-      throw Stop{992, why};
+      throw Stop{992, why, "a record line that cannot be read"};
     }
   }
   if (upload && ends_uploaded_file(run, drv, line)) return false;
@@ -123,6 +150,7 @@ bool read_line_record(Run& run, Driver& drv) {
   if (upload && !drv.in.line_ended()) no_closing_boundary(run, true);
   if (line.starts_with("--") || line.starts_with("eod")) return false;
   const long line_no = drv.in.lines();
+  drv.record_line = line_no;
   // In an upload the line end before the boundary line belongs to the
   // boundary, so a file that ends with a line end leaves an empty line there:
   // it is no record. Any other empty line is an error, as in a plain file.
@@ -159,11 +187,13 @@ bool read_line_record(Run& run, Driver& drv) {
       case NumberScanner::Item::slash:
         return true;  // the remaining variables keep their values
       case NumberScanner::Item::end:
-        input_error(run, drv, true, short_line_note(drv, line_no, line, i - 1));
+        input_error(run, drv, true, line.empty() ? "an empty record line" : "a record line with too few items",
+                    short_line_note(drv, line_no, line, i - 1));
       case NumberScanner::Item::bad:
         throw Stop{993, not_a_number(run, drv, i)};
     }
   }
+  if (!drv.warned_stray) warn_stray_items(run, drv, line_no);
   return true;
 }
 
@@ -183,11 +213,12 @@ bool read_stream_record(Run& run, Driver& drv) {
           continue;
         case Input::Status::eof:
           if (i == 1) return false;
-          input_error(run, drv, true);  // a partial record
+          input_error(run, drv, true, "a partial record at the end of the input");
         default:
-          input_error(run, drv, i < drv.nuse);
+          input_error(run, drv, i < drv.nuse, "a record line that cannot be read");
       }
     }
+    if (i == 1) drv.record_line = drv.in.lines();
     switch (item) {
       case NumberScanner::Item::value:
         drv.x.at(drv.list[static_cast<std::size_t>(i)]) = v;
@@ -197,7 +228,7 @@ bool read_stream_record(Run& run, Driver& drv) {
       case NumberScanner::Item::slash:
         return true;
       default:
-        input_error(run, drv, i < drv.nuse, {}, not_a_number(run, drv, i));
+        input_error(run, drv, i < drv.nuse, stop_kind(993), {}, not_a_number(run, drv, i));
     }
   }
   return true;
@@ -252,8 +283,8 @@ void map_record(Run& run, Driver& drv) {
     data[U::depfiler] = 1;
   } else if (ms == 0) {
     data[U::mstat] = 0;  // no return: nothing is calculated
-  } else if (ms == 5) {
-    data[U::mstat] = 5;  // rejected by the validation
+  } else if (ms == 5 || ms < 0 || !whole(ms)) {
+    data[U::mstat] = ms;  // rejected by the validation: 5, a negative code, a code that is no whole number
   } else {
     std::string why;
     ListLine l(run.msg(), &why);
@@ -371,6 +402,7 @@ void settle_record(Run& run, Driver& drv, RecordRun& rec) {
   check(run, drv);
   // After the validation, which keeps the sum of the amounts finite.
   run.data[U::hy] = household_income(run.data);
+  if (!drv.warned_id && !whole(x[X::vorpelid])) warn_identifier(run, drv);
 
   rec.x = x.values();
   rec.lawyr = drv.lawyr;

@@ -3,9 +3,11 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/list_line.h"
 #include "driver/driver.h"
+#include "driver/format.h"
 #include "federal/nlaw.h"
 
 namespace vorpel {
@@ -22,6 +24,65 @@ constexpr Fragment kFragments[] = {
     {"vorpel", Mode::plain},  {"qimbal", Mode::plain},       {"page", Mode::query},
     {"webfile", Mode::upload}, {"stream", Mode::stream},
 };
+
+// The keywords of the command line but "plan": the marginal-rate item and the
+// output level each sets (-1: unchanged).
+struct Keyword {
+  std::string_view name;
+  int mtr;
+  int idtl;
+};
+constexpr Keyword kKeywords[] = {
+    {"full", -1, 2},
+    {"detail", -1, 5},
+    {"other", static_cast<int>(U::schedc), -1},
+    {"wage", static_cast<int>(U::wages), -1},
+    {"taxpayer", static_cast<int>(U::pwages), -1},
+    {"spouse", static_cast<int>(U::swages), -1},
+    {"long", static_cast<int>(U::ltcg), -1},
+    {"mortgage", static_cast<int>(U::mortgage), -1},
+    {"bother", 0, -1},
+};
+// Arguments 1 to 5 are compared with the keywords.
+constexpr std::size_t kKeywordArguments = 5;
+
+const Keyword* keyword(std::string_view a) {
+  for (const Keyword& k : kKeywords)
+    if (a == k.name) return &k;
+  return nullptr;
+}
+
+constexpr std::string_view kUsage = "vorpel32 < mydata.csv > results.csv";
+
+// The answer to --help or -h, on standard output.
+void write_help(Out& out) {
+  out.write(std::string("usage: ") + std::string(kUsage) +
+            "\n"
+            "Reads a header line of column names and one record (tax unit) per line from standard input,\n"
+            "and writes one output record per record and state to standard output.\n"
+            "Keywords (arguments 1 to 5): taxpayer, spouse, wage, other, long, mortgage, bother (the\n"
+            "marginal-rate item), full, detail (no effect), plan I V (sets policy switch I to V), -v (version).\n"
+            "See README.md: \"Your own data\", \"Input\", \"Command line\" and \"Exit status and stop codes\".\n");
+}
+
+// A warning for each argument that is ignored, then the usage line: at once,
+// before the input is read (a file named as an argument is not read, and at
+// a terminal the run would wait for standard input without a word).
+void warn_ignored_arguments(Run& run, std::span<const std::string_view> args) {
+  const std::vector<std::size_t> ignored = ignored_arguments(args);
+  if (ignored.empty()) return;
+  Out& w = warnings(run);
+  for (const std::size_t i : ignored)
+    ListLine(w)
+        .t("VORPEL: warning: argument " + std::to_string(i) + ", " + quoted_excerpt(args[i]) + ", is ignored: " +
+           (i <= kKeywordArguments ? "it is no keyword" : "only arguments 1 to 5 are read"))
+        .end();
+  ListLine(w)
+      .t("VORPEL: usage: " + std::string(kUsage) +
+         " (the records are read from standard input; vorpel32 --help lists the keywords)")
+      .end();
+  w.flush();
+}
 
 }  // namespace
 
@@ -48,6 +109,34 @@ std::string_view web_status_line(int stop_code) {
   }
 }
 
+std::string_view stop_kind(int stop_code) {
+  switch (stop_code) {
+    case 1: return "invalid record";
+    case 4: return "unknown filing status";
+    case 25: return "fewer than 2 or more than 38 columns";
+    case 901: return "bad column name";
+    case 991: return "bad plan argument";
+    case 992: return "unreadable or short record";
+    case 993: return "an item that is not a number";
+    case kStopFramingUnreadable: return "an upload framing line that cannot be read";
+    case kStopBrokenFraming: return "broken upload framing";
+    case kStopHeaderUnreadable: return "input that cannot be read";
+    case kStopNoHeader: return "no header line";
+    case kStopLawYear: return "law year outside 1960 to 2023";
+    default: return "stop";
+  }
+}
+
+std::string_view log_name(Mode mode) {
+  switch (mode) {
+    case Mode::query: return "query mode";
+    case Mode::upload: return "upload mode";
+    case Mode::stream: return "stream mode";
+    case Mode::plain: return "plain mode";
+  }
+  return {};
+}
+
 void start_up(Run& run, Driver& drv, std::span<const std::string_view> args) {
   run.iu = 0;
   run.psubr.extnd.fill(0.0);
@@ -71,6 +160,17 @@ void start_up(Run& run, Driver& drv, std::span<const std::string_view> args) {
   // Messages go to standard output in every mode the name selects, to
   // standard error when it selects none.
   if (named) run.iu = 6;
+  // The arguments of the web modes come from the server, not from a user:
+  // no help, and no warning in the response.
+  if (!run.web_mode) {
+    for (std::size_t i = 1; i < args.size(); ++i) {
+      if (args[i] == "--help" || args[i] == "-h") {
+        write_help(run.out);
+        throw NormalEnd{};
+      }
+    }
+    warn_ignored_arguments(run, args);
+  }
 
   run.nrec = 0;
   run.data.clear();
@@ -117,27 +217,12 @@ int plan_int(Run& run, std::span<const std::string_view> args, std::size_t k) {
 }  // namespace
 
 void read_keywords(Run& run, std::span<const std::string_view> args) {
-  for (std::size_t i = 1; i <= 5; ++i) {
+  for (std::size_t i = 1; i <= kKeywordArguments; ++i) {
     if (i >= args.size()) break;  // an absent argument matches nothing
     const std::string_view a = args[i];
-    if (a == "full") {
-      run.idtl = 2;
-    } else if (a == "detail") {
-      run.idtl = 5;
-    } else if (a == "other") {
-      run.mtr = static_cast<int>(U::schedc);
-    } else if (a == "wage") {
-      run.mtr = static_cast<int>(U::wages);
-    } else if (a == "taxpayer") {
-      run.mtr = static_cast<int>(U::pwages);
-    } else if (a == "spouse") {
-      run.mtr = static_cast<int>(U::swages);
-    } else if (a == "long") {
-      run.mtr = static_cast<int>(U::ltcg);
-    } else if (a == "mortgage") {
-      run.mtr = static_cast<int>(U::mortgage);
-    } else if (a == "bother") {
-      run.mtr = 0;
+    if (const Keyword* k = keyword(a)) {
+      if (k->mtr >= 0) run.mtr = k->mtr;
+      if (k->idtl >= 0) run.idtl = k->idtl;
     } else if (a == "plan") {
       const int iext1 = plan_int(run, args, i + 1);
       const int iext2 = plan_int(run, args, i + 2);
@@ -155,6 +240,19 @@ void read_keywords(Run& run, std::span<const std::string_view> args) {
       // The scan goes on with the next argument: the two numbers match no keyword.
     }
   }
+}
+
+std::vector<std::size_t> ignored_arguments(std::span<const std::string_view> args) {
+  std::vector<bool> read(args.size());
+  for (std::size_t i = 1; i <= kKeywordArguments && i < args.size(); ++i) {
+    if (keyword(args[i]) != nullptr) read[i] = true;
+    if (args[i] == "plan")
+      for (std::size_t j = i; j <= i + 2 && j < args.size(); ++j) read[j] = true;
+  }
+  std::vector<std::size_t> ignored;
+  for (std::size_t i = 1; i < args.size(); ++i)
+    if (!read[i]) ignored.push_back(i);
+  return ignored;
 }
 
 void run_vorpel(Run& run, Input& in, std::span<const std::string_view> args, int threads,

@@ -69,9 +69,9 @@ bool is_closing(const Driver& drv, std::string_view line) {
 // A boundary line of the upload, the closing one or another.
 bool is_boundary(const Driver& drv, std::string_view line) { return is_delimiter(drv, line) || is_closing(drv, line); }
 
-[[noreturn]] void framing_error(Run& run, const std::string& message) {
+[[noreturn]] void framing_error(Run& run, const std::string& message, std::string_view reason = {}) {
   ListLine(run.msg()).t("VORPEL: " + message).end();
-  throw Stop{kStopBrokenFraming};
+  throw Stop{kStopBrokenFraming, {}, std::string(reason)};
 }
 
 // A framing line that is not as expected (the last line read).
@@ -127,7 +127,8 @@ Part read_part_header(Run& run, Driver& drv, Where where) {
     });
   }
   if (!disposition)
-    framing_error(run, "the upload has no Content-Disposition line in its part at line " + std::to_string(first));
+    framing_error(run, "the upload has no Content-Disposition line in its part at line " + std::to_string(first),
+                  "a part without its Content-Disposition line");
   return p;
 }
 
@@ -148,7 +149,7 @@ std::string_view boundary_parameter(std::string_view content_type) {
                         : "after record " + std::to_string(run.nrec)) +
          ": it may have been cut short")
       .end();
-  throw Stop{kStopBrokenFraming};
+  throw Stop{kStopBrokenFraming, {}, "no closing boundary line"};
 }
 
 void read_upload_framing(Run& run, Driver& drv) {
@@ -178,7 +179,8 @@ void read_upload_framing(Run& run, Driver& drv) {
       if (is_closing(drv, line))
         framing_error(run,
                       "the upload has no file: no part of it has a filename in its Content-Disposition line "
-                      "(send the file as a file of a form, as curl -F file=@data.csv does)");
+                      "(send the file as a file of a form, as curl -F file=@data.csv does)",
+                      "no file in the upload");
     }
   }
   drv.file_start = drv.in.lines();
@@ -203,12 +205,12 @@ void read_upload_framing(Run& run, Driver& drv) {
     empty = is_boundary(drv, framing_line(run, drv, Where::before_file));
     if (!empty) {
       ListLine(run.msg()).t("VORPEL: line 1 of the uploaded file is empty: it must be the header line").end();
-      throw Stop{25};
+      throw Stop{25, {}, "an empty first line of the uploaded file"};
     }
   }
   if (empty) {
     ListLine(run.msg()).t("VORPEL: the uploaded file is empty").end();
-    throw Stop{kStopNoHeader};
+    throw Stop{kStopNoHeader, {}, "an empty uploaded file"};
   }
   drv.a.assign(line);
 }
@@ -226,7 +228,8 @@ bool ends_uploaded_file(Run& run, Driver& drv, std::string_view line) {
     const long first = drv.in.lines() + 1;
     if (read_part_header(run, drv, Where::after_file).named_file)
       framing_error(run, "the upload holds a second file, in its part at line " + std::to_string(first) +
-                             ": one file is read per request");
+                             ": one file is read per request",
+                    "a second file in the upload");
     for (;;) {
       const std::string_view next = framing_line(run, drv, Where::after_file);
       if (is_delimiter(drv, next)) break;

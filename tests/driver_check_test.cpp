@@ -20,7 +20,7 @@ struct Checked {
 };
 
 // A valid joint record of 2019 in California, changed by the overrides, mapped
-// and validated.
+// and validated: line 7 of a file whose header names the 38 columns in order.
 Checked validate(std::initializer_list<std::pair<X, double>> overrides, int idtl = 0, int mtr = 85,
                  bool qbimode = false) {
   vorpel::Run run;
@@ -31,6 +31,8 @@ Checked validate(std::initializer_list<std::pair<X, double>> overrides, int idtl
   if (qbimode) run.psubr.extnd[ext::qbimode] = 1;
   Input in = Input::from_text("");
   Driver drv(in);
+  drv.record_line = 7;
+  for (int i = 1; i <= nx; ++i) drv.list[static_cast<std::size_t>(i)] = i;
   InputRecord& x = drv.x;
   x[X::vorpelid] = 1;
   x[X::year] = 2019;
@@ -57,6 +59,12 @@ Checked validate(std::initializer_list<std::pair<X, double>> overrides, int idtl
   return c;
 }
 
+// The message of a code that is no whole number, where validate() finds it.
+std::string not_whole(const char* name, const char* value, int column) {
+  return ll({T(std::string("VORPEL: ") + name + " must be a whole number: " + value + " (line 7 of the input, column " +
+               std::to_string(column) + ")")});
+}
+
 std::string name16(std::string_view n) {
   std::string s(n);
   s.resize(16, ' ');
@@ -78,10 +86,39 @@ TEST(Check, EveryRule) {
       {"idtl below 0", {}, -1, 85,
        ll({T("VORPEL: Debug Flag out of bounds   : "), I(-1)}) + ll({T("VORPEL: (should not occur)")}), 1},
       {"idtl 15", {}, 15, 85, "", 0},
+      {"idtl 2.5", {{X::idtl, 2.5}}, 2, 85, not_whole("idtl", "2.5", 33), 23},
+      {"idtl 17.5: out of bounds, and no whole number", {{X::idtl, 17.5}}, 17, 85,
+       ll({T("VORPEL: Debug Flag out of bounds   : "), I(17)}) + ll({T("VORPEL: (should not occur)")}) +
+           not_whole("idtl", "17.5", 33),
+       23},
+      // The identifier is written back exactly below 2^53 = 9007199254740992.
+      {"identifier 2^53 - 1", {{X::vorpelid, 9007199254740991}}, 0, 85, "", 0},
+      {"identifier 2^53",
+       {{X::vorpelid, 9007199254740992}},
+       0,
+       85,
+       ll({T("VORPEL: vorpelid 9007199254740992 (line 7 of the input, column 1) cannot be written back exactly: "
+             "identifiers must be below 9007199254740992 (2^53) in magnitude")}),
+       21},
+      // 12345678901234567 reads as the nearest double, 12345678901234568.
+      {"identifier of 17 digits", {{X::vorpelid, 12345678901234567}}, 0, 85,
+       ll({T("VORPEL: vorpelid 12345678901234568 (line 7 of the input, column 1) cannot be written back exactly: "
+             "identifiers must be below 9007199254740992 (2^53) in magnitude")}),
+       21},
+      {"identifier 7.5: accepted (written back rounded)", {{X::vorpelid, 7.5}}, 0, 85, "", 0},
       {"mtr 10", {}, 0, 10, ll({T("VORPEL: Request for marginal rate on a code")}), 2},
       {"mtr 100", {}, 0, 100, ll({T("VORPEL: Request for marginal rate on a code")}), 2},
       {"mtr 0, 11, 99", {}, 0, 0, "", 0},
       {"mtr 99", {}, 0, 99, "", 0},
+      {"mtr 85.5", {{X::mtr, 85.5}}, 0, 85, not_whole("mtr", "85.5", 34), 24},
+      {"mtr 0.5: code 0 after truncation", {{X::mtr, 0.5}}, 0, 0, not_whole("mtr", "0.5", 34), 24},
+      {"mstat 1.5", {{X::mstat, 1.5}, {X::swages, 0}, {X::sage, 0}}, 0, 85, not_whole("mstat", "1.5", 4), 22},
+      {"mstat 5.5", {{X::mstat, 5.5}, {X::swages, 0}, {X::sage, 0}}, 0, 85,
+       ll({T("VORPEL: Bad value for mstat"), D("5.5000000000000000")}) + not_whole("mstat", "5.5", 4), 22},
+      {"mstat -1: a negative value", {{X::mstat, -1}, {X::swages, 0}, {X::sage, 0}}, 0, 85,
+       ll({T("VORPEL: Disallowed negative value:"), D("-1.0000000000000000")}) +
+           ll({T("VORPEL: Item in error            :"), I(4), T(name16("mstat")), D("-1.0000000000000000")}),
+       -1},
       {"mstat 5", {{X::mstat, 5}, {X::swages, 0}, {X::sage, 0}}, 0, 85, ll({T("VORPEL: Bad value for mstat"), D("5.0000000000000000")}), 3},
       {"dep13 above dep17: tests 4 and 6", {{X::depx, 3}, {X::dep18, 3}, {X::dep13, 3}, {X::dep17, 2}}, 0, 85,
        ll({T("VORPEL: More children under 13 than children under 17"), D("3.0000000000000000"),
@@ -118,13 +155,14 @@ TEST(Check, EveryRule) {
       {"state -1", {{X::state, -1}}, 0, 85, "", 0},
       {"state -3", {{X::state, -3}}, 0, 85, "", 0},
       {"state 5.5: test 13 only", {{X::state, 5.5}}, 0, 85,
-       ll({T("VORPEL: State code must be integer."), D("5.5000000000000000")}), 13},
+       ll({T("VORPEL: State code must be integer."), D("5.5000000000000000")}) + not_whole("state", "5.5", 3), 13},
       {"year 1959", {{X::year, 1959}, {X::state, 0}}, 0, 85,
        ll({T("VORPEL: Federal tax calculator available 1960 - 2023 only.")}), 14},
       {"year 2024", {{X::year, 2024}}, 0, 85, ll({T("VORPEL: Federal tax calculator available 1960 - 2023 only.")}),
        14},
       {"year 2019.5", {{X::year, 2019.5}}, 0, 85,
-       ll({T("VORPEL: Tax law year must be integer."), D("2019.5000000000000")}), 15},
+       ll({T("VORPEL: Tax law year must be integer."), D("2019.5000000000000")}) + not_whole("year", "2019.5", 2),
+       15},
       {"year 1976 with a state", {{X::year, 1976}}, 0, 85,
        ll({T("VORPEL: State tax calculator available 1977+ only")}), 16},
       {"year 1976 federal only", {{X::year, 1976}, {X::state, 0}}, 0, 85, "", 0},
@@ -209,6 +247,7 @@ TEST(Check, TheStopMessageIsTheRuleOfTheReportedCheck) {
        ll({T("VORPEL: Disallowed negative value:"), D("-1.0000000000000000")})},
       {"a state code beyond 51", {{X::state, 60}},
        ll({T("VORPEL: State code must be within  [-3,51]."), D("60.000000000000000")})},
+      {"a year that is no whole number", {{X::year, 2019.25}}, not_whole("year", "2019.25", 2)},
       // dep13 above dep17 fails two checks, codes 5 and 6: the second counts.
       {"more children under 13 than under 17", {{X::dep13, 2}, {X::dep17, 1}},
        ll({T("VORPEL: More children under 13 than under 17"), D("2.0000000000000000"), D("1.0000000000000000")})},
@@ -218,6 +257,44 @@ TEST(Check, TheStopMessageIsTheRuleOfTheReportedCheck) {
     EXPECT_EQ(r.stop, 1) << c.what;
     EXPECT_EQ(r.why, c.why) << c.what;
     EXPECT_NE(r.out.find(c.why), std::string::npos) << c.what;
+  }
+}
+
+TEST(Check, CodesThatAreNoWholeNumbersNameTheirLineAndColumn) {
+  // Through the whole run, in each mode: the message that says why names the
+  // column and the line (of the input, of the uploaded file; the query).
+  const std::string up = "-----b\nContent-Disposition: x; filename=a\n\n";
+  struct Case {
+    const char* name;
+    std::string input;
+    const char* why;
+  } cases[] = {
+      {"vorpel32", "vorpelid,year,mstat,idtl\n1,2019,1,0\n2,2019,1,2.5\n",
+       "idtl must be a whole number: 2.5 (line 3 of the input, column 4)"},
+      {"vorpel32", "year mstat mtr\n2019 1 85.5\n", "mtr must be a whole number: 85.5 (line 2 of the input, column 3)"},
+      {"vorpel32", "year,mstat\n2019,1.5\n", "mstat must be a whole number: 1.5 (line 2 of the input, column 2)"},
+      {"vorpel32", "mstat,year\n1,2019.5\n", "year must be a whole number: 2019.5 (line 2 of the input, column 2)"},
+      {"vorpel32", "year,mstat,state\n2019,1,5.5\n",
+       "state must be a whole number: 5.5 (line 2 of the input, column 3)"},
+      {"stream", "year mstat idtl\n2019 1\n0.5\n", "idtl must be a whole number: 0.5 (line 2 of the input, column 3)"},
+      {"webfile", up + "year mstat idtl\n2019 1 2.5\n-----b--\n",
+       "idtl must be a whole number: 2.5 (line 2 of the uploaded file, column 3)"},
+      {"page", "year=2019&mstat=1&idtl=2.5", "idtl must be a whole number: 2.5 (the query)"},
+      // 12345678901234567 reads as 12345678901234568, the nearest double.
+      {"vorpel32", "year,mstat,vorpelid\n2019,1,12345678901234567\n",
+       "vorpelid 12345678901234568 (line 2 of the input, column 3) cannot be written back exactly: identifiers "
+       "must be below 9007199254740992 (2^53) in magnitude"},
+      {"vorpel32", "vorpelid,year,mstat\n1e19,2019,1\n",
+       "vorpelid 1e+19 (line 2 of the input, column 1) cannot be written back exactly: identifiers must be below "
+       "9007199254740992 (2^53) in magnitude"},
+      // A negative mstat, as any negative value of a column that takes none.
+      {"vorpel32", "year,mstat\n2019,-1\n", "Disallowed negative value:"},
+  };
+  for (const Case& c : cases) {
+    const auto e = run_text(c.input, {c.name});
+    EXPECT_EQ(e.stop, 1) << c.input;
+    EXPECT_TRUE(e.why.starts_with(std::string(" VORPEL: ") + c.why)) << e.why;
+    EXPECT_EQ(e.out.find("VORPEL: Bad mstat"), std::string::npos) << c.input;
   }
 }
 
@@ -245,7 +322,7 @@ TEST(Check, Summary) {
     data_line.append(n);
   }
   EXPECT_EQ(c.out, ll({T("VORPEL: State code must be integer."), D("5.7000000000000002")}) +
-                       ll({T("VORPEL: Record ID                :"), D("17.000000000000000")}) +
+                       not_whole("state", "5.7", 3) + ll({T("VORPEL: Record ID                :"), D("17.000000000000000")}) +
                        ll({T("VORPEL: Logical Record Number    :"), I(4)}) +
                        ll({T("VORPEL: Law Year                 :"), D("2019.0000000000000")}) +
                        ll({T("VORPEL: State id                 :"), D("5.7000000000000002")}) + data_line + "\n" +

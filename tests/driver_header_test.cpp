@@ -291,6 +291,20 @@ TEST(Query, NamesInAnyCaseBlanksAndLineEndsAroundPairsIgnored) {
   }
 }
 
+TEST(Query, EmptyPairsArePassedOver) {
+  // A "&" at either end or doubled, as scripts leave them: the record and the
+  // echo of the query without them.
+  const Header plain = header("year=2019&mstat=1&pwages=50000\n", "page");
+  ASSERT_EQ(plain.stop, 0);
+  for (const char* q : {"year=2019&mstat=1&pwages=50000&", "&year=2019&&mstat=1& &pwages=50000",
+                        "year=2019&mstat=1&pwages=50000&\n&\n"}) {
+    const Header h = header(std::string(q) + "\n", "page");
+    EXPECT_EQ(h.stop, 0) << q;
+    EXPECT_EQ(h.out, plain.out) << q;
+    EXPECT_EQ(h.x.values(), plain.x.values()) << q;
+  }
+}
+
 TEST(Query, EmptyValueIsAnEmptyItem) {
   // What a browser sends for a blank input box: the variable keeps its value
   // (0 in the query mode).
@@ -369,10 +383,10 @@ TEST(Query, AnythingElseEndsTheRunWithoutARecord) {
   } cases[] = {
       {"year=2019&pwagez=1", 992, "'pwagez' is not a vorpel32 input variable"},
       {"year=2019&mstat", 992, "'mstat' is not a name=value pair"},
-      {"year=2019&", 992, "'' is not a name=value pair"},
-      {"&year=2019", 992, "'' is not a name=value pair"},
+      {"year=2019&=5", 992, "'' is not a vorpel32 input variable"},
       {"", 992, "no name=value pairs"},
       {" \r\n ", 992, "no name=value pairs"},
+      {"&& \n&", 992, "no name=value pairs"},
       // A name given twice, in any case (the header of a file refuses it too).
       {"year=2019&mstat=1&YEAR=2020", 992, "year is given twice"},
       {"year=2019&pwages=&pwages=5", 992, "pwages is given twice"},
@@ -381,7 +395,6 @@ TEST(Query, AnythingElseEndsTheRunWithoutARecord) {
       {"year=2019&pwages=50 000", 993, "the value of pwages is not a number: '50 000'"},
       {"year=2019\nmstat=1", 993, "the value of year is not a number: '2019\\x0amstat=1'"},
       {"year=2019&pwages =5", 992, "'pwages ' is not a vorpel32 input variable"},
-      {"year=2019&\n", 992, "'' is not a name=value pair"},
       {"year=2019&mstat=one", 993, "the value of mstat is not a number: 'one'"},
       {"year=nan&mstat=1", 993, "the value of year is not a number: 'nan'"},
       {"year=2019&pwages=1e999", 993, "the value of pwages is not a number: '1e999'"},

@@ -248,7 +248,7 @@ TEST(Loop, ResultRecordsAreClearedBeforeEachRecord) {
 TEST(Loop, DiagnosticPrintsOfNegativeIdentifiers) {
   // -1: the truncated values, the mapping line, the "x34" line; -4 echoes the
   // next record's line, padded to 1024 characters.
-  const auto e = run_text("vorpelid year mstat mtr ui\n-1 2019 1 70.9 250.5\n-4 2019 1 0 0\n5 2019 1 0 0\n");
+  const auto e = run_text("vorpelid year mstat mtr ui\n-1 2019 1 70 250.5\n-4 2019 1 0 0\n5 2019 1 0 0\n");
   EXPECT_EQ(e.stop, 0);
   std::string expect_ints;
   {
@@ -264,7 +264,7 @@ TEST(Loop, DiagnosticPrintsOfNegativeIdentifiers) {
   }
   EXPECT_TRUE(e.out.starts_with(expect_ints)) << e.out.substr(0, 500);
   EXPECT_NE(e.out.find(ll({T("x"), D("250.50000000000000"), D("0.0000000000000000")})), std::string::npos);
-  EXPECT_NE(e.out.find(ll({T("x34 "), D("70.900000000000006"), I(70)})), std::string::npos);
+  EXPECT_NE(e.out.find(ll({T("x34 "), D("70.000000000000000"), I(70)})), std::string::npos);
   const std::string echo = " line=5 2019 1 0 0" + std::string(1024 - 12, ' ') + "\n";
   EXPECT_NE(e.out.find(echo), std::string::npos);
 }
@@ -306,11 +306,19 @@ TEST(Mapping, FilingStatus) {
     EXPECT_EQ(m.run.data[U::txp], c.txp) << c.mstat;
     EXPECT_EQ(m.run.data[U::depfiler], c.depfiler) << c.mstat;
   }
-  for (double bad : {3.0, 4.0, 7.0, 1.5, -1.0, 1e300}) {
+  for (double bad : {3.0, 4.0, 7.0, 1e300}) {
     Mapped m;
     map(m, {{X::mstat, bad}});
     EXPECT_EQ(m.stop, 4) << bad;
     EXPECT_TRUE(m.run.out.text().starts_with(" VORPEL: Bad mstat ")) << m.run.out.text();
+  }
+  // A negative code and one that is no whole number reach the validation,
+  // which rejects them as it rejects such values of other columns.
+  for (double bad : {1.5, -1.0, -0.5, 7.5}) {
+    Mapped m;
+    map(m, {{X::mstat, bad}});
+    EXPECT_EQ(m.stop, 0) << bad;
+    EXPECT_EQ(m.run.data[U::mstat], bad) << bad;
   }
 }
 
@@ -435,6 +443,33 @@ TEST(Loop, SilentSurprisesAreToldOnceOnStandardError) {
              "value of the record before (none: 0), it is not 0; write 0 in every empty cell (see Rules of the "
              "input in README.md)")}),
        "vorpelid,year,mstat,pwages,idtl\n1,2019,1,0,0\n"},
+      // Items after the last column: told once, for the first such line, with
+      // its count of items (a repeat counts its copies, empty items count);
+      // the results are those of the lines without them.
+      {"items after the last column", "vorpelid,year,state,mstat,pwages,intrec\n1,2019,0,1,60000,0\n"
+       "2,2019,0,1,50,000,0\n3,2019,0,1,50,000,0,1\n",
+       {"vorpel32"},
+       ll({T("VORPEL: warning: line 3 of the input has 7 items, but the header names 6 columns: the items after "
+             "column 6 are ignored (a thousands separator splits a number in two: write 50000, not 50,000)")}),
+       "vorpelid,year,state,mstat,pwages,intrec\n1,2019,0,1,60000,0\n2,2019,0,1,50,000\n3,2019,0,1,50,000\n"},
+      {"items after the last column, repeated and empty", "vorpelid year mstat\n1 2019 1 ,, 3*7\n", {"vorpel32"},
+       ll({T("VORPEL: warning: line 2 of the input has 7 items, but the header names 3 columns: the items after "
+             "column 3 are ignored (a thousands separator splits a number in two: write 50000, not 50,000)")}),
+       "vorpelid year mstat\n1 2019 1\n"},
+      // An empty last cell (a line that ends in a comma), and what follows a
+      // "/", are no items lost.
+      {"a comma at the end", "vorpelid,year,mstat\n1,2019,1,\n2,2019,1, ,\n", {"vorpel32"}, "", ""},
+      {"items after a slash", "vorpelid,year,mstat\n1,2019,1 / 5 6\n", {"vorpel32"}, "", ""},
+      // An identifier that is no whole number is written back rounded: the
+      // first is told, with the text written.
+      {"identifiers not whole", "vorpelid,year,mstat\n1,2019,1\n7.5,2019,1\n6.5,2019,1\n", {"vorpel32"},
+       ll({T("VORPEL: warning: the identifier 7.5 (line 3 of the input, column 1) is no whole number: it is "
+             "written back rounded, as 8.")}),
+       "vorpelid,year,mstat\n1,2019,1\n8,2019,1\n6,2019,1\n"},
+      {"identifier not whole, stream mode", "year mstat vorpelid\n2019 1\n0.25\n", {"stream"},
+       ll({T("VORPEL: warning: the identifier 0.25 (line 2 of the input, column 3) is no whole number: it is "
+             "written back rounded, as 0.")}),
+       ""},
       // A "/" keeps the values on purpose; the stream mode reads an empty item as 0.
       {"a slash", "vorpelid,year,mstat,pwages\n1,2019,1,50000\n2,2019/\n", {"vorpel32"}, "", ""},
       {"stream mode", "vorpelid,year,mstat,pwages\n1,2019,1,\n", {"stream"}, "", ""},

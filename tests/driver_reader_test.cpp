@@ -248,6 +248,33 @@ TEST(ListItems, LargestRepeatCountIsCountedDownNotExpanded) {
   EXPECT_EQ(items(s), "9 .");
 }
 
+TEST(ListItems, TheRestOfARecordLineIsCountedNotRead) {
+  // The items after the first two of a record line: how many, how many not empty.
+  struct Case {
+    const char* text;
+    unsigned long long items, filled;
+  } cases[] = {
+      {"1,2", 0, 0},
+      {"1,2,", 1, 0},             // the empty last cell
+      {"1,2,50,000", 2, 2},       // a thousands separator
+      {"1 2 ,, x 4", 3, 2},       // an empty item; a text that is no number counts
+      {"1 2 3*7 2*", 5, 3},       // repeats count their copies
+      {"1 2 2147483647*0", 2147483647, 2147483647},  // not counted down
+      {"1 2 5 / 6 7", 1, 1},      // the list ends at "/"
+      {"1 2 /", 0, 0},
+  };
+  for (const auto& c : cases) {
+    NumberScanner s;
+    s.start_line(c.text);
+    double v;
+    ASSERT_EQ(s.next(v), NumberScanner::Item::value);
+    ASSERT_EQ(s.next(v), NumberScanner::Item::value);
+    const NumberScanner::Rest r = s.skip_rest();
+    EXPECT_EQ(r.items, c.items) << c.text;
+    EXPECT_EQ(r.filled, c.filled) << c.text;
+  }
+}
+
 TEST(ListItems, AListRunsOverLineEnds) {
   NumberScanner s;
   s.reset();

@@ -101,6 +101,45 @@ TEST(Start, StatusOfAFailedWebRequest) {
   }
 }
 
+TEST(Start, EachStopOfAWebRequestHasAKindForTheServersLog) {
+  // The kind names what failed, never a text of the request (here "secret").
+  const std::string up = "-----b\nContent-Disposition: x; filename=a\n\n";
+  const std::string end = "-----b--\n";
+  struct Case {
+    const char* name;
+    std::string input;
+    int stop;
+    const char* reason;
+  } cases[] = {
+      {"page", "year=2019&secret", 992, "a pair without '='"},
+      {"page", "year=2019&secret=1", 992, "a name that is no input variable"},
+      {"page", "year=2019&YEAR=2019", 992, "a name given twice"},
+      {"page", "year=secret", 993, "a value that is not a number"},
+      {"page", "&&", 992, "no name=value pairs"},
+      {"page", "", 999, "an empty request"},
+      {"page", "year=2019&mstat=7&pwages=1", 4, "unknown filing status"},
+      {"page", "year=2019&mstat=1&dep13=1", 1, "invalid record, validation code 6"},
+      {"webfile", "secret\n", kStopBrokenFraming, "broken upload framing"},
+      {"webfile", "-----b\nsecret\n", kStopBrokenFraming, "broken upload framing"},
+      {"webfile", "-----b\nContent-Type: x\n\n", kStopBrokenFraming, "a part without its Content-Disposition line"},
+      {"webfile", up + "year mstat\n2019 1\n", kStopBrokenFraming, "no closing boundary line"},
+      {"webfile", up + end, kStopNoHeader, "an empty uploaded file"},
+      {"webfile", up + "secret\n1\n" + end, 901, "a column name that is no input variable"},
+      {"webfile", up + "year,,mstat\n" + end, 901, "a column without a name"},
+      {"webfile", up + "year mstat year\n" + end, 901, "a column named twice"},
+      {"webfile", up + "year\n" + end, 25, "fewer than 2 or more than 38 columns"},
+      {"webfile", up + "year mstat\n2019 1\n\n2019 1\n" + end, 992, "an empty record line"},
+      {"webfile", up + "year mstat\n2019\n" + end, 992, "a record line with too few items"},
+      {"webfile", up + "year mstat\n2019 secret\n" + end, 993, "an item that is not a number"},
+      {"webfile", up + "year mstat\n2019.5 1\n" + end, 1, "invalid record, validation code 15"},
+  };
+  for (const Case& c : cases) {
+    const auto e = run_text(c.input, {c.name});
+    EXPECT_EQ(e.stop, c.stop) << c.input;
+    EXPECT_EQ(e.reason, c.reason) << c.input;
+  }
+}
+
 TEST(Start, DiagnosticFilesOnlyOutsideTheWebModes) {
   struct Case {
     const char* name;
@@ -191,6 +230,75 @@ TEST(Keywords, EachKeywordExactly) {
     EXPECT_EQ(k.mtr, c.mtr) << c.args[1];
     EXPECT_EQ(k.idtl, c.idtl) << c.args[1];
   }
+}
+
+TEST(Keywords, ArgumentsThatNoKeywordReads) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::vector<std::size_t> ignored;
+  } cases[] = {
+      {{"v"}, {}},
+      {{"v", "full", "detail", "bother", "taxpayer", "long"}, {}},
+      {{"v", "mydata.csv"}, {1}},
+      {{"v", "Full", "full ", ""}, {1, 2, 3}},  // case counts, no other characters
+      // "plan" reads its two numbers, also as arguments 6 and 7.
+      {{"v", "taxpayer", "Long", "plan", "52", "1", "long"}, {2, 6}},
+      {{"v", "a", "b", "c", "d", "plan", "52", "1", "x"}, {1, 2, 3, 4, 8}},
+      {{"v", "plan"}, {}},  // its numbers are missing: a bad plan, not ignored
+  };
+  for (const auto& c : cases) EXPECT_EQ(ignored_arguments(c.args), c.ignored) << c.args.size();
+}
+
+TEST(Keywords, IgnoredArgumentsAreToldAtOnceWithTheUsage) {
+  // Told before the input is read: here its first line cannot be read.
+  const auto e = run_text("vorpelid year mstat\n", {"vorpel32", "mydata.csv", "taxpayer", "a", "b", "c", "spouse"},
+                          1);
+  EXPECT_EQ(e.stop, kStopHeaderUnreadable);
+  EXPECT_EQ(e.err,
+            ll({T("VORPEL: warning: argument 1, 'mydata.csv', is ignored: it is no keyword")}) +
+                ll({T("VORPEL: warning: argument 3, 'a', is ignored: it is no keyword")}) +
+                ll({T("VORPEL: warning: argument 4, 'b', is ignored: it is no keyword")}) +
+                ll({T("VORPEL: warning: argument 5, 'c', is ignored: it is no keyword")}) +
+                ll({T("VORPEL: warning: argument 6, 'spouse', is ignored: only arguments 1 to 5 are read")}) +
+                ll({T("VORPEL: usage: vorpel32 < mydata.csv > results.csv (the records are read from standard "
+                      "input; vorpel32 --help lists the keywords)")}));
+  // The run goes on as before: the records are those of the run without them.
+  const std::string in = "vorpelid year mstat pwages\n1 2019 1 50000\n";
+  const auto with = run_text(in, {"vorpel32", "mydata.csv", "taxpayer"});
+  const auto without = run_text(in, {"vorpel32", "taxpayer"});
+  EXPECT_EQ(with.out, without.out);
+  EXPECT_EQ(without.err, "");
+}
+
+TEST(Keywords, HelpWritesTheUsageAndReadsNoInput) {
+  for (std::vector<std::string_view> args : {std::vector<std::string_view>{"vorpel32", "--help"},
+                                             {"vorpel32", "taxpayer", "x", "-h"}, {"stream", "-h"}}) {
+    const auto e = run_text("this input is never read\n", args);
+    EXPECT_TRUE(e.version) << args[1];  // a normal end
+    EXPECT_TRUE(e.out.starts_with("usage: vorpel32 < mydata.csv > results.csv\n")) << e.out;
+    EXPECT_NE(e.out.find("See README.md"), std::string::npos) << e.out;
+    EXPECT_EQ(e.err, "") << args[1];  // not even the warning of the other arguments
+  }
+  // "-v" in argument 1 is the version query, whatever follows.
+  EXPECT_EQ(run_text("", {"vorpel32", "-v", "--help"}).out, " Compiled on 10/06/22\n");
+}
+
+TEST(Keywords, WebModesTakeTheirArgumentsFromTheServerWithoutAWord) {
+  // A word of the query (as a server may pass it) is neither warned of in the
+  // response nor a request for help.
+  const std::string query = "year=2019&mstat=1&pwages=50000\n";
+  const auto plain = run_text(query, {"page"});
+  for (std::string_view a : {"--help", "-h", "mydata"}) {
+    const auto e = run_text(query, {"page", a});
+    EXPECT_EQ(e.stop, 0) << a;
+    EXPECT_EQ(e.out, plain.out) << a;
+    EXPECT_EQ(e.err, "") << a;
+  }
+  const std::string upload =
+      "-----b\nContent-Disposition: x; filename=a\nContent-Type: y\n\nyear mstat pwages\n2019 1 5000\n-----b--\n";
+  const auto up = run_text(upload, {"webfile", "--help", "x"});
+  EXPECT_EQ(up.stop, 0);
+  EXPECT_EQ(up.out, run_text(upload, {"webfile"}).out);
 }
 
 TEST(Keywords, PlanSetsASwitchAndTheScanGoesOn) {

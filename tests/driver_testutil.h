@@ -16,6 +16,7 @@ struct Ended {
   std::string out, err;
   int stop = 0;             // stop code, 0 for a normal end
   std::string why;          // the message line of the stop
+  std::string reason;       // the kind of stop for a server's log (the Stop's, else its code's)
   bool version = false;     // ended by the version query
 };
 
@@ -28,6 +29,7 @@ inline Ended run_text(Run& run, std::string input, std::vector<std::string_view>
   } catch (const Stop& s) {
     e.stop = s.code;
     e.why = s.why;
+    e.reason = s.reason.empty() ? std::string(stop_kind(s.code)) : s.reason;
   } catch (const NormalEnd&) {
     e.version = true;
   }

@@ -171,6 +171,26 @@ TEST(Threads, MessagesDetailAndDiagnosticRecordsKeepTheirPlace) {
   EXPECT_NE(one.out.find(" line=104,2019,33"), std::string::npos);
 }
 
+// The reader's warnings (the first line with items after its last column,
+// the first identifier that is no whole number) keep their place among the
+// messages the records' calculations write to standard error.
+TEST(Threads, WarningsKeepTheirPlaceAmongTheMessages) {
+  std::string in = kHeader;
+  in += records(299);
+  in += "300.5,1985,5,1,30,0,0,0,0,0,20000,0,0,0,0,0,0,0,0,85\n";
+  in += records(200, 301);
+  in += "501,1985,5,1,30,0,0,0,0,0,20,000,0,0,0,0,0,0,0,0,85\n";  // 21 items under 20 columns
+  in += records(300, 502);
+  const Ran one = expect_same_for_threads(in, {"vorpel32", "plan", "79", "-20"});
+  EXPECT_EQ(one.stop, 0);
+  const std::size_t id = one.err.find(" VORPEL: warning: the identifier 300.5 (line 301 of the input, column 1)");
+  const std::size_t items = one.err.find(" VORPEL: warning: line 502 of the input has 21 items");
+  ASSERT_NE(id, std::string::npos) << one.err.substr(0, 2000);
+  ASSERT_NE(items, std::string::npos);
+  // State messages of the records between them (1985 - 20 is before 1977).
+  EXPECT_NE(one.err.substr(id, items - id).find("State Tax Calculator available"), std::string::npos);
+}
+
 // A record whose calculation fails on a worker (an internal fault: no input
 // within the range of amounts makes a calculation fail, so a calculator of
 // this test fails on wages of 77777) ends the run where one thread ends it:

@@ -231,6 +231,14 @@ TEST(Upload, WarningsOfThePlainModeAreInTheResponse) {
     EXPECT_EQ(up.out, std::string(kWebHeader) + plain.err + plain.out) << file;
     EXPECT_EQ(up.err, "") << file;
   }
+  // The same warning naming a line names it in the uploaded file.
+  const std::string file = "vorpelid,year,mstat,pwages\n1,2019,1,50000\n2,2019,1,50,000\n";
+  const auto up = upload(part("b", kFileHeaders, file) + closing("b"));
+  EXPECT_EQ(up.stop, 0);
+  EXPECT_NE(up.out.find(" VORPEL: warning: line 3 of the uploaded file has 5 items, but the header names 4 columns"),
+            std::string::npos)
+      << up.out;
+  EXPECT_EQ(up.err, "");
 }
 
 TEST(Upload, PartsAfterTheFile) {

@@ -12,23 +12,44 @@
 # usage: streams_test.sh VORPEL32
 set -u
 bin=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0
 ln -s "$bin" "$work/vorpel32"
 v=$work/vorpel32
 
-# Records of every state at level 2: about 20 MB of output.
-python3 "$here/random_records.py" 21 1000 -1 | sed '2,$s/^\(\([^,]*,\)\{32\}\)[^,]*/\12/' > "$work/all.csv"
+# Records of every state at level 2: about 6 MB of output, written over a
+# good part of a second. Each run below is stopped once its output has begun
+# (at once, or a few milliseconds later), so the stop lands while it writes.
+# (Made by awk: an interpreter such as python3 may take seconds to start on a
+# loaded machine.)
+awk 'BEGIN {
+  print "vorpelid,year,state,mstat,page,sage,depx,dep17,dep18,pwages,swages,dividends,intrec,mortgage,idtl"
+  for (i = 1; i <= 400; i++) {
+    joint = i % 2 == 0; d = i % 4
+    printf "%d,%d,-1,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,2\n", i, 1977 + i % 47, joint ? 2 : 1, 30 + i % 40,
+      joint ? 28 + i % 40 : 0, d, d, d, 10000 + 997 * i, joint ? 20000 + 113 * i : 0, 37 * i, 51 * i,
+      i % 3 ? 0 : 9000
+  }
+}' > "$work/all.csv"
 "$v" < "$work/all.csv" > "$work/whole.out" 2> /dev/null
 whole=$(stat -c %s "$work/whole.out")
+# A pause of the shell itself (read on a pipe that never gets a line):
+# starting the sleep program takes longer than that on a loaded machine.
+mkfifo "$work/nap"
+exec 3<> "$work/nap"
+nap() { read -r -t "$1" -u 3 || true; }
 stopped=0
-for sig in TERM HUP TERM HUP TERM HUP; do
-  for delay in 0.02 0.05 0.1 0.2; do
+for sig in TERM HUP; do
+  for delay in 0 0.002 0.005 0.01 0.02 0.04; do
+    # Emptied first: the output of the run before is no sign that this one
+    # has begun (a stop before the program starts would stop the shell's child).
+    : > "$work/part.out"
     "$v" < "$work/all.csv" > "$work/part.out" 2> /dev/null &
     pid=$!
-    sleep "$delay"
+    end=$((SECONDS + 60))
+    while [ ! -s "$work/part.out" ] && kill -0 "$pid" 2> /dev/null && [ "$SECONDS" -lt "$end" ]; do :; done
+    [ "$delay" = 0 ] || nap "$delay"
     kill -s "$sig" "$pid" 2> /dev/null
     { wait "$pid"; } 2> /dev/null
     status=$?
@@ -45,44 +66,50 @@ for sig in TERM HUP TERM HUP TERM HUP; do
     cmp -s -n "$size" "$work/part.out" "$work/whole.out" || { echo "SIG$sig after $delay s: output differs"; fail=1; }
   done
 done
-echo "$stopped of 24 runs stopped while writing (the output has $whole characters)"
+echo "$stopped of 12 runs stopped while writing (the output has $whole characters)"
 [ "$stopped" -ge 6 ] || { echo "too few runs were stopped while writing"; fail=1; }
 
-# A reader that takes 4096 characters at a time and sleeps between reads,
-# so that the program waits for the pipe when it is stopped.
-mkfifo "$work/pipe"
+# A reader that takes 4096 characters at a time and pauses between reads, so
+# that the program waits for the pipe when it is stopped: stopped by SIGTERM
+# once the reader has its first characters, a little later or not, the
+# program ends with status 143 (a process killed by signal 15), and what the
+# reader gets ends in a line end and is the start of the whole output. One
+# interpreter runs the 12 runs.
 cat > "$work/slow.py" <<'PY'
-import os, sys, time
-with open(sys.argv[1], "wb", buffering=0) as out:
+import os, signal, subprocess, sys, time
+prog, records, whole = sys.argv[1:]
+whole = open(whole, "rb").read()
+failed = torn = 0
+for run in range(1, 13):
+    p = subprocess.Popen([prog], stdin=open(records, "rb"), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    fd = p.stdout.fileno()
+    got = bytearray(os.read(fd, 4096))
+    stop_at = time.monotonic() + (run % 4) * 0.01
+    stopped = False
     while True:
-        b = os.read(0, 4096)
+        if not stopped and time.monotonic() >= stop_at:
+            p.send_signal(signal.SIGTERM)
+            stopped = True
+        b = os.read(fd, 4096)
         if not b:
             break
-        out.write(b)
+        got += b
         time.sleep(0.0005)
+    status = p.wait()
+    if status != -signal.SIGTERM:
+        print(f"pipe, run {run}: {'exit status ' + str(status) if status >= 0 else 'signal ' + str(-status)}, "
+              "expected SIGTERM (exit status 143)")
+        failed = 1
+    if not got or not got.endswith(b"\n"):
+        torn += 1
+    if not whole.startswith(got):
+        print(f"pipe, run {run}: output differs")
+        failed = 1
+if torn:
+    print(f"pipe: {torn} of 12 runs stopped by SIGTERM end inside a line (or got nothing)")
+sys.exit(1 if failed or torn else 0)
 PY
-torn=0
-for run in $(seq 1 20); do
-  rm -f "$work/read.out"
-  python3 "$work/slow.py" "$work/read.out" < "$work/pipe" &
-  reader=$!
-  "$v" < "$work/all.csv" > "$work/pipe" 2> /dev/null &
-  pid=$!
-  # Stopped once the reader has its first characters, a little later or not.
-  for _ in $(seq 1 500); do [ -s "$work/read.out" ] && break; sleep 0.01; done
-  sleep "0.0$((run % 4))"
-  kill -s TERM "$pid" 2> /dev/null
-  { wait "$pid"; } 2> /dev/null
-  status=$?
-  wait "$reader"
-  [ "$status" = 143 ] || { echo "pipe, run $run: exit status $status, expected 143"; fail=1; }
-  size=$(stat -c %s "$work/read.out")
-  if [ "$size" = 0 ] || [ "$(tail -c 1 "$work/read.out" | od -An -tx1 | tr -d ' ')" != 0a ]; then
-    torn=$((torn + 1))
-  fi
-  cmp -s -n "$size" "$work/read.out" "$work/whole.out" || { echo "pipe, run $run: output differs"; fail=1; }
-done
-[ "$torn" = 0 ] || { echo "pipe: $torn of 20 runs stopped by SIGTERM end inside a line (or got nothing)"; fail=1; }
+python3 "$work/slow.py" "$v" "$work/all.csv" "$work/whole.out" || fail=1
 
 # check NAME INPUT EXPECTED-STATUS EXPECTED-STDOUT EXPECTED-STDERR [STDOUT] [STDERR]
 check() {

@@ -72,6 +72,14 @@ stops = [
 for k, lines in enumerate(stops, 1):
     write(f'stop{k}', own[:2001] + lines + own[2001 + len(lines):])
 
+# The reader's warnings among records calculated by workers: the first line
+# with items after its last column, the first identifier that is no whole
+# number.
+warn = own[:]
+warn[1500] = warn[1500] + ',7'
+f = warn[2500].split(','); f[0] = '2500.5'; warn[2500] = ','.join(f)
+write('warn', warn)
+
 # Records that write diagnostics among records calculated by workers: output
 # level 9 and identifier -19 (numbered files), -4 (the next line echoed).
 diag = own[:]
@@ -126,6 +134,9 @@ for k in 1 2 3 4 5 6; do
   same "stop $k" "$work/stop$k.csv"
   expect "stop $k" "^exit status ${status[$k]}\$"
 done
+same "warnings" "$work/warn.csv"
+expect "warnings" "^ VORPEL: warning: line 1501 of the input has 39 items"
+expect "warnings" "^ VORPEL: warning: the identifier 2500.5 "
 same "diagnostics" "$work/diag.csv"
 [ -s "$work/one/vorpel-diag-90.txt" ] && [ -s "$work/one/vorpel-diag-19.txt" ] ||
   { echo "diagnostics: no diagnostic files"; fail=1; }

@@ -143,6 +143,11 @@ code=$(curl -s -o "$work/b4" --data "$record&dividends=&mortgage=" "$base/page.c
 check "query with empty values: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
 check "query with empty values: the record" "$(grep -qxF "$single" "$work/b4"; echo $?)"
 
+# A "&" that scripts leave at the end, or doubled: an empty pair, passed over.
+code=$(curl -s -o "$work/b4a" "$base/page.cgi?$record&&" -w '%{http_code}')
+check "query with empty pairs: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
+check "query with empty pairs: the record" "$(grep -qxF "$single" "$work/b4a"; echo $?)"
+
 # Blanks and line ends around the pairs of a request body: every pair is read.
 spaced=$(printf 'vorpelid year state mstat pwages intrec\n1 2019 5 1 50000 9000\n' | "$bin" | tail -n 1)
 printf 'vorpelid=1&year=2019&mstat=1&pwages=50000 &state=5&intrec=9000\r\n' > "$work/spaced"
@@ -228,6 +233,20 @@ bad "upload with a word for a number" webfile.cgi -F "file=@$work/word.csv"
 check "upload with a word for a number: the good record first" "$(grep -q '^1\.,2019,0,' "$work/bad"; echo $?)"
 check "upload with a word for a number: the message" \
   "$(grep -qF " VORPEL: Record 2, column 4 (pwages): 'fifty' is not a number" "$work/bad"; echo $?)"
+
+# The server's log gets one line per failed request, which names the mode
+# and the kind of failure, and no text of the request.
+log_before=$(wc -l < "$work/error.log")
+bad "query with a pair without '='" page.cgi --data 'vorpelid=7&year=2019&secretword'
+printf 'vorpelid,year,mstat\n1,2019,5\n' > "$work/secret.csv"
+bad "upload of an invalid record" webfile.cgi -F "file=@$work/secret.csv"
+tail -n +$((log_before + 1)) "$work/error.log" > "$work/log.new"
+check "log: one line per failed request" "$([ "$(wc -l < "$work/log.new")" = 2 ]; echo $?)"
+check "log: the query's mode and kind" "$(grep -qF "STOP 992 (query mode: a pair without '=')" "$work/log.new"; echo $?)"
+check "log: the upload's mode and kind" \
+  "$(grep -qF "STOP 1 (upload mode: invalid record, validation code 3)" "$work/log.new"; echo $?)"
+check "log: no text of the request" "$(! grep -q 'secret' "$work/log.new"; echo $?)"
+[ "$(wc -l < "$work/log.new")" = 2 ] || cat "$work/log.new"
 
 # An uploaded file reads as on the command line: the command line's message
 # for a short record, a line too long named by its line in the file; a line
