@@ -91,7 +91,7 @@ void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, Arkansa
   // return (a dependent filer is one), from 1985 also of disability pay.
   const double pnsion = data[U::othpens] + data[U::pensions];
   const double pendis = w.law <= 2017 ? comnew[F::disab] + pnsion : pnsion;
-  const double persons = data[U::txp] + data[U::depfiler];
+  const double persons = filing_taxpayers(data);
   if (w.law == 1983) calc.agi = calc.agi - std::min(1000.0, pnsion);
   if (w.law == 1984) calc.agi = calc.agi - std::min(2000 * persons, pnsion);
   if (w.law >= 1985) calc.agi = calc.agi - std::min(6000 * persons, pendis);
@@ -101,7 +101,7 @@ void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, Arkansa
 // deduction is one for each taxpayer, a dependent filer included.
 void deductions(Run& run, const TaxUnit& data, const FedResult& comnew, Arkansas& w,
                 StateBlock& calc) {
-  const double txp = data[U::txp] + data[U::depfiler];
+  const double txp = filing_taxpayers(data);
   if (w.law >= 1998) {
     calc.stded = txp * kStd(w.law);
   } else if (w.law >= 1987) {

@@ -163,9 +163,6 @@ struct Kentucky {
   double gcred = 0;     // personal credits
 };
 
-// The persons filing: the taxpayers, or one dependent filer.
-double filers(const TaxUnit& data) { return data[U::txp] + data[U::depfiler]; }
-
 void setup(Run& run, const TaxUnit& data, const FedResult& comnew, Kentucky& k) {
   // The federal income tax deducted leaves out the minimum tax (from 1987
   // the federal tax holds the whole minimum tax); it holds no
@@ -333,7 +330,7 @@ double low_income_credit(const Kentucky& k, const StateBlock& calc) {
 void family_size_credit(Run& run, const TaxUnit& data, const FedResult& comnew, Kentucky& k,
                         StateBlock& calc) {
   const int law = k.law;
-  const int num = static_cast<int>(std::min(data[U::depx] + filers(data), 4.0));
+  const int num = static_cast<int>(std::min(data[U::depx] + filing_taxpayers(data), 4.0));
   const double modagi = std::max(comnew[F::agi], calc.agi);
   double perc = 0;
   switch (num) {

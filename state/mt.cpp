@@ -407,7 +407,7 @@ double mttax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   w.law = law;
   w.mst = static_cast<int>(data[U::mstat]);
   w.sep = separate(w.mst) ? 2 : 1;
-  w.taxpayers = data[U::txp] + data[U::depfiler];
+  w.taxpayers = filing_taxpayers(data);
   w.txp = w.mst == 4 || w.mst == 7 ? 2 : w.taxpayers;
   limitation_threshold(w);
   adjusted_gross_income(w, data, comnew, calc);
