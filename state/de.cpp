@@ -224,7 +224,7 @@ void standard_deduction(const De& w, const TaxUnit& data, StateBlock& calc) {
   } else if (w.law == 1999) {
     calc.stded = one ? 3250 : 4000.0 / w.sep;
   } else {
-    calc.stded = 3250 * std::max(txp, 1.0);
+    calc.stded = 3250 * filing_taxpayers(data);
   }
   if (in(w.law, 1987, 1998)) calc.stded = calc.stded + 1000 * bexp;
   if (w.law >= 1999) calc.stded = calc.stded + 2500 * bexp;

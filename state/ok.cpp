@@ -286,7 +286,7 @@ void standard_deduction(Oklahoma& o) {
     stded = o.mst == 1 || o.mst == 3 || o.mst == 6 ? 2000 : 3000;
   } else {
     // A dependent filer has the full single amount.
-    stded = o.head() ? ded(law).head : max(o.data[U::txp], 1.0) * ded(law).per_taxpayer;
+    stded = o.head() ? ded(law).head : filing_taxpayers(o.data) * ded(law).per_taxpayer;
   }
 }
 

@@ -143,17 +143,11 @@ void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, const V
   calc.agi = calc.agi - comnew[F::untax];
 }
 
-// Taxpayers counted by the filing thresholds from 2005: a dependent filer
-// has the threshold of a single filer.
-double threshold_persons(const TaxUnit& data) {
-  return data[U::depfiler] > 0 ? 1 : data[U::txp];
-}
-
 // True when the unit is below the filing threshold and owes nothing.
 bool below_filing_threshold(const TaxUnit& data, const Virginia& v, const StateBlock& calc) {
   if (in(v.law, 1979, 1986)) return calc.agi < 3000;
   if (in(v.law, 1987, 2004)) return calc.agi < sorm(v.mst, 5000, 8000) / v.sep;
-  if (v.law >= 2005) return calc.agi < 7000 * threshold_persons(data) / v.sep;
+  if (v.law >= 2005) return calc.agi < 7000 * filing_taxpayers(data) / v.sep;
   return false;
 }
 
@@ -313,7 +307,7 @@ void spouses_apart(Run& run, const TaxUnit& data, Virginia& v, StateBlock& calc)
 
 bool below_income_line(const TaxUnit& data, const Virginia& v, const StateBlock& calc) {
   const double agi = to_cent(calc.agi);
-  if (v.law >= 2005) return agi <= threshold_persons(data) * vagi(v.law);
+  if (v.law >= 2005) return agi <= filing_taxpayers(data) * vagi(v.law);
   if (v.mst == 1 || v.mst == 4 || v.mst == 7) return agi <= vagis(v.law);
   return agi <= data[U::txp] * vagim(v.law);
 }
