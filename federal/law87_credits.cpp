@@ -30,7 +30,6 @@ void child_care_credit(const Law87Ctx& x, Law87Work& w) {
   // Expenses for at most two qualifying persons, up to the limit per person
   // and no more than the earnings (on a joint return the lower earnings of
   // the two spouses); none on a separate return.
-  w.ncccr = w.sepret == 2 ? 0 : static_cast<int>(min(d[U::dep13], 2.0));
   w.child = care_expenses(d, c, w.mstat == 2, lawyr);
 
   // Credit rate: one percentage point less per 2000 of AGI above the start,

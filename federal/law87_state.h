@@ -130,7 +130,6 @@ struct Law87Work {
   double schd7 = 0, almcg = 0, part15 = 0, alm0 = 0, alm15 = 0, alm20 = 0, alm25 = 0;
 
   // Child care and elderly credits, earned income credit.
-  int ncccr = 0;                 // qualifying persons of the child care credit
   double child = 0;              // child care expenses counted
   double rfchcr = 0;             // refundable child care credit
   double eldlim = 0;             // base of the elderly credit
