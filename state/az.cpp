@@ -152,22 +152,33 @@ static_assert(tops_rise(tab97s) && tops_rise(tab98h) && tops_rise(tab98s) && top
               tops_rise(tab99s) && tops_rise(tab06h) && tops_rise(tab06s) && tops_rise(tab07h));
 static_assert(tops_rise(tab07s) && tops_rise(tab19));
 
-// Property tax credit of the aged by household income up to 1989 (the
-// credits scaled by aif); from 1990 the thresholds stay and the credits are
-// those of pr90tb. Every threshold but the open top is 750 higher for a
-// household other than a single person without dependents. The last
-// threshold is the table's top: an income of it gets the last credit, none
-// above.
-constexpr Row proptb[] = {
-    {1750, 225}, {1850, 215}, {1950, 206}, {2050, 195}, {2150, 185}, {2250, 175},
-    {2350, 165}, {2450, 155}, {2550, 145}, {2650, 135}, {2750, 125}, {2850, 115},
-    {2950, 105}, {3050, 95},  {3150, 86},  {3250, 75},  {3350, 65},  {3450, 55},
-    {3550, 45},  {3650, 35},  {3750, 25},  {kOpenTop, 0},
+// Property tax credit of the aged (A.R.S. 43-1072(B)) by class of household
+// income: the top of the class of a claimant living alone and of one living
+// with others, and the credit up to 1989 (scaled by aif) and from 1990. A
+// class holds the incomes above the top of the class before it, up to its own
+// top included; above the last class there is no credit.
+struct PropertyTaxClass {
+  double alone;
+  double others;
+  double credit77;
+  double credit90;
 };
-constexpr double pr90tb[] = {502, 479, 457, 435, 412, 390, 368, 345, 323, 301, 279,
-                             256, 234, 212, 189, 167, 145, 123, 100, 78,  56,  0};
-static_assert(std::size(proptb) == 22 && std::size(pr90tb) == 22);
-static_assert(thresholds_rise(proptb));
+constexpr PropertyTaxClass ptc[] = {
+    {1750, 2500, 225, 502}, {1850, 2650, 215, 479}, {1950, 2800, 206, 457},
+    {2050, 2950, 195, 435}, {2150, 3100, 185, 412}, {2250, 3250, 175, 390},
+    {2350, 3400, 165, 368}, {2450, 3550, 155, 345}, {2550, 3700, 145, 323},
+    {2650, 3850, 135, 301}, {2750, 4000, 125, 279}, {2850, 4150, 115, 256},
+    {2950, 4300, 105, 234}, {3050, 4450, 95, 212},  {3150, 4600, 86, 189},
+    {3250, 4750, 75, 167},  {3350, 4900, 65, 145},  {3450, 5050, 55, 123},
+    {3550, 5200, 45, 100},  {3650, 5350, 35, 78},   {3750, 5500, 25, 56},
+};
+constexpr bool classes_rise() {
+  for (std::size_t i = 1; i < std::size(ptc); ++i) {
+    if (!(ptc[i - 1].alone < ptc[i].alone && ptc[i - 1].others < ptc[i].others)) return false;
+  }
+  return true;
+}
+static_assert(std::size(ptc) == 21 && classes_rise());
 
 // ------------------------------------------------------------- the routine
 
@@ -359,24 +370,29 @@ void bracket_tax(Arizona& a) {
   if (a.joint_schedule()) a.statax = stat * 2;
 }
 
-// Property tax credit of the aged (65 or over, by household income, for a
-// unit that pays property tax or rent), and the renter credit up to 1991; the
-// larger of the two is granted.
+// Property tax credit of the aged (A.R.S. 43-1072; Form 140PTC): for a unit
+// with a taxpayer 65 or over, the lesser of the property tax and rent paid
+// (the law counts the part of the rent that constitutes property taxes) and
+// the schedule's credit at its household income, which leaves out social
+// security, unemployment compensation and public assistance (transfers). A
+// single return without dependents is a claimant living alone, any other a
+// claimant living with others. The renter credit up to 1991; the larger of
+// the two is granted.
 void property_and_renter_credit(Arizona& a) {
   const TaxUnit& d = a.data;
   const int law = a.law;
   a.calc.pcred = 0;
   a.rcred = 0;
-  const double more = a.mst == 1 && d[U::depx] == 0 ? 0 : 1;
-  if (d[U::nold] > 0 && (d[U::proptax] > 0 || d[U::rentpaid] > 0)) {
-    std::array<Row, std::size(proptb)> ptab;
-    for (std::size_t i = 0; i + 1 < ptab.size(); ++i) {
-      ptab[i].bound = proptb[i].bound + 750 * more;
-      ptab[i].value = law <= 1989 ? aif(law) * proptb[i].value : pr90tb[i];
+  const bool alone = a.mst == 1 && d[U::depx] == 0;
+  const double paid = d[U::proptax] + d[U::rentpaid];
+  if (d[U::nold] > 0 && paid > 0) {
+    const double hy = to_cent(credit_income(d[U::hy] - d[U::gssi] - d[U::ui] - d[U::transfers]));
+    for (const PropertyTaxClass& c : ptc) {
+      if (hy <= (alone ? c.alone : c.others)) {
+        a.calc.pcred = min(paid, law <= 1989 ? aif(law) * c.credit77 : c.credit90);
+        break;
+      }
     }
-    const Row& last = ptab[ptab.size() - 2];
-    ptab.back() = {kOpenTop, last.value};
-    if (to_cent(d[U::hy]) <= last.bound) a.calc.pcred = tablki(a.run, ptab, d[U::hy], d);
   }
   if (law <= 1989) {
     a.rcred = twn(a.run, d[U::rentpaid] * rfrac(law), 0, rtab(law));

@@ -530,9 +530,15 @@ double catax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   if (law >= 1987) alternative_minimum_tax(data, comnew, law, w, calc);
   w.statax = w.statax + w.iratax + w.amt;
 
-  // Renter's and child care credits; the surcharge above one million.
+  // Renter's and child care credits; the surcharge above one million. The
+  // renter's credit is paid beyond the tax up to 1992 and only reduces the
+  // tax from 1998 (none 1993 to 1997).
   w.rcred = renter_credit(data, law, w, calc);
-  w.statax = std::max(w.statax - w.rcred, 0.0);
+  if (law <= 1992) {
+    w.statax = w.statax - w.rcred;
+  } else {
+    w.statax = std::max(w.statax - w.rcred, 0.0);
+  }
   if (law <= 2010) {
     w.statax = w.statax - calc.chcr;  // refundable
   } else {

@@ -429,7 +429,7 @@ void property_credit(const TaxUnit& data, const FedResult& comnew, int law, Stat
   const double senior_age = law <= 2013 ? 62 : 70;
   const int nqu = taxpayers_aged(data, senior_age) + data[U::blnd] > 0 ? 1 : 0;
   if (law <= 2013) {
-    const double hy = calc.hy;
+    const double hy = credit_income(calc.hy);
     // A household income of 20000 or less.
     if (to_cent(hy) <= 20000) {
       ptax = std::max(S(0.15f) * data[U::rentpaid], data[U::proptax]);
@@ -443,7 +443,7 @@ void property_credit(const TaxUnit& data, const FedResult& comnew, int law, Stat
     }
   } else {
     ptax = std::max(S(0.2f) * data[U::rentpaid], data[U::proptax]);
-    const double agix = std::max(0.0, comnew[F::agi]);
+    const double agix = credit_income(comnew[F::agi]);
     const double pagix = pagi(law);
     // The limits see the income to the cent: an income of the limit itself
     // is within it.

@@ -260,6 +260,14 @@ constexpr double renter(const TaxUnit& data) {
   return data[U::proptax] < 1 && data[U::rentpaid] > 0 ? 1 : 0;
 }
 
+// The income by which a property tax, renter or low-income credit falls: the
+// household income (or other income) the law counts, never below 0. A loss
+// that takes the sum of the items below 0 leaves the household with the
+// credit of an income of 0, never a larger one; so a credit on the property
+// tax and rent above a share of this income is never more than they are, and
+// none without them.
+constexpr double credit_income(double income) { return income > 0 ? income : 0; }
+
 // Federal amounts under other assumptions. A state routine that runs the
 // federal calculator (nlaw) or the earned income credit (eitcr) again keeps
 // one of these alive around the call: the federal calculators write the run's

@@ -385,7 +385,7 @@ double general_credit(const Hawaii& h) {
   }
   if (in(law, 2001, 2006) || in(law, 2008, 2009)) gencr = persons;
   if (law == 2007) {
-    const double agi = h.comnew[F::agi];
+    const double agi = credit_income(h.comnew[F::agi]);
     if (head_of_household(h.mst)) {
       if (agi < 60000) gencr = 140 - 70 * agi / 60000;
     } else if (h.mst == 2 || h.mst == 5) {
@@ -397,14 +397,16 @@ double general_credit(const Hawaii& h) {
   return gencr;
 }
 
-// Renter credit per person, for rent of at least 1000 below an income limit.
+// Renter credit per exemption (H.R.S. 235-55.7): the taxpayers, the
+// dependents and one more for each taxpayer 65 or over, for rent of at least
+// 1000 below an income limit.
 double renter_credit(const Hawaii& h) {
   const TaxUnit& data = h.data;
   const double xnum = data[U::txp] + data[U::depx] + data[U::nold];
   const double limit = h.law <= 1988 ? 20000 : 30000;
   double rcred = 0;
   if (data[U::rentpaid] >= 1000 && h.calc.agi < limit) rcred = rtab(h.law) * xnum;
-  return rcred * std::max(1.0, data[U::nold]);
+  return rcred;
 }
 
 // Excise tax credit (1977-1994) and food credit (2008-2021) by income.

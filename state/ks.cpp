@@ -197,10 +197,11 @@ struct Kansas {
   double tax = 0;
   double encred = 0;   // energy credit
   double fd = 0;       // food sales tax credit
+  double business = 0; // business income left out of Kansas income (2013-2016)
 };
 
 // Kansas adjusted gross income.
-void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, const Kansas& k,
+void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, Kansas& k,
                            StateBlock& calc) {
   const int law = k.law;
   calc.agi = comnew[F::agi] - data[U::stref];
@@ -216,8 +217,10 @@ void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, const K
   if (in(law, 2013, 2016)) {
     const double schedule_c = data[U::pbusinc] + data[U::pprofinc] + data[U::sbusinc] +
                               data[U::sprofinc] + data[U::schedc];
+    const double agi = calc.agi;
     calc.agi = calc.agi + 0.5 * comnew[F::setax] - comnew[F::schede] - schedule_c -
                data[U::farminc];
+    k.business = agi - calc.agi;
   }
 }
 
@@ -415,10 +418,12 @@ bool claimant(const TaxUnit& data) {
 // within the ceiling of the year at every income; from 1997 a share of the
 // property tax counted that falls with income; from 2008 an aged homeowner
 // of low income may claim a share of the property tax instead, when larger.
+// Household income (K.S.A. 79-4502) is all the household's income: 2013 to
+// 2016 with the business income that Kansas income left out.
 void homestead_refund(Run& run, const TaxUnit& data, const FedResult& comnew, const Kansas& k,
                       StateBlock& calc) {
   const int law = k.law;
-  const double hy = data[U::hy];
+  const double hy = credit_income(data[U::hy]);
   const double rent = data[U::rentpaid];
   const double proptax = data[U::proptax];
   const double limit_hy = to_cent(hy);
@@ -449,8 +454,8 @@ void homestead_refund(Run& run, const TaxUnit& data, const FedResult& comnew, co
     } else {
       ptax = std::min(pt(law), proptax);
     }
-    const double hhy =
-        law <= 2005 ? calc.hy : 0.5 * data[U::gssi] + comnew[F::earncr] + calc.agi;
+    const double hhy = credit_income(
+        law <= 2005 ? calc.hy : 0.5 * data[U::gssi] + comnew[F::earncr] + calc.agi + k.business);
     if (hhy < prop(law)) {
       calc.pcred = (law <= 2004 ? tablki(run, hom98, hhy, data) : tablki(run, hom08, hhy, data)) *
                    ptax;
@@ -463,7 +468,8 @@ void homestead_refund(Run& run, const TaxUnit& data, const FedResult& comnew, co
 }
 
 // Food sales tax credit: to 1985 for each aged or blind person; from 1986
-// for a claimant only.
+// for a claimant only; from 2013 for each exemption of the taxpayers and of
+// the dependents under 18, none for a dependent of 18 or over.
 void food_sales_tax_credit(Run& run, const TaxUnit& data, const FedResult& comnew, Kansas& k,
                            const StateBlock& calc) {
   const int law = k.law;
@@ -493,7 +499,8 @@ void food_sales_tax_credit(Run& run, const TaxUnit& data, const FedResult& comne
       k.fd = food(law) * k.exemps;
     }
   } else if (to_cent(comnew[F::agi]) <= agimax(law)) {
-    k.fd = comnew[F::exemps] * food(law);
+    const double adult_dependents = data[U::depx] - data[U::dep18];
+    k.fd = std::max(comnew[F::exemps] - adult_dependents, 0.0) * food(law);
   }
 }
 

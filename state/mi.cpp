@@ -474,7 +474,7 @@ void homestead_credit(Run& run, const Michigan& w, const TaxUnit& data, const Fe
                       StateBlock& calc) {
   const int law = w.law;
   calc.pcred = 0;
-  const double hhy = std::max(data[U::hy] - 0.5 * comnew[F::setax], 0.0);
+  const double hhy = credit_income(data[U::hy] - 0.5 * comnew[F::setax]);
   const double all = pallow(law);
   if (!(to_cent(hhy) <= 9000 + all)) return;
   const double proptax = data[U::proptax];
@@ -507,9 +507,11 @@ void homestead_credit(Run& run, const Michigan& w, const TaxUnit& data, const Fe
 }
 
 // The home heating credit: a standard allowance by exemptions less 3.5
-// percent of household income, times the share paid in the year.
+// percent of household income (never below 0), times the share paid in the
+// year.
 void heating_credit(Michigan& w, const TaxUnit& data, const StateBlock& calc) {
   const int law = w.law;
+  const double hy = credit_income(calc.hy);
   const double amex =
       data[U::depfiler] > 0 ? 0 : data[U::depx] + data[U::txp] + data[U::blnd];
   const int nexemp = static_cast<int>(std::min(amex, 6.0));
@@ -517,7 +519,7 @@ void heating_credit(Michigan& w, const TaxUnit& data, const StateBlock& calc) {
   w.fuel = 0;
   if (nexemp > 0) {
     if (law <= 1984) {
-      w.fuel = std::max(cin(law) * fuelc1[nexemp - 1] - S(0.035f) * calc.hy, 0.0);
+      w.fuel = std::max(cin(law) * fuelc1[nexemp - 1] - S(0.035f) * hy, 0.0);
     } else {
       double fc;
       if (law <= 2005) {
@@ -525,7 +527,7 @@ void heating_credit(Michigan& w, const TaxUnit& data, const StateBlock& calc) {
       } else {
         fc = std::max(amex - 1, 0.0) * cin2(law) + fuelc3(law);
       }
-      w.fuel = std::max(fc - S(0.035f) * calc.hy, 0.0);
+      w.fuel = std::max(fc - S(0.035f) * hy, 0.0);
     }
   }
   w.fuel = frt(law) * w.fuel;

@@ -638,7 +638,7 @@ void final_tax(Mn& m, double g, double f) {
 
 // 1987-1988.
 double refund_1987(Run& run, const TaxUnit& data, int law, double ptx) {
-  const double hy = data[U::hy];
+  const double hy = credit_income(data[U::hy]);
   if (!(hy < 35000)) return 0;
   double f = 0;
   if (law == 1988) {
@@ -673,7 +673,7 @@ double refund_1987(Run& run, const TaxUnit& data, int law, double ptx) {
 
 // 1985-1986.
 double refund_1985(Run& run, const TaxUnit& data, double ptx) {
-  double hy85 = data[U::hy];
+  double hy85 = credit_income(data[U::hy]);
   if (data[U::nold] > 0) hy85 = max(hy85 - 2000, 0.0);
   double excess = 0;
   const double f = tablki(run, mn::p85x, hy85, data);
@@ -691,7 +691,7 @@ double refund_1985(Run& run, const TaxUnit& data, double ptx) {
 
 // 1983-1984: a first tier from its own table, then a co-payment on the rest.
 double refund_1983(Run& run, const TaxUnit& data, double ptx, bool aged) {
-  const double hy = data[U::hy];
+  const double hy = credit_income(data[U::hy]);
   if (!(hy < 40000 && ptx > 0)) return 0;
   const double f = tablki(run, mn::p1, hy, data);
   if (!(ptx > f * hy)) return 0;
@@ -725,7 +725,7 @@ double refund_1983(Run& run, const TaxUnit& data, double ptx, bool aged) {
 // 1977-1982: a first tier from the tables of the era, then a share of the
 // rest.
 double refund_1977(Run& run, const TaxUnit& data, int law, double ptx, bool aged) {
-  const double hy = data[U::hy];
+  const double hy = credit_income(data[U::hy]);
   if (!(ptx > 0)) return 0;
   const double f = tablki(run, mn::p82, hy, data);
   if (!(ptx > f * hy)) return 0;
@@ -923,12 +923,12 @@ double crmarr1(Run& run, const TaxUnit& data, const FedResult& comnew, double ta
 
 void mncred(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.pcred = 0;
-  // Household income: federal AGI with all social security and without an
-  // allowed capital loss.
-  double hhy = max(data[U::gssi] + comnew[F::agi] - comnew[F::ssagi], 0.0);
-  if (comnew[F::capgn] < 0) {
-    hhy = max(data[U::gssi] + comnew[F::agi] - comnew[F::ssagi] - comnew[F::capgn], 0.0);
-  }
+  // Household income (Minn. Stat. 290A.03 subd. 3): federal AGI with all
+  // social security and public assistance (transfers) and without an allowed
+  // capital loss.
+  double hhy = data[U::gssi] + comnew[F::agi] - comnew[F::ssagi];
+  if (comnew[F::capgn] < 0) hhy = hhy - comnew[F::capgn];
+  hhy = credit_income(hhy + data[U::transfers]);
   double pcred = 0;
   if (law >= 1989) {
     pcred = refund_1989(run, data, law, hhy);

@@ -365,11 +365,12 @@ double property_tax_credit(const Mo& w, const TaxUnit& data) {
   double hy1 = data[U::hy];
   if (w.mst == 2) {
     if (law <= 2007 || rentpaid > 0) {
-      hy1 = std::max(hy1 - addm(law), 0.0);
+      hy1 = hy1 - addm(law);
     } else if (owner_all_year) {
-      hy1 = std::max(hy1 - 4000, 0.0);
+      hy1 = hy1 - 4000;
     }
   }
+  hy1 = credit_income(hy1);
   int number = 45;
   double base = 4300;
   double step = 200;

@@ -382,7 +382,7 @@ double elderly_credit(Run& run, const Mt& w, const TaxUnit& data, const StateBlo
   const double ptax = law == 1981 ? std::max(S(0.15f) * rentpaid, proptax)
                                   : S(0.15f) * rentpaid + proptax;
   if (!(taxpayers_aged(data, 62) > 0) || law < 1981) return 0;
-  const double hy = calc.hy;
+  const double hy = credit_income(calc.hy);
   if (law <= 1982) {
     return std::min(std::max(0.0, ptax - tablki(run, ptab, hy, data) * hy), 150.0);
   }

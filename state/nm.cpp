@@ -276,15 +276,17 @@ void rebate_persons(NewMexico& m) {
   }
 }
 
-// Modified gross income: gross income with social security benefits, losses
-// counted as 0.
+// Modified gross income (NMSA 7-2-2): gross income with social security
+// benefits, public assistance (transfers) and net rents, royalties and
+// partnership income (otherprop), losses counted as 0.
 void modified_income(NewMexico& m) {
   const TaxUnit& d = m.data;
   m.modagi = d[U::gssi] + d[U::wages] + d[U::ui] + max(d[U::schedc], 0.0) +
              max(d[U::ltcg], 0.0) + max(d[U::stcg], 0.0) + d[U::dividends] + d[U::intrec] +
              max(d[U::othinc], 0.0) + d[U::alimrec] + d[U::pensions] + d[U::othpens] +
              d[U::othgain] + max(d[U::pbusinc], 0.0) + max(d[U::pprofinc], 0.0) +
-             max(d[U::scorp], 0.0) + max(d[U::sbusinc], 0.0) + max(d[U::sprofinc], 0.0);
+             max(d[U::scorp], 0.0) + max(d[U::sbusinc], 0.0) + max(d[U::sprofinc], 0.0) +
+             d[U::transfers] + max(d[U::otherprop], 0.0);
 }
 
 // Low-income comprehensive tax rebate, by modified gross income and the
@@ -344,9 +346,10 @@ void child_care_credit(NewMexico& m) {
 
 // Property tax rebate of the aged: property tax (and 6% of rent) above the
 // amount of the unit's income bracket, at most 250 (125 for a separate
-// return).
+// return); none for a dependent (NMSA 7-2-18).
 void property_tax_rebate(NewMexico& m) {
   const TaxUnit& data = m.data;
+  if (data[U::depfiler] > 0) return;
   // Modified gross income of 16000 or less.
   if (!(data[U::nold] > 0 && to_cent(m.modagi) <= 16000)) return;
   m.calc.pcred = twn(m.run,

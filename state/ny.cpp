@@ -613,17 +613,17 @@ void child_care_credit(Run& run, Ny& w, const TaxUnit& data, const FedResult& co
 // 1985 half the excess (a quarter for an owner who elects an additional
 // amount, which the input cannot say), with the share and the limit stepped
 // by income class. A renter whose rent averages more than 450 a month has
-// none, nor has a unit that pays neither property tax nor rent (with
-// household income below 0 the share of income would otherwise turn into a
-// credit). The income limits hold the amount itself.
+// none, nor has anyone claimed as a dependent (Form IT-214). The income
+// limits hold the amount itself.
 void real_property_tax_credit(Run& run, const Ny& w, const TaxUnit& data, int law,
                               StateBlock& calc) {
   calc.pcred = 0;
+  if (data[U::depfiler] > 0) return;
   const double ptax = data[U::proptax];
   const double rent = data[U::rentpaid];
   const double burden = law <= 1980 ? 0.5 * ptax + 0.25 * rent : ptax + 0.25 * rent;
   const bool aged = data[U::nold] >= 1;
-  const double h = calc.hy;
+  const double h = credit_income(calc.hy);
   const double hc = to_cent(h);  // household income as its limits see it
   if (in(law, 1978, 1980) && hc <= 12000) {
     if (law == 1979 && w.reald > 0) {
@@ -651,7 +651,6 @@ void real_property_tax_credit(Run& run, const Ny& w, const TaxUnit& data, int la
     calc.pcred = std::min(0.5 * excess, pmax);
   }
   if (rent > 12 * ny::kMaxMonthlyRent) calc.pcred = 0;
-  if (!(burden > 0)) calc.pcred = 0;
 }
 
 // 2020 and 2021: the federal earned income credit recomputed on New York's

@@ -161,15 +161,15 @@ constexpr YearTable<1977, 2021> ymax("ymax", {
     {1997, 2021, 12000},
 });
 
-// Income limit of the sales tax relief credit: one-person units, others.
+// Income limit of the sales tax relief credit (68 O.S. 5011): a household
+// without a dependent or a claimant 65 or over (or blind), and one with them.
 struct Sale {
   double one;
   double others;
 };
 constexpr YearTable<1999, 2021, Sale> sale("sale", {
-    {1999, 1999, {15000, 20000}}, {2000, 2000, {30000, 50000}}, {2001, 2001, {20000, 50000}},
-    {2002, 2002, {15000, 30000}}, {2003, 2003, {12000, 12000}}, {2004, 2004, {15000, 30000}},
-    {2005, 2021, {20000, 50000}},
+    {1999, 1999, {15000, 30000}}, {2000, 2001, {20000, 50000}}, {2002, 2002, {15000, 30000}},
+    {2003, 2003, {12000, 12000}}, {2004, 2004, {15000, 30000}}, {2005, 2021, {20000, 50000}},
 });
 
 // Pension exclusion per aged taxpayer up to 2006.
@@ -394,7 +394,7 @@ void energy_credit(Oklahoma& o) {
 // Property tax credit of aged or blind households below an income limit.
 void property_tax_credit(Oklahoma& o) {
   const TaxUnit& d = o.data;
-  const double hhy = o.calc.hy + o.comnew[F::earncr];
+  const double hhy = credit_income(o.calc.hy + o.comnew[F::earncr]);
   o.calc.pcred = 0;
   if (hhy < ymax(o.law) && (d[U::nold] > 0 || d[U::blnd] > 0)) {
     o.calc.pcred = min(max(d[U::proptax] - S(0.01f) * hhy, 0.0), 200.0);

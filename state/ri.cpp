@@ -170,9 +170,10 @@ constexpr YearTable<1977, 2021> ptr("ptr", {
     {2021, 2021, 415},
 });
 
-// Property tax relief: the share of household income a household bears, by
-// household income (interpolated), for households of more than one person
-// (m) and of one (s).
+// Property tax relief (R.I.G.L. 44-33-9): the share of household income a
+// household bears, by class of household income (each class its own
+// percentage: row j from the threshold of row j-1 up to but excluding its
+// own), for households of more than one person (m) and of one (s).
 constexpr Row tabm77[] = {{1500, 0.03}, {2000, 0.04}, {2500, 0.05}, {8000, 0.06}, {kOpenTop, 0}};
 constexpr Row tabm84[] = {{2000, 0.03}, {2500, 0.04}, {3000, 0.05}, {12500, 0.06}, {kOpenTop, 0}};
 constexpr Row tabm88[] = {{4000, 0.03}, {6000, 0.04}, {11000, 0.05}, {12500, 0.06}, {kOpenTop, 0}};
@@ -465,10 +466,8 @@ void property_tax_relief(RhodeIsland& r) {
     rel = &era.one;
   }
   double frac = 0;
-  if (rel != nullptr && calc.hy < rel->below) frac = tablki(r.run, rel->table, calc.hy, d);
-  // A household income below 0 bears nothing: the relief is at most the
-  // property tax and rent counted.
-  if (frac > 0) calc.pcred = twn(r.run, ptax - frac * max(calc.hy, 0.0), 0, ptr(r.law));
+  if (rel != nullptr && calc.hy < rel->below) frac = tablk(r.run, rel->table, calc.hy, d);
+  if (frac > 0) calc.pcred = twn(r.run, ptax - frac * credit_income(calc.hy), 0, ptr(r.law));
 }
 
 // The credits of every year.

@@ -167,28 +167,30 @@ void low_income_credit(Run& run, const TaxUnit& data, Vermont& v) {
   }
 }
 
-// Vermont household income from 1995: the income items with losses left out,
-// less the payroll tax, with interest and dividends above 10000 counted
-// twice.
+// Vermont household income from 1995 (Schedule HI-144): the income items
+// with losses left out, public assistance (transfers) among them, less the
+// payroll tax, with interest and dividends above 10000 counted twice.
 double household_income(const TaxUnit& data, const FedResult& comnew, int law) {
   return data[U::wages] + data[U::dividends] + data[U::intrec] + data[U::alimrec] +
          data[U::ui] + max(0.0, data[U::schedc]) + max(0.0, comnew[F::capgn]) +
          data[U::pensions] + data[U::othpens] + data[U::gssi] + max(0.0, comnew[F::schede]) +
-         max(0.0, data[U::farminc]) + data[U::stref] - socsec(data, comnew, law) +
-         max(0.0, data[U::dividends] + data[U::intrec] - 10000);
+         max(0.0, data[U::farminc]) + data[U::stref] + data[U::transfers] -
+         socsec(data, comnew, law) + max(0.0, data[U::dividends] + data[U::intrec] - 10000);
 }
 
 // The property tax and renter credit: the property tax (and a share of the
 // rent) above the share of income the household is expected to pay. To 1994
 // for aged units only and on property tax and rent; from 1995 on rent alone,
-// for every unit from 1998.
+// for every unit from 1998. None for a person claimed as a dependent (32
+// V.S.A. 6061).
 double property_tax_credit(Run& run, const TaxUnit& data, const FedResult& comnew, int law) {
+  if (data[U::depfiler] > 0) return 0;
   const Table table = ptab(law).first(static_cast<std::size_t>(ntab(law)));
   const double rent = data[U::rentpaid];
   const double proptax = data[U::proptax];
   if (law <= 1994) {
     if (data[U::nold] <= 0) return 0;
-    const double hy = data[U::hy];
+    const double hy = credit_income(data[U::hy]);
     const double frac = tablki(run, table, hy, data);
     // The share 0 of the last row (1983-1986) marks the incomes above the
     // limit of the program: they get no credit.
@@ -204,7 +206,7 @@ double property_tax_credit(Run& run, const TaxUnit& data, const FedResult& comne
     return to_cent(hy) > 45000 ? 0 : twn(run, ptax - hy * frac, 0, 1350);
   }
   const double ptax = S(0.21f) * rent;
-  const double vthy = household_income(data, comnew, law);
+  const double vthy = credit_income(household_income(data, comnew, law));
   if (to_cent(vthy) > 47000) return 0;
   const double frac = tablki(run, table, vthy, data);
   if (law <= 1997) {

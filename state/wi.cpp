@@ -700,16 +700,24 @@ double married_couple_credit(const Wisconsin& w, const TaxUnit& data, int law) {
   return m.rate * std::min(std::min(earn1, earn2), m.cap);
 }
 
-// Property tax (or a share of rent) above a share of income, refunded in part.
-double homestead_credit(const TaxUnit& data, int law, const StateBlock& calc) {
+// Property tax (or a share of rent) above a share of income, refunded in
+// part (Wis. Stat. 71.52 to 71.54). A person claimed as a dependent claims it
+// only at 62 or over; from 2017 a claimant under 62 needs earned income (2017
+// Act 59; the law excepts the disabled, whom the input does not show).
+double homestead_credit(const TaxUnit& data, const FedResult& comnew, int law,
+                        const StateBlock& calc) {
   const Homestead& h = kHomestead(law);
+  const bool aged = taxpayers_aged(data, 62) > 0;
+  if (data[U::depfiler] > 0 && !aged) return 0;
+  if (law >= 2017 && !aged && !(comnew[F::earny] > 0)) return 0;
   double income = data[U::hy];
   if (law >= 1989) {
     // Household income less an amount per dependent.
     const double hy = law <= 1990 ? data[U::hy] : calc.hy;
     const double per_dependent = law <= 2009 ? 250 : 500;
-    income = std::max(hy - per_dependent * data[U::depx], 0.0);
+    income = hy - per_dependent * data[U::depx];
   }
+  income = credit_income(income);
   if (!(to_cent(income) <= h.limit)) return 0;
   const double allowed = std::min(h.cap, h.rent_share * data[U::rentpaid] + data[U::proptax]);
   const double reduction = income > h.start ? h.rate * (income - h.start) : 0;
@@ -763,7 +771,7 @@ double witax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   if (law >= 1984) statax = statax + S(0.33f) * data[U::irapen];
 
   // Refundable: the homestead credit, and from 1989 the earned income credit.
-  calc.pcred = homestead_credit(data, law, calc);
+  calc.pcred = homestead_credit(data, comnew, law, calc);
   calc.credit = calc.credit + calc.pcred;
   statax = statax - calc.pcred;
   if (law >= 1989) statax = statax - calc.earncr;

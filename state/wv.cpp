@@ -254,7 +254,7 @@ void family_tax_credit(const TaxUnit& data, const FedResult& comnew, WestVirgini
 // unit below the income limit of its size; refundable.
 double homestead_credit(const TaxUnit& data, const FedResult& comnew, const WestVirginia& w) {
   if (w.law < 2008) return 0;
-  const double income = data[U::gssi] + comnew[F::agi] - comnew[F::ssagi];
+  const double income = credit_income(data[U::gssi] + comnew[F::agi] - comnew[F::ssagi]);
   double limit = pbase(w.law) + pdep(w.law) * data[U::depx];
   if (w.mst == 2) limit = limit + pdep(w.law);
   if (comnew[F::agi] >= limit) return 0;

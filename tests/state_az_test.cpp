@@ -165,40 +165,59 @@ TEST(StateArizona, Credits) {
        {{F::agi, 210000}},
        7601.9788006585,
        {.credit = 62.5}},
-      // 1995 single aged without dependents, pension, household income 2000,
-      // property tax 300: 457 (1950) and 435 (2050) interpolated at the
-      // middle: 446, refundable. Exemptions (1 + 1) x 2100 leave no taxable income; the
-      // family credit min(30 x 1, 60) = 30 finds no tax but counts in the
-      // credits: 446 + 30.
-      {"1995 property tax credit interpolated", 1995,
+      // 1995 single aged without dependents (a claimant living alone),
+      // pension, household income 2000, property tax 1000: 2000 is in the
+      // class above 1950 up to 2050, whose credit is 435 (stepped, not
+      // interpolated), less than the property tax; refundable. Exemptions
+      // (1 + 1) x 2100 leave no taxable income; the family credit min(30 x
+      // 1, 60) = 30 finds no tax but counts in the credits: 435 + 30.
+      {"1995 property tax credit of the class", 1995,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 2000}, {U::hy, 2000},
+        {U::proptax, 1000}},
+       {{F::agi, 2000}},
+       -435,
+       {.exemp = 4200, .taxinc = 0, .pcred = 435, .credit = 465}},
+      // The lesser of the property tax paid and the class's credit: property
+      // tax 300 < 435: 300.
+      {"1995 property tax credit at most the property tax", 1995,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 2000}, {U::hy, 2000},
         {U::proptax, 300}},
        {{F::agi, 2000}},
-       -446,
-       {.exemp = 4200, .taxinc = 0, .pcred = 446, .credit = 476}},
-      // A joint aged couple: thresholds 750 higher, 2000 is below the first
-      // (2500): 502. Family credit min(30 x 2, 120) = 60.
-      {"1995 property tax credit, thresholds raised", 1995,
+       -300,
+       {.pcred = 300, .credit = 330}},
+      // Household income leaves out social security, unemployment
+      // compensation and public assistance: 9000 - 3000 - 2000 - 2000 = 2000,
+      // the same 435.
+      {"1995 household income without benefits", 1995,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::gssi, 3000}, {U::ui, 2000},
+        {U::transfers, 2000}, {U::hy, 9000}, {U::proptax, 1000}},
+       {{F::agi, 2000}},
+       -435,
+       {.pcred = 435}},
+      // A joint aged couple is a claimant living with others: classes of 150
+      // from 2500, so 2000 is in the first: 502. Family credit min(30 x 2,
+      // 120) = 60.
+      {"1995 property tax credit of a claimant living with others", 1995,
        {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::pensions, 2000}, {U::hy, 2000},
-        {U::proptax, 300}},
+        {U::proptax, 1000}},
        {{F::agi, 2000}},
        -502,
        {.pcred = 502, .credit = 562}},
-      // 1985: the credits times aif 1.941; 2000 lies midway between 1950
-      // (206) and 2050 (195, the fourth credit): 1.941 x 200.5 = 389.1705.
+      // 1985: the credits times aif 1.941; 2000 is in the fourth class (above
+      // 1950 up to 2050, credit 195): 1.941 x 195 = 378.495.
       {"1985 property tax credit with the fourth credit", 1985,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 2000}, {U::hy, 2000},
-        {U::proptax, 300}},
+        {U::proptax, 1000}},
        {{F::agi, 2000}},
-       -389.1705,
-       {.exemp = 3882, .pcred = 389.1705, .credit = 389.1705}},
-      // The credit needs no pension or social security: the same 446 (and
+       -378.495,
+       {.exemp = 3882, .pcred = 378.495, .credit = 378.495}},
+      // The credit needs no pension or social security: the same 435 (and
       // the family credit of 30) as with the pension above.
       {"1995 aged without retirement income", 1995,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 2000}, {U::proptax, 300}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::hy, 2000}, {U::proptax, 1000}},
        {{F::agi, 2000}},
-       -446,
-       {.pcred = 446, .credit = 476}},
+       -435,
+       {.pcred = 435, .credit = 465}},
       // It is a credit for property tax: a unit that pays neither property
       // tax nor rent has none, only the family credit of 30.
       {"1995 aged paying neither property tax nor rent", 1995,
@@ -381,16 +400,16 @@ TEST(StateArizona, JointReturnThroughTheProgram) {
 // 2009 single of 70 with interest 2000 and rent 3000, without pension or
 // social security: exemptions 2100 + 2100 leave no tax (the family credit
 // of 40 finds none). Household income 2000.001 (with the 0.001 of
-// dividends): the property tax credit 457 and 435 at 1950 and 2050
-// interpolated, 446.00 (445.99978); the excise credit 25; both refunded.
-// At 64 neither the aged exemption nor the property tax credit.
+// dividends) is in the class above 1950 up to 2050: the property tax credit
+// 435, less than the rent; the excise credit 25; both refunded. At 64
+// neither the aged exemption nor the property tax credit.
 TEST(StateArizona, AgedPropertyTaxCreditThroughTheProgram) {
   struct Case {
     const char* age;
     const char* tax;
     const char* pcred;
   };
-  for (const Case c : {Case{"70", "-471.00", "446.00"}, Case{"64", "-25.00", ".00"}}) {
+  for (const Case c : {Case{"70", "-460.00", "435.00"}, Case{"64", "-25.00", ".00"}}) {
     const auto e = testing::run_text(
         std::string("vorpelid year state mstat page intrec rentpaid idtl\n1 2009 3 1 ") + c.age +
         " 2000 3000 2\n");

@@ -608,13 +608,14 @@ TEST(HawaiiTax, RefundableCreditsAndEarnedIncomeCredit) {
   EXPECT_NEAR(r.tax, 130 - 110, 1e-9);
   EXPECT_NEAR(r.calc.credit, 110, 1e-9);
 
-  // 1996 aged couple renting, 20000: renter credit 50 x (2 + 2) x 2 = 400,
-  // food 27 x 2 = 54.
+  // 1996 aged couple renting, 20000: renter credit 50 for each of the 4
+  // exemptions (2 taxpayers, each aged one once more) = 200, food 27 x 2 =
+  // 54.
   u = unit(2, 2, 0, 20000);
   u.data[U::nold] = 2;
   u.data[U::rentpaid] = 5000;
   r = hawaii(u, 1996);
-  EXPECT_NEAR(r.calc.credit, 454, 1e-9);
+  EXPECT_NEAR(r.calc.credit, 254, 1e-9);
 
   // 1988: the renter credit needs income below 20000.
   u = unit(1, 1, 0, 20000);

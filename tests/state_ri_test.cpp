@@ -47,10 +47,9 @@ TEST(StateRhodeIsland, ShareOfFederalTax) {
        {{F::taxbc, 10000}, {F::chcr, 500}},
        100,
        {.credit = 3000}},
-      // 1988 aged couple, household income 5000, property tax 500: share
-      // interpolated on tabm88 between 4000 (0.03) and 6000 (0.04): 0.035;
-      // 500 - 175 = 325, at most 200. Not refundable: 0.2296 x 1000 = 229.6
-      // less 200.
+      // 1988 aged couple, household income 5000, property tax 500: the
+      // share of the class of tabm88 from 4000 up to 6000, 0.04; 500 - 200 =
+      // 300, at most 200. Not refundable: 0.2296 x 1000 = 229.6 less 200.
       {"1988 property tax relief of a couple", 1988,
        {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::proptax, 500}, {U::hy, 5000}},
        {{F::taxbc, 1000}, {F::rate, 15}},
@@ -206,15 +205,35 @@ TEST(StateRhodeIsland, PhaseOutFrom2011) {
        {{F::agi, 10000}, {F::exemps, 1}, {F::earncr, 2000}},
        -250,
        {.taxinc = 0, .earncr = 250, .credit = 250}},
-      // 2019 aged single, household income 10000, property tax 1000: share
-      // between 9000 (0.04) and 12000 (0.05) at a third: 0.04333...; 1000 -
-      // 433.33 = 566.67, at most 385, refunded. Taxable 10000 - 8750 - 4100
-      // < 0.
+      // 2019 aged single, household income 10000, property tax 1000: the
+      // share of the class from 9000 up to 12000, 5 percent (R.I.G.L.
+      // 44-33-9 steps it by class); 1000 - 500 = 500, at most 385, refunded.
+      // Taxable 10000 - 8750 - 4100 < 0.
       {"2019 property tax relief refunded", 2019,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::proptax, 1000}, {U::hy, 10000}},
        {{F::agi, 10000}, {F::exemps, 1}},
        -385,
        {.pcred = 385, .credit = 385}},
+      // Property tax 800: 800 - 500 = 300, below the maximum (a share
+      // interpolated between the classes, 0.0433, would give 366.67).
+      {"2019 property tax relief stepped by class", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::proptax, 800}, {U::hy, 10000}},
+       {{F::agi, 10000}, {F::exemps, 1}},
+       -300,
+       {.pcred = 300, .credit = 300}},
+      // At 9000 itself the class from 9000: 5 percent, 800 - 450 = 350; just
+      // below it the class from 6000 up to 9000, 4 percent: 800 - 359.9996 =
+      // 440.0004, at most 385.
+      {"2019 property tax relief at a class's threshold", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::proptax, 800}, {U::hy, 9000}},
+       {{F::agi, 9000}, {F::exemps, 1}},
+       -350,
+       {.pcred = 350}},
+      {"2019 property tax relief below a class's threshold", 2019,
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::proptax, 800}, {U::hy, 8999.99}},
+       {{F::agi, 8999.99}, {F::exemps, 1}},
+       -385,
+       {.pcred = 385}},
       // Household income 30000: none. Taxable 30000 - 12850 = 17150 x 3.75%.
       {"2019 no property tax relief at 30000", 2019,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::proptax, 1000}, {U::hy, 30000}},
@@ -304,8 +323,9 @@ TEST(StateRhodeIsland, RetirementModificationsByAge) {
 // Property tax relief (column 37) through the whole program: for every age
 // through 2014, from 2015 for a taxpayer of 65 or over. Single, wages 15000
 // (household income 15000.001), rent 6000 of which a fifth counts: 1200. The
-// share of income borne, between 12000 (0.05) and 30000 (0.06), w =
-// 3000.001 / 18000: 0.0516667; 1200 - 775 = 425, above every year's maximum.
+// share of income borne is that of the class from 12000 up to 30000, 6
+// percent: 1200 - 900.00006 = 299.99996, within every year's maximum (300
+// in 2010, 305 in 2014, 320 in 2015).
 TEST(StateRhodeIsland, PropertyTaxReliefByAgeThroughTheProgram) {
   struct Case {
     const char* year;
@@ -313,10 +333,10 @@ TEST(StateRhodeIsland, PropertyTaxReliefByAgeThroughTheProgram) {
     const char* pcred;
   };
   const std::vector<Case> cases = {
-      {"2010", "40", "300.00"},  // the maximum 300
-      {"2014", "40", "305.00"},  // the maximum 305
-      {"2015", "40", ".00"},     // from 2015 only from 65
-      {"2015", "66", "320.00"},  // the maximum 320
+      {"2010", "40", "300.00"},
+      {"2014", "40", "300.00"},
+      {"2015", "40", ".00"},  // from 2015 only from 65
+      {"2015", "66", "300.00"},
   };
   for (const Case& c : cases) {
     const auto e =

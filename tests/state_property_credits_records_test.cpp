@@ -1,0 +1,222 @@
+// Property tax, renter and low-income credits through the whole program, as
+// each state's law gives them: household income never below 0, nothing for a
+// dependent whom the law leaves out, household income with the items the law
+// counts, and the states' own rules. Every record's mapping adds 0.001 of
+// dividends, so a household income written 0 is 0.001.
+#include <gtest/gtest.h>
+
+#include "state_records.h"
+
+namespace vorpel {
+namespace {
+
+constexpr const char* kHeader =
+    "year state mstat page sage depx dep17 dep18 pwages pbusinc otherprop transfers pensions "
+    "gssi rentpaid proptax";
+
+// A loss that takes household income below 0 leaves the credit at household
+// income 0: never more than the property tax and the share of rent counted,
+// none without them. Single filers; no state tax at these incomes.
+TEST(StatePropertyCredits, HouseholdIncomeBelowZeroCountsAsZero) {
+  testing::check_state_records(
+      kHeader,
+      {
+          // West Virginia 2015, 70, nothing paid: property tax 0 above 4
+          // percent of an income of 0: 0 (the -8000 gave 0.04 x 8000 = 320).
+          {"WV 2015 nothing paid", "2015 49 1 70 0 0 0 0 0 0 -8000 0 0 0 0 0", ".00"},
+          // Michigan 2020, 70, wages 5000, a loss of 100000, rent 6000:
+          // homestead credit of the aged renter at income 0, the rent less 40
+          // percent of 0, at most 1500; home heating credit, the allowance of
+          // one exemption 492 less 3.5 percent of 0, times 0.85: 418.20.
+          {"MI 2020 homestead and heating credits", "2020 23 1 70 0 0 0 0 5000 0 -100000 0 0 0 6000 0",
+           "-1918.20"},
+          // New York 2010, 70, property tax 20: half the burden above a share
+          // of an income of 0, 0.5 x 20 = 10, within the limit of the aged.
+          {"NY 2010 property tax 20", "2010 33 1 70 0 0 0 0 0 0 -8000 0 0 0 0 20", "-10.00"},
+          // Oklahoma 2015, 70: no property tax, no credit; property tax 100:
+          // 100 - 1 percent of 0 = 100 (at most 200). Both get the sales tax
+          // relief of 40 (a claimant 65 or over, limit 50000).
+          {"OK 2015 nothing paid", "2015 37 1 70 0 0 0 0 0 0 -8000 0 0 0 0 0", "-40.00"},
+          {"OK 2015 property tax 100", "2015 37 1 70 0 0 0 0 0 0 -8000 0 0 0 0 100", "-140.00"},
+          // Vermont 1992, 70, property tax 300: 300 - 0 (at most 1350), and
+          // the telephone credit of the aged 108.
+          {"VT 1992 aged credit", "1992 46 1 70 0 0 0 0 0 0 -8000 0 0 0 0 300", "-408.00"},
+          // Vermont 1988 (no maximum 1987 to 1989): 300 - 0 = 300, and the
+          // telephone credit 86.40.
+          {"VT 1988 aged credit", "1988 46 1 70 0 0 0 0 0 0 -8000 0 0 0 0 300", "-386.40"},
+          // District of Columbia 2010, 40, rent 3000: the larger of 15 percent
+          // of the rent (450) and the property tax, less nothing at income 0,
+          // times 0.95 (below 3000): 427.50; nothing paid: none (the -8000
+          // gave 8000 x (1.5 - 1) / 100 x 0.95 = 38).
+          {"DC 2010 rent 3000", "2010 9 1 40 0 0 0 0 0 0 -8000 0 0 0 3000 0", "-427.50"},
+          {"DC 2010 nothing paid", "2010 9 1 40 0 0 0 0 0 0 -8000 0 0 0 0 0", ".00"},
+          // Minnesota 1985, 40, rent 3000: a fifth, 600, above 1 percent of 0,
+          // less the co-payment of 5 percent: 570, as at income 0.
+          {"MN 1985 rent 3000", "1985 24 1 40 0 0 0 0 0 0 -8000 0 0 0 3000 0", "-570.00"},
+          {"MN 1985 rent 3000, income 0", "1985 24 1 40 0 0 0 0 0 0 0 0 0 0 3000 0", "-570.00"},
+          // Montana 1981, 62, property tax 100: 100 less the whole income 0:
+          // 100 (at most 150); nothing paid: none.
+          {"MT 1981 property tax 100", "1981 27 1 62 0 0 0 0 0 0 -8000 0 0 0 0 100", "-100.00"},
+          {"MT 1981 nothing paid", "1981 27 1 62 0 0 0 0 0 0 -8000 0 0 0 0 0", ".00"},
+          // Hawaii 2007, 40: general credit 65 - 25 x 0 / 30000 = 65 (the
+          // -8000 raised it to 71.67), low-income credit 35.
+          {"HI 2007 general credit", "2007 12 1 40 0 0 0 0 0 0 -8000 0 0 0 0 0", "-100.00"},
+      });
+}
+
+// Dependent filers: none where the law leaves out a person claimed as a
+// dependent; Wisconsin's homestead credit only from 62. 2015; no state tax at
+// these incomes.
+TEST(StatePropertyCredits, DependentFilers) {
+  testing::check_state_records(
+      kHeader,
+      {
+          // New York (Form IT-214), 20, wages 3000, rent 3000.
+          {"NY dependent", "2015 33 8 20 0 0 0 0 3000 0 0 0 0 0 3000 0", ".00"},
+          // Vermont (32 V.S.A. 6061), 20, wages 3000, rent 3000.
+          {"VT dependent", "2015 46 8 20 0 0 0 0 3000 0 0 0 0 0 3000 0", ".00"},
+          // Wisconsin, 20, wages 5000, rent 5000: none; at 62 the credit: a
+          // quarter of the rent, 1250, nothing of household income 5000.001
+          // below 8060 comes off; 80 percent of it, 1000.
+          {"WI dependent of 20", "2015 50 8 20 0 0 0 0 5000 0 0 0 0 0 5000 0", ".00"},
+          {"WI dependent of 62", "2015 50 8 62 0 0 0 0 5000 0 0 0 0 0 5000 0", "-1000.00"},
+          // New Mexico's property tax rebate of the aged, 70, property tax 500.
+          {"NM dependent", "2015 32 8 70 0 0 0 0 0 0 0 0 0 0 0 500", ".00"},
+      });
+}
+
+// Household income with the public assistance (transfers) the law counts.
+TEST(StatePropertyCredits, TransfersInHouseholdIncome) {
+  testing::check_state_records(
+      kHeader,
+      {
+          // Minnesota 2015 renter, 40, transfers 12000, rent 6000: household
+          // income 12000.001, in table units / 1.659 = 7233.27; the share of
+          // rent 0.17 x 6000 = 1020.00; threshold 1.2116637 percent of the
+          // income = 145.40; co-payment 0.1038879: (1020.00 - 145.40) x
+          // 0.8961121 = 783.74, below the maximum 1169.17 x 1.659. No tax.
+          {"MN transfers 12000", "2015 24 1 40 0 0 0 0 0 0 0 12000 0 0 6000 0", "-783.74"},
+          // The same household income from pensions: the same refund 783.74,
+          // less the tax on 12000 - 6300 - 4000 = 1700 at 5.35 percent
+          // (90.95).
+          {"MN pensions 12000", "2015 24 1 40 0 0 0 0 0 0 0 0 12000 0 6000 0", "-692.79"},
+          // Vermont 2015 renter, 40, transfers 12000, rent 6000: 21 percent of
+          // the rent (1260.00) less household income 12000.001 x 0.0233333
+          // (between 10000 at 2 and 25000 at 4.5 percent) = 280.00: 980.00;
+          // the telephone credit 111.
+          {"VT transfers 12000", "2015 46 1 40 0 0 0 0 0 0 0 12000 0 0 6000 0", "-1091.00"},
+      });
+}
+
+// Arizona's property tax credit of the aged (A.R.S. 43-1072(B)): the lesser
+// of the property tax paid and the credit of the household income's class;
+// household income without social security; the schedule of a claimant
+// living with others.
+TEST(StatePropertyCredits, ArizonaPropertyTaxCredit) {
+  testing::check_state_records(
+      kHeader,
+      {
+          // 2010, 70, property tax 50: the first class's 502 is more than the
+          // property tax: 50; the excise credit 25.
+          {"AZ 2010 property tax 50", "2010 3 1 70 0 0 0 0 0 0 0 0 0 0 0 50", "-75.00"},
+          // 2015 couple, both 70, pensions 4000, property tax 1000: the class
+          // above 3850 up to 4000, 279; excise credit 50.
+          {"AZ 2015 couple, 4000", "2015 3 2 70 70 0 0 0 0 0 0 0 4000 0 0 1000", "-329.00"},
+          // Pensions 5000: the class above 4900 up to 5050, 123.
+          {"AZ 2015 couple, 5000", "2015 3 2 70 70 0 0 0 0 0 0 0 5000 0 0 1000", "-173.00"},
+          // Single, 70, pensions 3000 and social security 8000: household
+          // income 3000, living alone the class above 2950 up to 3050, 212;
+          // excise credit 25.
+          {"AZ 2015 single, social security", "2015 3 1 70 0 0 0 0 0 0 0 0 3000 8000 0 1000",
+           "-237.00"},
+      });
+}
+
+// The other rules of single states.
+TEST(StatePropertyCredits, StatesOwnRules) {
+  testing::check_state_records(
+      kHeader,
+      {
+          // Rhode Island (R.I.G.L. 44-33-9): the class's own percentage.
+          // 2010, 40, transfers 20000, property tax 1400: 6 percent of
+          // 20000.001, 1400 - 1200.00 = 200.00 (at most 300).
+          {"RI 2010", "2010 40 1 40 0 0 0 0 0 0 0 20000 0 0 0 1400", "-200.00"},
+          // 2018, 70, property tax 1500: 1500 - 1200.00 = 300.00 (at most 365).
+          {"RI 2018 aged", "2018 40 1 70 0 0 0 0 0 0 0 20000 0 0 0 1500", "-300.00"},
+          // California 1985 renter's credit, paid without tax: 60 single,
+          // 137 joint.
+          {"CA 1985 single renter", "1985 5 1 40 0 0 0 0 0 0 0 0 0 0 3000 0", "-60.00"},
+          {"CA 1985 joint renter", "1985 5 2 40 40 0 0 0 0 0 0 0 0 0 3000 0", "-137.00"},
+          // Hawaii 2015 renter's credit: 50 for each exemption, an aged
+          // couple 4 (200), an aged single person 2 (100); food credit 85 a
+          // person.
+          {"HI 2015 aged couple renting", "2015 12 2 70 70 0 0 0 0 0 0 0 0 0 6000 0", "-370.00"},
+          {"HI 2015 aged single renter", "2015 12 1 70 0 0 0 0 0 0 0 0 0 0 6000 0", "-185.00"},
+          // Kansas 2015 homestead refund, 60, business income 30000, property
+          // tax 1000: household income with the business income Kansas
+          // income leaves out, 30000 less half the self-employment tax
+          // (27880.57), in the last class, 5 percent of the property tax
+          // counted (at most 700): 35. No Kansas tax (Kansas income 0).
+          {"KS 2015 self-employed", "2015 17 1 60 0 0 0 0 0 30000 0 0 0 0 0 1000", "-35.00"},
+          // Wisconsin 2018, transfers 8000, rent 6000: a claimant under 62
+          // without earned income has none; with wages 3000 and transfers
+          // 5000, or at 62, the credit: a quarter of the rent up to 1460,
+          // nothing of 8000.001 below 8060 off, 80 percent: 1168.
+          {"WI 2018 under 62 without earnings", "2018 50 1 40 0 0 0 0 0 0 0 8000 0 0 6000 0", ".00"},
+          {"WI 2018 under 62 with earnings", "2018 50 1 40 0 0 0 0 3000 0 0 5000 0 0 6000 0",
+           "-1168.00"},
+          {"WI 2018 at 62", "2018 50 1 62 0 0 0 0 0 0 0 8000 0 0 6000 0", "-1168.00"},
+          // New Mexico's low-income comprehensive rebate on modified gross
+          // income with public assistance. 2015 single, wages 3000, transfers
+          // 4000: one person at 7000.001, between 6001 (105) and 7001 (90)
+          // interpolated: 90.014985; the earned income credit, 10 percent of
+          // the federal 229.50: 22.95.
+          {"NM 2015 transfers", "2015 32 1 40 0 0 0 0 3000 0 0 4000 0 0 0 0", "-112.96"},
+          // 2010 couple, two children, wages 5000, transfers 5000: four
+          // persons at 10000.001, between 9001 (170) and 10001 (145):
+          // 145.024975; 10 percent of the federal 2000: 200.
+          {"NM 2010 couple, two children", "2010 32 2 40 40 2 2 2 5000 0 0 5000 0 0 0 0",
+           "-345.02"},
+      });
+}
+
+// Oklahoma's sales tax relief credit (68 O.S. 5011): 40 a person within the
+// limit of the year, 1999 15000 / 30000 (with a dependent or a claimant of
+// 65), 2000 20000 / 50000. Household income is wages 25000 plus the federal
+// earned income credit.
+TEST(StatePropertyCredits, OklahomaSalesTaxRelief) {
+  testing::check_state_records(
+      kHeader,
+      {
+          // 1999 couple, two children, wages 25000: taxable 25000.001 - 4000
+          // - 2000 = 19000.001 on the 1999 married schedule (6.75 percent top):
+          // 10 + 30 + 50 + 69 + 96 + 140 + 6 percent of 4000.001 = 635.00; the
+          // other computation (18980 and more on the 10 percent schedule) is
+          // higher. Household income 25000 + 1175.08 within 30000: 4 x 40 =
+          // 160 off.
+          {"OK 1999 family", "1999 37 2 40 40 2 2 2 25000 0 0 0 0 0 0 0", "475.00"},
+          // 2000 single: taxable 25000.001 - 1000 - 2000 = 22000.001: 5 + 15
+          // + 25 + 34.5 + 52 + 75 + 138 + 6.75 percent of 12000.001 =
+          // 1154.50 (the other computation on 19330 gives 1200.50); 25000 is
+          // above the limit 20000: no credit.
+          {"OK 2000 single", "2000 37 1 40 0 0 0 0 25000 0 0 0 0 0 0 0", "1154.50"},
+          // 2000 childless couple: taxable 21000.001: 755.00; no credit.
+          {"OK 2000 couple", "2000 37 2 40 40 0 0 0 25000 0 0 0 0 0 0 0", "755.00"},
+      });
+}
+
+// Kansas's food sales tax credit of 2013 to 2021: 125 for each exemption of
+// the taxpayers and of the dependents under 18. 2019 couple, both 60, one
+// dependent of 18 or over, wages 28000: Kansas taxable income 28000.001 -
+// 7500 - 3 x 2250 = 13750.001, halves 6875.0005 at 3.1 percent, doubled:
+// 426.25; the credit 2 x 125 = 250 against it.
+TEST(StatePropertyCredits, KansasFoodSalesTaxCredit) {
+  testing::check_state_records(
+      kHeader, {
+                   {"KS 2019 adult dependent", "2019 17 2 60 60 1 0 0 28000 0 0 0 0 0 0 0",
+                    "176.25"},
+               });
+}
+
+}  // namespace
+}  // namespace vorpel
