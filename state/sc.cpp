@@ -250,9 +250,9 @@ void itemized_to_1984(SouthCarolina& s) {
   const double clim = char_(law) * s.ag;
   if (contr > clim) xitded = max(xitded - (contr - clim), 0.0);
   // Child care deduction, reduced by half the income above 18000.
-  calc.chcr = min(d[U::childcare], 1200 + 1200 * min(d[U::depx], 3.0));
-  calc.chcr = max(calc.chcr - max(0.5 * (calc.agi - 18000), 0.0), 0.0);
-  xitded = xitded + calc.chcr;
+  double care = min(d[U::childcare], 1200 + 1200 * min(d[U::depx], 3.0));
+  care = max(care - max(0.5 * (calc.agi - 18000), 0.0), 0.0);
+  xitded = xitded + care;
 }
 
 void tax_to_1984(SouthCarolina& s) {
