@@ -355,10 +355,11 @@ double artax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
     return tax_of(run, data, comnew, w, calc);
   }
   const StateBlock preset = calc;
+  const Arkansas start = w;
   double tax = tax_of(run, data, comnew, w, calc);
   for (int special = 1; special <= aged; ++special) {
     StateBlock other = preset;
-    Arkansas v = w;
+    Arkansas v = start;
     v.special = special;
     const double tax_other = tax_of(run, data, comnew, v, other);
     if (tax_other < tax) {
