@@ -65,12 +65,15 @@ double aktax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
     schedule = kAktab3;
   }
   const double deduc = calc.stded;
-  calc.taxinc = calc.agi - deduc;  // a negative amount bears no tax
+  calc.taxinc = std::max(calc.agi - deduc, 0.0);
   double statax = look(run, schedule, calc.taxinc, 1, 0, calc.rt, data);
   statax = statax + S(0.024f) * data[U::taxpref];
+  // The credit per return (doubled on a joint return) and the political
+  // contributions credit.
   const double txcred = mst == 2 ? 2 * kCred(law) : kCred(law);
-  calc.credit = std::min(data[U::polcred], 50.0);
-  return std::max(statax - calc.credit - txcred, 0.0);
+  const double polcred = std::min(data[U::polcred], 50.0);
+  calc.credit = polcred + txcred;
+  return std::max(statax - polcred - txcred, 0.0);
 }
 
 }  // namespace vorpel

@@ -34,6 +34,7 @@ struct Arkansas {
   double agih = 0, agiw = 0, xitdh = 0, xitdw = 0, dedh = 0, dedw = 0, taxinh = 0, taxinw = 0;
   double statax = 0;
   double work = 0;  // earnings credit
+  int special = 0;  // taxpayers 65 or over who take the "65 special" credit
 };
 
 void setup(const TaxUnit& data, Arkansas& w) {
@@ -65,6 +66,13 @@ void capital_gain(const TaxUnit& data, const FedResult& comnew, Arkansas& w) {
   if (w.law >= 2014) w.capgn = std::min(w.capgn, 10000000.0);
 }
 
+// The income of the retirement exclusion: pensions, to 2017 also disability
+// pay.
+double retirement_income(const TaxUnit& data, const FedResult& comnew, int law) {
+  const double pnsion = data[U::othpens] + data[U::pensions];
+  return law <= 2017 ? comnew[F::disab] + pnsion : pnsion;
+}
+
 // Arkansas adjusted gross income, built from the income items. The S
 // corporation profits count once: the federal Schedule E holds them from
 // 1987; before, they are added on their own.
@@ -88,13 +96,16 @@ void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, Arkansa
   if (w.law <= 1982) calc.agi = calc.agi + (data[U::alimpaid] - data[U::alimrec]);
 
   // Retirement exclusion, at any age: from 1984 an amount per person of the
-  // return (a dependent filer is one), from 1985 also of disability pay.
+  // return (a dependent filer is one), from 1985 also of disability pay;
+  // none for a taxpayer who takes the "65 special" credit in its place.
   const double pnsion = data[U::othpens] + data[U::pensions];
-  const double pendis = w.law <= 2017 ? comnew[F::disab] + pnsion : pnsion;
+  const double pendis = retirement_income(data, comnew, w.law);
   const double persons = filing_taxpayers(data);
   if (w.law == 1983) calc.agi = calc.agi - std::min(1000.0, pnsion);
   if (w.law == 1984) calc.agi = calc.agi - std::min(2000 * persons, pnsion);
-  if (w.law >= 1985) calc.agi = calc.agi - std::min(6000 * persons, pendis);
+  if (w.law >= 1985) {
+    calc.agi = calc.agi - std::min(6000 * std::max(persons - w.special, 0.0), pendis);
+  }
 }
 
 // Standard and itemized deductions and taxable income. The standard
@@ -220,8 +231,8 @@ double earnings_credit(const TaxUnit& data, int law) {
 
 // Personal credits, the child care credit and the total of the credits.
 // From 1987 a taxpayer 65 or over has one more personal credit for his age
-// and, without a retirement exemption (no pensions on the return), one more
-// (the "65 special" credit).
+// and, when he takes no retirement exemption, one more (the "65 special"
+// credit).
 void credits(const TaxUnit& data, const FedResult& comnew, Arkansas& w, StateBlock& calc) {
   const double persons = data[U::nold] + data[U::txp] + data[U::blnd];
   double gcred;
@@ -231,7 +242,7 @@ void credits(const TaxUnit& data, const FedResult& comnew, Arkansas& w, StateBlo
     const double pcr = kPcr(w.law);
     gcred = pcr * (data[U::nold] + data[U::txp] + data[U::blnd] + data[U::depx]);
     if (w.mst == 4 || w.mst == 7) gcred = gcred + pcr;
-    if (data[U::othpens] + data[U::pensions] == 0) gcred = gcred + pcr * data[U::nold];
+    gcred = gcred + pcr * w.special;
   }
 
   // Child care credit: a share of the federal credit, up to the federal tax;
@@ -297,12 +308,13 @@ double ar_low_income(int law, int mst, double depx, double agi, double tax) {
   return std::min(low, tax);
 }
 
-double artax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
-  calc.rt = 0;
-  Arkansas w;
-  w.law = law;
-  setup(data, w);
-  capital_gain(data, comnew, w);
+namespace {
+
+// The tax of one choice of the "65 special" credit: everything from
+// Arkansas adjusted gross income on.
+double tax_of(Run& run, const TaxUnit& data, const FedResult& comnew, Arkansas& w,
+              StateBlock& calc) {
+  const int law = w.law;
   adjusted_gross_income(data, comnew, w, calc);
   deductions(run, data, comnew, w, calc);
   spouses(data, w, calc);
@@ -320,6 +332,42 @@ double artax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   }
   credits(data, comnew, w, calc);
   return w.statax;
+}
+
+}  // namespace
+
+double artax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
+  calc.rt = 0;
+  Arkansas w;
+  w.law = law;
+  setup(data, w);
+  capital_gain(data, comnew, w);
+
+  // From 1987 a taxpayer 65 or over takes the retirement exemption or the
+  // "65 special" credit. Without retirement income every one takes the
+  // credit; otherwise the return takes the choice that leaves the lower tax
+  // (the exemption on a tie): the credit for none, some or all of its aged
+  // taxpayers, the pensions counting as the others' (the input does not say
+  // whose they are).
+  const int aged = law >= 1987 ? static_cast<int>(data[U::nold]) : 0;
+  if (aged <= 0 || retirement_income(data, comnew, law) == 0) {
+    w.special = aged;
+    return tax_of(run, data, comnew, w, calc);
+  }
+  const StateBlock preset = calc;
+  const Arkansas start = w;
+  double tax = tax_of(run, data, comnew, w, calc);
+  for (int special = 1; special <= aged; ++special) {
+    StateBlock other = preset;
+    Arkansas v = start;
+    v.special = special;
+    const double tax_other = tax_of(run, data, comnew, v, other);
+    if (tax_other < tax) {
+      tax = tax_other;
+      calc = other;
+    }
+  }
+  return tax;
 }
 
 }  // namespace vorpel

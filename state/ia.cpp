@@ -484,9 +484,10 @@ void minimum_tax(Iowa& i) {
         (itemized ? i.taxes + comnew[F::edical] + comnew[F::misc] : 0) +
         data[U::taxpref] - (itemized ? comnew[F::dedphs] : 0);
     // From the income less the deduction before the floor at 0, so that
-    // deductions beyond income, added back, raise no minimum tax.
-    double alminy = i.income_less_deduction + addprf;
-    if (i.xlin5 > 0) alminy = alminy - data[U::sttax] * i.xlin3 / i.xlin5;
+    // deductions beyond income, added back, raise no minimum tax. The
+    // itemized deductions already leave out the state income tax, which Iowa
+    // does not deduct: nothing more of it comes off.
+    const double alminy = i.income_less_deduction + addprf;
     double exclnt = alt1(i.mst);
     if (alminy > alt2(i.mst)) {
       exclnt = std::max(0.0, alt1(i.mst) - 0.25 * (alminy - alt2(i.mst)));

@@ -52,7 +52,9 @@ double iltax(Run&, const TaxUnit& data, const FedResult& comnew, int law, StateB
   } else {
     calc.exemp = (data[U::blnd] + data[U::nold]) * 1000 + xmp * comnew[F::exemps];
   }
-  if (data[U::depfiler] > 0) calc.exemp = calc.agi > xmp ? 0 : xmp;
+  // A dependent filer: the allowance when his base income is the allowance
+  // or less (IL-1040: "2375 or less" in 2021), none above it.
+  if (data[U::depfiler] > 0) calc.exemp = to_cent(calc.agi) > xmp ? 0 : xmp;
   if (above_limit) calc.exemp = 0;
 
   double ptax = 0;

@@ -200,9 +200,13 @@ void adjusted_gross_income(Run& run, const TaxUnit& data, const FedResult& comne
   if (law <= 1997) calc.agi = calc.agi - twn(run, data[U::dividends], 0, 100 * data[U::txp]);
   if (in(law, 1982, 1986)) calc.agi = calc.agi + comnew[F::twoded];
   if (law >= 1987) calc.agi = calc.agi - std::max(0.0, data[U::iracont]);
+  // Pension exclusion (KRS 141.019): each spouse's own pensions up to the
+  // ceiling. The input does not say whose a couple's pensions are: they
+  // count against both spouses' ceilings.
   if (law >= 1995) {
     const Retire& r = retire(law);
-    const double retexc = std::min((data[U::othpens] + data[U::pensions]) * r.share, r.ceiling);
+    const double retexc = std::min((data[U::othpens] + data[U::pensions]) * r.share,
+                                   r.ceiling * filing_taxpayers(data));
     calc.agi = calc.agi - retexc;
   }
   // 60 percent of a long-term gain.

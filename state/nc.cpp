@@ -92,7 +92,8 @@ void itemized_deductions_to_1988(const Nc& w, const TaxUnit& data, int law, Stat
 // A married couple filing jointly is taxed as two returns: the higher
 // earner's wages plus half the other income, and the rest; the itemized
 // deductions shared evenly, each spouse with a standard deduction and
-// exemptions of its own. The exemptions and the standard deduction of the
+// exemptions of its own: the higher earner the married exemption, the other
+// spouse the single one. The exemptions and the standard deduction of the
 // return are not reported.
 void joint_return_to_1988(Run& run, Nc& w, const TaxUnit& data, int law, StateBlock& calc) {
   w.yh = std::min(calc.agi, std::max(data[U::swages], data[U::pwages]) +
@@ -116,8 +117,9 @@ void joint_return_to_1988(Run& run, Nc& w, const TaxUnit& data, int law, StateBl
   const double ow = nold > 1 ? 1 : 0;
   const double bh = blnd > 0 ? 1 : 0;
   const double bw = blnd > 1 ? 1 : 0;
-  const double eh = nc::xmp2(law) + nc::xmp(law) * (oh + bh) + deph * nc::xmpc(law);
-  const double ew = nc::xmp(law) + nc::xmp(law) * (ow + bw) + cw * nc::xmpc(law);
+  const double eh =
+      nc::xmp_married(law) + nc::xmp_single(law) * (oh + bh) + deph * nc::xmpc(law);
+  const double ew = nc::xmp_single(law) + nc::xmp_single(law) * (ow + bw) + cw * nc::xmpc(law);
 
   const double cap = law <= 1979 ? 500 : 550;
   const double sth = std::min(S(0.1f) * w.yh, cap);
@@ -142,7 +144,11 @@ void other_return_to_1988(Run& run, Nc& w, const TaxUnit& data, int law, StateBl
   const double cap = law <= 1979 ? 500 : 550;
   calc.stded = std::min(S(0.1f) * std::max(calc.agi, 0.0), cap);
   const double deduction = std::max(calc.xitded, calc.stded);
-  calc.exemp = nc::xmp2(law) * (data[U::blnd] + data[U::nold]) + nc::xmp(law) +
+  // A single person (a dependent filer too) has the single amount, a
+  // married person filing separately and a head of household the married one.
+  const bool married_amount = w.mst == 3 || w.mst == 6 || w.mst == 4 || w.mst == 7;
+  calc.exemp = nc::xmp_single(law) * (data[U::blnd] + data[U::nold]) +
+               (married_amount ? nc::xmp_married(law) : nc::xmp_single(law)) +
                nc::xmpc(law) * data[U::depx];
   calc.taxinc = std::max(calc.agi - deduction - calc.exemp, 0.0);
   w.statax = look(run, nc::tab77, calc.taxinc, 1, 0, calc.rt, data);

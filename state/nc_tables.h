@@ -58,16 +58,17 @@ inline constexpr YearTable<2014, 2021> rt14("rt14", {
 
 // ------------------------------------------------------------ exemptions
 
-// To 1988: the exemption amounts. A return other than joint has xmp, xmp2
-// per aged or blind person and xmpc per dependent; on a joint return the
-// higher earner has xmp2 and the other spouse xmp, each aged or blind spouse
-// xmp more, and each its dependents' xmpc.
-inline constexpr YearTable<1977, 1993> xmp("xmp", {
+// To 1988 (G.S. 105-149(a)): the exemption amounts. A single person has the
+// single amount; a married person filing separately and a head of household
+// the married amount; on a joint return the spouse with the larger income has
+// the married amount and the other spouse the single one. Each aged or blind
+// person adds the single amount, and each dependent xmpc.
+inline constexpr YearTable<1977, 1993> xmp_married("xmp_married", {
     {1977, 1979, 2000},
-    {1980, 1988, 2100},
+    {1980, 1988, 2200},
     {1989, 1993, 0},
 });
-inline constexpr YearTable<1977, 1993> xmp2("xmp2", {
+inline constexpr YearTable<1977, 1993> xmp_single("xmp_single", {
     {1977, 1979, 1000},
     {1980, 1988, 1100},
     {1989, 1993, 0},

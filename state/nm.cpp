@@ -77,8 +77,6 @@ nm::Rows<19> early_schedule(const nm::Rows<19>& source, int law) {
 
 void adjusted_gross_income(NewMexico& m) {
   m.calc.agi = m.comnew[F::agi] - m.data[U::stref];
-  // Taxable social security benefits are taxed federally, not here.
-  if (in(m.law, 1984, 1989)) m.calc.agi = m.calc.agi + m.comnew[F::ssagi];
 }
 
 // A share of the net capital gain (the long-term gain with the capital gain

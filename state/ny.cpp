@@ -109,10 +109,13 @@ void adjusted_gross_income(Ny& w, const TaxUnit& data, const FedResult& comnew, 
     if (law == 2021) calc.agi = calc.agi + std::min(300 * data[U::txp], data[U::cash]);
   }
   w.agieic = calc.agi;
-  // The state income tax refund, and pensions up to 20000 per taxpayer of 59
-  // 1/2 or over (with whole ages, 60).
-  calc.agi = calc.agi - (data[U::stref] + std::min(data[U::othpens] + data[U::pensions],
-                                                   20000 * taxpayers_aged(data, 60)));
+  // The state income tax refund, and from 1981 (Tax Law 612(c)(3-a)) pensions
+  // up to 20000 per taxpayer of 59 1/2 or over (with whole ages, 60).
+  const double pension_exclusion =
+      law >= 1981
+          ? std::min(data[U::othpens] + data[U::pensions], 20000 * taxpayers_aged(data, 60))
+          : 0;
+  calc.agi = calc.agi - (data[U::stref] + pension_exclusion);
   // Part of the capital gain excluded federally is taxed.
   if (law == 1977) {
     calc.agi = calc.agi + S(0.2f) * std::max(comnew[F::fullcg], 0.0);

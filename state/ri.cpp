@@ -511,7 +511,7 @@ void credits(RhodeIsland& r) {
     calc.earncr = rate(law) * min(c[F::earncr], fed);
   }
 
-  calc.credit = calc.pcred + ecred + crinv + calc.earncr;
+  calc.credit = calc.chcr + calc.pcred + ecred + crinv + calc.earncr;
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 // own itemized deductions, among them the federal income tax under the law
 // of 1980 up to 500 per taxpayer, or a percentage standard deduction, and
 // exemptions, and taxes the rest by one indexed schedule. From 1985 it starts
-// from federal taxable income, adds back the state income tax deducted
-// federally and the federal limitations of deductions and exemptions, and
-// deducts a share of long-term gains, retirement income and, from 2018,
-// exemptions for children. Credits: a food credit in 1984 (refundable), and
+// from federal taxable income (after the federal limitation of itemized
+// deductions and the phase-out of exemptions), adds back the state income tax
+// deducted federally, and deducts a share of long-term gains, retirement
+// income and, from 2018, exemptions for children. Credits: a food credit in 1984 (refundable), and
 // from 1985 child care, elderly, energy, two-earner and, from 2018, earned
 // income credits, which never take the tax below 0.
 #include <algorithm>
@@ -20,7 +20,6 @@
 #include "state/adjust.h"
 #include "state/itemized_limit_index.h"
 #include "state/states.h"
-#include "tables/deductions.h"
 
 namespace vorpel {
 
@@ -251,9 +250,9 @@ void itemized_to_1984(SouthCarolina& s) {
   const double clim = char_(law) * s.ag;
   if (contr > clim) xitded = max(xitded - (contr - clim), 0.0);
   // Child care deduction, reduced by half the income above 18000.
-  calc.chcr = min(d[U::childcare], 1200 + 1200 * min(d[U::depx], 3.0));
-  calc.chcr = max(calc.chcr - max(0.5 * (calc.agi - 18000), 0.0), 0.0);
-  xitded = xitded + calc.chcr;
+  double care = min(d[U::childcare], 1200 + 1200 * min(d[U::depx], 3.0));
+  care = max(care - max(0.5 * (calc.agi - 18000), 0.0), 0.0);
+  xitded = xitded + care;
 }
 
 void tax_to_1984(SouthCarolina& s) {
@@ -326,17 +325,6 @@ double standard_deduction_added_back(const SouthCarolina& s) {
   return max(add, 0.0) / s.sep;
 }
 
-// The federal limitations of itemized deductions and exemptions, added back
-// by an itemizer from 1987 to 2017. Before 1987 there is no federal
-// limitation of either (and the federal exemption table begins in 1987).
-double federal_limitations(const SouthCarolina& s) {
-  const FedResult& c = s.comnew;
-  if (s.law < 1987 || s.law > 2017 || c[F::cded] <= 0) return 0;
-  const double xl4 = user::exem(s.law) * c[F::exemps] + c[F::deducp];
-  const double xl7 = c[F::amex] + c[F::deduc];
-  return max(xl4 - xl7, 0.0);
-}
-
 void tax_from_1985(SouthCarolina& s) {
   const TaxUnit& d = s.data;
   const int law = s.law;
@@ -344,10 +332,9 @@ void tax_from_1985(SouthCarolina& s) {
   const double tx = state_tax_added_back(s);
   const double dedgan = capital_gain_deduction(s);
   const double add = standard_deduction_added_back(s);
-  const double adjust = federal_limitations(s);
   calc.exemp = 0;
   if (law >= 2018) calc.exemp = (d[U::dep6] + d[U::depx]) * xmp(law);
-  calc.taxinc = max(calc.agi + tx - dedgan + add - calc.exemp - adjust, 0.0);
+  calc.taxinc = max(calc.agi + tx - dedgan + add - calc.exemp, 0.0);
 
   if (law <= 1986) {
     // The first part of taxable income is untaxed.

@@ -350,20 +350,21 @@ void aged_credit(const TaxUnit& data, const FedResult& comnew, Virginia& v,
   if (v.law == 1989 && v.retiry >= 2000) v.ocred = 0;
 }
 
-// From 2000: 300 per person below the income limit; from 2006 at least 20
-// percent of the federal earned income credit; none with an age deduction;
-// at most the tax.
+// From 2000: 300 per person below the income limit; from 2006 the earned
+// income credit of 20 percent of the federal credit in its place when that
+// is more; none with an age deduction; at most the tax. The earned income
+// credit is the credit taken when it is the one claimed.
 void low_income_credit(const TaxUnit& data, const FedResult& comnew, Virginia& v,
                        StateBlock& calc) {
   const double persons = data[U::txp] + data[U::depx];
-  v.crlow = to_cent(calc.agi) <= cli1(v.law) * (persons - 1) + cli(v.law) ? 300 * persons : 0;
-  if (v.law >= 2006) {
-    calc.earncr = S(0.2f) * comnew[F::earncr];
-    v.crlow = max(v.crlow, calc.earncr);
-  }
+  const double low =
+      to_cent(calc.agi) <= cli1(v.law) * (persons - 1) + cli(v.law) ? 300 * persons : 0;
+  const double earned = v.law >= 2006 ? S(0.2f) * comnew[F::earncr] : 0;
+  v.crlow = max(low, earned);
   if (v.elder > 0) v.crlow = 0;
   v.crlow = min(v.statax, v.crlow);
   v.statax = v.statax - v.crlow;
+  calc.earncr = earned > low ? v.crlow : 0;
 }
 
 // The tax of one way of filing: with the age deduction of the aged (and

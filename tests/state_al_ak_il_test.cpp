@@ -31,26 +31,28 @@ struct AkCase {
   int law, mstat;
   double agi, taxpref, polcred;
   double tax, rt, taxinc;
+  double credit;  // the credits in total: per return and political
 };
 
 TEST(Alaska, Schedules) {
   const std::vector<AkCase> cases = {
       // 12200 - 2200 = 10000: 2000 x (3 + 3.5 + 4 + 5 + 5.5)% = 420, less the
       // 1979 credit 200. At a top the next bracket's rate, 6%.
-      {"single 1979", 1979, 1, 12200, 0, 0, 220, 0.06, 10000},
+      {"single 1979", 1979, 1, 12200, 0, 0, 220, 0.06, 10000, 200},
       // 23200 - 3200 = 20000 on the doubled tops: 4000 x (3 + 3.5 + 4 + 5 +
       // 5.5)% = 840, less the doubled credit 400.
-      {"joint 1979", 1979, 2, 23200, 0, 0, 440, 0.06, 20000},
+      {"joint 1979", 1979, 2, 23200, 0, 0, 440, 0.06, 20000, 400},
       // Separate: 1600 deduction, single schedule, credit not doubled.
-      {"separate 1979", 1979, 6, 11600, 0, 0, 220, 0.06, 10000},
+      {"separate 1979", 1979, 6, 11600, 0, 0, 220, 0.06, 10000, 200},
       // Head of household: 2000 x (3 + 3.5 + 4 + 4.5 + 5)% = 400, less 200;
       // at 10000 the next rate 5.5%.
-      {"head of household 1979", 1979, 4, 12200, 0, 0, 200, 0.055, 10000},
+      {"head of household 1979", 1979, 4, 12200, 0, 0, 200, 0.055, 10000, 200},
       // 1978: 420 + 2.4% of 1000 preferences - min(80, 50) - 100.
       {"preferences and political credit 1978", 1978, 1, 12200, 1000, 80,
-       420 + S(0.024f) * 1000 - 50 - 100, 0.06, 10000},
-      // 1977: no credit per return; taxable income below zero bears no tax.
-      {"negative taxable income 1977", 1977, 1, 1000, 0, 0, 0, 0.03, -1200},
+       420 + S(0.024f) * 1000 - 50 - 100, 0.06, 10000, 150},
+      // 1977: no credit per return; 1000 - 2200 is below zero: taxable
+      // income 0, no tax.
+      {"negative taxable income 1977", 1977, 1, 1000, 0, 0, 0, 0.03, 0, 0},
   };
   for (const auto& c : cases) {
     vorpel::Run run;
@@ -61,6 +63,7 @@ TEST(Alaska, Schedules) {
     EXPECT_DOUBLE_EQ(tax, c.tax) << c.name;
     EXPECT_DOUBLE_EQ(run.calc.rt, c.rt) << c.name;
     EXPECT_DOUBLE_EQ(run.calc.taxinc, c.taxinc) << c.name;
+    EXPECT_DOUBLE_EQ(run.calc.credit, c.credit) << c.name;
   }
 }
 

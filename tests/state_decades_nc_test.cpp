@@ -22,10 +22,10 @@ TEST(StateDecades, NorthCarolina) {
   check_wage_earners({
       // 1985: income 20000 plus the dividends excluded federally 0.001 =
       // 20000.001. Standard deduction min(S(0.1) x 20000.001, 550) = 550;
-      // exemption 2100; taxable 17350.001: 60 + 80 + 100 + 240 = 480 to
-      // 10000, then 7350.001 x 7% = 514.50007: 994.50007. Income above the
-      // low-income credit's 15000; no child care or energy credit.
-      {kNorthCarolina, 1985, 1, 20000, 0, 0, "994.50"},
+      // the single exemption 1100; taxable 18350.001: 60 + 80 + 100 + 240 =
+      // 480 to 10000, then 8350.001 x 7% = 584.50007: 1064.50007. Income
+      // above the low-income credit's 15000; no child care or energy credit.
+      {kNorthCarolina, 1985, 1, 20000, 0, 0, "1064.50"},
       // 1995: federal taxable income 30000.001 - 3900 - 2500 = 23600.001;
       // add back the excess of the federal over the state standard deduction
       // 3900 - 3000 = 900 and 250 x 1 of the exemption (federal AGI within

@@ -945,12 +945,11 @@ TEST(IowaTax, MinimumTaxAddsBackAllTaxes) {
           // Federal: the minimum tax on 300000.001 - 20000, exemption 72450 -
           // 0.25 x 130000 = 39950: 26% x 175000 + 28% x 65050.001 = 63714.
           // Iowa: 146286.001, regular 1.428 x 2843.6 + 82026.001 x 8.98% - 80
-          // = 11346.60. Minimum: 146286.001 + 70000 less the Iowa tax the
-          // federal return deducted, that of the pass before (13256.45 on
-          // the first pass, where it was 0, then 12146.22): 204139.781,
-          // exemption 35000 - 0.25 x 54139.781 = 21465.055: 6.7% x
-          // 182674.726 = 12239.21.
-          {"2010", "2010 16 2 40 40 300000 30000 40000 20000", "12239.21"},
+          // = 11346.60. Minimum: 146286.001 + 70000 = 216286.001 (the Iowa
+          // tax the federal return deducted is not taken off: Iowa deducts
+          // none), exemption 35000 - 0.25 x 66286.001 = 18428.49975: 6.7% x
+          // 197857.50125 = 13256.45.
+          {"2010", "2010 16 2 40 40 300000 30000 40000 20000", "13256.45"},
           // Federal: the minimum tax 21% x (280000.001 - (40000 - 0.25 x
           // 130000)) = 57225. Iowa: 300000.001 - 57225 - 90000 = 152775.001;
           // minimum 222775.001 less 35000 - 0.25 x 72775.001 = 16806.25:

@@ -23,118 +23,122 @@ TEST(StateNorthCarolina, Through1988) {
   const std::vector<StateCase> cases = {
       // Joint 1985, three dependents: the higher earner counts two. Income
       // 29000 + the two-earner deduction 1000 = 30000: 20000 and 10000.
-      // Exemptions 1100 + 2 x 800 and 2100 + 800; standard deductions 550
-      // each. T(16750) = 952.5 (rate 7%), T(6550) = 273 (rate 6%). The child
-      // care credit 0.07f x 1000 = 70.00000029802322 comes off the higher
-      // tax: 882.4999997019768 + 273. Rate the mean 6.5%; the exemptions and
-      // the standard deduction are not reported.
+      // Exemptions: the higher earner the married 2200 + 2 x 800, the other
+      // the single 1100 + 800; standard deductions 550 each. T(20000 - 550 -
+      // 3800 = 15650) = 875.5 (rate 7%), T(10000 - 550 - 1900 = 7550) = 333
+      // (rate 6%). The child care credit 0.07f x 1000 = 70.00000029802322
+      // comes off the higher tax: 805.4999997019768 + 333. Rate the mean
+      // 6.5%; the exemptions and the standard deduction are not reported.
       {"1985 joint: two returns", 1985,
        {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::pwages, 20000}, {U::swages, 10000},
         {U::wages, 30000}, {U::childcare, 1000}},
        {{F::agi, 29000}, {F::twoded, 1000}},
-       1155.4999997019768,
-       {.agi = 30000, .exemp = 0, .stded = 0, .xitded = 0, .taxinc = 23300,
+       1138.4999997019768,
+       {.agi = 30000, .exemp = 0, .stded = 0, .xitded = 0, .taxinc = 23200,
         .chcr = 70.00000029802322, .credit = 70.00000029802322, .rt = 0.065}},
       // Itemized 1100 (other interest), halves 550 + 550: a tie with the
-      // standard deductions, which are taken: T(16750) + T(6550).
+      // standard deductions, which are taken: T(15650) + T(7550).
       {"1985 joint: a tie takes the standard deductions", 1985,
        {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::pwages, 20000}, {U::swages, 10000},
         {U::wages, 30000}, {U::othint, 1100}},
        {{F::agi, 29000}, {F::twoded, 1000}},
-       1225.5,
-       {.xitded = 1100, .taxinc = 23300}},
-      // 1101: the halves 550.5 exceed the standard deductions: T(16749.5) +
-      // T(6549.5) = 952.465 + 272.97.
+       1208.5,
+       {.xitded = 1100, .taxinc = 23200}},
+      // 1101: the halves 550.5 exceed the standard deductions: T(15649.5) +
+      // T(7549.5) = 875.465 + 332.97.
       {"1985 joint: itemized halves above the standard deductions", 1985,
        {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::pwages, 20000}, {U::swages, 10000},
         {U::wages, 30000}, {U::othint, 1101}},
        {{F::agi, 29000}, {F::twoded, 1000}},
-       1225.435,
-       {.taxinc = 23299}},
-      // Joint 1987, one spouse aged, two children (one each): incomes 16101
-      // and 15001, exemptions 1100 + 2100 + 800 = 4000 and 2100 + 800: both
-      // taxable 11551, T = 588.57. The child care credit 0.07f x min(2 x
-      // 2200, 3000) = 210.00000089406967 (two children of the return, one
-      // counted by each spouse) comes off one tax (the second spouse's on a
-      // tie; the sum is the same either way). No low-income credit above
-      // 15000.
+       1208.435,
+       {.taxinc = 23199}},
+      // Joint 1987, one spouse aged (counted with the higher earner), two
+      // children (one each): incomes 17201 and 15001, exemptions 2200 + 1100
+      // + 800 = 4100 and 1100 + 800 = 1900: both taxable 12551, T = 658.57.
+      // The child care credit 0.07f x min(2 x 2200, 3000) =
+      // 210.00000089406967 (two children of the return, one counted by each
+      // spouse) comes off one tax (the second spouse's on a tie; the sum is
+      // the same either way). No low-income credit above 15000.
       {"1987 joint: child care credit with equal taxes", 1987,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::depx, 2}, {U::pwages, 16101},
-        {U::swages, 15001}, {U::wages, 31102}, {U::childcare, 3000}},
-       {{F::agi, 31102}},
-       967.1399991059304,
-       {.taxinc = 23102, .chcr = 210.00000089406967, .credit = 210.00000089406967,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::depx, 2}, {U::pwages, 17201},
+        {U::swages, 15001}, {U::wages, 32202}, {U::childcare, 3000}},
+       {{F::agi, 32202}},
+       1107.1399991059304,
+       {.taxinc = 25102, .chcr = 210.00000089406967, .credit = 210.00000089406967,
         .rt = 0.07}},
-      // Incomes 16201 and 15001: T(11651) = 595.57 is the higher; the credit
-      // brings it to 385.5699991059304, below the other 588.57. The energy
-      // credit 0.25 x 400 = 100 then comes off the other, now higher, tax.
+      // Incomes 17301 and 15001: T(12651) = 665.57 is the higher; the credit
+      // brings it to 455.5699991059304, below the other 658.57. The energy
+      // credit 0.25 x 400 = 100 then comes off the other, now higher, tax:
+      // 455.5699991059304 + 558.57.
       {"1987 joint: credits against the higher tax in turn", 1987,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::depx, 2}, {U::pwages, 16201},
-        {U::swages, 15001}, {U::wages, 31202}, {U::childcare, 3000}, {U::energy, 400}},
-       {{F::agi, 31202}},
-       874.1399991059304,
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::depx, 2}, {U::pwages, 17301},
+        {U::swages, 15001}, {U::wages, 32302}, {U::childcare, 3000}, {U::energy, 400}},
+       {{F::agi, 32302}},
+       1014.1399991059304,
        {.credit = 310.0000008940697}},
-      // Joint 1987, incomes 8000 and 2500: exemptions 1100 and 2100;
-      // standard deductions 550 and 0.1f x 2500 = 250.0000037252903.
-      // Taxable 6350: T = 261 (6%); 149.9999962747097: 3% of it =
-      // 4.499999888241291. Low-income credits 20 (8000) and 25 (2500), each
-      // against its own spouse's tax, the second one down to 0; both count
-      // in full among the credits. Rate (6% + 3%) / 2.
+      // Joint 1987, incomes 8000 and 2500: exemptions 2200 (the higher
+      // earner, married) and 1100; standard deductions 550 and 0.1f x 2500 =
+      // 250.0000037252903. Taxable 5250: T = 202.5 (5%);
+      // 1149.9999962747097: 3% of it = 34.49999988824129. Low-income credits
+      // 20 (8000) and 25 (2500), each against its own spouse's tax; both
+      // count in full among the credits. Rate (5% + 3%) / 2.
       {"1987 joint: low-income credit of each spouse", 1987,
        {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 8000}, {U::swages, 2500}, {U::wages, 10500}},
        {{F::agi, 10500}},
-       241,
-       {.agi = 10500, .taxinc = 6499.99999627471, .credit = 45, .rt = 0.045}},
+       191.99999988824129,
+       {.agi = 10500, .taxinc = 6399.99999627471, .credit = 45, .rt = 0.04}},
       // Single 1978, one dependent, income 12000, child care 6000: up to
       // 4800 of it is an itemized deduction, above the standard deduction
-      // min(0.1f x 12000, 500) = 500. Exemptions 2000 + 600. T(4600) = 170.
+      // min(0.1f x 12000, 500) = 500. Exemptions: the single 1000 + 600.
+      // T(5600) = 220.
       {"1978 single: child care deduction up to 4800", 1978,
        {{U::mstat, 1}, {U::txp, 1}, {U::depx, 1}, {U::wages, 12000}, {U::childcare, 6000}},
        {{F::agi, 12000}},
-       170,
-       {.agi = 12000, .exemp = 2600, .stded = 500, .xitded = 4800, .taxinc = 4600,
+       220,
+       {.agi = 12000, .exemp = 1600, .stded = 500, .xitded = 4800, .taxinc = 5600,
         .rt = 0.05}},
-      // 1979: 2000 per child: T(12000 - 2000 - 2600 = 7400) = 240 + 84.
+      // 1979: 2000 per child: T(12000 - 2000 - 1600 = 8400) = 240 + 144.
       {"1979 single: child care deduction 2000 per child", 1979,
        {{U::mstat, 1}, {U::txp, 1}, {U::depx, 1}, {U::wages, 12000}, {U::childcare, 6000}},
        {{F::agi, 12000}},
-       324,
-       {.xitded = 2000, .taxinc = 7400, .rt = 0.06}},
+       384,
+       {.xitded = 2000, .taxinc = 8400, .rt = 0.06}},
       // Single 1987, income 8000: standard deduction min(0.1f x 8000, 550);
-      // exemption 2100; T(5350) = 207.5; low-income credit 20.
+      // exemption 1100; T(6350) = 261; low-income credit 20.
       {"1987 single: low-income credit", 1987,
        {{U::mstat, 1}, {U::txp, 1}, {U::wages, 8000}},
        {{F::agi, 8000}},
-       187.5,
-       {.agi = 8000, .exemp = 2100, .stded = 550, .taxinc = 5350, .credit = 20, .rt = 0.05}},
+       241,
+       {.agi = 8000, .exemp = 1100, .stded = 550, .taxinc = 6350, .credit = 20, .rt = 0.06}},
       // Single 1980: 100 of the interest excluded: 10400. Child care min(1500,
       // 2000) is an itemized deduction, above the standard 550; exemptions
-      // 2100 + 700. T(6100) = 246.
+      // 1100 + 700. T(7100) = 306.
       {"1980 single: interest exclusion and child care deduction", 1980,
        {{U::mstat, 1}, {U::txp, 1}, {U::depx, 1}, {U::wages, 10000}, {U::intrec, 500},
         {U::childcare, 1500}},
        {{F::agi, 10500}},
-       246,
-       {.agi = 10400, .exemp = 2800, .stded = 550, .xitded = 1500, .taxinc = 6100,
+       306,
+       {.agi = 10400, .exemp = 1800, .stded = 550, .xitded = 1500, .taxinc = 7100,
         .credit = 0}},
       // Single 1988 itemizer: medical 2000 - 0.05f x 30000 = 499.9999776482582;
       // gifts 6000 limited to 0.15f x 30000 = 4500.000178813934; taxes and
-      // interest 6000: 11000.000156462193. T(16899.999843537807) =
-      // 962.9999890476465.
+      // interest 6000: 11000.000156462193; exemption 1100.
+      // T(17899.999843537807) = 1032.9999890476465.
       {"1988 single: own itemized deductions", 1988,
        {{U::mstat, 1}, {U::txp, 1}, {U::pensions, 30000}, {U::mortgage, 5000},
         {U::proptax, 1000}, {U::cash, 6000}, {U::medexp, 2000}},
        {{F::agi, 30000}},
-       962.9999890476465,
-       {.xitded = 11000.000156462193, .taxinc = 16899.999843537807, .rt = 0.07}},
+       1032.9999890476465,
+       {.xitded = 11000.000156462193, .taxinc = 17899.999843537807, .rt = 0.07}},
       // 1986: 20000 - social security 500 + dividends excluded 100 + gain
-      // excluded 3000 + unemployment 600 = 23200; T(20550) = 1218.5.
+      // excluded 3000 + unemployment 600 = 23200; T(23200 - 550 - 1100 =
+      // 21550) = 1288.5.
       {"1986 additions to federal income", 1986,
        {{U::mstat, 1}, {U::txp, 1}, {U::dividends, 300}, {U::ui, 1000}},
        {{F::agi, 20000}, {F::ssagi, 500}, {F::divall, 200}, {F::fullcg, 5000},
         {F::capgn, 2000}, {F::untax, 400}},
-       1218.5,
-       {.agi = 23200, .taxinc = 20550}},
+       1288.5,
+       {.agi = 23200, .taxinc = 21550}},
   };
   testing::run_state_cases(nctax, cases);
 }

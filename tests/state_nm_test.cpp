@@ -181,13 +181,14 @@ TEST(NewMexico, IncomeAndDeductions) {
       {"2019 forty percent", 2019, {{U::mstat, 1}, {U::stcg, -2000}, {U::ltcg, 10000}},
        {{F::agi, 50000}, {F::capgn, 8000}}, {}, {.agi = 50000 - S(0.4f) * 8000}},
       // 2001: at most 1000 (a long-term gain of 4000); 1998: none. 1987:
-      // taxable social security and the state refund taken back out.
+      // the state refund taken out; the taxable social security stays in
+      // federal AGI, counted once: 50000 - 300.
       {"2001 gain capped", 2001, {{U::mstat, 1}, {U::ltcg, 4000}},
        {{F::agi, 50000}, {F::capgn, 4000}}, {}, {.agi = 49000}},
       {"1998 no gain deduction", 1998, {{U::mstat, 1}, {U::ltcg, 4000}},
        {{F::agi, 50000}, {F::capgn, 4000}}, {}, {.agi = 50000}},
       {"1987 social security and refund", 1987, {{U::mstat, 1}, {U::stref, 300}},
-       {{F::agi, 50000}, {F::ssagi, 2000}}, {}, {.agi = 51700}},
+       {{F::agi, 50000}, {F::ssagi, 2000}}, {}, {.agi = 49700}},
       // 1986 joint, one aged taxpayer, AGI 25000 (below eldm85's 30000):
       // 6000. Taxable 25000 - 6000 - 4000 (std86) - 2 x 2000.
       {"1986 joint one aged", 1986, {{U::mstat, 2}, {U::nold, 1}},

@@ -235,9 +235,9 @@ TEST(StateSouthCarolina, StateTaxAddedBack) {
   const std::vector<StateCase> cases = {
       // 2010 itemizer on the forced-itemizing pass (zbr 0): state income tax
       // 3000, added back no more than the itemized deductions above the
-      // standard deduction found before the choice: 7000 - 5700 = 1300. No
-      // limitation to add back: 3650 + 7000 - (3650 + 7000). 41300 on tab03
-      // x 1.1417: 2740.08 x 18% = 493.2144 + 27599.6 x 7% = 1931.972.
+      // standard deduction found before the choice: 7000 - 5700 = 1300.
+      // 41300 on tab03 x 1.1417: 2740.08 x 18% = 493.2144 + 27599.6 x 7% =
+      // 1931.972.
       {"2010 add-back limited by the standard deduction", 2010,
        {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 3000}},
        {{F::taxinc, 40000}, {F::agi, 50000}, {F::cded, 1}, {F::deducp, 7000}, {F::deduc, 7000},
@@ -245,15 +245,16 @@ TEST(StateSouthCarolina, StateTaxAddedBack) {
        2425.1864,
        {.taxinc = 41300, .rt = 0.07}},
       // 2005 above 100000 x 1.4595: the add-back keeps 3000 - 3000 x 1000 /
-      // 10000 = 2700 (limit 9000 - 5000); the limitations 3200 + 10000 -
-      // (2000 + 9000) = 2200 come back. 150000 + 2700 - 2200 = 150500 on
-      // tab03 x 1.025: 442.8 + 138200 x 7%.
-      {"2005 add-backs above the limitation threshold", 2005,
+      // 10000 = 2700 (limit 9000 - 5000). The federal limitations of the
+      // itemized deductions (1000) and the exemption (3200 - 2000) stay in
+      // federal taxable income: 150000 + 2700 = 152700 on tab03 x 1.025:
+      // 442.8 + 140400 x 7% = 10270.8.
+      {"2005 add-back above the limitation threshold", 2005,
        {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 3000}},
        {{F::taxinc, 150000}, {F::agi, 200000}, {F::cded, 1}, {F::deducp, 10000},
         {F::dedphs, 1000}, {F::deduc, 9000}, {F::zbrst, 5000}, {F::exemps, 1}, {F::amex, 2000}},
-       10116.8,
-       {.taxinc = 150500}},
+       10270.8,
+       {.taxinc = 152700}},
       // 2018: state income tax 6000, itemized 15000 above 12000; the cap
       // left after property tax 8000: 2000 added back. 52000 on tab03 x
       // 1.2375: 2970 x 18% = 534.6 + 37150 x 7% = 2600.5.
@@ -326,14 +327,16 @@ TEST(StateSouthCarolina, UnemploymentAndChildCareThroughTheProgram) {
 //    back above the standard deduction, so the South Carolina income is
 //    240700.25 - 11400 - 2 x 3650 = 222000.25: 493.2144 + 208299.85 x 7% =
 //    15074.2039, less 210: 14864.20.
-//  - 2000: tax 76200 x 12.4% + 184700 x 2.9% = 14805.1, AGI 242597.45. The
-//    federal return itemizes the state tax T, limited by 3% (single
-//    precision) of 242597.45 - 128950, L = 3409.4234, and its exemptions
-//    fall by 40% (20 steps above 193400) to 3360. Federal taxable 242597.45
-//    - (T - L) - 3360; the add-back T - L - 7350; the limitations 5600 + T -
-//    (3360 + T - L) = 2240 + L taken off: 242597.45 - 12950 - L = 226238.03.
-//    tab95 x 1.155: 2310 x 20.5% = 473.55 + 214688.03 x 7% = 15028.16:
-//    15501.71, less 210: 15291.71.
+//  - 2000: tax 76200 x 12.4% + 184700 x 2.9% = 14805.1, AGI 242597.451
+//    (with the 0.001 of dividends). The federal return itemizes the state
+//    tax T, limited by 3% (single precision) of 242597.451 - 128950, L =
+//    3409.4235, and its exemptions of 5600 fall continuously by 2% for each
+//    2500 above 193400: 5600 x (1 - 0.02 x 49197.451 / 2500) = 3395.954.
+//    Federal taxable 242597.451 - (T - L) - 3395.954; the add-back, the
+//    state tax left after the limitation above the standard deduction,
+//    T - L - 7350: 242597.451 - 3395.954 - 7350 = 231851.497. tab95 x
+//    1.155: 2310 x 20.5% = 473.55 + 220301.497 x 7% = 15421.1048:
+//    15894.6548, less 210: 15684.65.
 //  - 1990: tax 51300 x 15.3% = 7848.9, AGI 246075.55; the state tax
 //    deducted federally is added back in full: 246075.55 - 2 x 2050 =
 //    241975.55 on tab90: 55.825 + 60.9 + 81.2 + 101.5 + 121.8 = 421.225 to
@@ -342,7 +345,7 @@ TEST(StateSouthCarolina, TwoEarnerCreditOfTheSelfEmployedThroughTheProgram) {
   testing::check_state_records("year state mstat page sage pbusinc swages",
                                {
                                    {"2010", "2010 41 2 40 40 200000 50000", "14864.20"},
-                                   {"2000", "2000 41 2 40 40 200000 50000", "15291.71"},
+                                   {"2000", "2000 41 2 40 40 200000 50000", "15684.65"},
                                    {"1990", "1990 41 2 40 40 200000 50000", "16439.01"},
                                });
 }

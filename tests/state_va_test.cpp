@@ -348,12 +348,22 @@ TEST(StateVirginia, CouplesAndCredits) {
        {.taxinc = 3001, .credit = 0.01, .rt = 0.02}},
       // 2006 single at 12500 (taxable 8600, T = 300) with a federal earned
       // income credit of 2000: S(0.2f) x 2000 = 400.0000059604645 above the
-      // low-income credit (income above 9800), limited to the tax.
+      // low-income credit (income above 9800), limited to the tax: the
+      // earned income credit taken is 300.
       {"2006 earned income credit share", 2006,
        {{U::mstat, 1}, {U::txp, 1}},
        {{F::agi, 12500}, {F::earncr, 2000}},
        0,
-       {.taxinc = 8600, .earncr = 400.0000059604645, .credit = 300}},
+       {.taxinc = 8600, .earncr = 300, .credit = 300}},
+      // At 9000 (taxable 9000 - 3000 - 900 = 5100, T = 60 + 60 + 5 = 125)
+      // the low-income credit of 300 is above S(0.2f) x 1000 =
+      // 200.0000029802322: it is the credit taken (limited to the tax), and
+      // no earned income credit is.
+      {"2006 low-income credit above the earned income credit", 2006,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 9000}, {F::earncr, 1000}},
+       0,
+       {.taxinc = 5100, .earncr = 0, .credit = 125}},
       // 2020 aged single with two dependents at 30000: the age deduction
       // 12000 leaves 18000 - 4500 - (800 + 3 x 930) = 9910, T = 60 + 60 +
       // 245.5 = 365.5, and bars the credits. Without it: taxable 21910, T =
