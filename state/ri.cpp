@@ -526,7 +526,7 @@ double ritax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
 
   income(r);
   calc.earncr = 0;
-  r.ltg = max(comnew[F::capgn], 0.0);
+  r.ltg = net_capital_gain(data);
 
   if (law <= 2000) {
     share_of_federal_tax(r);
