@@ -96,8 +96,8 @@ void standard_deduction(const TaxUnit& data, const FedResult& comnew, int law, c
 
 // 1977-1986: California builds its own income from the items. Business and
 // professional income, profit or loss, is in gross income (Rev. & Tax. Code
-// 17071, income from the conduct of a trade or business); S corporation
-// profits are not, as California recognised S corporations only from 1987.
+// 17071: gross income derived from business); S corporation profits are not,
+// as California recognised S corporations only from 1987.
 void income_1977_1986(const TaxUnit& data, const FedResult& comnew, int law, Ca& w,
                       StateBlock& calc) {
   const double business =

@@ -231,7 +231,7 @@ struct RhodeIsland {
   int mst = 0;        // filing-status code
   int nfile = 1;      // column: 1 single, 2 joint and separate, 3 head of household
   int sep = 1;        // 2 for a separate return, else 1
-  double ltg = 0;     // capital gain in federal income, at least 0
+  double ltg = 0;     // net capital gain: net long-term gain less a net short-term loss
   double tax25 = 0;   // tax on gains at 2.5 percent
   double tax50 = 0;   // tax on gains at 5 percent
   double statax = 0;  // the tax
