@@ -95,6 +95,11 @@ double sttax_above_standard(const TaxUnit& data, const FedResult& comnew) {
   return std::min(std::max(comnew[F::deduc] - comnew[F::zbrst], 0.0), data[U::sttax]);
 }
 
+double net_capital_gain(const TaxUnit& data) {
+  const double ltcg = data[U::ltcg];
+  return std::max(std::min(ltcg, ltcg + data[U::stcg]), 0.0);
+}
+
 double filing_taxpayers(const TaxUnit& data) { return data[U::txp] + data[U::depfiler]; }
 
 double federal_tax_before_refundable_credits(const FedResult& comnew, int law) {

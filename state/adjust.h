@@ -36,6 +36,12 @@ double disab(const TaxUnit& data, const FedResult& comnew, int law);
 // itemized deductions do not exceed it.
 double sttax_above_standard(const TaxUnit& data, const FedResult& comnew);
 
+// The net capital gain (IRC 1222(11)): the net long-term gain less the net
+// short-term loss, 0 when there is none. A short-term gain is no part of it,
+// nor does a long-term loss shrink a short-term gain into it. The base of the
+// states' shares of gains excluded, deducted or added back.
+double net_capital_gain(const TaxUnit& data);
+
 // Taxpayers of the return: 1, 2 on a joint return, and 1 for a dependent
 // filer, whose own return the record counts as 0 taxpayers.
 double filing_taxpayers(const TaxUnit& data);

@@ -49,7 +49,10 @@ void setup(const TaxUnit& data, Arkansas& w) {
 }
 
 // The capital gain in Arkansas income: the federal one up to 1998 (a loss in
-// full up to 1990); from 1999 a share of a long-term gain.
+// full up to 1990); from 1999 (A.C.A. 26-51-815) a net gain with a share of
+// its net capital gain (the net long-term gain less a net short-term loss)
+// left out: a short-term gain counts in full, and a long-term loss beside it
+// is not shrunk by the share.
 void capital_gain(const TaxUnit& data, const FedResult& comnew, Arkansas& w) {
   if (w.law <= 1998) {
     w.capgn = comnew[F::capgn];
@@ -59,7 +62,13 @@ void capital_gain(const TaxUnit& data, const FedResult& comnew, Arkansas& w) {
   if (comnew[F::capgn] > 0) {
     const double stcg = data[U::stcg];
     const double ltcg = data[U::ltcg];
-    w.capgn = stcg < 0 ? (stcg + ltcg) * kPcrcg(w.law) : ltcg * kPcrcg(w.law) + stcg;
+    if (stcg < 0) {
+      w.capgn = (stcg + ltcg) * kPcrcg(w.law);
+    } else if (ltcg < 0) {
+      w.capgn = stcg + ltcg;
+    } else {
+      w.capgn = ltcg * kPcrcg(w.law) + stcg;
+    }
   } else {
     w.capgn = comnew[F::capgn];
   }

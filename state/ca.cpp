@@ -94,19 +94,26 @@ void standard_deduction(const TaxUnit& data, const FedResult& comnew, int law, c
   }
 }
 
-// 1977-1986: California builds its own income from the items.
+// 1977-1986: California builds its own income from the items. Business and
+// professional income, profit or loss, is in gross income (Rev. & Tax. Code
+// 17071: gross income derived from business); S corporation profits are not,
+// as California recognised S corporations only from 1987.
 void income_1977_1986(const TaxUnit& data, const FedResult& comnew, int law, Ca& w,
                       StateBlock& calc) {
+  const double business =
+      data[U::schedc] + data[U::pbusinc] + data[U::pprofinc] + data[U::sbusinc] + data[U::sprofinc];
   double totinc = data[U::intrec] + data[U::wages] + data[U::dividends] + data[U::rent] +
                   data[U::royal] + data[U::part] + data[U::trust] - data[U::othsche] +
                   data[U::farminc] + data[U::pensions] + data[U::alimrec] + data[U::othinc] +
                   data[U::othgain] + xif(law <= 1982, data[U::subd]) + data[U::otherprop] -
-                  data[U::busless] + data[U::schedc];
+                  data[U::busless] + business;
 
-  // Retirement-plan deductions, limited by earned income.
+  // Retirement-plan deductions, limited by earned income (no limit below 0:
+  // a loss takes no deduction away).
   const double kghmax = 2500;
-  const double einc = data[U::part] + data[U::schedc] + data[U::otherprop] - data[U::busless] +
-                      data[U::othinc] + data[U::farminc] + data[U::wages];
+  const double einc = std::max(data[U::part] + business + data[U::otherprop] - data[U::busless] +
+                                   data[U::othinc] + data[U::farminc] + data[U::wages],
+                               0.0);
   const double kghlim = std::min(S(0.1f) * einc, kghmax);
   double iralim = 0;
   if (law <= 1978) {

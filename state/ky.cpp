@@ -209,10 +209,10 @@ void adjusted_gross_income(Run& run, const TaxUnit& data, const FedResult& comne
                                    r.ceiling * filing_taxpayers(data));
     calc.agi = calc.agi - retexc;
   }
-  // 60 percent of a long-term gain.
+  // 60 percent of the net capital gain: the net long-term gain after a net
+  // short-term loss.
   if (in(law, 1987, 1989) && comnew[F::capgn] > 0) {
-    calc.agi = calc.agi -
-               S(0.6f) * std::max(std::min(data[U::ltcg], data[U::noncash2] + data[U::ltcg]), 0.0);
+    calc.agi = calc.agi - S(0.6f) * net_capital_gain(data);
   }
 }
 

@@ -266,12 +266,14 @@ void adjusted_gross_income(Run& run, const TaxUnit& data, const FedResult& comne
   if (m.mst == 2 && comnew[F::agi] > 0) two_income_subtraction(data, comnew, m, calc);
   if (law >= 1984) calc.agi = calc.agi - xjobs(data, law);
 
-  // Capital gains.
+  // Capital gains (Tax-General 10-207, 1987 to 1991): a share of the net
+  // capital gain, the net long-term gain less a net short-term loss.
   const double fullcg = comnew[F::fullcg];
-  if (in(law, 1987, 1990) && fullcg > 0) calc.agi = calc.agi - S(0.4f) * fullcg;
-  if (law == 1991 && fullcg > 0) {
+  const double ncg = net_capital_gain(data);
+  if (in(law, 1987, 1990) && ncg > 0) calc.agi = calc.agi - S(0.4f) * ncg;
+  if (law == 1991 && ncg > 0) {
     const bool joint = m.mst == 2;
-    const double a = std::min(S(0.3f) * fullcg, joint ? 15000.0 : 7500.0);
+    const double a = std::min(S(0.3f) * ncg, joint ? 15000.0 : 7500.0);
     const double b = 0.5 * std::max(0.0, comnew[F::agi] - fullcg - (joint ? 100000 : 50000));
     calc.agi = calc.agi - std::max(0.0, a - b);
   }

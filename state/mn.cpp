@@ -69,7 +69,10 @@ void minnesota_agi(Mn& m) {
   if (law == 2020 && comnew[F::cded] < 1) agi = agi + min(300.0, data[U::cash]);
   if (in(law, 1977, 1982)) agi = agi - data[U::invest];
   if (in(law, 1977, 1984)) agi = agi - xjobs(data, law);
-  if (in(law, 1979, 1982)) agi = agi + S(0.1f) * comnew[F::fullcg];
+  // 1979 to 1982 a share of the federal deduction of net capital gain comes
+  // back: a tenth of the net capital gain (the net long-term gain less a net
+  // short-term loss); nothing of a short-term gain or of a net loss.
+  if (in(law, 1979, 1982)) agi = agi + S(0.1f) * net_capital_gain(data);
   if (in(law, 1979, 1986)) agi = agi - comnew[F::untax];
   if (in(law, 1982, 1985)) agi = agi + comnew[F::twoded];
   if (in(law, 1977, 1986)) {

@@ -256,11 +256,12 @@ void exemption_amount(Nc& w, const FedResult& comnew, int law, StateBlock& calc)
 
 // 2012-2013 (G.S. 105-134.6(b)(22)): net business income up to 50000 for
 // each spouse who has it: the taxpayer's business columns with the S
-// corporation profits and farm income (the input does not say which spouse
-// has those), the spouse's business columns; a loss entered as negative
-// wages lowers the total.
+// corporation profits, farm income and Schedule C income (the input does not
+// say which spouse has those), the spouse's business columns; a loss entered
+// as negative wages lowers the total.
 double business_income_deduction(const TaxUnit& data) {
-  const double own = data[U::pbusinc] + data[U::pprofinc] + data[U::scorp] + data[U::farminc];
+  const double own = data[U::pbusinc] + data[U::pprofinc] + data[U::scorp] + data[U::farminc] +
+                     std::max(data[U::schedc], 0.0);
   const double spouse = data[U::sbusinc] + data[U::sprofinc];
   const double each =
       std::min(std::max(own, 0.0), 50000.0) + std::min(std::max(spouse, 0.0), 50000.0);

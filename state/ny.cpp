@@ -116,11 +116,13 @@ void adjusted_gross_income(Ny& w, const TaxUnit& data, const FedResult& comnew, 
           ? std::min(data[U::othpens] + data[U::pensions], 20000 * taxpayers_aged(data, 60))
           : 0;
   calc.agi = calc.agi - (data[U::stref] + pension_exclusion);
-  // Part of the capital gain excluded federally is taxed.
+  // Part of the capital gain excluded federally is taxed: a share of the net
+  // capital gain (the net long-term gain less a net short-term loss) that
+  // the federal deduction took.
   if (law == 1977) {
-    calc.agi = calc.agi + S(0.2f) * std::max(comnew[F::fullcg], 0.0);
+    calc.agi = calc.agi + S(0.2f) * net_capital_gain(data);
   } else if (in(law, 1978, 1982)) {
-    calc.agi = calc.agi + S(0.1f) * std::max(comnew[F::fullcg], 0.0);
+    calc.agi = calc.agi + S(0.1f) * net_capital_gain(data);
   }
   if (law >= 1984) calc.agi = calc.agi - comnew[F::ssagi];
 }

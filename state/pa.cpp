@@ -1,7 +1,8 @@
 // Pennsylvania income tax (state code 39): the sum of the classes of income,
-// a loss in one class not offsetting another, taxed at one flat rate with no
-// deductions or exemptions; tax forgiveness takes away all or part of the
-// tax of a unit whose eligibility income is near its allowance.
+// a loss in one class (or of one spouse) not offsetting another, taxed at
+// one flat rate with no deductions or exemptions; tax forgiveness takes away
+// all or part of the tax of a unit whose eligibility income is near its
+// allowance.
 #include <algorithm>
 
 #include "core/year_table.h"
@@ -37,19 +38,25 @@ struct Pennsylvania {
   double allow = 0;  // forgiveness allowance
 };
 
-// The classes of income: wages, dividends, interest, business income of both
-// spouses, gains, farm and other income; a loss counts only in rents and
-// royalties (the federal Schedule E amount). Retirement income (pensions and
-// annuities received after retirement) is no class: it is not taxed at any
-// age.
+// The classes of income (72 P.S. 7303; 61 Pa. Code 121.13): compensation,
+// net profits, interest, dividends, net gains, rents and royalties (the
+// federal Schedule E amount), farm and other income. Each class is taxed on
+// its own: a net loss in one is zero and offsets no other class. Each spouse
+// is taxed on his own income too, so a loss of one spouse's business offsets
+// none of the other's: net profits are the taxpayer's business columns with
+// a Schedule C amount given as negative wages (the record does not keep
+// whose negative wages they were), and the spouse's business columns.
+// Retirement income (pensions and annuities received after retirement) is no
+// class: it is not taxed at any age.
 void taxable_income(const TaxUnit& data, const FedResult& comnew, const Pennsylvania& w,
                     StateBlock& calc) {
-  const double d17 = data[U::pbusinc] + data[U::schedc] + data[U::sbusinc] + data[U::pprofinc] +
-                     data[U::sprofinc];
-  calc.agi = data[U::wages] + data[U::dividends] + data[U::intrec] + std::max(d17, 0.0) +
-             std::max(data[U::cgdist], 0.0) + std::max(data[U::othgain], 0.0) +
-             std::max(comnew[F::fullcg], 0.0) + std::max(data[U::farminc], 0.0) +
-             std::max(data[U::othinc], 0.0) + comnew[F::schede];
+  const double own = data[U::pbusinc] + data[U::pprofinc] + data[U::schedc];
+  const double spouse = data[U::sbusinc] + data[U::sprofinc];
+  calc.agi = data[U::wages] + data[U::dividends] + std::max(data[U::intrec], 0.0) +
+             std::max(own, 0.0) + std::max(spouse, 0.0) + std::max(data[U::cgdist], 0.0) +
+             std::max(data[U::othgain], 0.0) + std::max(comnew[F::fullcg], 0.0) +
+             std::max(data[U::farminc], 0.0) + std::max(data[U::othinc], 0.0) +
+             std::max(comnew[F::schede], 0.0);
   if (w.law >= 1979) calc.agi = calc.agi - data[U::bus];
   if (w.law >= 1982) calc.agi = calc.agi - data[U::amov];
   calc.taxinc = std::max(calc.agi, 0.0);

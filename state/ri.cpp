@@ -232,7 +232,7 @@ struct RhodeIsland {
   int mst = 0;        // filing-status code
   int nfile = 1;      // column: 1 single, 2 joint and separate, 3 head of household
   int sep = 1;        // 2 for a separate return, else 1
-  double ltg = 0;     // capital gain in federal income, at least 0
+  double ltg = 0;     // net capital gain: net long-term gain less a net short-term loss
   double tax25 = 0;   // tax on gains at 2.5 percent
   double tax50 = 0;   // tax on gains at 5 percent
   double statax = 0;  // the tax
@@ -525,7 +525,7 @@ double ritax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
 
   income(r);
   calc.earncr = 0;
-  r.ltg = max(comnew[F::capgn], 0.0);
+  r.ltg = net_capital_gain(data);
 
   if (law <= 2000) {
     share_of_federal_tax(r);

@@ -301,18 +301,21 @@ double state_tax_added_back(const SouthCarolina& s) {
   return min(d[U::sttax], exc3);
 }
 
-// Deduction of long-term capital gains, from 1990.
+// Deduction of long-term capital gains, from 1990 (S.C. Code 12-6-1150): a
+// share of the net capital gain, the net long-term gain less a net
+// short-term loss; none of a net loss.
 double capital_gain_deduction(const SouthCarolina& s) {
   const TaxUnit& d = s.data;
   const int law = s.law;
-  const double gain = max(d[U::ltcg] - d[U::prefadj4], 0.0);
+  const double ncg = net_capital_gain(d);
+  const double gain = max(ncg - d[U::prefadj4], 0.0);
   if (law == 1990) return S(0.14f) * gain;
   if (in(law, 1991, 1994)) {
     double dedgan = S(0.29f) * gain;
     if (law >= 1993) dedgan = max(dedgan - S(0.29f) * d[U::prefadj1], 0.0);
     return dedgan;
   }
-  if (law >= 1995) return S(0.44f) * max(d[U::ltcg] - d[U::prefadj4] - d[U::prefadj1], 0.0);
+  if (law >= 1995) return S(0.44f) * max(ncg - d[U::prefadj4] - d[U::prefadj1], 0.0);
   return 0;
 }
 

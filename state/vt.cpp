@@ -85,12 +85,14 @@ void share_of_federal_tax(Run& run, const TaxUnit& data, const FedResult& comnew
   }
 }
 
-// 2001 to 2017: federal taxable income less the capital gain exclusion; from
-// 2015 the state income tax and the large itemized deductions added back.
+// 2001 to 2017: federal taxable income less the capital gain exclusion (of
+// the net capital gain alone: the net long-term gain less a net short-term
+// loss); from 2015 the state income tax and the large itemized deductions
+// added back.
 void taxable_income_2001(const TaxUnit& data, const FedResult& comnew, const Vermont& v,
                          StateBlock& calc) {
   const double fedti = comnew[F::taxinc];
-  const double gain = max(comnew[F::capgn], 0.0);
+  const double gain = net_capital_gain(data);
   calc.taxinc = fedti;
   if (in(v.law, 2002, 2007)) calc.taxinc = max(calc.taxinc - S(0.4f) * gain, 0.0);
   if (in(v.law, 2008, 2009)) calc.taxinc = max(calc.taxinc - S(0.4f) * min(gain, fedti), 0.0);
@@ -109,12 +111,12 @@ void taxable_income_2001(const TaxUnit& data, const FedResult& comnew, const Ver
   if (v.law == 2017) calc.taxinc = max(calc.taxinc - data[U::stref], 0.0);
 }
 
-// From 2018: Vermont income (federal income less the state refund, the gain
-// exclusion and the social security exclusion), exemptions and the standard
-// deduction.
+// From 2018: Vermont income (federal income less the state refund, the
+// exclusion of net capital gain and the social security exclusion),
+// exemptions and the standard deduction.
 void taxable_income_2018(const TaxUnit& data, const FedResult& comnew, const Vermont& v,
                          StateBlock& calc) {
-  const double gain = max(comnew[F::capgn], 0.0);
+  const double gain = net_capital_gain(data);
   const double flat = min(5000.0, gain);
   const double percentage = S(0.4f) * gain;
   const double gainex = min(S(0.4f) * comnew[F::taxinc], max(percentage, flat));

@@ -63,6 +63,10 @@ TEST(Arkansas, AdjustedGrossIncome) {
       // Short-term loss: 0.7 x (-1000 + 10000) = 6300.
       {"short-term loss shares", 2005, 1, 0, {{U::stcg, -1000}, {U::ltcg, 10000}},
        {{F::capgn, 9000}}, 6300},
+      // A long-term loss beside a larger short-term gain: no net capital
+      // gain, no share; the net gain 10000 - 4000 = 6000 in full.
+      {"long-term loss not shared", 2010, 1, 0, {{U::stcg, 10000}, {U::ltcg, -4000}},
+       {{F::capgn, 6000}}, 6000},
       // No positive federal gain: the federal amount.
       {"federal loss", 2005, 1, 0, {{U::ltcg, -5000}}, {{F::capgn, -3000}}, -3000},
       // 0.55 x 30000000 = 16500000, at most 10000000 from 2014.

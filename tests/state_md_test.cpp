@@ -134,17 +134,26 @@ TEST(MarylandIncome, SubtractionsAndTheTwoIncomeSubtraction) {
       {"1998 cap 1154", 1998,
        {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 30000}, {U::swages, 20000}, {U::wages, 50000}},
        {{F::agi, 50000}}, agi, 48846},
-      // 1988: 0.4s x 10000 = 4000.000059604645 of the gain off.
-      {"1988 capital gain", 1988, {{U::mstat, 1}, {U::txp, 1}},
+      // 1988: 0.4s x 10000 = 4000.000059604645 of the long-term gain off.
+      {"1988 capital gain", 1988, {{U::mstat, 1}, {U::txp, 1}, {U::ltcg, 10000}},
        {{F::agi, 50000}, {F::fullcg, 10000}}, agi, 45999.999940395355},
+      // A short-term gain is no net capital gain: nothing off.
+      {"1988 short-term gain", 1988, {{U::mstat, 1}, {U::txp, 1}, {U::stcg, 10000}},
+       {{F::agi, 50000}, {F::fullcg, 10000}}, agi, 50000},
+      // Long-term 10000 beside a short-term loss of 4000: 0.4s x 6000 =
+      // 2400.0000357627869 off.
+      {"1988 gain after a short-term loss", 1988,
+       {{U::mstat, 1}, {U::txp, 1}, {U::stcg, -4000}, {U::ltcg, 10000}},
+       {{F::agi, 46000}, {F::fullcg, 6000}}, agi, 43599.999964237213},
       // 1991 joint: min(0.3s x 40000, 15000) = 12000.000476837158 less 0.5 x
       // max(0, 120000 - 40000 - 100000) = 0. Two-income: none before 1992.
       {"1991 joint capital gain", 1991,
-       {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 80000}, {U::wages, 80000}},
+       {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 80000}, {U::wages, 80000}, {U::ltcg, 40000}},
        {{F::agi, 120000}, {F::fullcg, 40000}}, agi, 107999.99952316284},
       // 1991 single: min(12000.000476837158, 7500) less 0.5 x (120000 -
       // 40000 - 50000) = 15000: nothing off.
-      {"1991 single capital gain phased out", 1991, {{U::mstat, 1}, {U::txp, 1}},
+      {"1991 single capital gain phased out", 1991,
+       {{U::mstat, 1}, {U::txp, 1}, {U::ltcg, 40000}},
        {{F::agi, 120000}, {F::fullcg, 40000}}, agi, 120000},
   });
 }

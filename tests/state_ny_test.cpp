@@ -141,15 +141,39 @@ TEST(NyIncome, AdjustedGrossIncome) {
          u.d[U::agemin] = 59;
        },
        40000},
-      // Capital gains: 20% in 1977, 10% in 1978 to 1982 (single precision:
-      // 0.2f x 1000 = 200.00000298, 0.1f x 1000 = 100.00000149); a loss adds
-      // nothing.
-      {"1977 gain", 1977, 1, 30000, [](Unit& u) { u.c[F::fullcg] = 1000; },
+      // Capital gains: 20% in 1977, 10% in 1978 to 1982 of the net capital
+      // gain (single precision: 0.2f x 1000 = 200.00000298, 0.1f x 1000 =
+      // 100.00000149); a loss adds nothing, nor does a short-term gain.
+      {"1977 gain", 1977, 1, 30000,
+       [](Unit& u) {
+         u.d[U::ltcg] = 1000;
+         u.c[F::fullcg] = 1000;
+       },
        30000 + S(0.2f) * 1000},
-      {"1982 gain", 1982, 1, 30000, [](Unit& u) { u.c[F::fullcg] = 1000; },
+      {"1982 gain", 1982, 1, 30000,
+       [](Unit& u) {
+         u.d[U::ltcg] = 1000;
+         u.c[F::fullcg] = 1000;
+       },
        30000 + S(0.1f) * 1000},
-      {"1980 loss", 1980, 1, 30000, [](Unit& u) { u.c[F::fullcg] = -1000; }, 30000},
-      {"1983 gain", 1983, 1, 30000, [](Unit& u) { u.c[F::fullcg] = 1000; }, 30000},
+      {"1980 loss", 1980, 1, 30000,
+       [](Unit& u) {
+         u.d[U::ltcg] = -1000;
+         u.c[F::fullcg] = -1000;
+       },
+       30000},
+      {"1980 short-term gain", 1980, 1, 30000,
+       [](Unit& u) {
+         u.d[U::stcg] = 1000;
+         u.c[F::fullcg] = 1000;
+       },
+       30000},
+      {"1983 gain", 1983, 1, 30000,
+       [](Unit& u) {
+         u.d[U::ltcg] = 1000;
+         u.c[F::fullcg] = 1000;
+       },
+       30000},
       // Taxable social security leaves from 1984.
       {"1984 social security", 1984, 1, 30000, [](Unit& u) { u.c[F::ssagi] = 3000; }, 27000},
       {"1983 social security", 1983, 1, 30000, [](Unit& u) { u.c[F::ssagi] = 3000; }, 30000},

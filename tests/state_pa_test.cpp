@@ -22,12 +22,13 @@ TEST(StatePennsylvania, IncomeClasses) {
        {},
        921,
        {.agi = 30000, .taxinc = 30000, .credit = 0, .rt = 0.0307}},
-      // Rents and royalties enter with their sign: (30000 - 5000) x 0.0307.
-      {"Schedule E loss reduces the base", 2010,
+      // A net loss of rents and royalties is zero and reduces no other
+      // class: 30000 x 0.0307 = 921.
+      {"Schedule E loss stays in its class", 2010,
        {{U::mstat, 1}, {U::txp, 1}, {U::wages, 30000}},
        {{F::schede, -5000}},
-       767.5,
-       {.agi = 25000, .taxinc = 25000}},
+       921,
+       {.agi = 30000, .taxinc = 30000}},
       // Gains and business income of both spouses count when positive, a net
       // capital loss does not: 30000 + 2000 + 1000 + 500 = 33500; two
       // taxpayers and no dependents: allowance 6500 x 2 = 13000, nothing
@@ -78,12 +79,21 @@ TEST(StatePennsylvania, IncomeClasses) {
        {},
        440,
        {.agi = 20000}},
-      // A negative sum is taxed as 0.
-      {"negative income", 2010,
+      // A loss larger than the other income still reduces none of it: 10000 x
+      // 0.0307 = 307; eligibility 10000 is 3500 above the allowance 6500,
+      // beyond the range of 2500: nothing forgiven.
+      {"large Schedule E loss", 2010,
        {{U::mstat, 1}, {U::txp, 1}, {U::wages, 10000}},
        {{F::schede, -50000}},
+       307,
+       {.agi = 10000, .taxinc = 10000, .credit = 0}},
+      // Only the expenses taken off compensation can leave a negative sum,
+      // taxed as 0: 0 - 1000.
+      {"negative income", 2010,
+       {{U::mstat, 1}, {U::txp, 1}, {U::bus, 1000}},
+       {},
        0,
-       {.agi = -40000, .taxinc = 0, .credit = 0}},
+       {.agi = -1000, .taxinc = 0, .credit = 0}},
   };
   testing::run_state_cases(patax, cases);
 }

@@ -108,15 +108,23 @@ TEST(StateRhodeIsland, Schedules2001To2010) {
        {{F::agi, 80000}, {F::amex, 3650}, {F::alminy, 110000}},
        4429.749837517738,
        {.taxinc = 70650, .rt = 0.07}},
-      // 2005 gains 20000 of taxable 41800 (50000 - 5000 - 3200): the rest
-      // 21800 at 3.75% = 817.5; up to 29700 (brack) at 2.5%: 7900 x 0.025s =
-      // 197.50000294297934; the other 12100 at 0.05s = 605.0000090152025.
-      // Lower than the schedule's 1960.397375.
+      // 2005 long-term gains 20000 of taxable 41800 (50000 - 5000 - 3200):
+      // the rest 21800 at 3.75% = 817.5; up to 29700 (brack) at 2.5%: 7900 x
+      // 0.025s = 197.50000294297934; the other 12100 at 0.05s =
+      // 605.0000090152025. Lower than the schedule's 1960.397375.
       {"2005 lower rates on gains", 2005,
-       {{U::mstat, 1}, {U::txp, 1}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::ltcg, 20000}},
        {{F::agi, 50000}, {F::amex, 3200}, {F::capgn, 20000}},
        1620.0000119581819,
        {.taxinc = 41800, .rt = 0.0375}},
+      // A short-term gain is no net capital gain: the schedule's tax on
+      // 41800, 29710.85 (27950 x 1.063) at 3.75% = 1114.156875 and 12089.15
+      // at 7% = 846.2405, 1960.397375.
+      {"2005 short-term gain at the schedule's rates", 2005,
+       {{U::mstat, 1}, {U::txp, 1}, {U::stcg, 20000}},
+       {{F::agi, 50000}, {F::amex, 3200}, {F::capgn, 20000}},
+       1960.397375,
+       {.taxinc = 41800, .rt = 0.07}},
       // 2010 earned income credit: a quarter of the federal 2000 = 500;
       // 399.375 of it against the tax (10650 x 3.75%), 15% of the rest
       // 100.625 = 15.09375 refunded.

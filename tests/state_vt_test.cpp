@@ -60,18 +60,18 @@ TEST(StateVermont, ShareOfTheFederalTax) {
 
 TEST(StateVermont, OwnSchedulesFrom2001) {
   const std::vector<StateCase> cases = {
-      // 2010: capital gains 10000, federal taxable income 5000: exclusion
+      // 2010: long-term gains 10000, federal taxable income 5000: exclusion
       // min(S(0.4f) x 5000, 2500) = 2000.0000298023224; 2999.9999701976776
       // x 3.55%.
       {"2010 gain exclusion limited by taxable income", 2010,
-       {{U::mstat, 1}, {U::hy, 30000}},
+       {{U::mstat, 1}, {U::hy, 30000}, {U::ltcg, 10000}},
        {{F::agi, 15000}, {F::taxinc, 5000}, {F::capgn, 10000}},
        106.49999894201754,
        {.agi = 15000, .taxinc = 2999.9999701976776, .rt = 0.0355}},
       // 2005: 50000 - S(0.4f) x 10000 = 45999.999940395355 on tab02s x
       // 1.063 (top 29710.85): 29710.85 x 3.6% + 16289.149940395355 x 7.2%.
       {"2005 gain exclusion", 2005,
-       {{U::mstat, 1}, {U::hy, 60000}},
+       {{U::mstat, 1}, {U::hy, 60000}, {U::ltcg, 10000}},
        {{F::agi, 60000}, {F::taxinc, 50000}, {F::capgn, 10000}},
        2242.409395708465,
        {.taxinc = 45999.999940395355, .rt = 0.072}},
