@@ -17,8 +17,8 @@ using testing::check_state_records;
 const char* const kHeader = "year state mstat page sage depx dep13 dep17 dep18 pwages swages";
 
 // Oregon: the 10.8 and 11 percent rates of Measure 66 are those of 2009 to
-// 2011; 2008 has the 9 percent top of the schedule of 2007 (its tops 3050
-// and 7600), 2012 the 9.9 percent above 125000. At wages 300000 no federal
+// 2011; 2008 has the schedule of 2007 indexed (tops 2950 and 7350, 9 percent
+// above), 2012 the 9.9 percent above 125000. At wages 300000 no federal
 // tax is subtracted (Oregon income above 145000) and the exemption credit is
 // at its floor.
 TEST(StateRateYears, OregonMeasure66RatesAre2009To2011) {
@@ -26,9 +26,9 @@ TEST(StateRateYears, OregonMeasure66RatesAre2009To2011) {
       kHeader,
       {
           // Standard deduction 1640 x 1.137 = 1864.68, taxable 298135.32:
-          // 3050 x 5% + 4550 x 7% + 290535.32 x 9% = 152.5 + 318.5 +
-          // 26148.1788 = 26619.1788; less the credit's floor 56.
-          {"2008 single, top rate 9", "2008 38 1 40 0 0 0 0 0 300000 0", "26563.18"},
+          // 2950 x 5% + 4400 x 7% + 290785.32 x 9% = 147.5 + 308 +
+          // 26170.6788 = 26626.1788; less the credit's floor 56.
+          {"2008 single, top rate 9", "2008 38 1 40 0 0 0 0 0 300000 0", "26570.18"},
           // 1640 x 1.186 = 1945.04, taxable 298054.96: 152.5 + 4600 x 7% +
           // 117350 x 9% + 125000 x 10.8% + 48054.96 x 11% = 152.5 + 322 +
           // 10561.5 + 13500 + 5286.0456 = 29822.0456; less 58.
