@@ -181,8 +181,7 @@ double subtracted_tax(const SubtractedTable& table, double y, double& rt) {
 }
 
 // Tax of the rate tables, the lower of the joint tax and the spouses' taxes
-// for a joint return. rt ends with the rate of the last evaluation (the
-// other spouse's on a joint return).
+// for a joint return; rt ends with the rate of the return's last dollar.
 void rate_table_tax(Run& run, const TaxUnit& data, Arkansas& w, StateBlock& calc) {
   if (w.law <= 1997 && calc.stded >= calc.xitded && w.ided != -1) {
     // Tables that include the standard deduction, on adjusted gross income.
@@ -195,9 +194,11 @@ void rate_table_tax(Run& run, const TaxUnit& data, Arkansas& w, StateBlock& calc
     const SubtractedTable& table = kTab17t(w.law);
     w.statax = subtracted_tax(table, calc.taxinc, calc.rt);
     if (split) {
-      const double stath = subtracted_tax(table, w.taxinh, calc.rt);
-      const double statw = subtracted_tax(table, w.taxinw, calc.rt);
-      w.statax = std::min(w.statax, statw + stath);
+      ShareTax h{w.taxinh, 0, 0};
+      ShareTax s{w.taxinw, 0, 0};
+      h.tax = subtracted_tax(table, h.income, h.rate);
+      s.tax = subtracted_tax(table, s.income, s.rate);
+      w.statax = lower_of_joint_and_shares(w.statax, h, s, calc.rt);
     }
     return;
   }
@@ -215,9 +216,11 @@ void rate_table_tax(Run& run, const TaxUnit& data, Arkansas& w, StateBlock& calc
   const Table table = w.law == 2016 ? Table(kTab16) : Table(tab);
   w.statax = look(run, table, calc.taxinc, 1, 0, calc.rt, data);
   if (split) {
-    const double stath = look(run, table, w.taxinh, 1, 0, calc.rt, data);
-    const double statw = look(run, table, w.taxinw, 1, 0, calc.rt, data);
-    w.statax = std::min(w.statax, statw + stath);
+    ShareTax h{w.taxinh, 0, 0};
+    ShareTax s{w.taxinw, 0, 0};
+    h.tax = look(run, table, h.income, 1, 0, h.rate, data);
+    s.tax = look(run, table, s.income, 1, 0, s.rate, data);
+    w.statax = lower_of_joint_and_shares(w.statax, h, s, calc.rt);
   }
 }
 

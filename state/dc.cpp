@@ -403,10 +403,11 @@ void bracket_tax(Run& run, Dc& w, const TaxUnit& data, int law, StateBlock& calc
   const double xitdh = agih * calc.xitded / calc.agi;
   const double xitdw = calc.xitded - xitdh;
   // The larger deduction, whatever the couple's tax took.
-  const double taxbc = calc.stded >= calc.xitded
-                           ? dcstax(run, law, agih, agiw, stdedh, stdedw, exemph, exempw, data)
-                           : dcstax(run, law, agih, agiw, xitdh, xitdw, exemph, exempw, data);
-  w.statax = std::min(w.statax, taxbc);
+  const SpouseShares s =
+      calc.stded >= calc.xitded
+          ? dc_shares(run, law, agih, agiw, stdedh, stdedw, exemph, exempw, data)
+          : dc_shares(run, law, agih, agiw, xitdh, xitdw, exemph, exempw, data);
+  w.statax = lower_of_joint_and_shares(w.statax, s.h, s.w, calc.rt);
 }
 
 void political_credit(Run& run, Dc& w, const TaxUnit& data, const FedResult& comnew, int law,
@@ -488,7 +489,8 @@ void low_income_credit(Run& run, Dc& w, const TaxUnit& data, const FedResult& co
       w.ycr = base.h[dx2] + xtra(law) * allow;
     }
   } else if (const double fedstd = comnew[F::zbrst]; fedstd - calc.stded > 0) {
-    w.ycr = look(run, dctab(law), fedstd - calc.stded, 1, -data[U::mstat], calc.rt, data);
+    double rate = 0;  // the return's bracket rate stays in calc.rt
+    w.ycr = look(run, dctab(law), fedstd - calc.stded, 1, -data[U::mstat], rate, data);
     if (to_cent(comnew[F::agi]) > fedstd + data[U::txp] * fed::exem(law)) w.ycr = 0;
   }
 }
@@ -529,15 +531,20 @@ void earned_income_credit(const Dc& w, const TaxUnit& data, const FedResult& com
 
 }  // namespace
 
+SpouseShares dc_shares(Run& run, int law, double agih, double agiw, double dedh, double dedw,
+                       double exemph, double exempw, const TaxUnit& data) {
+  SpouseShares s{{std::max(0.0, agih - dedh - exemph), 0, 0},
+                 {std::max(0.0, agiw - dedw - exempw), 0, 0}};
+  const Table table = dctab(law);
+  s.h.tax = look2(run, table, s.h.income, 1, 0, s.h.rate, data);
+  s.w.tax = look2(run, table, s.w.income, 1, 0, s.w.rate, data);
+  return s;
+}
+
 double dcstax(Run& run, int law, double agih, double agiw, double dedh, double dedw,
               double exemph, double exempw, const TaxUnit& data) {
-  const double taxyh = std::max(0.0, agih - dedh - exemph);
-  const double taxyw = std::max(0.0, agiw - dedw - exempw);
-  const Table table = dctab(law);
-  double rt = 0;
-  const double taxh = look2(run, table, taxyh, 1, 0, rt, data);
-  const double taxw = look2(run, table, taxyw, 1, 0, rt, data);
-  return taxh + taxw;
+  const SpouseShares s = dc_shares(run, law, agih, agiw, dedh, dedw, exemph, exempw, data);
+  return s.h.tax + s.w.tax;
 }
 
 double dctax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {

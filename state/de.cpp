@@ -23,7 +23,8 @@ namespace {
 // ----------------------------------------------------------------- tables
 
 // 1977 to 1996: the tops of the 17 brackets are fixed; each year has its own
-// list of rates (percent).
+// list of rates (percent), as 30 Del. C. 1102(a) and the session laws of the
+// year gave them.
 constexpr std::array<double, 17> tab_tops = {
     1000,  2000,  3000,  4000,  5000,  6000,  8000,  10000,   15000,
     20000, 25000, 30000, 40000, 50000, 75000, 100000, kOpenTop,
@@ -35,13 +36,13 @@ constexpr RateList tab79 = {1.5, 2.1, 3.15, 4.3, 5.35, 6.4, 7.45, 8.4, 8.5,
                             8.6, 9.05, 9.65, 11.55, 12.8, 14.45, 15.5, 16.65};
 constexpr RateList tab80 = {1.4, 2, 3, 4.2, 5.2, 6.2, 7.2, 8, 8.2,
                             8.4, 8.8, 9.4, 11, 12.2, 13.5, 13.5, 13.5};
-constexpr RateList tab85 = {1.3, 1.8, 2.6, 3.8, 4.7, 5.6, 6.5, 7.2, 7.4,
+constexpr RateList tab85 = {1.3, 1.8, 2.7, 3.8, 4.7, 5.6, 6.5, 7.2, 7.4,
                             7.6, 7.9, 8.5, 9.9, 10.7, 10.7, 10.7, 10.7};
-constexpr RateList tab86 = {1.2, 1.6, 2.4, 3.5, 4.3, 5.1, 5.9, 6.6, 6.7,
+constexpr RateList tab86 = {1.2, 1.6, 2.5, 3.5, 4.3, 5.1, 5.9, 6.6, 6.7,
                             6.9, 7.2, 7.7, 9, 9.7, 9.7, 9.7, 9.7};
-constexpr RateList tab87 = {1, 1.4, 2.2, 3.2, 3.9, 4.6, 5.4, 6, 6.1,
+constexpr RateList tab87 = {1, 1.4, 2.3, 3.2, 3.9, 4.6, 5.4, 6, 6.1,
                             6.3, 6.5, 7, 8.2, 8.8, 8.8, 8.8, 8.8};
-constexpr RateList tab88 = {0, 0, 3.1, 3.2, 3.2, 5, 5, 5, 6,
+constexpr RateList tab88 = {0, 0, 3.2, 3.2, 3.2, 5, 5, 5, 6,
                             6, 6.6, 7, 7.6, 7.7, 7.7, 7.7, 7.7};
 constexpr RateList tab96 = {0, 0, 3.1, 3.2, 3.2, 5, 5, 5, 6,
                             6, 6.4, 6.66, 7.1, 7.1, 7.1, 7.1, 7.1};
@@ -314,9 +315,11 @@ void bracket_tax(Run& run, De& w, const TaxUnit& data, StateBlock& calc) {
   }
   w.statax = look(run, table, calc.taxinc, 1, 0, calc.rt, data);
   if (split(w, calc)) {
-    const double stath = look(run, table, w.taxinh, 1, 0, calc.rt, data);
-    const double statw = look(run, table, w.taxinw, 1, 0, calc.rt, data);
-    w.statax = std::min(w.statax, stath + statw);
+    ShareTax h{w.taxinh, 0, 0};
+    ShareTax s{w.taxinw, 0, 0};
+    h.tax = look(run, table, h.income, 1, 0, h.rate, data);
+    s.tax = look(run, table, s.income, 1, 0, s.rate, data);
+    w.statax = lower_of_joint_and_shares(w.statax, h, s, calc.rt);
   }
 }
 

@@ -70,11 +70,24 @@ double look(Run& run, Table table, double y, double aif, double data2, double& r
   if (data2 <= -2 && data2 > -3) {
     const double yh = std::max(data[U::pwages], data[U::swages]) + (y - data[U::wages]) / 2;
     const double yw = y - yh;
-    const double taxw = look2(run, table, yw, aif, 1, rt, data);
-    const double taxh = look2(run, table, yh, aif, 1, rt, data);
-    tax = std::min(tax, taxw + taxh);
+    double rtw = 0;
+    double rth = 0;
+    const double taxw = look2(run, table, yw, aif, 1, rtw, data);
+    const double taxh = look2(run, table, yh, aif, 1, rth, data);
+    tax = lower_of_joint_and_shares(tax, {yh, taxh, rth}, {yw, taxw, rtw}, rt);
   }
   return tax;
+}
+
+double larger_share_rate(const ShareTax& h, const ShareTax& w) {
+  return w.income > h.income ? w.rate : h.rate;
+}
+
+double lower_of_joint_and_shares(double joint, const ShareTax& h, const ShareTax& w, double& rt) {
+  const double shares = h.tax + w.tax;
+  if (!(shares < joint)) return joint;
+  rt = larger_share_rate(h, w);
+  return shares;
 }
 
 double tablk(Run& run, Table table, double y, const TaxUnit& data) {

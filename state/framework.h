@@ -226,10 +226,28 @@ double look2(Run& run, Table table, double y, double aif, double data2, double& 
 
 // look2 with data2 made positive; for data2 = -2 (integer part) also taxes each
 // spouse separately (the higher earner's wages plus half the other income, the
-// rest to the other spouse) and keeps the lower of the two taxes. rt is that
-// of the last bracket lookup (the higher-income spouse's in the alternative).
+// rest to the other spouse) and keeps the lower of the two taxes, rt as
+// lower_of_joint_and_shares sets it.
 double look(Run& run, Table table, double y, double aif, double data2, double& rt,
             const TaxUnit& data);
+
+// One spouse's share of a couple's taxable income taxed as a return of its
+// own: the share, its tax and the rate of its bracket reached.
+struct ShareTax {
+  double income;
+  double tax;
+  double rate;
+};
+
+// The rate of a couple taxed as two separate returns: that of the larger
+// share (h's on a tie).
+double larger_share_rate(const ShareTax& h, const ShareTax& w);
+
+// A couple taxed on its joint return (tax joint, its bracket rate in rt) and
+// again as two separate returns of its shares: the lower tax stands. rt ends
+// as the rate of the return's last dollar: the joint return's when it stands,
+// else larger_share_rate.
+double lower_of_joint_and_shares(double joint, const ShareTax& h, const ShareTax& w, double& rt);
 
 // The value of the class the amount y falls in: row j covers the amounts from
 // the threshold of row j-1 up to but excluding that of row j; at or above the

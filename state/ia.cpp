@@ -414,17 +414,19 @@ void spouse_split(Iowa& i) {
   }
 }
 
-double bracket_tax(Iowa& i, double y) {
-  return look(i.run, brackets(i.law), y, aif(i.law), 0, i.calc.rt, i.data);
+double bracket_tax(Iowa& i, double y, double& rt) {
+  return look(i.run, brackets(i.law), y, aif(i.law), 0, rt, i.data);
 }
 
 // The tax; a couple pays the lower of the joint tax and the spouses' taxes.
 void tax(Iowa& i) {
-  i.statax = bracket_tax(i, i.calc.taxinc);
+  i.statax = bracket_tax(i, i.calc.taxinc, i.calc.rt);
   if (i.mst == 2 && i.calc.agi > 0) {
-    const double stath = bracket_tax(i, i.taxinh);
-    const double statw = bracket_tax(i, i.taxinw);
-    i.statax = std::min(i.statax, stath + statw);
+    ShareTax h{i.taxinh, 0, 0};
+    ShareTax w{i.taxinw, 0, 0};
+    h.tax = bracket_tax(i, h.income, h.rate);
+    w.tax = bracket_tax(i, w.income, w.rate);
+    i.statax = lower_of_joint_and_shares(i.statax, h, w, i.calc.rt);
   }
 }
 

@@ -281,8 +281,7 @@ void spouses(const TaxUnit& data, Kentucky& k, const StateBlock& calc) {
 }
 
 // Tax of the schedule up to 2017 (the lower of the joint and the spouses'
-// taxes; the rate is then that of the second spouse's bracket); 5 percent
-// from 2018.
+// taxes); 5 percent from 2018.
 void schedule_tax(Run& run, const TaxUnit& data, Kentucky& k, StateBlock& calc) {
   if (k.law >= 2018) {
     k.tax = 0.05 * calc.taxinc;
@@ -292,9 +291,11 @@ void schedule_tax(Run& run, const TaxUnit& data, Kentucky& k, StateBlock& calc) 
   const Table table = k.law <= 2004 ? Table(tab) : Table(tab05);
   k.tax = look(run, table, calc.taxinc, 1, 0, calc.rt, data);
   if (k.spouses) {
-    const double stath = look(run, table, k.taxinh, 1, 0, calc.rt, data);
-    const double statw = look(run, table, k.taxinw, 1, 0, calc.rt, data);
-    k.tax = std::min(k.tax, stath + statw);
+    ShareTax h{k.taxinh, 0, 0};
+    ShareTax w{k.taxinw, 0, 0};
+    h.tax = look(run, table, h.income, 1, 0, h.rate, data);
+    w.tax = look(run, table, w.income, 1, 0, w.rate, data);
+    k.tax = lower_of_joint_and_shares(k.tax, h, w, calc.rt);
   }
 }
 

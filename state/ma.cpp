@@ -6,10 +6,10 @@
 // percent, and from 1997 Part C (long-term gains) at a rate of its own.
 // Exemptions and the Part B deductions come off Part B income first; what is
 // left of the exemptions reduces the other parts. A surtax of 7.5 percent
-// applies up to 1985. Then the credits: no-tax status and the limited income
-// credit, a personal credit to 1983, the energy credit, the refundable earned
-// income credit, the 2021 dependent and child care credits and the refundable
-// senior circuit breaker.
+// applies up to 1985, of 3.75 percent in 1986. Then the credits: no-tax
+// status and the limited income credit, a personal credit to 1983, the energy
+// credit, the refundable earned income credit, the 2021 dependent and child
+// care credits and the refundable senior circuit breaker.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>

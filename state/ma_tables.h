@@ -148,10 +148,11 @@ inline constexpr YearTable<1997, 2021> partc("Part C rate", {
     {2020, 2021, S(0.05f)},
 });
 
-// Surtax factor.
+// Surtax factor: 7.5 percent, halved for 1986 and repealed from 1987.
 inline constexpr YearTable<1977, 2021> surtax("surtax", {
     {1977, 1985, 1.075},
-    {1986, 2021, 1},
+    {1986, 1986, 1.0375},
+    {1987, 2021, 1},
 });
 
 // ------------------------------------------------------------ credits

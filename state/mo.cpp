@@ -1,11 +1,12 @@
 // Missouri income tax (state code 26): federal adjusted gross income less the
 // larger of the federal standard deduction and Missouri's itemized deductions
 // (the federal ones with the employee payroll tax added and the state income
-// tax taken out), a deduction for federal income tax, exemptions (to 2017),
-// the social security deduction from 62, the pension exemptions and, from
-// 2019, the business income deduction. One bracket schedule, indexed from
-// 2017; a married couple pays the lower of the tax on its joint taxable income
-// and the taxes on the spouses' shares. The property tax credit of aged
+// tax taken out), a deduction for federal income tax, exemptions (to 2017;
+// from 2018 the head of household's 1400), the social security deduction
+// from 62, the pension exemptions and, from 2019, the business income
+// deduction. One bracket schedule, indexed from 2017; a married couple pays
+// the lower of the tax on its joint taxable income and the taxes on the
+// spouses' shares. The property tax credit of aged
 // households comes off the tax, refundable from 1979.
 #include <algorithm>
 #include <array>
@@ -155,6 +156,9 @@ void exemptions(Mo& w, const TaxUnit& data, const FedResult& comnew, StateBlock&
     if (law <= 1997) calc.exemp = 2000 + 400 * depx;
     if (law == 1998) calc.exemp = 2000 + 1200 * depx;
     if (in(law, 1999, 2017)) calc.exemp = 3500 + 1200 * depx;
+    // From 2018 the personal and dependent exemptions are gone; the head of
+    // household keeps the deduction of 1400 (RSMo 143.161.2).
+    if (law >= 2018) calc.exemp = 1400;
   }
   w.agih = std::max(data[U::pwages], data[U::swages]) + (calc.agi - data[U::wages]) / 2;
   w.agiw = calc.agi - w.agih;
@@ -336,17 +340,17 @@ double business_income_deduction(const Mo& w, const TaxUnit& data) {
 }
 
 // A joint return also taxes each spouse's share of taxable income (in the
-// proportion of income); the lower tax stands and calc.rt is the rate of the
-// second share. Taxable income below 100 (scaled) bears no tax.
+// proportion of income); the lower tax stands. Taxable income below 100
+// (scaled) bears no tax.
 void tax(Run& run, Mo& w, const TaxUnit& data, StateBlock& calc) {
   const Table tab = schedule(w.law);
   w.statax = look(run, tab, calc.taxinc, w.aif, 0, calc.rt, data);
   if (w.mst == 2 && calc.agi > 0) {
-    const double taxyh = calc.taxinc * w.agih / calc.agi;
-    const double taxyw = calc.taxinc * w.agiw / calc.agi;
-    const double taxh = look2(run, tab, taxyh, w.aif, 0, calc.rt, data);
-    const double taxw = look2(run, tab, taxyw, w.aif, 0, calc.rt, data);
-    w.statax = std::min(w.statax, taxh + taxw);
+    ShareTax h{calc.taxinc * w.agih / calc.agi, 0, 0};
+    ShareTax s{calc.taxinc * w.agiw / calc.agi, 0, 0};
+    h.tax = look2(run, tab, h.income, w.aif, 0, h.rate, data);
+    s.tax = look2(run, tab, s.income, w.aif, 0, s.rate, data);
+    w.statax = lower_of_joint_and_shares(w.statax, h, s, calc.rt);
   }
   if (calc.taxinc < 100 * w.aif) w.statax = 0;
 }

@@ -205,8 +205,7 @@ void itemized_deductions(const Run& run, const Ms& w, const TaxUnit& data,
 // The spouses of a joint return, each taxed alone: income split as the
 // larger earner's wages plus half the other income, exemptions in proportion
 // to income, the deduction in proportion too but the smaller share's part no
-// more than its income after exemptions. calc.rt ends as the rate of the
-// smaller share.
+// more than its income after exemptions.
 void spouses_alone(Run& run, Ms& w, const TaxUnit& data, StateBlock& calc) {
   const double agi = calc.agi;
   const double agih =
@@ -218,12 +217,12 @@ void spouses_alone(Run& run, Ms& w, const TaxUnit& data, StateBlock& calc) {
   const double taxyw1 = std::max(0.0, agiw - exempw);
   const double deducw = std::min(taxyw1, w.deduc * agiw / agi);
   const double deduch = w.deduc - deducw;
-  const double taxyh = std::max(taxyh1 - deduch, 0.0);
-  const double taxyw = std::max(taxyw1 - deducw, 0.0);
+  ShareTax h{std::max(taxyh1 - deduch, 0.0), 0, 0};
+  ShareTax s{std::max(taxyw1 - deducw, 0.0), 0, 0};
   const Table tab = schedule(w.law);
-  const double taxh = look2(run, tab, taxyh, 1, 0, calc.rt, data);
-  const double taxw = look2(run, tab, taxyw, 1, 0, calc.rt, data);
-  w.statax = std::min(w.statax, taxw + taxh);
+  h.tax = look2(run, tab, h.income, 1, 0, h.rate, data);
+  s.tax = look2(run, tab, s.income, 1, 0, s.rate, data);
+  w.statax = lower_of_joint_and_shares(w.statax, h, s, calc.rt);
 }
 
 }  // namespace

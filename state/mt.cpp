@@ -342,8 +342,7 @@ void itemized_deductions(Run& run, const Mt& w, const TaxUnit& data, const FedRe
 // wages plus half the other income), one exemption (two when aged) for the
 // smaller share, and both spouses the standard deduction of one person or
 // both half the itemized deductions, whichever gives the lower total. From
-// 1981 calc.stded reports the spouses' standard deductions. calc.rt ends as
-// the rate of the smaller share.
+// 1981 calc.stded reports the spouses' standard deductions.
 void spouses_alone(Run& run, Mt& w, const TaxUnit& data, StateBlock& calc,
                    const Schedule& sched) {
   const int law = w.law;
@@ -355,21 +354,25 @@ void spouses_alone(Run& run, Mt& w, const TaxUnit& data, StateBlock& calc,
   const double half = calc.xitded > 0 && calc.agi > 0 ? calc.xitded / 2 : 0;
   const double exempw = data[U::nold] > 0 ? 2 * xmp(law) : xmp(law);
   const double exemph = calc.exemp - exempw;
-  const auto shares_tax = [&](double dedh, double dedw, double& rt) {
-    const double taxyh = std::max(agih - dedh - exemph, 0.0);
-    const double taxyw = std::max(agiw - dedw - exempw, 0.0);
-    const double taxh = look2(run, sched.table, taxyh, sched.scale, 0, rt, data);
-    const double taxw = look2(run, sched.table, taxyw, sched.scale, 0, rt, data);
-    return taxh + taxw;
+  struct Shares {
+    ShareTax h, w;
   };
-  double rt_standard = 0;
-  double rt_itemized = 0;
-  const double standard = shares_tax(stdh, stdw, rt_standard);
-  const double itemized = shares_tax(half, half, rt_itemized);
+  const auto shares_tax = [&](double dedh, double dedw) {
+    Shares s{{std::max(agih - dedh - exemph, 0.0), 0, 0},
+             {std::max(agiw - dedw - exempw, 0.0), 0, 0}};
+    s.h.tax = look2(run, sched.table, s.h.income, sched.scale, 0, s.h.rate, data);
+    s.w.tax = look2(run, sched.table, s.w.income, sched.scale, 0, s.w.rate, data);
+    return s;
+  };
+  const Shares standard = shares_tax(stdh, stdw);
+  const Shares itemized = shares_tax(half, half);
+  const double standard_tax = standard.h.tax + standard.w.tax;
+  const double itemized_tax = itemized.h.tax + itemized.w.tax;
   // On a tie, itemizing when the itemized deductions exceed the standard ones.
-  const bool itemize = calc.xitded > calc.stded ? !(standard < itemized) : itemized < standard;
-  w.tax = std::min(w.tax, itemize ? itemized : standard);
-  calc.rt = itemize ? rt_itemized : rt_standard;
+  const bool itemize = calc.xitded > calc.stded ? !(standard_tax < itemized_tax)
+                                                : itemized_tax < standard_tax;
+  const Shares& s = itemize ? itemized : standard;
+  w.tax = lower_of_joint_and_shares(w.tax, s.h, s.w, calc.rt);
 }
 
 // Elderly homeowner and renter credit of a unit with a taxpayer 62 or over:

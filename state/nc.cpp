@@ -37,6 +37,7 @@ struct Nc {
   // A joint return through 1988: the higher earner (h) and the other spouse
   // (w).
   double yh = 0, yw = 0;        // incomes
+  double taxyh = 0, taxyw = 0;  // taxable incomes
   double staxh = 0, staxw = 0;  // taxes
   double hrt = 0, wrt = 0;      // bracket rates
 
@@ -130,11 +131,11 @@ void joint_return_to_1988(Run& run, Nc& w, const TaxUnit& data, int law, StateBl
     dedh = xh;
     dedw = xw;
   }
-  const double taxyh = std::max(w.yh - dedh - eh, 0.0);
-  const double taxyw = std::max(w.yw - dedw - ew, 0.0);
-  w.staxh = look(run, nc::tab77, taxyh, 1, 0, w.hrt, data);
-  w.staxw = look(run, nc::tab77, taxyw, 1, 0, w.wrt, data);
-  calc.taxinc = taxyw + taxyh;
+  w.taxyh = std::max(w.yh - dedh - eh, 0.0);
+  w.taxyw = std::max(w.yw - dedw - ew, 0.0);
+  w.staxh = look(run, nc::tab77, w.taxyh, 1, 0, w.hrt, data);
+  w.staxw = look(run, nc::tab77, w.taxyw, 1, 0, w.wrt, data);
+  calc.taxinc = w.taxyw + w.taxyh;
   w.statax = w.staxw + w.staxh;
 }
 
@@ -428,7 +429,7 @@ void energy_credit(Nc& w, const TaxUnit& data, int law, StateBlock& calc) {
     against_higher(w, calc.chcr);
     against_higher(w, ecred);
     w.statax = w.staxw + w.staxh;
-    calc.rt = (w.wrt + w.hrt) / 2;
+    calc.rt = larger_share_rate({w.taxyh, w.staxh, w.hrt}, {w.taxyw, w.staxw, w.wrt});
   } else {
     w.statax = std::max(w.statax - ecred, 0.0);
   }

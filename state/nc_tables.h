@@ -14,10 +14,10 @@ namespace vorpel::nc {
 // 1977-1988, every return (each spouse alone on a joint return).
 inline constexpr Brackets tab77{{{2000, 3}, {4000, 4}, {6000, 5}, {10000, 6}, {kOpenTop, 7}}};
 
-// 1989-1990: single, head of household, married.
+// 1989-1990: single, head of household, married (G.S. 105-134.2).
 inline constexpr Brackets tabs89{{{12750, 6}, {kOpenTop, 7}}};
 inline constexpr Brackets tabh89{{{17000, 6}, {kOpenTop, 7}}};
-inline constexpr Brackets tabm89{{{21750, 6}, {kOpenTop, 7}}};
+inline constexpr Brackets tabm89{{{21250, 6}, {kOpenTop, 7}}};
 
 // 1991-2000, and again 2008-2013.
 inline constexpr Brackets tabs91{{{12750, 6}, {60000, 7}, {kOpenTop, 7.75}}};

@@ -206,10 +206,11 @@ inline constexpr Brackets tab97s{{{8000, 4}, {11000, 4.5}, {13000, 5.25}, {20000
 inline constexpr Brackets tab97h{{{11000, 4}, {15000, 4.5}, {17000, 5.25}, {30000, 5.9}, {kOpenTop, 6.85}}};
 inline constexpr Brackets tab97m{{{16000, 4}, {22000, 4.5}, {26000, 5.25}, {40000, 5.9}, {kOpenTop, 6.85}}};
 
-// 2003: the first four rows of 1997, then two more.
-inline constexpr Row top03s[] = {{100000, 6.85}, {kOpenTop, 7.5}};
-inline constexpr Row top03h[] = {{125000, 6.85}, {kOpenTop, 7.5}};
-inline constexpr Row top03m[] = {{150000, 6.85}, {kOpenTop, 7.5}};
+// 2003: the first four rows of 1997, then three more (7.7 percent above
+// 500000, as in 2004 and 2005).
+inline constexpr Row top03s[] = {{100000, 6.85}, {500000, 7.5}, {kOpenTop, 7.7}};
+inline constexpr Row top03h[] = {{125000, 6.85}, {500000, 7.5}, {kOpenTop, 7.7}};
+inline constexpr Row top03m[] = {{150000, 6.85}, {500000, 7.5}, {kOpenTop, 7.7}};
 inline constexpr Brackets tab03s{detail::first_four_then(tab97s, top03s)};
 inline constexpr Brackets tab03h{detail::first_four_then(tab97h, top03h)};
 inline constexpr Brackets tab03m{detail::first_four_then(tab97m, top03m)};

@@ -63,10 +63,12 @@ constexpr Brackets tss90{with_top(single90, 7)};
 constexpr Brackets tss99{with_top(single90, 6.75)};
 constexpr Brackets tss04{with_top(single90, 7)};
 constexpr Brackets tss56{with_top(single90, 6.65)};
+constexpr Brackets tss06{with_top(single90, 6.25)};
 constexpr Brackets tmm90{with_top(married90, 7)};
 constexpr Brackets tmm99{with_top(married90, 6.75)};
 constexpr Brackets tmm04{with_top(married90, 7)};
 constexpr Brackets tmm56{with_top(married90, 6.65)};
+constexpr Brackets tmm06{with_top(married90, 6.25)};
 
 // Schedules with the federal tax deduction.
 constexpr Brackets tabs79{{{1000, 0.5}, {2500, 1},   {3750, 2},   {5000, 3},   {6250, 4},
@@ -85,30 +87,31 @@ constexpr Brackets tabm90{{{2000, 0.5}, {5000, 1},  {7500, 2},  {8900, 3},  {104
                            {12000, 5},  {13250, 6}, {15000, 7}, {18000, 8}, {24000, 9},
                            {kOpenTop, 10}}};
 
-// From 2007: the same brackets with the top rate of the year; from 2016 the
-// top bracket is gone.
+// From 2007: the same brackets with the top rate of the year (68 O.S.
+// 2355 as amended in 2006: 5.65 percent in 2007, 5.5 from 2008); from 2016
+// the top bracket is gone.
 constexpr Row single07[] = {{1000, 0.5}, {2500, 1}, {3750, 2}, {4900, 3}, {7200, 4}, {8700, 5}};
 constexpr Row married07[] = {{2000, 0.5}, {5000, 1},  {7500, 2},
                              {9800, 3},   {12200, 4}, {15000, 5}};
-constexpr Brackets tss07{with_top(single07, 6.25)};
-constexpr Brackets tss08{with_top(single07, 5.65)};
-constexpr Brackets tss09{with_top(single07, 5.5)};
+constexpr Brackets tss07{with_top(single07, 5.65)};
+constexpr Brackets tss08{with_top(single07, 5.5)};
 constexpr Brackets tss12{with_top(single07, 5.25)};
-constexpr Brackets tmm07{with_top(married07, 6.25)};
-constexpr Brackets tmm08{with_top(married07, 5.65)};
-constexpr Brackets tmm09{with_top(married07, 5.5)};
+constexpr Brackets tmm07{with_top(married07, 5.65)};
+constexpr Brackets tmm08{with_top(married07, 5.5)};
 constexpr Brackets tmm12{with_top(married07, 5.25)};
 constexpr Brackets tss16{{{1000, 0.5}, {2500, 1}, {3750, 2}, {4900, 3}, {7200, 4}, {kOpenTop, 5}}};
 constexpr Brackets tmm16{{{2000, 0.5}, {5000, 1},  {7500, 2},
                           {9800, 3},   {12200, 4}, {kOpenTop, 5}}};
 
 static_assert(tops_rise(tabs77) && tops_rise(tabm77) && tops_rise(tabh77));
-static_assert(tops_rise(tss90) && tops_rise(tss99) && tops_rise(tss04) && tops_rise(tss56));
-static_assert(tops_rise(tmm90) && tops_rise(tmm99) && tops_rise(tmm04) && tops_rise(tmm56));
+static_assert(tops_rise(tss90) && tops_rise(tss99) && tops_rise(tss04) && tops_rise(tss56) &&
+              tops_rise(tss06));
+static_assert(tops_rise(tmm90) && tops_rise(tmm99) && tops_rise(tmm04) && tops_rise(tmm56) &&
+              tops_rise(tmm06));
 static_assert(tops_rise(tabs79) && tops_rise(tabm79) && tops_rise(tabs88) && tops_rise(tabm88));
 static_assert(tops_rise(tabs90) && tops_rise(tabm90));
-static_assert(tops_rise(tss07) && tops_rise(tss08) && tops_rise(tss09) && tops_rise(tss12));
-static_assert(tops_rise(tmm07) && tops_rise(tmm08) && tops_rise(tmm09) && tops_rise(tmm12));
+static_assert(tops_rise(tss07) && tops_rise(tss08) && tops_rise(tss12));
+static_assert(tops_rise(tmm07) && tops_rise(tmm08) && tops_rise(tmm12));
 static_assert(tops_rise(tss16) && tops_rise(tmm16));
 
 // A pair of schedules: single (codes 1, 3, 6) and married (every other code).
@@ -135,10 +138,9 @@ constexpr YearTable<1979, 2005, TwoComputations> two_computations("two computati
 
 // 2006 to 2021: one computation.
 constexpr YearTable<2006, 2021, Schedules> one_computation("one computation", {
-    {2006, 2006, {tss56, tmm56}},
+    {2006, 2006, {tss06, tmm06}},
     {2007, 2007, {tss07, tmm07}},
-    {2008, 2008, {tss08, tmm08}},
-    {2009, 2011, {tss09, tmm09}},
+    {2008, 2011, {tss08, tmm08}},
     {2012, 2015, {tss12, tmm12}},
     {2016, 2021, {tss16, tmm16}},
 });

@@ -101,7 +101,8 @@ static_assert(tops_rise(kTabs87) && tops_rise(kTabm87) && tops_rise(kTab20) && t
 static_assert(tops_rise(kTabmin));
 
 // The first two tops of a year: 1994-2003 (the 1987 schedules otherwise),
-// 2004-2007, 2008-2010, 2011-2019 (single from 2013).
+// 2004-2008, 2009-2011 (with the 10.8 and 11 percent rates that Measure 66
+// gave these three years), 2012-2019 (single from 2013).
 struct Tops {
   double top1, top2;
 };
@@ -114,14 +115,15 @@ constexpr YearTable<1994, 2003, Tops94> kTops94("ortax tab94", {
     {1998, 1998, {{4600, 11600}, {2400, 5900}}}, {1999, 1999, {{4700, 11700}, {2400, 5950}}},
     {2000, 2000, {{4800, 11900}, {2400, 6050}}}, {2001, 2003, {{5000, 12600}, {2500, 6400}}},
 });
-constexpr YearTable<2004, 2007, Tops> kT05("ortax t05", {
+constexpr YearTable<2004, 2008, Tops> kT05("ortax t05", {
     {2004, 2005, {2600, 6500}}, {2006, 2006, {2750, 6850}}, {2007, 2007, {2850, 7150}},
+    {2008, 2008, {2950, 7350}},
 });
-constexpr YearTable<2008, 2010, Tops> kT09("ortax t09", {
-    {2008, 2008, {3050, 7600}}, {2009, 2009, {3050, 7650}}, {2010, 2010, {3100, 7750}},
+constexpr YearTable<2009, 2011, Tops> kT09("ortax t09", {
+    {2009, 2009, {3050, 7650}}, {2010, 2010, {3100, 7750}}, {2011, 2011, {3150, 7950}},
 });
-constexpr YearTable<2011, 2019, Tops> kT12("ortax t12", {
-    {2011, 2011, {3150, 7950}}, {2012, 2012, {3250, 8150}}, {2013, 2013, {3300, 8250}},
+constexpr YearTable<2012, 2019, Tops> kT12("ortax t12", {
+    {2012, 2012, {3250, 8150}}, {2013, 2013, {3300, 8250}},
     {2014, 2015, {3350, 8400}}, {2016, 2016, {3350, 8450}}, {2017, 2017, {3400, 8500}},
     {2018, 2018, {3450, 8700}}, {2019, 2019, {3550, 8900}},
 });
@@ -156,13 +158,13 @@ constexpr bool year_tops_rise() {
       return false;
     }
   }
-  for (int y = 2004; y <= 2007; ++y) {
+  for (int y = 2004; y <= 2008; ++y) {
     if (!tops_rise(with_tops(kTab05, {kT05(y).top1, kT05(y).top2}))) return false;
   }
-  for (int y = 2008; y <= 2010; ++y) {
+  for (int y = 2009; y <= 2011; ++y) {
     if (!tops_rise(with_tops(kTab09, {kT09(y).top1, kT09(y).top2}))) return false;
   }
-  for (int y = 2011; y <= 2019; ++y) {
+  for (int y = 2012; y <= 2019; ++y) {
     if (!tops_rise(with_tops(kTbase, {kT12(y).top1, kT12(y).top2}))) return false;
   }
   for (int y = 2013; y <= 2019; ++y) {
@@ -284,10 +286,11 @@ constexpr Row kPerc16[] = {
 };
 static_assert(thresholds_rise(kPerc16));
 
-// Factor on a positive tax after credits.
+// Factor on a positive tax after credits: the surplus credits of 1985, 1987
+// and 1989 (none was given for 1990 and 1991).
 constexpr YearTable<1977, 2021> kSurtax("ortax surtax", {
     {1977, 1984, 1},     {1985, 1985, 0.923}, {1986, 1986, 1},    {1987, 1987, 0.834},
-    {1988, 1988, 1},     {1989, 1991, 0.902}, {1992, 2021, 1},
+    {1988, 1988, 1},     {1989, 1989, 0.902}, {1990, 2021, 1},
 });
 
 // ---------------------------------------------------------- working values
@@ -471,12 +474,12 @@ double schedule_tax(Run& run, const Oregon& w, const TaxUnit& data, int law, Sta
   }
   // Income splitting: num times the tax of the income divided by num.
   const double num = w.num;
-  if (law <= 2007) {
+  if (law <= 2008) {
     const Tops& t = kT05(law);
     const auto tab05 = with_tops(kTab05, {t.top1, t.top2});
     return num * look(run, tab05, y / num, 1, 0, calc.rt, data);
   }
-  if (law <= 2010) {
+  if (law <= 2011) {
     const Tops& t = kT09(law);
     const auto tab09 = with_tops(kTab09, {t.top1, t.top2});
     return num * look(run, tab09, y / num, 1, 0, calc.rt, data);

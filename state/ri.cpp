@@ -27,12 +27,13 @@ using std::min;
 
 // ------------------------------------------------------------------ tables
 
-// Share of the federal income tax.
+// Share of the federal income tax (R.I. Gen. Laws 44-30-2: 17 percent for
+// taxable years ending on or before 31 December 1977, then 19 percent).
 constexpr YearTable<1977, 2000> rate("rate", {
-    {1977, 1980, 0.19},   {1981, 1981, 0.1924}, {1982, 1982, 0.219}, {1983, 1983, 0.2675},
-    {1984, 1984, 0.255},  {1985, 1985, 0.2315}, {1986, 1986, 0.2221}, {1987, 1987, 0.2346},
-    {1988, 1991, 0.2296}, {1992, 1997, 0.275},  {1998, 1998, 0.27},   {1999, 1999, 0.265},
-    {2000, 2000, 0.26},
+    {1977, 1977, 0.17},   {1978, 1980, 0.19},   {1981, 1981, 0.1924}, {1982, 1982, 0.219},
+    {1983, 1983, 0.2675}, {1984, 1984, 0.255},  {1985, 1985, 0.2315}, {1986, 1986, 0.2221},
+    {1987, 1987, 0.2346}, {1988, 1991, 0.2296}, {1992, 1997, 0.275},  {1998, 1998, 0.27},
+    {1999, 1999, 0.265},  {2000, 2000, 0.26},
 });
 
 // Index of the social security income limits (from 2016) and of the pension
@@ -375,8 +376,8 @@ void tax_2001_to_2010(RhodeIsland& r) {
   }
 }
 
-// From 2011: standard deduction and exemptions, phased out in five steps of
-// 20 percent above the threshold.
+// From 2011: standard deduction (a separate return half the joint one) and
+// exemptions, phased out in five steps of 20 percent above the threshold.
 void tax_from_2011(RhodeIsland& r) {
   const FedResult& c = r.comnew;
   const int law = r.law;
@@ -386,7 +387,7 @@ void tax_from_2011(RhodeIsland& r) {
   } else if (r.head()) {
     calc.stded = stndh(law);
   } else {
-    calc.stded = stndm(law);
+    calc.stded = stndm(law) / r.sep;
   }
   calc.exemp = xmp(law) * c[F::exemps];
   const double phas11s = 175000 * aif(law);
@@ -408,8 +409,7 @@ void tax_from_2011(RhodeIsland& r) {
     calc.stded = calc.stded * perc;
     calc.exemp = calc.exemp * perc;
   }
-  const double deduc = calc.stded / r.sep;
-  calc.taxinc = max(calc.agi - deduc - calc.exemp, 0.0);
+  calc.taxinc = max(calc.agi - calc.stded - calc.exemp, 0.0);
   r.statax = look(r.run, tab11, calc.taxinc, aif(law), 0, calc.rt, r.data);
 }
 

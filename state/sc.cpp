@@ -46,11 +46,16 @@ constexpr Brackets tab95{{{2000, 2.5}, {4000, 3},  {6000, 4},
                           {8000, 5},   {10000, 6}, {kOpenTop, 7}}};
 constexpr Brackets tab01{{{2000, 2.5}, {3000, 2.8}, {4000, 3},    {5000, 3.2},  {6000, 4},
                           {7000, 4.1}, {9000, 4.8}, {11000, 5.7}, {13000, 6.55}, {kOpenTop, 7}}};
-constexpr Brackets tab03{{{2400, 0},   {4800, 3},  {7200, 4},
+// From 2002; the lowest bracket's 2.5 percent is 0 from 2007 (S.C. Code
+// 12-6-515).
+constexpr Brackets tab02{{{2400, 2.5}, {4800, 3},  {7200, 4},
+                          {9600, 5},   {12000, 6}, {kOpenTop, 7}}};
+constexpr Brackets tab07{{{2400, 0},   {4800, 3},  {7200, 4},
                           {9600, 5},   {12000, 6}, {kOpenTop, 7}}};
 
 static_assert(tops_rise(tab) && tops_rise(tab85s) && tops_rise(tab85j) && tops_rise(tab87));
-static_assert(tops_rise(tab90) && tops_rise(tab95) && tops_rise(tab01) && tops_rise(tab03));
+static_assert(tops_rise(tab90) && tops_rise(tab95) && tops_rise(tab01) && tops_rise(tab02) &&
+              tops_rise(tab07));
 
 // Scale of the brackets, the standard deduction and the exemptions to 2000,
 // and of the brackets from 2002.
@@ -122,7 +127,8 @@ constexpr YearTable<1987, 2021, Schedule> schedules("schedules", {
     {1990, 1990, {tab90, false}},
     {1991, 2000, {tab95, true}},
     {2001, 2001, {tab01, false}},
-    {2002, 2021, {tab03, true}},
+    {2002, 2006, {tab02, true}},
+    {2007, 2021, {tab07, true}},
 });
 
 // ------------------------------------------------------------- the routine

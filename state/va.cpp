@@ -298,11 +298,11 @@ void spouses_apart(Run& run, const TaxUnit& data, Virginia& v, StateBlock& calc)
   const double agiw = S(0.5f) * (calc.agi - data[U::wages]) + data[U::swages];
   const double share = agiw / calc.agi;
   const double deduction = calc.xitded > calc.stded ? calc.xitded : calc.stded;
-  const double taxinw = max(agiw - share * deduction - share * calc.exemp, 0.0);
-  const double taxinh = calc.taxinc - taxinw;
-  const double taxw = look2(run, v.tab, taxinw, 1, 0, calc.rt, data);
-  const double taxh = look2(run, v.tab, taxinh, 1, 0, calc.rt, data);
-  v.statax = min(v.statax, taxw + taxh);
+  ShareTax w{max(agiw - share * deduction - share * calc.exemp, 0.0), 0, 0};
+  ShareTax h{calc.taxinc - w.income, 0, 0};
+  w.tax = look2(run, v.tab, w.income, 1, 0, w.rate, data);
+  h.tax = look2(run, v.tab, h.income, 1, 0, h.rate, data);
+  v.statax = lower_of_joint_and_shares(v.statax, h, w, calc.rt);
 }
 
 bool below_income_line(const TaxUnit& data, const Virginia& v, const StateBlock& calc) {

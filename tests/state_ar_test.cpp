@@ -241,30 +241,32 @@ TEST(Arkansas, TaxOfTheRateTables) {
       {"1995 separate itemizing pass", 1995, 6, 20000, 0, {{U::ided, -1}}, {}, 700, 0.06},
       // 1995 joint, standard table on AGI 30000: split 2 x T(15000) =
       // 2 x (27 + 17 + 22 + 23 + 25 + 94.5 + 225) = 867; spouses T(20000) +
-      // T(10000) = 717.5 + 208.5 = 926; 867 stands; the rate is the higher
-      // spouse's (6%); less 2 x 20.
-      {"1995 joint standard table", 1995, 2, 20000, 10000, {}, {}, 827, 0.06},
+      // T(10000) = 717.5 + 208.5 = 926; 867 stands, and with it the rate of
+      // its half, 15000 (4.5%); less 2 x 20.
+      {"1995 joint standard table", 1995, 2, 20000, 10000, {}, {}, 827, 0.045},
       // 2010 joint, 40000 and 20000 wages, interest 10000, standard 4000:
       // joint T(66000) = 39 + 97.5 + 140 + 351 + 786 + 33300 x 7% = 3744.5;
       // spouses 40000 + 5000 - 2000 = 43000 and 25000 - 2000 = 23000:
       // T(43000) = 1413.5 + 721 = 2134.5, T(23000) = 627.5 + 204 = 831.5,
-      // sum 2966; less 2 x 23. The rate is the other spouse's, 6%.
+      // sum 2966; less 2 x 23. The rate is the larger share's, 7%.
       {"2010 spouses taxed separately", 2010, 2, 40000, 20000, {{U::intrec, 10000}}, {}, 2920,
-       0.06},
+       0.07},
       // Itemizing 14000: shares 14000 x 45000 / 70000 = 9000 and 5000;
       // joint T(56000) = 1413.5 + 1631 = 3044.5; spouses T(36000) + T(20000)
-      // = 1644.5 + 651.5 = 2296; less 46.
+      // = 1644.5 + 651.5 = 2296; less 46. The larger share, 36000, is taxed
+      // at 7%.
       {"2010 itemized deductions shared", 2010, 2, 40000, 20000,
-       {{U::intrec, 10000}, {U::ided, -1}}, {{F::deducp, 14000}}, 2250, 0.06},
+       {{U::intrec, 10000}, {U::ided, -1}}, {{F::deducp, 14000}}, 2250, 0.07},
       // 2019 joint 40000 and 20000: joint taxable 55600: 3336 - 800.45 =
       // 2535.55; spouses 37800: 1890 - 421.46 = 1468.54 and 17800: 605.2 -
-      // 237.77 = 367.43, sum 1835.97; less 2 x 26. Rate of the last
-      // evaluation (17800, row 4): 3.4%.
-      {"2019 rate of the other spouse", 2019, 2, 40000, 20000, {}, {}, 1783.97, 0.034},
+      // 237.77 = 367.43, sum 1835.97; less 2 x 26. The rate is the larger
+      // share's (37800, row 5): 5%, not the other share's 3.4%.
+      {"2019 rate of the larger share", 2019, 2, 40000, 20000, {}, {}, 1783.97, 0.05},
       // 2021 joint, all wages one spouse's: joint 25600: 1280 - 439.96 =
       // 840.04; spouses 27800: 1390 - 439.96 = 950.04 and 0; 840.04 stands;
-      // less 2 x 29. The other spouse's row 1 has rate 0.
-      {"2021 one earner", 2021, 2, 30000, 0, {}, {}, 782.04, 0},
+      // less 2 x 29. The joint return's rate (25600, row 5): 5%, not the
+      // other spouse's 0 of row 1.
+      {"2021 one earner", 2021, 2, 30000, 0, {}, {}, 782.04, 0.05},
   };
   for (const auto& c : cases) {
     const Outcome o = arkansas(c.law, c.mstat, c.pwages, c.swages, c.data, c.fed);

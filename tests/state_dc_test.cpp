@@ -373,14 +373,16 @@ TEST(DcTax, MarriedCoupleTakesTheLowerOfJointAndSeparate) {
       // Separate: agih = 60000 + 10000 / 2 = 65000, agiw 5000; deduction
       // shares 24400 x 65 / 70 = 22657.142857 and 1742.857143; taxable
       // 42342.857143 and 3257.142857; 2200 + 2342.857143 x 6.5% = 2352.285714
-      // and 130.285714: 2482.571429. Rate of the joint computation: 6.5%.
+      // and 130.285714: 2482.571429. The separate taxes stand: the rate is
+      // the larger share's, 6.5%.
       {"one earner, half the other income each", 60000, 0, 10000, 0, 2482.571429, 0.065},
       // Joint: 80000 - 24400 = 55600: 2200 + 15600 x 6.5% = 3214. Separate
-      // halves: 40000 - 12200 = 27800: 400 + 17800 x 6% = 1468, twice 2936.
-      {"equal wages split in half", 40000, 40000, 0, 0, 2936, 0.065},
+      // halves: 40000 - 12200 = 27800: 400 + 17800 x 6% = 1468, twice 2936;
+      // each half's rate 6%, not the joint 6.5%.
+      {"equal wages split in half", 40000, 40000, 0, 0, 2936, 0.06},
       // Itemized 30000 > 24400: joint 50000: 2200 + 650 = 2850; separate
-      // 40000 - 15000 = 25000: 400 + 900 = 1300, twice 2600.
-      {"the larger deduction is split", 40000, 40000, 0, 30000, 2600, 0.065},
+      // 40000 - 15000 = 25000: 400 + 900 = 1300, twice 2600, at 6%.
+      {"the larger deduction is split", 40000, 40000, 0, 30000, 2600, 0.06},
       // The whole income of one spouse: 30000 - 24400 = 5600 joint: 224;
       // separate 30000 - 24400 = 5600 and 0: 224. Equal.
       {"one spouse only", 30000, 0, 0, 0, 224, 0.04},

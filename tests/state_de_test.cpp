@@ -251,56 +251,59 @@ TEST(DeTax, BracketsSharesAndExemptions) {
       // 260 + 35000 x 5.55% = 2943.5, + 33500 x 6.6% = 5154.5. Shares 80000
       // and 20000, deductions 5200 and 1300: T(74800) = 2943.5 + 14800 x 6.6%
       // = 3920.3; T(18700) = 66 + 195 + 8700 x 4.8% = 678.6; 4598.9 < 5154.5.
-      // Less the personal credits 110 x 2. The rate is the second spouse's.
+      // Less the personal credits 110 x 2. The rate is the larger share's.
       {"joint shares",
        {.mstat = 2, .txp = 2, .exemps = 2, .agi = 100000, .pwages = 80000, .swages = 20000},
-       4378.9, 0.048, 0, 93500},
+       4378.9, 0.066, 0, 93500},
       // No wages: equal halves 50000, each 46750 taxable: 2 x (1001 + 21750 x
       // 5.55% = 2208.125) = 4416.25, less 220.
       {"joint equal halves", {.mstat = 2, .txp = 2, .exemps = 2, .agi = 100000}, 4196.25, 0.0555,
        0, 93500},
       // AGI 17000 below the wages 20000: shares 18500 and -1500; deductions
       // 6500 x 18500 / 17000 = 7073.53 and -573.53: taxable 11426.47 and 0:
-      // 329.47 > joint T(10500) = 66 + 195 + 24 = 285. Less 220.
+      // 329.47 > joint T(10500) = 66 + 195 + 24 = 285, at the joint rate
+      // 4.8%. Less 220.
       {"joint tax below the shares",
-       {.mstat = 2, .txp = 2, .exemps = 2, .agi = 17000, .pwages = 20000}, 65, 0, 0, 10500},
+       {.mstat = 2, .txp = 2, .exemps = 2, .agi = 17000, .pwages = 20000}, 65, 0.048, 0, 10500},
       // Code 5 is not split: T(93500) - 220.
       {"code 5 not split",
        {.mstat = 5, .txp = 2, .exemps = 2, .agi = 100000, .pwages = 80000, .swages = 20000},
        4934.5, 0.066, 0, 93500},
       // Separate 1995: itemized 17000 less min(0.8s x 17000, 0.03s x (100000 -
       // 57350)) = 15720.500028599054; exemption 1250; taxable
-      // 83029.49997140095: 5080 + 8029.49997140095 x 7.7%.
+      // 83029.49997140095: 5081 (3.2% from 2000 to 5000) + 8029.49997140095 x
+      // 7.7%.
       {"1995 separate",
        {.law = 1995, .mstat = 6, .agi = 100000, .deducp = 20000, .sttax = 3000},
-       5698.271497797873, 0.077, 1250, 83029.49997140095},
+       5699.271497797873, 0.077, 1250, 83029.49997140095},
       // 1985: federal tax deductible up to 300, plus 800 per exemption;
-      // taxable 20000 - 1000 - 1100 = 17900: 198 + 130 + 144 + 370 + 2900 x
-      // 7.6% = 1062.4.
-      {"1985 federal tax", {.law = 1985, .agi = 20000, .fedtax = 2500}, 1062.4, 0.076, 1100,
+      // taxable 20000 - 1000 - 1100 = 17900: 13 + 18 + 27 + 38 + 47 + 56 =
+      // 199 to 6000, + 130 + 144 + 370 + 2900 x 7.6% = 1063.4.
+      {"1985 federal tax", {.law = 1985, .agi = 20000, .fedtax = 2500}, 1063.4, 0.076, 1100,
        17900},
-      // Federal tax 200: exemption 1000, 100 more taxable at 7.6%: 1070.
-      {"1985 small federal tax", {.law = 1985, .agi = 20000, .fedtax = 200}, 1070, 0.076, 1000,
+      // Federal tax 200: exemption 1000, 100 more taxable at 7.6%: 1071.
+      {"1985 small federal tax", {.law = 1985, .agi = 20000, .fedtax = 200}, 1071, 0.076, 1000,
        18000},
-      // A negative federal tax deducts nothing: 300 more taxable: 1085.2.
-      {"1985 federal refund", {.law = 1985, .agi = 20000, .fedtax = -500}, 1085.2, 0.076, 800,
+      // A negative federal tax deducts nothing: 300 more taxable: 1086.2.
+      {"1985 federal refund", {.law = 1985, .agi = 20000, .fedtax = -500}, 1086.2, 0.076, 800,
        18200},
       // 1989: the aged person is a further exemption: 2 x 1250; standard 1300
-      // + 1000; taxable 25200: 1275 + 200 x 7% = 1289.
-      {"1989 aged exemption", {.law = 1989, .nold = 1, .agi = 30000, .earny = 30000}, 1289, 0.07,
+      // + 1000; taxable 25200: 3000 x 3.2% + 5000 x 5% + 10000 x 6% + 5000 x
+      // 6.6% = 1276, + 200 x 7% = 1290.
+      {"1989 aged exemption", {.law = 1989, .nold = 1, .agi = 30000, .earny = 30000}, 1290, 0.07,
        2500, 25200},
       // Every year to 1995 the same; from 60: 1990 and 1995 at 62.
-      {"1990 aged exemption", {.law = 1990, .nold = 1, .agi = 30000, .earny = 30000}, 1289,
+      {"1990 aged exemption", {.law = 1990, .nold = 1, .agi = 30000, .earny = 30000}, 1290,
        0.07, 2500, 25200},
-      {"1995 exemption at 62", {.law = 1995, .older = 62, .agi = 30000, .earny = 30000}, 1359,
+      {"1995 exemption at 62", {.law = 1995, .older = 62, .agi = 30000, .earny = 30000}, 1360,
        0.07, 2500, 26200},
       // To 1986 in place of the federal exemption of a person 65 or over:
       // 1985 at 62 two exemptions of 800 (the federal count 1), at 66 two
       // as well (the federal count 2 holds the aged one). Taxable 20000 -
-      // 1000 - 1600 = 17400: 198 + 130 + 144 + 370 + 2400 x 7.6% = 1024.4.
-      {"1985 exemption at 62", {.law = 1985, .older = 62, .agi = 20000}, 1024.4, 0.076, 1600,
+      // 1000 - 1600 = 17400: 199 + 130 + 144 + 370 + 2400 x 7.6% = 1025.4.
+      {"1985 exemption at 62", {.law = 1985, .older = 62, .agi = 20000}, 1025.4, 0.076, 1600,
        17400},
-      {"1985 exemption at 66", {.law = 1985, .nold = 1, .exemps = 2, .agi = 20000}, 1024.4, 0.076,
+      {"1985 exemption at 66", {.law = 1985, .nold = 1, .exemps = 2, .agi = 20000}, 1025.4, 0.076,
        1600, 17400},
       // 1998: 30000 - 1300 - 2000 = 26700: 93 + 243 + 580 + 310 + 3700 x
       // 6.44% = 1464.28; less 100.
@@ -308,10 +311,10 @@ TEST(DeTax, BracketsSharesAndExemptions) {
       // 1999 joint: 60000 - 4000 - 2000 = 54000: 1092 + 31000 x 5.95% =
       // 2936.5; shares 40000 and 20000 less 2666.67 and 1333.33 and 2000
       // each: T(35333.33) = 1092 + 733.83 = 1825.83, T(16666.67) = 292 +
-      // 450.67 = 742.67: 2568.5; less 100 x 2.
+      // 450.67 = 742.67: 2568.5; less 100 x 2. The larger share's rate, 5.95%.
       {"1999 joint shares less 2000",
        {.law = 1999, .mstat = 2, .txp = 2, .exemps = 2, .agi = 60000, .pwages = 40000,
-        .swages = 20000}, 2368.5, 0.052, 0, 54000},
+        .swages = 20000}, 2368.5, 0.0595, 0, 54000},
       // From 2000 the first 2000 bracket at 0% alone: 30000 - 3250 = 26750:
       // 66 + 195 + 480 + 260 + 1750 x 5.55% = 1098.125, less 110; 2008 and
       // 2009 share the table and give the same tax.
@@ -348,12 +351,12 @@ TEST(DeCredits, ChildCareEnergyPersonalAndEarnedIncome) {
       // Half of 3000 capped at 1050; credits above the tax leave 0.
       {"child care cap", {.agi = 20000, .chcr = 3000}, 0, 1050, 0, 1160},
       {"2021 cap", {.law = 2021, .agi = 20000, .chcr = 10000}, 0, 4000, 0, 4110},
-      // 1987: a quarter; tax on 30000 - 1000 - 1000 = 28000 is 163 + 108 +
-      // 120 + 305 + 315 + 325 + 210 = 1546.
-      {"1987 quarter", {.law = 1987, .agi = 30000, .chcr = 800}, 1346, 200, 0, 200},
-      // 1986: none; exemption 1000, taxable 28000: 181 + 118 + 132 + 335 + 345
-      // + 360 + 231 = 1702.
-      {"1986 none", {.law = 1986, .agi = 30000, .chcr = 800}, 1702, 0, 0, 0},
+      // 1987: a quarter; tax on 30000 - 1000 - 1000 = 28000 is 164 (10 + 14 +
+      // 23 + 32 + 39 + 46) + 108 + 120 + 305 + 315 + 325 + 210 = 1547.
+      {"1987 quarter", {.law = 1987, .agi = 30000, .chcr = 800}, 1347, 200, 0, 200},
+      // 1986: none; exemption 1000, taxable 28000: 182 (12 + 16 + 25 + 35 + 43
+      // + 51) + 118 + 132 + 335 + 345 + 360 + 231 = 1703.
+      {"1986 none", {.law = 1986, .agi = 30000, .chcr = 800}, 1703, 0, 0, 0},
       // Energy credit 5 x 30 = 150; 5 x 100 capped at 200.
       {"energy", {.agi = 20000, .energy = 30}, 325, 0, 0, 260},
       {"energy cap", {.agi = 20000, .energy = 100}, 275, 0, 0, 310},
@@ -455,12 +458,12 @@ TEST(DeDriver, UnemploymentDependentsAndAgeSixty) {
           {"2019 couple 62 and 50", "2019 8 2 62 50 0 40000 0 0", "240.00"},
           // 1990 single 62, interest 20000: pension exclusion 3000 of it;
           // 17000 - 1300 - 2 x 1250 (one more exemption from 60) = 13200:
-          // 345 + 3200 x 6% = 537.
-          {"1990 single 62", "1990 8 1 62 0 0 20000 0 0", "537.00"},
+          // 346 (3000 x 3.2% + 5000 x 5%) + 3200 x 6% = 538.
+          {"1990 single 62", "1990 8 1 62 0 0 20000 0 0", "538.00"},
           // 1995 single 62, interest 12000: 12000 - 3000 = 9000, no more
           // than 10000 and no earnings: 2000 more excluded; 7000 - 1300 -
-          // 2500 = 3200: 31 + 200 x 3.2% = 37.40.
-          {"1995 single 62 of low income", "1995 8 1 62 0 0 12000 0 0", "37.40"},
+          // 2500 = 3200: 1200 x 3.2% = 38.40.
+          {"1995 single 62 of low income", "1995 8 1 62 0 0 12000 0 0", "38.40"},
       });
 }
 

@@ -63,15 +63,17 @@ TEST(StateLook, BracketTax) {
       {"scaled tops", kAl, 6000, 2, 1, 0, 0, 220, 0.05},
       // Spouse alternative, all 4000 wages of one spouse: joint 2 x T(2000) =
       // 2 x (10 + 1500 x 4%) = 140; separately T(4000) + T(0) = 110 + 50 =
-      // 160. The lower (joint) tax stands, the rate is the higher spouse's.
-      {"spouse alternative keeps joint tax", kAl, 4000, 1, -2, 4000, 0, 140, 0.05},
+      // 160. The lower (joint) tax stands, and with it the rate of its half
+      // (4%), not the 5% of the higher spouse's 4000.
+      {"spouse alternative keeps joint tax", kAl, 4000, 1, -2, 4000, 0, 140, 0.04},
       // Equal earners 3000 and 3000 plus 2000 other income: joint 2 x T(4000)
       // = 2 x 160 = 320; separately yh = 3000 + 2000 / 2 = 4000, yw = 4000:
       // 160 + 160 = 320: equal, 320.
       {"equal earners", kAl, 8000, 1, -2, 3000, 3000, 320, 0.05},
       // Income below total wages: yh = 5000 + (1000 - 5000) / 2 = 3000,
-      // yw = -2000 bears no tax; joint 2 x T(500) = 20 is lower than 110.
-      {"income below wages", kAl, 1000, 1, -2, 5000, 0, 20, 0.05},
+      // yw = -2000 bears no tax; joint 2 x T(500) = 20 is lower than 110; its
+      // half, 500, is at the first top and reports the next bracket's 4%.
+      {"income below wages", kAl, 1000, 1, -2, 5000, 0, 20, 0.04},
       // A positive code with the alternative's sign removed only splits.
       {"no alternative for code 2", kAl, 4000, 1, 2, 4000, 0, 140, 0.04},
   };
@@ -97,6 +99,32 @@ TEST(StateLook, BracketTax) {
     EXPECT_DOUBLE_EQ(tax, c.tax) << c.name;
     EXPECT_DOUBLE_EQ(rt, c.rt) << c.name;
     EXPECT_EQ(run.err.text(), "") << c.name;
+  }
+}
+
+// A couple taxed jointly and as two separate returns: the lower tax stands,
+// and the rate is that of the return's last dollar.
+TEST(StateLook, LowerOfJointAndSharesKeepsTheRateOfTheTaxThatStands) {
+  struct Case {
+    const char* name;
+    double joint;
+    vorpel::ShareTax h, w;
+    double tax, rt;
+  };
+  const std::vector<Case> cases = {
+      // 900 < 1000: the shares stand; h's 30000 is the larger share.
+      {"shares, h larger", 1000, {30000, 700, 0.06}, {10000, 200, 0.03}, 900, 0.06},
+      // The other spouse's share is the larger one.
+      {"shares, w larger", 1000, {10000, 200, 0.03}, {30000, 700, 0.06}, 900, 0.06},
+      // A tie keeps the joint tax and its rate (0.05 on entry).
+      {"tie keeps joint", 900, {30000, 700, 0.06}, {10000, 200, 0.03}, 900, 0.05},
+      // Equal shares: h's rate.
+      {"equal shares", 1000, {20000, 450, 0.04}, {20000, 450, 0.045}, 900, 0.04},
+  };
+  for (const auto& c : cases) {
+    double rt = 0.05;
+    EXPECT_DOUBLE_EQ(vorpel::lower_of_joint_and_shares(c.joint, c.h, c.w, rt), c.tax) << c.name;
+    EXPECT_DOUBLE_EQ(rt, c.rt) << c.name;
   }
 }
 

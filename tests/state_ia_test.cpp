@@ -104,7 +104,7 @@ TEST(IowaTax, WholeReturns) {
       // 462.672 + 6980 x 6.8% = 1867.7968. Split: 20000 each, less 1810:
       // 18190 each, 406.1232 + 5338 x 6.12% = 732.8088, twice 1465.6176.
       // Alternate tax 8.98% of 40000 - 32000 is lower; credits 20 x 2 + 40
-      // x 2 = 120. The rate is the second spouse's.
+      // x 2 = 120. The rate is that of the spouses' equal shares, 6.12%.
       {"2010 aged couple alternate tax", 2010,
        [](Unit& u) {
          u.data[U::mstat] = 2;
@@ -116,7 +116,8 @@ TEST(IowaTax, WholeReturns) {
       // 2021 couple, one earner of 50000: the second spouse has no income, so
       // everything goes to the first; taxable 50000 - 5240 = 44760, tax
       // 1504.7128 + 11240 x 6.25% = 2207.2128 either way; credits 80. The
-      // rate is that of the second spouse's 0: the first bracket's.
+      // joint tax stands on the tie, and its rate, 6.25% (not the first
+      // bracket's of the second spouse's 0).
       {"2021 one-earner couple", 2021,
        [](Unit& u) {
          u.data[U::mstat] = 2;
@@ -125,7 +126,7 @@ TEST(IowaTax, WholeReturns) {
          u.data[U::wages] = 50000;
          u.comnew[F::agi] = 50000;
        },
-       44760, 2207.2128 - 80, 0.33 / 100, 0, 80},
+       44760, 2207.2128 - 80, 0.0625, 0, 80},
       // 2021 couple, 40000 each: joint 80000 - 5240 = 74760, 1.676 x
       // 1522.8 + 24480 x 7.44% = 4373.5248; each spouse 40000 - 2130 =
       // 37870, 1504.7128 + 4350 x 6.25% = 1776.5878, together 3553.1756.
@@ -158,7 +159,8 @@ TEST(IowaTax, WholeReturns) {
       // 1.023 x 2120 + 2310 x 11% = 2422.86. Split: 30000 and 10000, each
       // less 1200 and its share of the federal tax: 30000 - 1200 - 3000 =
       // 25800, 1.023 x 1620 + 225 x 10% = 1679.76, and 10000 - 1200 - 1000
-      // = 7800, 1.023 x 230 + 639 x 6% = 273.63; credits 20 x 2.
+      // = 7800, 1.023 x 230 + 639 x 6% = 273.63; credits 20 x 2. The rate is
+      // the larger share's, 10%.
       {"1986 couple split by shares", 1986,
        [](Unit& u) {
          u.data[U::mstat] = 2;
@@ -171,7 +173,7 @@ TEST(IowaTax, WholeReturns) {
          u.comnew[F::tax] = 3500;
          u.comnew[F::earncr] = 500;
        },
-       33000, 1679.76 + 273.63 - 40, 0.06, 0, 40},
+       33000, 1679.76 + 273.63 - 40, 0.1, 0, 40},
       // 2008 aged couple, 40000: the alternate tax's floor is 24000. Split:
       // 20000 - 1750 = 18250 each, scaled by 1.379: 392.1876 + 5839 x
       // 6.12% = 749.5344, twice 1499.0688; the alternate tax 8.98% x 16000
@@ -201,7 +203,8 @@ TEST(IowaTax, WholeReturns) {
       // 8520 x 20000 / 80000 = 2130 equals the standard deduction, so both
       // take the standard deduction: 57870 and 17870. 2552.2128 + 7590 x
       // 7.44% = 3116.9088 and 1.676 x 262 + 2786 x 5.63% = 595.9638, below
-      // the joint 2552.2128 + 21200 x 7.44% = 4129.4928.
+      // the joint 2552.2128 + 21200 x 7.44% = 4129.4928. The rate is the
+      // larger share's, 7.44%.
       {"2021 couple at the tie of the deductions", 2021,
        [](Unit& u) {
          u.data[U::mstat] = 2;
@@ -212,7 +215,7 @@ TEST(IowaTax, WholeReturns) {
          u.comnew[F::agi] = 80000;
          u.comnew[F::deducp] = 8520;
        },
-       71480, 3116.9088 + 595.9638 - 80, 0.0563, 0, 80},
+       71480, 3116.9088 + 595.9638 - 80, 0.0744, 0, 80},
       // 2021 couple 40000 + 40000 with 10000 of other federal income and
       // self-employment tax 2000, half of it deducted federally: Iowa income
       // is the federal 90000, nothing of the tax added back. Each spouse

@@ -138,12 +138,13 @@ TEST(KansasTax, SchedulesSplittingAndZeroFloors) {
       // 2013 joint, one earner of 32000, taxable 32000 - 7500 - 4500 =
       // 20000: split 2 x 10000 x 3% = 600; the earner's share 32000 +
       // (20000 - 32000) / 2 = 26000 pays 450 + 11000 x 4.9% = 989, the other
-      // share is negative. 600 stands; the rate is the earner's share's.
-      {"2013 joint rate of the higher earner", 2013,
+      // share is negative. 600 stands, and with it the rate of its half
+      // (3%), not the 4.9% of the earner's share.
+      {"2013 joint rate of the split return", 2013,
        {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 32000}, {U::wages, 32000}},
        {{F::agi, 32000}, {F::exemps, 2}},
        600,
-       {.taxinc = 20000, .credit = 0, .rt = 0.049}},
+       {.taxinc = 20000, .credit = 0, .rt = 0.03}},
       // 1990 joint: its own schedule, no splitting: 50000 - 5000 - 4000 =
       // 41000: 35000 x 3.65% + 6000 x 5.15% = 1277.5 + 309.
       {"1990 joint schedule", 1990,

@@ -86,13 +86,13 @@ TEST(KentuckyTax, IncomeDeductionsScheduleAndCredits) {
       // 2010 joint, all wages earned by one spouse: one standard deduction
       // of the return, joint taxable 60000 - 2210 = 57790, T = 280 + 49790 x
       // 5.8% = 3167.82. Spouses: 60000 and 0, each deducting at least 2210:
-      // T(57790) = 3167.82 + T(0), the same. The rate ends as that of the
-      // second spouse's bracket (nothing taxed: 2%).
+      // T(57790) = 3167.82 + T(0), the same. The joint tax stands on the tie,
+      // and its rate, 5.8% (not the 2% of the second spouse's 0).
       {"2010 joint, one earner", 2010,
        {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 60000}, {U::wages, 60000}},
        {{F::agi, 60000}},
        3167.82,
-       {.stded = 2210, .taxinc = 57790, .credit = 0, .rt = 0.02}},
+       {.stded = 2210, .taxinc = 57790, .credit = 0, .rt = 0.058}},
       // Two earners of 30000, a standard deduction each as separate filers
       // on a combined return: each 30000 - 2210 = 27790, T = 280 + 19790 x
       // 5.8% = 1427.82; 2855.64 below the joint 3167.82.

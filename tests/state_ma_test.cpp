@@ -55,21 +55,23 @@ TEST(StateMassachusetts, ExemptionsAndPartBIncome) {
        {.agi = 20000, .exemp = 8250, .taxinc = 11750, .credit = 207.7499938160181}},
       // 1986 separate: no medical exemption, and the 1200 of exemption left
       // over after Part B income (1000) does not reach Part A: exemption
-      // 2200; Part A 5000 x 0.1f. AGI: 100 of interest + Part B 0. Separate
-      // filers have no no-tax status.
+      // 2200; Part A 5000 x 0.1f = 500.0000074505806, with the surtax of
+      // 3.75%: x 1.0375 = 518.7500077299774. AGI: 100 of interest + Part B 0.
+      // Separate filers have no no-tax status.
       {"1986 separate: no medical exemption, no carry", 1986,
        {{U::mstat, 6}, {U::txp, 1}, {U::pensions, 1000}, {U::intrec, 5000}},
        {{F::agi, 6000}, {F::edical, 1000}},
-       500.0000074505806,
+       518.7500077299774,
        {.agi = 100, .exemp = 2200, .taxinc = 5000, .credit = 0}},
       // 1986 single: exemption 2200 + 1000 medical; 3200 - 1000 = 2200 left
-      // over comes off Part A: 2800 x 0.1f = 280.00000417232513. AGI 100 is
-      // below the no-tax threshold 6000: no tax.
+      // over comes off Part A: 2800 x 0.1f = 280.00000417232513, x 1.0375 =
+      // 290.5000043287873 with the surtax. AGI 100 is below the no-tax
+      // threshold 6000: no tax.
       {"1986 single: medical exemption carried to Part A", 1986,
        {{U::mstat, 1}, {U::txp, 1}, {U::pensions, 1000}, {U::intrec, 5000}},
        {{F::agi, 6000}, {F::edical, 1000}},
        0,
-       {.agi = 100, .exemp = 3200, .taxinc = 2800, .credit = 280.00000417232513}},
+       {.agi = 100, .exemp = 3200, .taxinc = 2800, .credit = 290.5000043287873}},
       // 1989: earned and other Part B income. Wages 2000, pensions 20000;
       // deductions 0.0751 x 2000 + alimony 3000 = 3150.2; 1150.2 of them are
       // left after earned income and come off the pensions, then the

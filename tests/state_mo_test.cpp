@@ -339,11 +339,11 @@ TEST(StateMissouri, DeductionsAndTax) {
        2685, {.taxinc = 48500}},
       // Joint: taxable 50000 - 12600 - 4200 = 33200 (joint tax 315 + 24200
       // x 6% = 1767); shares 40000 and 10000 of income: 26560 and 6640;
-      // 315 + 17560 x 6% = 1368.6 and 165 + 640 x 4.5% = 193.8. The second
-      // share's rate stands.
+      // 315 + 17560 x 6% = 1368.6 and 165 + 640 x 4.5% = 193.8. The shares
+      // stand, and the larger share's rate, 6%.
       {"2015 joint shares", 2015,
        {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 40000}, {U::swages, 10000}, {U::wages, 50000}},
-       {{F::agi, 50000}, {F::zbr, 12600}}, 1562.4, {.taxinc = 33200, .rt = 0.045}},
+       {{F::agi, 50000}, {F::zbr, 12600}}, 1562.4, {.taxinc = 33200, .rt = 0.06}},
       // 2018: top rate 5.9, scale 1.028: 60000 - 12000 = 48000: 1.028 x 315
       // + (48000 - 9252) x 5.9% = 323.82 + 2286.132.
       {"2018 top rate 5.9", 2018, {{U::mstat, 1}, {U::txp, 1}},

@@ -225,15 +225,16 @@ TEST(StateMississippi, JointReturnsAndSchedules) {
   const std::vector<StateCase> cases = {
       // All income one spouse's wages: the smaller share is 0 and the
       // spouses' tax is the joint tax. Taxable 50000 - 4600 - 12000 = 33400:
-      // 350 + 23400 x 5%; calc.rt from the empty share: 3%.
+      // 350 + 23400 x 5%; the joint tax stands on the tie, and its rate 5%
+      // (not the 3% of the empty share).
       {"2015 one earner", 2015,
        {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 50000}, {U::wages, 50000}},
-       {{F::agi, 50000}}, 1520, {.taxinc = 33400, .rt = 0.03}},
-      // From 2018 the first bracket is free: calc.rt 0. Taxable 33400: 120 +
-      // 200 + 23400 x 5%.
+       {{F::agi, 50000}}, 1520, {.taxinc = 33400, .rt = 0.05}},
+      // From 2018 the first bracket is free (the empty share's rate 0).
+      // Taxable 33400: 120 + 200 + 23400 x 5%, at 5%.
       {"2018 one earner", 2018,
        {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 50000}, {U::wages, 50000}},
-       {{F::agi, 50000}}, 1490, {.rt = 0}},
+       {{F::agi, 50000}}, 1490, {.rt = 0.05}},
       // Equal wages 18300 each, income 36600: shares 18300, exemptions 6000
       // and deduction 2300 each: 10000 taxable each. Joint tax on 20000:
       // 150 + 200 + 500 = 850; spouses 2 x 350 = 700. 10000 is a bracket top:
@@ -250,10 +251,11 @@ TEST(StateMississippi, JointReturnsAndSchedules) {
       // 12000 - 3272.727272727273 - 1254.5454545454545 = 7472.727272727273.
       // Taxes 350 + 9927.272727272728 x 5% = 846.3636363636364 and 150 +
       // 2472.727272727273 x 4% = 248.9090909090909; sum 1095.2727272727273,
-      // below the joint 350 + 17400 x 5% = 1220. Rate of the smaller: 4%.
+      // below the joint 350 + 17400 x 5% = 1220. Rate of the larger share:
+      // 5% (the smaller's is 4%).
       {"2015 unequal shares", 2015,
        {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 30000}, {U::swages, 10000}, {U::wages, 40000}},
-       {{F::agi, 44000}}, 1095.2727272727273, {.taxinc = 27400, .rt = 0.04}},
+       {{F::agi, 44000}}, 1095.2727272727273, {.taxinc = 27400, .rt = 0.05}},
       // Income of 0 or less: no spouses' computation, the joint tax 0 at the
       // first bracket's rate.
       {"2015 joint without income", 2015,

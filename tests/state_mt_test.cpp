@@ -261,18 +261,20 @@ TEST(StateMontana, Tax) {
       // and min(4370, S(0.2) x 20000 = 4000.000059604645), reported as
       // their sum; exemption 2330 each: 33300 (636 + 16200 x 6.9% = 1753.8)
       // and 13669.999940395355 (258 + 150 + 369.999940395355 x 6% =
-      // 430.1999964237213).
+      // 430.1999964237213). The spouses' taxes stand: the larger share's rate
+      // 6.9%.
       {"2015 joint spouses", 2015,
        {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 40000}, {U::swages, 20000}, {U::wages, 60000}},
        {{F::agi, 60000}}, 2183.9999964237213,
-       {.stded = 8370.000059604645, .taxinc = 46600, .rt = 0.06}},
+       {.stded = 8370.000059604645, .taxinc = 46600, .rt = 0.069}},
       // Itemizing spouses: 20000 above 8370.000059604645, halves 10000. Joint 60000 -
       // 20000 - 4660 = 35340: 636 + 18240 x 6.9% = 1894.56. Spouses 27670
-      // (636 + 10570 x 6.9% = 1365.33) and 7670 (150 + 70 x 4% = 152.8).
+      // (636 + 10570 x 6.9% = 1365.33) and 7670 (150 + 70 x 4% = 152.8), at
+      // the larger share's 6.9%.
       {"2015 joint itemizing spouses", 2015,
        {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 40000}, {U::swages, 20000}, {U::wages, 60000}},
        {{F::agi, 60000}, {F::deducp, 20000}}, 1518.13,
-       {.xitded = 20000, .taxinc = 35340, .rt = 0.04}},
+       {.xitded = 20000, .taxinc = 35340, .rt = 0.069}},
       // Itemized 6400 just above the spouses' standard 4370 + 1940 (the floor;
       // S(0.2) x 8000 is below it) = 6310, wages 40000 and 8000. Joint 48000
       // - 8740 - 4660 = 34600: 636 + 17500 x 6.9% = 1843.5. Both standard:
@@ -280,28 +282,30 @@ TEST(StateMontana, Tax) {
       // 1800.4. Both halves 3200: 34470 (636 + 17370 x 6.9% = 1834.53) and
       // 2470 (24.7), 1859.23. The couple keeps the lower, 1800.4 (halving
       // as soon as the itemized deductions passed 6310 gave 1843.5, and 100
-      // more of deductions raised the tax by 43.1); calc.rt from 3730.
+      // more of deductions raised the tax by 43.1); calc.rt from the larger
+      // share, 33300: 6.9%.
       {"2015 spouses keep both standard deductions", 2015,
        {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 40000}, {U::swages, 8000}, {U::wages, 48000}},
        {{F::agi, 48000}, {F::deducp, 6400}}, 1800.4,
-       {.stded = 6310, .xitded = 6400, .taxinc = 34600, .rt = 0.02}},
+       {.stded = 6310, .xitded = 6400, .taxinc = 34600, .rt = 0.069}},
       // One spouse aged: exemptions 3 x 2330; the smaller share takes two.
       // Joint 60000 - 8740 - 6990 = 44270: 636 + 27170 x 6.9% = 2510.73.
       // Spouses 40000 - 4370 - 2330 = 33300 (1753.8) and 20000 -
       // 4000.000059604645 - 4660 = 11339.999940395355 (258 +
-      // 1039.999940395355 x 5% = 309.99999701976776).
+      // 1039.999940395355 x 5% = 309.99999701976776); the larger share's
+      // rate 6.9%.
       {"2015 joint, one aged", 2015,
        {{U::mstat, 2}, {U::txp, 2}, {U::nold, 1}, {U::pwages, 40000}, {U::swages, 20000},
         {U::wages, 60000}},
-       {{F::agi, 60000}}, 2063.799997019768, {.exemp = 6990, .rt = 0.05}},
+       {{F::agi, 60000}}, 2063.799997019768, {.exemp = 6990, .rt = 0.069}},
       // 1980 one earner: the joint standard min(2000, 3000.0001192) stands
       // in calc.stded. Joint taxable 20000 - 2000 - 2500 = 15500: 810 +
       // 1500 x 9% = 945. Spouses 20000 - 1000 - 1250 = 17750 (810 + 3750 x
-      // 9% = 1147.5) and 0, more than the joint tax. 945 x 1.1; calc.rt from
-      // the empty share.
+      // 9% = 1147.5) and 0, more than the joint tax. 945 x 1.1; calc.rt that
+      // of the joint return, 9%.
       {"1980 one earner", 1980,
        {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 20000}, {U::wages, 20000}},
-       {{F::agi, 20000}}, 1039.5, {.stded = 2000, .taxinc = 15500, .rt = 0.02}},
+       {{F::agi, 20000}}, 1039.5, {.stded = 2000, .taxinc = 15500, .rt = 0.09}},
   };
   testing::run_state_cases(mttax, cases);
 }

@@ -27,15 +27,16 @@ TEST(StateNorthCarolina, Through1988) {
       // the single 1100 + 800; standard deductions 550 each. T(20000 - 550 -
       // 3800 = 15650) = 875.5 (rate 7%), T(10000 - 550 - 1900 = 7550) = 333
       // (rate 6%). The child care credit 0.07f x 1000 = 70.00000029802322
-      // comes off the higher tax: 805.4999997019768 + 333. Rate the mean
-      // 6.5%; the exemptions and the standard deduction are not reported.
+      // comes off the higher tax: 805.4999997019768 + 333. Rate that of the
+      // larger share, 7%; the exemptions and the standard deduction are not
+      // reported.
       {"1985 joint: two returns", 1985,
        {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::pwages, 20000}, {U::swages, 10000},
         {U::wages, 30000}, {U::childcare, 1000}},
        {{F::agi, 29000}, {F::twoded, 1000}},
        1138.4999997019768,
        {.agi = 30000, .exemp = 0, .stded = 0, .xitded = 0, .taxinc = 23200,
-        .chcr = 70.00000029802322, .credit = 70.00000029802322, .rt = 0.065}},
+        .chcr = 70.00000029802322, .credit = 70.00000029802322, .rt = 0.07}},
       // Itemized 1100 (other interest), halves 550 + 550: a tie with the
       // standard deductions, which are taken: T(15650) + T(7550).
       {"1985 joint: a tie takes the standard deductions", 1985,
@@ -81,12 +82,12 @@ TEST(StateNorthCarolina, Through1988) {
       // 250.0000037252903. Taxable 5250: T = 202.5 (5%);
       // 1149.9999962747097: 3% of it = 34.49999988824129. Low-income credits
       // 20 (8000) and 25 (2500), each against its own spouse's tax; both
-      // count in full among the credits. Rate (5% + 3%) / 2.
+      // count in full among the credits. Rate that of the larger share, 5%.
       {"1987 joint: low-income credit of each spouse", 1987,
        {{U::mstat, 2}, {U::txp, 2}, {U::pwages, 8000}, {U::swages, 2500}, {U::wages, 10500}},
        {{F::agi, 10500}},
        191.99999988824129,
-       {.agi = 10500, .taxinc = 6399.99999627471, .credit = 45, .rt = 0.04}},
+       {.agi = 10500, .taxinc = 6399.99999627471, .credit = 45, .rt = 0.05}},
       // Single 1978, one dependent, income 12000, child care 6000: up to
       // 4800 of it is an itemized deduction, above the standard deduction
       // min(0.1f x 12000, 500) = 500. Exemptions: the single 1000 + 600.
@@ -147,20 +148,20 @@ TEST(StateNorthCarolina, From1989) {
   const std::vector<StateCase> cases = {
       // Joint 1989 on the married schedule without income splitting: federal
       // taxable 50000 - 5200 - 4000 = 40800, plus 5200 - 5000 = 200: 41000;
-      // 21750 x 6% + 19250 x 7% = 2652.5. The federal exemptions are
+      // 21250 x 6% + 19750 x 7% = 2657.5. The federal exemptions are
       // reported.
       {"1989 joint: married schedule, no splitting", 1989,
        {{U::mstat, 2}, {U::txp, 2}},
        {{F::agi, 50000}, {F::zbr, 5200}, {F::amex, 4000}, {F::exemps, 2}},
-       2652.5,
+       2657.5,
        {.agi = 50000, .exemp = 4000, .stded = 5000, .taxinc = 41000, .credit = 0,
         .rt = 0.07}},
       // Separate 1989: 25000 - 2600 - 2000 + (2600 - 2500) = 20500, taxed as
-      // the tax of 41000 halved: 1326.25.
+      // the tax of 41000 halved: 1328.75.
       {"1989 separate: tax of twice the income halved", 1989,
        {{U::mstat, 6}, {U::txp, 1}},
        {{F::agi, 25000}, {F::zbr, 2600}, {F::amex, 2000}, {F::exemps, 1}},
-       1326.25,
+       1328.75,
        {.stded = 2500, .taxinc = 20500, .rt = 0.07}},
       // Joint 1992: add-back 6000 - 5000 and the federal exemptions above 300
       // x 2: 40000 - 6000 - 4600 + 1000 + 600 = 31000; 1275 + 9750 x 7%.

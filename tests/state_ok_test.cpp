@@ -17,7 +17,7 @@ using testing::StateCase;
 // Bracket sums: tss90 to 10000 is 5 + 15 + 25 + 34.5 + 52 + 75 + 138 = 344.5;
 // tabs90 to 16000 is 5 + 15 + 25 + 34.5 + 48 + 70 + 90 + 105 + 160 + 315 =
 // 867.5; tabs77 to 7500 is 5 + 15 + 25 + 37.5 + 50 + 62.5 = 195; tss16 and
-// tss12 to 7200 are 5 + 15 + 25 + 34.5 + 92 = 171.5; tmm09 and tmm12 to 15000
+// tss12 to 7200 are 5 + 15 + 25 + 34.5 + 92 = 171.5; tmm08 and tmm12 to 15000
 // are 10 + 30 + 50 + 69 + 96 + 140 = 395.
 
 TEST(StateOklahoma, FederalTaxDeduction) {
@@ -94,7 +94,7 @@ TEST(StateOklahoma, DeductionsFrom2006) {
   const std::vector<StateCase> cases = {
       // 2010 couple under 65, pensions 25000 in federal AGI 60000: 10000 x 2
       // excluded: 40000. Exemptions 2000, standard deduction 2 x 5700;
-      // taxable 26600 on tmm09: 395 + 11600 x 5.5% = 1033.
+      // taxable 26600 on tmm08: 395 + 11600 x 5.5% = 1033.
       {"2010 couple excludes 20000 of pensions", 2010,
        {{U::mstat, 2}, {U::txp, 2}, {U::pensions, 25000}, {U::hy, 60000}},
        {{F::agi, 60000}},

@@ -17,8 +17,9 @@ using testing::StateCase;
 // S(x) below is the single-precision constant x widened, as the law uses it.
 // Through 1984 the routine computes the unit's federal tax under the 1980
 // law from the tax-unit slots of each case (no income averaging: avgbase -1).
-// tab up to 10000 is 40 + 60 + 80 + 100 + 120 = 400; tab03 (scaled by f) up
-// to 12000 f is 2400 f x (3 + 4 + 5 + 6)% = 432 f.
+// tab up to 10000 is 40 + 60 + 80 + 100 + 120 = 400; tab07 (from 2007,
+// scaled by f) up to 12000 f is 2400 f x (3 + 4 + 5 + 6)% = 432 f, tab02
+// (2002-2006) 2400 f x (2.5 + 3 + 4 + 5 + 6)% = 492 f.
 
 TEST(StateSouthCarolina, Through1984) {
   const std::vector<StateCase> cases = {
@@ -207,25 +208,27 @@ TEST(StateSouthCarolina, From1985) {
        1469.8100016689302,
        {.taxinc = 25600.000023841858}},
       // 2005: 15000 per aged taxpayer from 1999, without pensions: 50000 -
-      // 30000 on tab03 x 1.025: 442.8 + 7700 x 7%.
+      // 30000 on tab02 x 1.025: 2460 x 20.5% (2.5 + 3 + 4 + 5 + 6) = 504.3 +
+      // 7700 x 7%.
       {"2005 age deduction without pensions", 2005,
        {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}},
        {{F::taxinc, 50000}},
-       981.8,
+       1043.3,
        {.agi = 20000}},
-      // A single aged taxpayer with pensions 20000 (ceiling 10000): 15000.
+      // A single aged taxpayer with pensions 20000 (ceiling 10000): 15000;
+      // 35000: 504.3 + 22700 x 7%.
       {"2005 age deduction above the pension ceiling", 2005,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::pensions, 20000}},
        {{F::taxinc, 50000}},
-       2031.8,
+       2093.3,
        {.agi = 35000}},
       // 2003 joint non-itemizer: min(9500, 60000 - 6100) - 7950 = 1550 of the
-      // federal standard deduction added back: 41550 on tab03: 432 + 29550 x
-      // 7%.
+      // federal standard deduction added back: 41550 on tab02: 2400 x 20.5% =
+      // 492 + 29550 x 7%.
       {"2003 standard deduction added back", 2003,
        {{U::mstat, 2}, {U::txp, 2}},
        {{F::taxinc, 40000}, {F::agi, 60000}, {F::zbr, 9500}, {F::amex, 6100}},
-       2500.5,
+       2560.5,
        {.taxinc = 41550}},
   };
   testing::run_state_cases(sctax, cases);
@@ -236,7 +239,7 @@ TEST(StateSouthCarolina, StateTaxAddedBack) {
       // 2010 itemizer on the forced-itemizing pass (zbr 0): state income tax
       // 3000, added back no more than the itemized deductions above the
       // standard deduction found before the choice: 7000 - 5700 = 1300.
-      // 41300 on tab03 x 1.1417: 2740.08 x 18% = 493.2144 + 27599.6 x 7% =
+      // 41300 on tab07 x 1.1417: 2740.08 x 18% = 493.2144 + 27599.6 x 7% =
       // 1931.972.
       {"2010 add-back limited by the standard deduction", 2010,
        {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 3000}},
@@ -247,16 +250,16 @@ TEST(StateSouthCarolina, StateTaxAddedBack) {
       // 2005 above 100000 x 1.4595: the add-back keeps 3000 - 3000 x 1000 /
       // 10000 = 2700 (limit 9000 - 5000). The federal limitations of the
       // itemized deductions (1000) and the exemption (3200 - 2000) stay in
-      // federal taxable income: 150000 + 2700 = 152700 on tab03 x 1.025:
-      // 442.8 + 140400 x 7% = 10270.8.
+      // federal taxable income: 150000 + 2700 = 152700 on tab02 x 1.025:
+      // 504.3 + 140400 x 7% = 10332.3.
       {"2005 add-back above the limitation threshold", 2005,
        {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 3000}},
        {{F::taxinc, 150000}, {F::agi, 200000}, {F::cded, 1}, {F::deducp, 10000},
         {F::dedphs, 1000}, {F::deduc, 9000}, {F::zbrst, 5000}, {F::exemps, 1}, {F::amex, 2000}},
-       10270.8,
+       10332.3,
        {.taxinc = 152700}},
       // 2018: state income tax 6000, itemized 15000 above 12000; the cap
-      // left after property tax 8000: 2000 added back. 52000 on tab03 x
+      // left after property tax 8000: 2000 added back. 52000 on tab07 x
       // 1.2375: 2970 x 18% = 534.6 + 37150 x 7% = 2600.5.
       {"2018 add-back within the cap of taxes", 2018,
        {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 6000}, {U::proptax, 8000}},
@@ -286,7 +289,7 @@ TEST(StateSouthCarolina, StateTaxAddedBack) {
 }
 
 // Through the whole program. South Carolina starts from federal taxable
-// income; tab03 scaled by 1.279167 (2020), 1.1125 (2009), 1.1417 (2010) is
+// income; tab07 scaled by 1.279167 (2020), 1.1125 (2009), 1.1417 (2010) is
 // 0% to 2400 f, then 3, 4, 5 and 6% on bands of 2400 f, 7% above 12000 f
 // (2400 f x 18% up to 12000 f).
 //  - Unemployment compensation: 2020 follows the federal exclusion of up to

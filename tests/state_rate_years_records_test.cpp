@@ -1,0 +1,232 @@
+// State rates and amounts in the years their laws gave them, and the state
+// columns that show what the return uses: records through the whole program.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "driver_testutil.h"
+#include "state_records.h"
+
+namespace vorpel {
+namespace {
+
+using testing::check_state_records;
+
+const char* const kHeader = "year state mstat page sage depx dep13 dep17 dep18 pwages swages";
+
+// Oregon: the 10.8 and 11 percent rates of Measure 66 are those of 2009 to
+// 2011; 2008 has the schedule of 2007 indexed (tops 2950 and 7350, 9 percent
+// above), 2012 the 9.9 percent above 125000. At wages 300000 no federal
+// tax is subtracted (Oregon income above 145000) and the exemption credit is
+// at its floor.
+TEST(StateRateYears, OregonMeasure66RatesAre2009To2011) {
+  check_state_records(
+      kHeader,
+      {
+          // Standard deduction 1640 x 1.137 = 1864.68, taxable 298135.32:
+          // 2950 x 5% + 4400 x 7% + 290785.32 x 9% = 147.5 + 308 +
+          // 26170.6788 = 26626.1788; less the credit's floor 56.
+          {"2008 single, top rate 9", "2008 38 1 40 0 0 0 0 0 300000 0", "26570.18"},
+          // 1640 x 1.186 = 1945.04, taxable 298054.96: 152.5 + 4600 x 7% +
+          // 117350 x 9% + 125000 x 10.8% + 48054.96 x 11% = 152.5 + 322 +
+          // 10561.5 + 13500 + 5286.0456 = 29822.0456; less 58.
+          {"2009 single, Measure 66", "2009 38 1 40 0 0 0 0 0 300000 0", "29764.05"},
+          // 1640 x 1.2073 = 1979.972, taxable 298020.028: 3150 x 5% + 4800 x
+          // 7% + 117050 x 9% + 125000 x 10.8% + 48020.028 x 11% = 157.5 + 336
+          // + 10534.5 + 13500 + 5282.20308 = 29810.20308; less 59.
+          {"2011 single, Measure 66", "2011 38 1 40 0 0 0 0 0 300000 0", "29751.20"},
+          // 1640 x 1.235 = 2025.4, taxable 297974.6: 3250 x 5% + 4900 x 7% +
+          // 116850 x 9% + 172974.6 x 9.9% = 162.5 + 343 + 10516.5 +
+          // 17124.4854 = 28146.4854; less 60.
+          {"2012 single, top rate 9.9", "2012 38 1 40 0 0 0 0 0 300000 0", "28086.49"},
+      });
+}
+
+// Oregon's surplus credit of 1989 (the tax after credits times 0.902) is of
+// 1989 only. Federal taxes of single wages 20000: 1989 (20000 - 3100 - 2000)
+// x 15% = 2235, 1990 (20000 - 3250 - 2050) x 15% = 2205; of joint wages
+// 40000 above the cap of 3000.
+TEST(StateRateYears, OregonSurplusCreditOf1989Only) {
+  check_state_records(
+      kHeader,
+      {
+          // 20000 - 1800 - 2235 = 15965: 2000 x 5% + 3000 x 7% + 10965 x 9% =
+          // 1296.85; less the exemption credit 94: 1202.85 x 0.902.
+          {"1989 single", "1989 38 1 40 0 0 0 0 0 20000 0", "1084.97"},
+          // 20000 - 1800 - 2205 = 15995: 100 + 210 + 10995 x 9% = 1299.55,
+          // less 98.
+          {"1990 single", "1990 38 1 40 0 0 0 0 0 20000 0", "1201.55"},
+          // 40000 - 3000 - 3000 = 34000: 4200 x 5% + 6100 x 7% + 23700 x 9% =
+          // 2770, less 2 x 98.
+          {"1990 joint", "1990 38 2 40 40 0 0 0 0 40000 0", "2574.00"},
+          // The same, less 2 x 104.
+          {"1991 joint", "1991 38 2 40 40 0 0 0 0 40000 0", "2562.00"},
+      });
+}
+
+// Oklahoma's top rate: 6.25 percent in 2006 (above 10000 single), 5.65 in
+// 2007 and 5.5 in 2008 (above 8700 single, 15000 joint). The brackets below
+// the top: single 2006 5 + 15 + 25 + 34.5 + 52 + 75 + 138 = 344.5, from 2007
+// 5 + 15 + 25 + 34.5 + 92 + 75 = 246.5; joint from 2007 395.
+TEST(StateRateYears, OklahomaTopRates2006To2008) {
+  check_state_records(
+      kHeader,
+      {
+          // 50000 - standard 2000 - exemption 1000 = 47000: 344.5 + 37000 x
+          // 6.25%.
+          {"2006 single", "2006 37 1 40 0 0 0 0 0 50000 0", "2657.00"},
+          // 50000 - 2750 - 1000 = 46250: 246.5 + 37550 x 5.65%.
+          {"2007 single", "2007 37 1 40 0 0 0 0 0 50000 0", "2368.08"},
+          // 50000 - 3250 - 1000 = 45750: 246.5 + 37050 x 5.5%.
+          {"2008 single", "2008 37 1 40 0 0 0 0 0 50000 0", "2284.25"},
+          // 100000 - 5500 - 2000 = 92500: 395 + 77500 x 5.65%.
+          {"2007 joint", "2007 37 2 40 40 0 0 0 0 100000 0", "4773.75"},
+      });
+}
+
+// South Carolina's lowest bracket is taxed at 2.5 percent until 2006, at 0
+// from 2007; the brackets of 2400 scaled by the year's index (2005 1.025,
+// 2006 1.054, 2007 1.0708), 7 percent above five of them. Taxable income is
+// the federal one of single wages 50000.
+TEST(StateRateYears, SouthCarolinaLowestBracket) {
+  check_state_records(
+      kHeader,
+      {
+          // 50000 - 5000 - 3200 = 41800: 2460 x (2.5 + 3 + 4 + 5 + 6)% =
+          // 504.3 + (41800 - 12300) x 7% = 2065.
+          {"2005 single", "2005 41 1 40 0 0 0 0 0 50000 0", "2569.30"},
+          // 50000 - 5150 - 3300 = 41550: 2529.6 x 20.5% = 518.568 + (41550 -
+          // 12648) x 7% = 2023.14.
+          {"2006 single", "2006 41 1 40 0 0 0 0 0 50000 0", "2541.71"},
+          // 50000 - 5350 - 3400 = 41250: 2569.92 x 18% = 462.5856 + (41250 -
+          // 12849.6) x 7% = 1988.028.
+          {"2007 single", "2007 41 1 40 0 0 0 0 0 50000 0", "2450.61"},
+      });
+}
+
+// Amounts of other states in the year their laws gave them.
+TEST(StateRateYears, AmountsOfTheYear) {
+  check_state_records(
+      kHeader,
+      {
+          // Idaho 1999: joint standard deduction 7200 (the federal one),
+          // exemptions 2 x 2750: taxable 87300, split: 2 x (1387.5 + 23650 x
+          // 8.2%) = 6653.6; building fund tax 10, grocery credit 2 x 15.
+          {"Idaho 1999 joint", "1999 13 2 40 40 0 0 0 0 100000 0", "6633.60"},
+          // North Carolina 1990 joint: federal taxable 100000 - 5450 - 4100 =
+          // 90450, + 450 of the standard deduction and 2 x 50 of the
+          // exemptions: 91000: 21250 x 6% + 69750 x 7% = 1275 + 4882.5.
+          {"North Carolina 1990 joint", "1990 34 2 40 40 0 0 0 0 100000 0", "6157.50"},
+          // Rhode Island 1977: 17 percent of the federal tax before the
+          // general tax credit: single 4007 + 180 = 4187 (711.79), joint
+          // 9866 + 180 = 10046 (1707.82); 1978 19 percent of 4187.
+          {"Rhode Island 1977 single", "1977 40 1 40 0 0 0 0 0 20000 0", "711.79"},
+          {"Rhode Island 1977 joint", "1977 40 2 40 40 0 0 0 0 40000 0", "1707.82"},
+          {"Rhode Island 1978 single", "1978 40 1 40 0 0 0 0 0 20000 0", "795.53"},
+          // Massachusetts 1986: Part B 20000 less the social security tax
+          // 1430 and the exemption 2200: 16370 x 5% = 818.5, x 1.0375 =
+          // 849.19375; joint 40000 - 2000 - 3200 = 34800: 1740 x 1.0375. 1987
+          // has no surtax: 818.50.
+          {"Massachusetts 1986 single", "1986 22 1 40 0 0 0 0 0 20000 0", "849.19"},
+          {"Massachusetts 1986 joint", "1986 22 2 40 40 0 0 0 0 40000 0", "1805.25"},
+          {"Massachusetts 1987 single", "1987 22 1 40 0 0 0 0 0 20000 0", "818.50"},
+          // Delaware 1987: 20000 - standard 1000 - exemption 1300 = 17700: 10
+          // + 14 + 23 + 32 + 39 + 46 + 2000 x 5.4% + 2000 x 6% + 5000 x 6.1% +
+          // 2700 x 6.3% = 867.1.
+          {"Delaware 1987 single", "1987 8 1 40 0 0 0 0 0 20000 0", "867.10"},
+          // Delaware 1988: 20000 - 1300 - 1250 = 17450: 3000 x 3.2% + 5000 x
+          // 5% + 7450 x 6% = 96 + 250 + 447.
+          {"Delaware 1988 single", "1988 8 1 40 0 0 0 0 0 20000 0", "793.00"},
+          // Missouri, head of household with one child, wages 40000: federal
+          // AGI less the standard deduction (2019 18350, 2018 18000), the
+          // deduction of 1400 and the federal tax deducted (2019 36.5, 2018
+          // 317.13): taxable 20213.5 and 20282.87. 2019: 260 x 1.053 = 273.78
+          // to 8424, then 11789.5 x 5.4% = 636.633; 2018: 315 x 1.028 =
+          // 323.82 to 9252, then 11030.87 x 5.9% = 650.82133.
+          {"Missouri 2019 head of household", "2019 26 1 40 0 1 1 1 1 40000 0", "910.41"},
+          {"Missouri 2018 head of household", "2018 26 1 40 0 1 1 1 1 40000 0", "974.64"},
+      });
+}
+
+// Columns 34 (standard deduction) and 41 (bracket rate) of records run
+// through the whole program.
+struct ColumnRecord {
+  const char* name;
+  const char* values;  // kHeader's columns
+  const char* v34;     // nullptr: not compared
+  const char* v41;
+};
+
+void check_columns(const std::vector<ColumnRecord>& rows) {
+  std::string in = std::string("vorpelid ") + kHeader + " idtl\n";
+  int id = 0;
+  for (const ColumnRecord& r : rows) in += std::to_string(++id) + " " + r.values + " 2\n";
+  const testing::Ended e = testing::run_text(in);
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto rec = testing::records(e.out);
+  ASSERT_EQ(rec.size(), rows.size()) << e.out;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    ASSERT_GE(rec[i].size(), 41u) << rows[i].name;
+    if (rows[i].v34 != nullptr) {
+      EXPECT_EQ(rec[i][33], rows[i].v34) << rows[i].name;
+    }
+    if (rows[i].v41 != nullptr) {
+      EXPECT_EQ(rec[i][40], rows[i].v41) << rows[i].name;
+    }
+  }
+}
+
+// The state bracket rate is the rate of the return's last dollar of taxable
+// income. A couple that a state also taxes as two separate returns: the rate
+// of the joint return when its tax stands (here, one earner: the earner's
+// share is the whole taxable income and the two taxes tie), of the larger
+// share when the separate returns stand.
+TEST(StateRateYears, BracketRateOfTheLastDollar) {
+  check_columns({
+      // Mississippi 2010: 100000 - 4600 - 12000 = 83400, above 10000: 5%.
+      {"Mississippi 2010 joint", "2010 25 2 40 40 0 0 0 0 100000 0", nullptr, "5.00"},
+      // Arkansas 2010: 100000 - 4000 = 96000, in the 7% bracket.
+      {"Arkansas 2010 joint", "2010 4 2 40 40 0 0 0 0 100000 0", nullptr, "7.00"},
+      // Arkansas 1995, wages 20000 and 10000: the split tax of the standard
+      // table stands (2 x T(15000) = 867 below 926 of the spouses): 15000 is
+      // in the 4.5% row.
+      {"Arkansas 1995 joint", "1995 4 2 40 40 0 0 0 0 20000 10000", nullptr, "4.50"},
+      // Delaware 2015: 100000 - 6500 = 93500, above 60000: 6.6%.
+      {"Delaware 2015 joint", "2015 8 2 40 40 0 0 0 0 100000 0", nullptr, "6.60"},
+      // Iowa 2015: taxable 83752.50, above the top 45000 x 1.539: 8.98%.
+      {"Iowa 2015 joint", "2015 16 2 40 40 0 0 0 0 100000 0", nullptr, "8.98"},
+      // Kentucky 2010: 100000 - 2210 = 97790, above 75000: 6%. Wages 60000
+      // and 20000: the spouses' taxes stand, the larger share 60000 - 2210 =
+      // 57790 in the 5.8% bracket.
+      {"Kentucky 2010 joint", "2010 18 2 40 40 0 0 0 0 100000 0", nullptr, "6.00"},
+      {"Kentucky 2010 two earners", "2010 18 2 40 40 0 0 0 0 60000 20000", nullptr, "5.80"},
+      // Missouri 2015: 100000 - 12600 - 4200 - federal tax 10000 = 73200,
+      // above 9000: 6%.
+      {"Missouri 2015 joint", "2015 26 2 40 40 0 0 0 0 100000 0", nullptr, "6.00"},
+      // Montana 2015: 85340, above the top 17100: 6.9%.
+      {"Montana 2015 joint", "2015 27 2 40 40 0 0 0 0 100000 0", nullptr, "6.90"},
+      // Kansas 2015: 100000 - 7500 - 4500 = 88000, taxed as twice the half
+      // 44000, above 15000: 4.6%.
+      {"Kansas 2015 joint", "2015 17 2 40 40 0 0 0 0 100000 0", nullptr, "4.60"},
+      // North Carolina 1985 (each spouse alone): the earner's share above
+      // 10000: 7% (the other spouse's 0 would give 3%).
+      {"North Carolina 1985 joint", "1985 34 2 40 40 0 0 0 0 40000 0", nullptr, "7.00"},
+      // New York 2003: 700000 - 7500 = 692500, above 500000: 7.7%.
+      {"New York 2003 single", "2003 33 1 40 0 0 0 0 0 700000 0", nullptr, "7.70"},
+  });
+}
+
+// Rhode Island 2011 to 2021: a separate filer's standard deduction is half
+// the joint one (2021 18100 / 2 = 9050, 2011 15000 / 2 = 7500), and the
+// column shows it.
+TEST(StateRateYears, RhodeIslandSeparateStandardDeduction) {
+  check_columns({
+      {"2021 separate", "2021 40 6 40 0 0 0 0 0 50000 0", "9050.00", nullptr},
+      {"2011 separate", "2011 40 6 40 0 0 0 0 0 50000 0", "7500.00", nullptr},
+  });
+}
+
+}  // namespace
+}  // namespace vorpel
