@@ -69,15 +69,15 @@ TEST(StateExemptionsRecords, NorthCarolinaTo1988) {
 // (the third pass's s from the second pass, whose s is the first pass's tax
 // on no state tax deducted). The add-back s x (38000 + s - L) / (38000 + s)
 // (L the federal limitation) stays within the itemized deductions above the
-// standard deduction. tab03 scaled: 0% to one step, then 3, 4, 5 and 6%, 7%
-// above five steps: 18% of a step to there.
+// standard deduction. The schedule scaled: 2.5% to one step in 2005 (0%
+// from 2007), then 3, 4, 5 and 6%, 7% above five steps.
 //  - 2005: L = 3% x (400000.001 - 145950) = 7621.50; the exemptions (4 x
-//    3200) are phased out. Step 2400 x 1.025 = 2460: tax 442.8 + 7% x
+//    3200) are phased out. Step 2400 x 1.025 = 2460: tax 504.3 + 7% x
 //    (taxable - 12300). Pass 1: s = 0, taxable 400000 - 30378.50 =
-//    369621.50, tax 25455.31; pass 2: federal taxable 400000 - (63455.31 -
-//    7621.50) = 344166.20, add-back 22397.92, tax 25241.29; pass 3: federal
-//    taxable 344380.21, add-back 25241.29 x 55619.79 / 63241.29 =
-//    22199.34, taxable 366579.56: 442.8 + 354279.56 x 7% = 25242.37.
+//    369621.50, tax 25516.81; pass 2: federal taxable 400000 - (63516.81 -
+//    7621.50) = 344104.70, add-back 22455.00, tax 25302.48; pass 3: federal
+//    taxable 344319.02, add-back 25302.48 x 55680.98 / 63302.48 =
+//    22256.11, taxable 366575.13: 504.3 + 354275.13 x 7% = 25303.56.
 //  - 2015: L = 3% x (400000.001 - 309900) = 2703.00; the exemptions 4 x
 //    4000 fall by 2% for each 2500 above 309900: 16000 x (1 - 0.02 x
 //    90100.001 / 2500) = 4467.20. Step 2400 x 1.2 = 2880: tax 518.4 + 7% x
@@ -90,7 +90,7 @@ TEST(StateExemptionsRecords, SouthCarolinaFromFederalTaxableIncome) {
   check_state_records(
       "year state mstat page sage depx dep17 dep18 pwages mortgage proptax",
       {
-          {"2005", "2005 41 2 40 40 2 2 2 400000 30000 8000", "25242.37"},
+          {"2005", "2005 41 2 40 40 2 2 2 400000 30000 8000", "25303.56"},
           {"2015", "2015 41 2 40 40 2 2 2 400000 30000 8000", "24652.46"},
       });
 }
