@@ -580,10 +580,12 @@ void child_care_credit(Mn& m) {
   } else if (law == 1982 || law == 1983) {
     b = S(0.2f) * fed;
   } else if (law == 2013) {
-    // Own credit: 20% to 30% of expenses up to 2400 per child.
+    // Own credit: 20% to 30% of expenses up to 2400 per child; none for a
+    // married person filing separately, as in the years that take the
+    // federal credit (section 21(e)(2): a couple files jointly).
     const double q = data[U::dep13] > 0 ? std::trunc(min(data[U::dep13], 2.0))
                                         : std::trunc(min(data[U::depx], 2.0));
-    double e = min(data[U::childcare], 2400 * q);
+    double e = m.sep == 2 ? 0 : min(data[U::childcare], 2400 * q);
     if (m.mst == 2) e = max(min({e, data[U::pwages], data[U::swages]}), 0.0);
     const double r = max(30 - max(0.0, (calc.agi - 10000) / 2000), 20.0);
     b = r * S(0.01f) * e;
