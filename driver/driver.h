@@ -210,6 +210,9 @@ inline bool whole(double v) { return v == std::trunc(v); }
 
 // Mapping of the input record x into the tax-unit record (clears nothing).
 void map_record(Run& run, Driver& drv);
+// After the validation of the mapped record: from 2005 a dependent filer's
+// counts of dependents and children are 0 (section 152(b)(1)).
+void drop_dependents_of_a_dependent(TaxUnit& data);
 // Household income: the sum of the income items of data.
 double household_income(const TaxUnit& data);
 

@@ -60,6 +60,7 @@ Guarded guarded(const fenv_t& env, std::exception_ptr& error, F&& f) {
 void map_again(Run& run, Driver& drv, const RecordRun& rec) {
   for (int i = 1; i <= nx; ++i) drv.x.at(i) = rec.x[static_cast<std::size_t>(i - 1)];
   map_record(run, drv);
+  drop_dependents_of_a_dependent(run.data);
   run.data[U::hy] = household_income(run.data);
 }
 

@@ -38,15 +38,20 @@ double care_earnings(const TaxUnit& d, const FedResult& c, bool joint, int lawyr
   return std::max(0.0, std::min(e.h, e.w));
 }
 
-double care_expenses(const TaxUnit& d, const FedResult& c, bool joint, int lawyr) {
+double care_expenses_up_to(const TaxUnit& d, const FedResult& c, bool joint, int lawyr,
+                           double limit) {
   // A married person filing separately gets no credit: section 21(e)(2) asks
   // a couple to file jointly (its one exception, a spouse living apart who
   // keeps up the child's home, files as head of household).
   const int mstat = static_cast<int>(d[U::mstat]);
-  const bool separate = mstat == 3 || mstat == 6;
-  const int persons = separate ? 0 : static_cast<int>(std::min(d[U::dep13], 2.0));
-  const double expenses = std::min(d[U::childcare], persons * l87tab::cdclim(lawyr));
+  if (mstat == 3 || mstat == 6) return 0;
+  const double expenses = std::min(d[U::childcare], limit);
   return std::max(0.0, std::min(expenses, care_earnings(d, c, joint, lawyr)));
+}
+
+double care_expenses(const TaxUnit& d, const FedResult& c, bool joint, int lawyr) {
+  const int persons = static_cast<int>(std::min(d[U::dep13], 2.0));
+  return care_expenses_up_to(d, c, joint, lawyr, persons * l87tab::cdclim(lawyr));
 }
 
 double care_credit_rate(int lawyr, double agi) {
@@ -75,8 +80,12 @@ double care_credit_2021(const TaxUnit& d, const FedResult& c) {
   return care_credit_before_limit(d, c, 2021);
 }
 
+double care_credit_by_2020_law_before_limit(const TaxUnit& d, const FedResult& c) {
+  return care_credit_before_limit(d, c, 2020);
+}
+
 double care_credit_by_2020_law(const TaxUnit& d, const FedResult& c) {
-  return std::min(care_credit_before_limit(d, c, 2020), std::max(c[F::taxbca], 0.0));
+  return std::min(care_credit_by_2020_law_before_limit(d, c), std::max(c[F::taxbca], 0.0));
 }
 
 }  // namespace vorpel

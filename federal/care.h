@@ -23,11 +23,18 @@ SpouseEarnings care_spouse_earnings(const TaxUnit& data, const FedResult& comnew
 // earnings; never below 0.
 double care_earnings(const TaxUnit& data, const FedResult& comnew, bool joint, int lawyr);
 
+// The care expenses (childcare) up to limit, the limit of the unit's
+// qualifying persons, and no more than the earnings (care_earnings; joint
+// for a joint return); never below 0. None on the return of a married person
+// filing separately (section 21(e)(2)). The rule of the federal credit, and
+// of a state whose credit or deduction counts the expenses of the federal
+// computation under limits of its own.
+double care_expenses_up_to(const TaxUnit& data, const FedResult& comnew, bool joint, int lawyr,
+                           double limit);
+
 // The expenses the child and dependent care credit of law year lawyr (1987
-// to 2023) counts: the care expenses (childcare) of at most two children
-// under 13 (dep13), up to the year's limit for each, and no more than the
-// earnings (care_earnings; joint for a joint return); never below 0. None on
-// the return of a married person filing separately.
+// to 2023) counts: care_expenses_up_to the year's limit for each of at most
+// two children under 13 (dep13).
 double care_expenses(const TaxUnit& data, const FedResult& comnew, bool joint, int lawyr);
 
 // The rate (a fraction) of the credit of law year lawyr (1987 to 2023) at
@@ -52,8 +59,13 @@ double care_credit_2021(const TaxUnit& data, const FedResult& comnew);
 // The credit of a 2021 return as the law of 2020 computes it, for a state
 // whose conformity stayed with 2020 law: expenses up to 3000 for each child
 // (two at most) and the rate of 2020 on the return's federal adjusted gross
-// income, limited, as the nonrefundable credit of 2020 is, to the tax
-// before credits (taxbca); before the policy switches of the credit.
+// income; before the policy switches of the credit. Before the limit of the
+// tax, for a state that shares the credit so (California, Minnesota) ...
+double care_credit_by_2020_law_before_limit(const TaxUnit& data, const FedResult& comnew);
+
+// ... and limited, as the nonrefundable credit of 2020 is, to the tax
+// before credits (taxbca), for a state that shares the credit allowed
+// (Kentucky, Arkansas).
 double care_credit_by_2020_law(const TaxUnit& data, const FedResult& comnew);
 
 }  // namespace vorpel

@@ -11,6 +11,7 @@
 #include <source_location>
 
 #include "core/arith.h"
+#include "federal/care.h"
 #include "federal/eitc.h"
 #include "federal/nlaw.h"
 #include "state/adjust.h"
@@ -340,11 +341,15 @@ void low_income_credit(Run& run, const TaxUnit& data, int law, Ca& w, const Stat
 
 // The child and dependent care credit: a share of the expenses (for at most
 // two children under 13) before 1985, then a share of the federal credit,
-// falling with federal income.
+// falling with federal income; from 2000 of the federal credit before its
+// limit of the tax, of a 2021 return of the credit as 2020 law computes it
+// (FTB 3506 of 2021 kept the expenses of 3000 a child and the rates of 2020).
 double child_care_credit(const TaxUnit& data, const FedResult& comnew, int law, const Ca& w,
                          const StateBlock& calc) {
   const double chcr = comnew[F::chcr];
-  const double chcrbc = comnew[F::chcrbc];
+  const double chcrbc = law == 2021 && care_credit_of_2021_law(data)
+                            ? care_credit_by_2020_law_before_limit(data, comnew)
+                            : comnew[F::chcrbc];
   const double fagi = to_cent(w.fagi);  // its classes end at "or less"
   if (law <= 1984) {
     const double chmax = std::min(2000 * data[U::dep13], 4000.0);

@@ -134,11 +134,18 @@ static_assert(thresholds_rise(ref97) && thresholds_rise(ref98) && thresholds_ris
               thresholds_rise(ref00) && thresholds_rise(ref01) && thresholds_rise(ref15) &&
               thresholds_rise(ref21));
 
-// Child care credit: share of the federal credit by federal AGI.
+// Child care credit (C.R.S. 39-22-119): share of the federal credit by
+// federal AGI, in the law's classes (each "or less"); 2019 to 2021 50
+// percent up to 60000 (subsection (1.7), HB18-1208).
 constexpr Row ch96[] = {{25000, 0.5}, {35000, 0.3}, {60000, 0.1}, {kOpenTop, 0}};
+constexpr Row ch98[] = {{kOpenTop, 0.5}};
 constexpr Row ch99[] = {{60000, 0.5}, {kOpenTop, 0}};
 constexpr Row ch00[] = {{64000, 0.7}, {kOpenTop, 0}};
 static_assert(thresholds_rise(ch96) && thresholds_rise(ch99) && thresholds_rise(ch00));
+constexpr YearTable<1996, 2021, Table> chshare("Colorado child care share", {
+    {1996, 1997, ch96}, {1998, 1998, ch98}, {1999, 1999, ch99},
+    {2000, 2001, ch00}, {2002, 2018, ch96}, {2019, 2021, ch99},
+});
 
 // Earned income credit: share of the federal credit.
 constexpr YearTable<1977, 2021> eicrate("Colorado earned income credit rate", {
@@ -368,23 +375,39 @@ void surplus_refund(Colorado& a) {
 // Child care credit: a share of the federal credit by federal AGI; the
 // credit up to the federal tax, of a 2021 return the refundable federal
 // credit of 2021 in full (C.R.S. 39-22-119: the credit allowed under section
-// 21).
-void child_care_credit(Colorado& a) {
+// 21). 2000 and 2001 less 300 per dependent.
+double share_of_federal_credit(const Colorado& a) {
   const TaxUnit& d = a.data;
   const FedResult& c = a.comnew;
   const int law = a.law;
+  if (law < 1996) return 0;
   const double chcare = law == 2021 && care_credit_of_2021_law(d)
                             ? care_credit_2021(d, c)
                             : min(c[F::chcr], max(c[F::taxbc] - d[U::forgn], 0.0));
-  const double agix = max(c[F::agi], 0.0);
-  double& chcr = a.calc.chcr;
-  chcr = 0;
-  if (in(law, 1996, 1997) || law >= 2002) chcr = tablki(a.run, ch96, agix, d) * chcare;
-  if (law == 1998) chcr = 0.5 * chcare;
-  if (law == 1999) chcr = tablki(a.run, ch99, agix, d) * chcare;
-  if (in(law, 2000, 2001)) {
-    chcr = max(tablki(a.run, ch00, agix, d) * chcare - 300 * d[U::depx], 0.0);
-  }
+  const double share = class_up_to(chshare(law), to_cent(max(c[F::agi], 0.0)));
+  if (in(law, 2000, 2001)) return max(share * chcare - 300 * d[U::depx], 0.0);
+  return share * chcare;
+}
+
+// Low-income child care expenses credit (C.R.S. 39-22-119.5), 2014 to 2016
+// and 2018 to 2021: at federal AGI of 25000 or less, for a unit that takes
+// no credit of 39-22-119, 25 percent of the expenses of the federal
+// computation for children under 13, at most 500 for one child and 1000 for
+// two or more.
+double low_income_credit(const Colorado& a) {
+  const TaxUnit& d = a.data;
+  const FedResult& c = a.comnew;
+  const int law = a.law;
+  if (!(in(law, 2014, 2016) || in(law, 2018, 2021))) return 0;
+  if (!(d[U::dep13] >= 1) || to_cent(c[F::agi]) > 25000) return 0;
+  const double expenses = care_expenses(d, c, a.mst == 2, law);
+  return min(0.25 * expenses, d[U::dep13] >= 2 ? 1000.0 : 500.0);
+}
+
+// The credit of 39-22-119 or, where larger, that of 39-22-119.5: a unit that
+// could have either takes the larger.
+void child_care_credit(Colorado& a) {
+  a.calc.chcr = max(share_of_federal_credit(a), low_income_credit(a));
 }
 
 }  // namespace

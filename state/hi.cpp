@@ -351,12 +351,14 @@ void tax(Hawaii& h) {
 }
 
 // Child care credit: a share of the expenses for at most two children under
-// 13 that falls with income.
+// 13 that falls with income; none for a married person filing separately
+// (HRS 235-55.6(e)(2): a couple files jointly).
 void child_care_credit(Hawaii& h) {
   const TaxUnit& data = h.data;
   StateBlock& calc = h.calc;
   const double limit = h.law <= 2015 ? 2400 : 2500;
   double child = std::min(data[U::childcare], limit * std::min(data[U::dep13], 2.0));
+  if (h.sep == 2) child = 0;
   if (h.mst == 2) child = std::min({child, data[U::pwages], data[U::swages]});
   double chr;
   if (h.law <= 1989) {

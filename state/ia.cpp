@@ -171,13 +171,26 @@ inline constexpr YearTable<1985, 2021> rat("rat", {
     {1985, 1985, 0.09}, {1986, 1997, 0.075}, {1998, 1998, 0.068}, {1999, 2021, 0.067},
 });
 
-// Child care credit as a share of the federal credit by income (threshold,
-// share), read by interpolation.
+// Child care credit as a share of the federal credit by income class (each
+// class below its threshold: Iowa Code 422.12C, "less than").
 constexpr Rows<8> chcr90 = {{{10000, 0.75}, {20000, 0.65}, {25000, 0.55}, {35000, 0.5},
                              {40000, 0.4}, {45000, 0.3}, {50000, 0.2}, {kOpenTop, 0.1}}};
 constexpr Rows<6> chcr93 = first_rows_then<5>(chcr90, {kOpenTop, 0});
 constexpr Rows<7> chcr06 = first_rows_then<6>(chcr90, {kOpenTop, 0});
-static_assert(thresholds_rise(chcr90) && thresholds_rise(chcr93) && thresholds_rise(chcr06));
+// 2021: the 30 percent class reaches up to 89999 (Senate File 619 of 2021).
+constexpr Rows<7> chcr21 = [] {
+  Rows<7> t = chcr06;
+  t[5].bound = 90000;
+  return t;
+}();
+static_assert(thresholds_rise(chcr90) && thresholds_rise(chcr93) && thresholds_rise(chcr06) &&
+              thresholds_rise(chcr21));
+constexpr YearTable<1990, 2021, Table> chshare("Iowa child care share", {
+    {1990, 1992, chcr90},
+    {1993, 2005, chcr93},
+    {2006, 2020, chcr06},
+    {2021, 2021, chcr21},
+});
 
 // Earned income credit: the federal income below which it is given, and its
 // share of the federal credit.
@@ -516,12 +529,10 @@ void child_care_credit(Iowa& i) {
     calc.chcr = S(0.1f) * i.data[U::childcare];
   } else if (law <= 1989) {
     calc.chcr = S(0.45f) * chcrbc;
-  } else if (law <= 1992) {
-    calc.chcr = tablki(i.run, chcr90, comnew[F::agi], i.data) * chcrbc;
-  } else if (law <= 2005) {
-    calc.chcr = tablki(i.run, chcr93, posagi, i.data) * chcrbc;
   } else {
-    calc.chcr = tablki(i.run, chcr06, posagi, i.data) * chcrbc;
+    // 1990-1992 by federal adjusted gross income, then by Iowa net income.
+    const double income = law <= 1992 ? comnew[F::agi] : posagi;
+    calc.chcr = tablk(i.run, chshare(law), income, i.data) * chcrbc;
   }
 }
 

@@ -14,6 +14,7 @@
 
 #include "core/arith.h"
 #include "core/year_table.h"
+#include "federal/care.h"
 #include "federal/nlaw.h"
 #include "state/adjust.h"
 #include "state/itemized_limit_index.h"
@@ -172,8 +173,10 @@ void start(Idaho& a) {
 }
 
 // Idaho adjusted gross income: federal, less the child care deduction (the
-// expenses for at most two children under 13, up to earnings) and the other
-// subtractions from 1978.
+// expenses of the federal computation, Idaho Code 63-3022D: for at most two
+// children under 13, up to the earnings, of a couple the lower earner's;
+// none for a married person filing separately) and the other subtractions
+// from 1978.
 void income(Idaho& a) {
   const TaxUnit& d = a.data;
   const FedResult& c = a.comnew;
@@ -183,7 +186,7 @@ void income(Idaho& a) {
   if (law >= 1978) {
     agi = agi - d[U::stref] - d[U::energy];
     const double per_child = law <= 2002 ? 2400 : 3000;
-    agi = agi - min({d[U::childcare], c[F::earny], min(d[U::dep13], 2.0) * per_child});
+    agi = agi - care_expenses_up_to(d, c, a.mst == 2, law, min(d[U::dep13], 2.0) * per_child);
     if (in(law, 1979, 1986)) agi = agi - xjobs(d, law);
     if (law >= 1984) agi = agi - c[F::ssagi];
   }

@@ -77,6 +77,14 @@ constexpr Row child[] = {{5000, 1},    {6000, 0.9},  {7000, 0.8},  {8000, 0.7},
                          {9000, 0.6},  {10000, 0.5}, {11000, 0.4}, {12000, 0.3},
                          {13000, 0.2}, {14000, 0.1}, {kOpenTop, 0}};
 
+// Share of the federal child care credit from 1988: none 2013 to 2017; the
+// credit restored in 2017 at 12.5, 18.75 and 25 percent for 2018, 2019 and
+// 2020 on.
+constexpr YearTable<1988, 2021> care_share("Kansas child care share", {
+    {1988, 2012, 0.25}, {2013, 2017, 0}, {2018, 2018, 0.125}, {2019, 2019, 0.1875},
+    {2020, 2021, 0.25},
+});
+
 // Homestead refund: ceiling of the property tax counted, and the household
 // income the refund requires to be below.
 constexpr YearTable<1997, 2021> pt("pt", {
@@ -368,12 +376,8 @@ void child_care_credit(Run& run, const TaxUnit& data, const FedResult& comnew, c
       std::min(comnew[F::chcr], std::max(comnew[F::taxbc] - data[U::forgn], 0.0));
   if (law <= 1987) {
     calc.chcr = tablki(run, child, calc.agi, data) * chcare;
-  } else if (in(law, 1988, 2012) || in(law, 2020, 2021)) {
-    calc.chcr = 0.25 * chcare;
-  } else if (law == 2019) {
-    calc.chcr = 0.1875 * chcare;
   } else {
-    calc.chcr = 0;
+    calc.chcr = care_share(law) * chcare;
   }
 }
 

@@ -217,18 +217,18 @@ void adjusted_gross_income(Run& run, const TaxUnit& data, const FedResult& comne
 }
 
 // Child care deduction up to 1989: the care expenses up to the monthly
-// limits of 200, 300 and 400 for one, two and three or more dependents
-// (2400, 3600 and 4800 a year), reduced by half the income before the
-// federal tax above 35000, none above 44600.
+// limits of 200, 300 and 400 for one, two and three or more children under
+// 13 (2400, 3600 and 4800 a year; none without one), reduced by half the
+// income before the federal tax above 35000, none above 44600.
 double child_care_deduction(const TaxUnit& data, const Kentucky& k, const StateBlock& calc) {
   const double ytest = calc.agi + k.fedtax;
   if (ytest > 44600) return 0;
-  const double depx = data[U::depx];
+  const double children = data[U::dep13];
   const double expenses = data[U::childcare];
   double child = 0;
-  if (depx > 0 && depx < 2) child = std::min(2400.0, expenses);
-  if (depx > 1 && depx < 3) child = std::min(3600.0, expenses);
-  if (depx > 2) child = std::min(4800.0, expenses);
+  if (children > 0 && children < 2) child = std::min(2400.0, expenses);
+  if (children > 1 && children < 3) child = std::min(3600.0, expenses);
+  if (children > 2) child = std::min(4800.0, expenses);
   if (ytest >= 35000) child = std::max(child - (ytest - 35000) / 2, 0.0);
   return child;
 }

@@ -42,6 +42,19 @@ constexpr YearTable<2008, 2021> eicr("eicr", {
     {2019, 2021, 0.05},
 });
 
+// Refundable child care credit at federal AGI of 25000 or less: its share of
+// the federal credit, and whether that is the credit before it is reduced by
+// the federal income tax (La. R.S. 47:297.4(A)(1), from 2006).
+struct CareRefund {
+  double share;
+  bool before_tax_limit;
+};
+constexpr YearTable<2003, 2021, CareRefund> care_refund("Louisiana child care refund", {
+    {2003, 2005, {0.5, false}},
+    {2006, 2006, {0.25, true}},
+    {2007, 2021, {0.5, true}},
+});
+
 // Bracket schedules (top, rate in percent): to 1982 one schedule for all;
 // from 1983 single (codes 1, 3, 6), married (codes 2, 5) and head of
 // household (every other code).
@@ -220,14 +233,15 @@ void credits(Louisiana& w, const TaxUnit& data, const FedResult& comnew, StateBl
     if (law >= 1986) w.fedcr = std::min(w.fedcr, 25.0);
   }
   w.bcr = 100 * data[U::blnd];
-  // Child care: refundable half of the federal credit at low incomes, a
+  // Child care: a refundable share of the federal credit at low incomes, a
   // falling share set against the tax above.
   calc.chcr = 0;
   if (law >= 2003) {
     const double chcr = comnew[F::chcr];
     const double b = to_cent(std::max(comnew[F::agi], 0.0));
     if (b <= 25000) {
-      w.chcref = 0.5 * chcr;
+      const CareRefund& r = care_refund(law);
+      w.chcref = r.share * (r.before_tax_limit ? comnew[F::chcrbc] : chcr);
     } else if (b <= 35000) {
       calc.chcr = S(0.3f) * chcr;
     } else if (b <= 60000) {

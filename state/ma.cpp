@@ -217,6 +217,12 @@ void dependent_and_child_care(Ma& w, const TaxUnit& data, const FedResult& comne
     w.ch1 = std::max(std::min({w.ch1, earnh, earnw}), 0.0);
     w.chcred = std::max(std::min({w.chcred, earnh, earnw}), 0.0);
   }
+  // None for a married person filing separately: the expenses are those of
+  // the federal credit, which asks a couple to file jointly.
+  if (w.sep == 2) {
+    w.ch1 = 0;
+    w.chcred = 0;
+  }
   w.ch = std::max(w.ch1, w.ch);
 }
 

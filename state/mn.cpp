@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "federal/care.h"
 #include "federal/nlaw.h"
 #include "state/adjust.h"
 #include "state/mn_tables.h"
@@ -571,24 +572,33 @@ void child_care_credit(Mn& m) {
   // The federal credit before its limit to the federal tax, so that the
   // refundable credit reaches units with little or no tax: from 1987 held
   // apart (chcrbc never below chcr); before, chcr itself is never limited.
-  const double fed = max(comnew[F::chcrbc], comnew[F::chcr]);
+  // Of a 2021 return, the credit as 2020 law computes it (Schedule M1CD of
+  // 2021 kept the expenses of 3000 a child and the rates of 2020).
+  const double fed = law == 2021 && care_credit_of_2021_law(data)
+                         ? care_credit_by_2020_law_before_limit(data, comnew)
+                         : max(comnew[F::chcrbc], comnew[F::chcr]);
   double b = fed;
   if (law <= 1980) {
     b = fed / 2;
   } else if (law == 1982 || law == 1983) {
     b = S(0.2f) * fed;
   } else if (law == 2013) {
-    // Own credit: 20% to 30% of expenses up to 2400 per child.
+    // Own credit: 20% to 30% of expenses up to 2400 per child; none for a
+    // married person filing separately, as in the years that take the
+    // federal credit (section 21(e)(2): a couple files jointly).
     const double q = data[U::dep13] > 0 ? std::trunc(min(data[U::dep13], 2.0))
                                         : std::trunc(min(data[U::depx], 2.0));
-    double e = min(data[U::childcare], 2400 * q);
+    double e = m.sep == 2 ? 0 : min(data[U::childcare], 2400 * q);
     if (m.mst == 2) e = max(min({e, data[U::pwages], data[U::swages]}), 0.0);
     const double r = max(30 - max(0.0, (calc.agi - 10000) / 2000), 20.0);
     b = r * S(0.01f) * e;
   }
   if (law >= 2017) {
+    // Minn. Stat. 290.067 subd. 2: above the income threshold the credit is
+    // at most the maximum (600, 1200 for two or more) less 5 percent of the
+    // federal adjusted gross income above it.
     const double o = max(comnew[F::agi] - mn::cded(law), 0.0);
-    calc.chcr = max(b - S(0.05f) * o, 0.0);
+    calc.chcr = o > 0 ? min(b, max(mn::cmax(law)[d - 1] - S(0.05f) * o, 0.0)) : b;
     return;
   }
   const double o = max(calc.hy - mn::cded(law), 0.0);

@@ -366,7 +366,8 @@ void low_income_credits(Nc& w, int law, StateBlock& calc) {
 
 // Child care credit from 1994: the expenses of the federal credit (children
 // under 13, at most two, each up to the state's limit; no more than the
-// earnings, on a joint return the lower earner's), at a share that falls
+// earnings, on a joint return the lower earner's; none on a separate
+// return), at a share that falls
 // with income, higher for the expenses of children under 7. The input has
 // no split of the expenses by child: they go to the children under 7 (those
 // under 6 stand in for them) first, up to the limit for each.
@@ -374,8 +375,7 @@ double child_care_credit_from_1994(Run& run, const Nc& w, const TaxUnit& data,
                                    const FedResult& comnew, int law) {
   const double limit = nc::child(law);
   const double persons = std::trunc(std::min(data[U::dep13], 2.0));
-  double base = std::min(data[U::childcare], persons * limit);
-  base = std::max(std::min(base, care_earnings(data, comnew, w.mst == 2, law)), 0.0);
+  const double base = care_expenses_up_to(data, comnew, w.mst == 2, law, persons * limit);
   const double young = std::min(base, std::trunc(std::min(data[U::dep6], persons)) * limit);
   const double older = base - young;
 
@@ -389,14 +389,16 @@ double child_care_credit_from_1994(Run& run, const Nc& w, const TaxUnit& data,
     rate_young = tablki(run, nc::tabs94y, agi, data);
     rate_older = tablki(run, nc::tabs94, agi, data);
   } else {
-    rate_young = tablki(run, nc::tabm94y, w.sep * agi, data);
-    rate_older = tablki(run, nc::tabm94, w.sep * agi, data);
+    rate_young = tablki(run, nc::tabm94y, agi, data);
+    rate_older = tablki(run, nc::tabm94, agi, data);
   }
   return young * rate_young + older * rate_older;
 }
 
 // Child care credit, 1981-2013: a share of the expenses up to a limit per
-// child; from 1994 as above.
+// child; from 1994 as above. From 1989 only a person allowed the federal
+// credit has it (G.S. 105-151.11(a)): none for a married person filing
+// separately.
 void child_care_credit(Run& run, Nc& w, const TaxUnit& data, const FedResult& comnew, int law,
                        StateBlock& calc) {
   calc.chcr = 0;
@@ -406,6 +408,7 @@ void child_care_credit(Run& run, Nc& w, const TaxUnit& data, const FedResult& co
   } else if (in(law, 1994, 2013)) {
     calc.chcr = child_care_credit_from_1994(run, w, data, comnew, law);
   }
+  if (law >= 1989 && w.sep == 2) calc.chcr = 0;
   w.statax = std::max(w.statax - calc.chcr, 0.0);
   calc.credit = calc.credit + calc.chcr;
 }

@@ -521,14 +521,15 @@ void credits(Nebraska& n) {
   calc.credit = stxcr + ecred + ocred;
 
   // Child care credit: a quarter of the federal credit from 1989; from 1998
-  // at low income a refundable share of it instead.
+  // at low income a refundable share instead, of the federal credit before
+  // its limit of the federal tax (Form 2441N computes it without the limit).
   calc.chcr = 0;
   double chcref = 0;
   if (law >= 1989) calc.chcr = 0.25 * c[F::chcr];
   const bool refundable = law >= 1998 && to_cent(c[F::agi]) <= 29000;
   if (refundable) {
     const double share = S(0.01f) * (100 - max(0.0, c[F::agi] / 100 - 220));
-    chcref = c[F::chcr] * share;
+    chcref = c[F::chcrbc] * share;
     if (chcref > 0) calc.chcr = 0;
   }
   if (!refundable) calc.credit = calc.credit + calc.chcr;

@@ -332,14 +332,17 @@ double federal_child_care_allowed(const NewMexico& m) {
 // 40% of child care expenses (at most 480 per child, four children, 1200 in
 // all) less the federal child care credit, below an income limit, from 1981;
 // to 1986 less the federal credit allowed, within the federal tax. The law's
-// children are those under 15: the children under 17 are counted.
+// children are those under 15: the children under 17 are counted. Each
+// spouse of a separate return claims half the credit of a joint return
+// (NMSA 7-2-18.1): half the credit on the filer's own amounts, the only
+// ones the input gives.
 void child_care_credit(NewMexico& m) {
   const TaxUnit& data = m.data;
   StateBlock& calc = m.calc;
   if (m.law < 1981 || !(m.modagi < nm::chlim(m.law))) return;
   const double allowed = min(S(0.4f) * data[U::childcare], 480 * min(data[U::dep17], 4.0));
   const double federal = m.law <= 1986 ? federal_child_care_allowed(m) : m.comnew[F::chcr];
-  calc.chcr = max(min(1200.0, allowed) - federal, 0.0);
+  calc.chcr = max(min(1200.0, allowed) - federal, 0.0) / m.sep;
 }
 
 // Property tax rebate of the aged: property tax (and 6% of rent) above the

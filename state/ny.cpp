@@ -10,10 +10,12 @@
 // college tuition and Empire State child credits, the family tax relief, and
 // last the minimum income tax.
 #include <algorithm>
+#include <cmath>
 #include <source_location>
 
 #include "core/arith.h"
 #include "core/list_line.h"
+#include "federal/care.h"
 #include "federal/eitc.h"
 #include "federal/nlaw.h"
 #include "state/adjust.h"
@@ -591,19 +593,45 @@ double child_care_share(int law, double a) {
   return S(0.2f);
 }
 
+// Tax Law 606(c)(1-a), from 2018: at New York adjusted gross income of
+// 50000 and more but less than 150000 the applicable percentage is
+// multiplied by the factor of its class (each class below its top).
+constexpr Row kCareFactor2018[] = {{50000, 1},     {55000, 1.1682}, {60000, 1.2733},
+                                   {65000, 2.322}, {150000, 3.0},   {kOpenTop, 1}};
+static_assert(thresholds_rise(kCareFactor2018));
+
+// Tax Law 606(c)(1-b), from 2018: the expense limit of three, four and five
+// or more qualifying persons (those of one and two are the federal ones).
+constexpr double kCareLimit2018[] = {7500, 8500, 9000};
+
+// The federal credit the share is taken of: the credit before its tax limit;
+// from 2018, with three or more children under 13, recomputed at the
+// federal rate on the expenses up to New York's limit for them (in 2021,
+// whose federal limit for two is higher, the federal credit stands).
+double federal_care_credit(const Ny& w, const TaxUnit& data, const FedResult& comnew, int law) {
+  const double fed = comnew[F::chcrbc];
+  const double persons = std::trunc(std::min(data[U::dep13], 5.0));
+  if (law < 2018 || persons < 3) return fed;
+  const double limit = kCareLimit2018[static_cast<int>(persons) - 3];
+  return std::max(fed, comnew[F::chr] * care_expenses_up_to(data, comnew, w.mst == 2, law, limit));
+}
+
 // Child care credit: a share of the federal credit; refundable in 1977 and
 // from 1996.
 void child_care_credit(Run& run, Ny& w, const TaxUnit& data, const FedResult& comnew, int law,
                        StateBlock& calc) {
-  const double fed = comnew[F::chcrbc];
+  const double fed = federal_care_credit(w, data, comnew, law);
   if (law == 1977) {
     calc.chcr = S(0.2f) * fed;
   } else if (law <= 1995) {
     calc.chcr = std::min(w.statax, S(0.2f) * fed);
   } else if (law == 1996) {
     calc.chcr = tablki(run, ny::chld96, calc.agi, data) * fed;
-  } else {
+  } else if (law <= 2017) {
     calc.chcr = fed * child_care_share(law, calc.agi);
+  } else {
+    const double factor = tablk(run, kCareFactor2018, calc.agi, data);
+    calc.chcr = fed * (child_care_share(law, calc.agi) * factor);
   }
   if (law == 1977 || law >= 1996) {
     w.statax = w.statax - calc.chcr;

@@ -177,7 +177,8 @@ static_assert(year_tops_rise());
 
 // ---------------------------------------------------------- credit tables
 
-// Child care credit rate by federal taxable income.
+// Child care credit rate by federal taxable income, 1989-2015 (ORS 316.078:
+// each class below its threshold).
 constexpr Row kCare[] = {{5000, 0.30},  {10000, 0.15}, {15000, 0.08},  {25000, 0.06},
                          {35000, 0.05}, {45000, 0.04}, {kOpenTop, 0}};
 static_assert(thresholds_rise(kCare));
@@ -643,7 +644,7 @@ double ortax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
     if (law <= 1988) {
       calc.chcr = S(0.4f) * comnew[F::chcr];
     } else if (comnew[F::chcr] > 0) {
-      const double rate = tablki(run, kCare, std::max(comnew[F::taxinc], 0.0), data);
+      const double rate = tablk(run, kCare, std::max(comnew[F::taxinc], 0.0), data);
       calc.chcr = rate * std::min({comnew[F::earny], data[U::childcare],
                                    std::min(2.0, data[U::dep13]) * kChild(law)});
     }

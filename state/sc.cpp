@@ -16,6 +16,7 @@
 
 #include "core/arith.h"
 #include "core/year_table.h"
+#include "federal/care.h"
 #include "federal/nlaw.h"
 #include "state/adjust.h"
 #include "state/itemized_limit_index.h"
@@ -368,21 +369,19 @@ void credits_from_1985(SouthCarolina& s) {
   const int law = s.law;
   StateBlock& calc = s.calc;
 
-  // Child care: 7 percent of the expenses up to a limit per child under 13,
-  // for two children at most; none for a separate return.
-  calc.chcr = 0;
-  if (s.sep == 1) {
-    const int nccp = static_cast<int>(min(d[U::dep13], 2.0));
-    const double care = d[U::childcare];
-    if (law <= 1986) {
-      calc.chcr = S(0.07f) * min(nccp * 2000.0, care);
-    } else if (law <= 2001) {
-      calc.chcr = S(0.07f) * min(nccp * 2400.0, care);
-    } else if (law == 2002) {
-      calc.chcr = min(nccp * 168.0, S(0.07f) * min(nccp * 3000.0, care));
-    } else {
-      calc.chcr = min(nccp * 210.0, S(0.07f) * min(nccp * 3000.0, care));
-    }
+  // Child care: 7 percent of the expenses of the federal computation, up to
+  // a limit per child under 13, for two children at most, and no more than
+  // the earnings (of a couple, the lower earner's: section 21(d)); none for
+  // a separate return.
+  const int nccp = static_cast<int>(min(d[U::dep13], 2.0));
+  const double per_child = law <= 1986 ? 2000 : law <= 2001 ? 2400 : 3000;
+  const double care = care_expenses_up_to(d, c, s.mst == 2, law, nccp * per_child);
+  if (law <= 2001) {
+    calc.chcr = S(0.07f) * care;
+  } else if (law == 2002) {
+    calc.chcr = min(nccp * 168.0, S(0.07f) * care);
+  } else {
+    calc.chcr = min(nccp * 210.0, S(0.07f) * care);
   }
 
   const double eldcr = law <= 1994 ? min(S(0.2f) * d[U::eldbase], 300.0) : 0;

@@ -13,6 +13,7 @@
 
 #include "core/arith.h"
 #include "core/year_table.h"
+#include "federal/care.h"
 #include "federal/nlaw.h"
 #include "state/adjust.h"
 #include "state/itemized_limit_index.h"
@@ -276,12 +277,15 @@ void itemized_deductions(const Run& run, const TaxUnit& data, const FedResult& c
 
 // Child care expenses up to an amount per child under 13 for at most two
 // children (from 2003 the federal limits of 3000 and 6000); none before 1979.
-double child_care_deduction(const TaxUnit& data, int law) {
+// From 1982 the expenses of the federal computation: no more than the
+// earnings (of a couple, the lower earner's: section 21(d)), and none for a
+// married person filing separately (section 21(e)(2)).
+double child_care_deduction(const TaxUnit& data, const FedResult& comnew, const Virginia& v,
+                            int law) {
   const double n = min(data[U::dep13], 2.0);
-  const double care = data[U::childcare];
-  if (in(law, 1979, 1982)) return min(care, 2000 * n);
-  if (in(law, 1983, 2002)) return min(care, 2400 * n);
-  if (law >= 2003) return min(care, 3000 * n);
+  if (in(law, 1979, 1981)) return min(data[U::childcare], 2000 * n);
+  const double per_child = law == 1982 ? 2000 : law <= 2002 ? 2400 : 3000;
+  if (law >= 1982) return care_expenses_up_to(data, comnew, v.mst == 2, law, per_child * n);
   return 0;
 }
 
@@ -382,7 +386,7 @@ double tax_of(Run& run, const TaxUnit& data, const FedResult& comnew, int law, S
   if (age) age_deduction(data, comnew, v, calc);
   calc.stded = standard_deduction(data, comnew, v, calc);
   itemized_deductions(run, data, comnew, v, calc);
-  v.child = child_care_deduction(data, law);
+  v.child = child_care_deduction(data, comnew, v, law);
   if (law == 1999 && static_cast<int>(data[U::ided]) == -2) calc.xitded = 0;
   v.deduc = max(calc.xitded, calc.stded) + v.child;
   calc.exemp = exemptions(data, law);

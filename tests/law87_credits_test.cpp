@@ -180,6 +180,25 @@ TEST_F(Law87CreditTest, ChildCareJointEarnings) {
   EXPECT_EQ(w.child, 3000);
 }
 
+// The expenses up to a limit of the caller (a state's own limits): no more
+// than the earnings, of a couple the lower; none on a separate return.
+TEST_F(Law87CreditTest, ChildCareExpensesUpToALimit) {
+  start(2010, 1, 20000);
+  data[U::childcare] = 5000;
+  c[F::earny] = 20000;
+  EXPECT_EQ(care_expenses_up_to(data, c, false, 2010, 4800), 4800);
+  c[F::earny] = 3000;
+  EXPECT_EQ(care_expenses_up_to(data, c, false, 2010, 4800), 3000);
+  data[U::mstat] = 6;
+  EXPECT_EQ(care_expenses_up_to(data, c, false, 2010, 4800), 0);
+  // Joint, wages 20000 and 1500: the lower earnings.
+  start(2010, 2, 21500);
+  data[U::childcare] = 5000;
+  data[U::pwages] = 20000;
+  data[U::swages] = 1500;
+  EXPECT_EQ(care_expenses_up_to(data, c, true, 2010, 4800), 1500);
+}
+
 // Policy switches: a fraction of the credit cut, or the credit paid out.
 TEST_F(Law87CreditTest, ChildCareCutAndRefundable) {
   start(2010, 1, 50000);

@@ -191,14 +191,49 @@ TEST(StateColorado, RefundsAndRefundableCredits) {
        {.taxinc = 28500, .chcr = 100, .earncr = 50.00000074505806,
         .credit = 356.2068965517242 + 50.00000074505806 + 100}},
       // The federal child care credit counts only up to the federal tax
-      // before credits: min(1000, 800) x 0.3 (ch96 at 35000, the start of
-      // its third class) = 240 in 2010; earned income credit 0 in 2010.
+      // before credits: min(1000, 800) x 0.3 (AGI 35000, the top of the 30
+      // percent class) = 240 in 2010; earned income credit 0 in 2010.
       {"2010 child care credit limited by the federal tax", 2010,
        {{U::mstat, 1}, {U::txp, 1}},
        {{F::agi, 35000}, {F::taxinc, 10000}, {F::chcr, 1000}, {F::taxbc, 800},
         {F::earncr, 500}},
        10000 * S(0.0463f) - 240,
        {.chcr = 240, .earncr = 0, .credit = 240}},
+      // The low-income credit of C.R.S. 39-22-119.5: at federal AGI 25000 or
+      // less, 25% of the expenses of the federal computation (care 4000,
+      // earnings 15000), at most 1000 for two children; refundable. 2014,
+      // 2016 and 2018 on; not 2013 or 2017, nor above 25000.
+      {"2014 low-income credit", 2014,
+       {{U::mstat, 1}, {U::txp, 1}, {U::dep13, 2}, {U::childcare, 4000}},
+       {{F::agi, 15000}, {F::earny, 15000}},
+       -1000,
+       {.chcr = 1000, .credit = 1000}},
+      {"2016 low-income credit at 25000", 2016,
+       {{U::mstat, 1}, {U::txp, 1}, {U::dep13, 2}, {U::childcare, 4000}},
+       {{F::agi, 25000}, {F::earny, 25000}},
+       -1000,
+       {.chcr = 1000, .credit = 1000}},
+      {"2016 none above 25000", 2016,
+       {{U::mstat, 1}, {U::txp, 1}, {U::dep13, 2}, {U::childcare, 4000}},
+       {{F::agi, 25000.01}, {F::earny, 25000.01}},
+       0,
+       {.chcr = 0, .credit = 0}},
+      {"2013 none", 2013,
+       {{U::mstat, 1}, {U::txp, 1}, {U::dep13, 2}, {U::childcare, 4000}},
+       {{F::agi, 15000}, {F::earny, 15000}},
+       0,
+       {.chcr = 0, .credit = 0}},
+      {"2017 none", 2017,
+       {{U::mstat, 1}, {U::txp, 1}, {U::dep13, 2}, {U::childcare, 4000}},
+       {{F::agi, 15000}, {F::earny, 15000}},
+       0,
+       {.chcr = 0, .credit = 0}},
+      // Expenses up to the earnings: 25% x 1200.
+      {"2020 low-income credit, earnings 1200", 2020,
+       {{U::mstat, 1}, {U::txp, 1}, {U::dep13, 2}, {U::childcare, 4000}},
+       {{F::agi, 1200}, {F::earny, 1200}},
+       -300,
+       {.chcr = 300, .credit = 300}},
       // 2005: a flat refund of 15 per taxpayer.
       {"2005 flat refund", 2005,
        {{U::mstat, 2}, {U::txp, 2}},
@@ -415,10 +450,10 @@ TEST(StateColorado, ChildCareCredit2021ThroughTheProgram) {
           // Couple, wages 30000 and 20000, two children under 13, care
           // 10000: tax 4.5% x 24900.001 = 1120.50; refund 2 x (37 + 12 x
           // 6000.001 / 44000) = 77.27; earned income credit 10% x (5980 -
-          // 21.06% x 24530.001) = 81.40; the share 30% - 20% x 15000.001 /
-          // 25000 = 18% of 50% x 10000 = 5000 (not of the federal tax 2590):
-          // 900. 1120.50 - 77.27 - 81.40 - 900.
-          {"2021 couple", "2021 6 2 40 40 2 2 2 2 30000 20000 10000", "61.83"},
+          // 21.06% x 24530.001) = 81.40; the share of 2019 to 2021, 50% up
+          // to AGI 60000, of 50% x 10000 = 5000 (not of the federal tax
+          // 2590): 2500. 1120.50 - 77.27 - 81.40 - 2500.
+          {"2021 couple", "2021 6 2 40 40 2 2 2 2 30000 20000 10000", "-1538.17"},
       });
 }
 

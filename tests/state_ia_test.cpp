@@ -618,25 +618,33 @@ TEST(IowaTax, ChildCareCredit) {
       {"1987 45%", 1987, single(20000, [](Unit& u) { u.comnew[F::chcrbc] = 500; }),
        &StateBlock::chcr, S(0.45f) * 500},
       // 1991 on federal income 48000 (Iowa income 53000 with the
-      // self-employment tax): 0.3 x 0.4 + 0.2 x 0.6 = 0.24.
+      // self-employment tax): the class 45000 to under 50000, 20%.
       {"1991 on federal income", 1991,
        single(48000,
               [](Unit& u) {
                 u.comnew[F::chcrbc] = 500;
                 u.comnew[F::setax] = 10000;
               }),
-       &StateBlock::chcr, 0.24 * 500},
+       &StateBlock::chcr, 0.2 * 500},
       {"1991 last class", 1991, single(60000, [](Unit& u) { u.comnew[F::chcrbc] = 500; }),
        &StateBlock::chcr, 0.1 * 500},
-      // 15000: 0.75 x 0.5 + 0.65 x 0.5 = 0.70.
+      // The shares are the law's steps: 15000 is in the class 10000 to
+      // under 20000, 65%; 9999 in the first, 75%.
       {"1999 at 15000", 1999, single(15000, [](Unit& u) { u.comnew[F::chcrbc] = 500; }),
-       &StateBlock::chcr, 0.70 * 500},
+       &StateBlock::chcr, 0.65 * 500},
+      {"1999 at 9999", 1999, single(9999, [](Unit& u) { u.comnew[F::chcrbc] = 500; }),
+       &StateBlock::chcr, 0.75 * 500},
       {"1999 at 40000", 1999, single(40000, [](Unit& u) { u.comnew[F::chcrbc] = 500; }),
        &StateBlock::chcr, 0},
-      // 42500: 0.4 x 0.5 + 0.3 x 0.5 = 0.35; at 45000 the last class.
+      // 42500: the class 40000 to under 45000, 30%; at 45000 the last class.
       {"2010 at 42500", 2010, single(42500, [](Unit& u) { u.comnew[F::chcrbc] = 500; }),
-       &StateBlock::chcr, 0.35 * 500},
+       &StateBlock::chcr, 0.3 * 500},
       {"2010 at 45000", 2010, single(45000, [](Unit& u) { u.comnew[F::chcrbc] = 500; }),
+       &StateBlock::chcr, 0},
+      // 2021: the 30% class reaches up to 89999.
+      {"2021 at 89999", 2021, single(89999, [](Unit& u) { u.comnew[F::chcrbc] = 500; }),
+       &StateBlock::chcr, 0.3 * 500},
+      {"2021 at 90000", 2021, single(90000, [](Unit& u) { u.comnew[F::chcrbc] = 500; }),
        &StateBlock::chcr, 0},
       {"negative income", 2010, single(-5000, [](Unit& u) { u.comnew[F::chcrbc] = 500; }),
        &StateBlock::chcr, 0.75 * 500},
@@ -709,12 +717,13 @@ TEST(IowaTax, CreditsAgainstTheTax) {
   // 1999 head of household, 15000: standard 3590, taxable 11410 on the 1998
   // table scaled by 1.148: 326.4912 + 1078 x 6.12% = 392.4648; the
   // alternate tax 8.98% x (15000 - 13500) is lower; less 40 + 40 + 40. The
-  // child care credit 0.7 x 1000 may make the tax negative.
+  // child care credit 0.65 x 1000 (the class 10000 to under 20000) may make
+  // the tax negative.
   Unit u = unit(4, 1, 1, 15000);
   u.comnew[F::chcrbc] = 1000;
   Result r = iowa(u, 1999);
-  EXPECT_NEAR(r.tax, S(0.0898f) * 1500 - 120 - 700, 1e-9);
-  EXPECT_NEAR(r.calc.credit, 700 + 120, 1e-9);
+  EXPECT_NEAR(r.tax, S(0.0898f) * 1500 - 120 - 650, 1e-9);
+  EXPECT_NEAR(r.calc.credit, 650 + 120, 1e-9);
 
   // The same as a single filer: taxable 15000 - 1460 = 13540, 326.4912 +
   // 3208 x 6.12% = 522.8208, less 80 and 700; the single filer's cap takes
@@ -723,13 +732,13 @@ TEST(IowaTax, CreditsAgainstTheTax) {
   r = iowa(u, 1999);
   EXPECT_EQ(r.tax, 0);
 
-  // 2007 single, 12000: 0.73 x 1000 child care (0.75 x 0.8 + 0.65 x 0.2).
-  // Taxable 10300 on the 1998 table scaled by 1.343: 79.7742 + 4928 x 4.5%
-  // = 301.5342, less 40; refundable after the cap.
+  // 2007 single, 12000: 0.65 x 1000 child care (the class 10000 to under
+  // 20000). Taxable 10300 on the 1998 table scaled by 1.343: 79.7742 + 4928
+  // x 4.5% = 301.5342, less 40; refundable after the cap.
   u = unit(1, 1, 0, 12000);
   u.comnew[F::chcrbc] = 1000;
   r = iowa(u, 2007);
-  EXPECT_NEAR(r.tax, 301.5342 - 40 - 730, 1e-9);
+  EXPECT_NEAR(r.tax, 301.5342 - 40 - 650, 1e-9);
 
   // 2007 single, 8000, below the floor 9000: taxable 8000 - 1700 = 6300,
   // 79.7742 + 928 x 4.5% = 121.5342, less 40; the cap takes it to 0, and the

@@ -378,9 +378,9 @@ TEST(KansasCredits, ChildCareShareByYear) {
     double chcr;
   };
   // min(federal credit 400, federal tax 3000) = 400 at 25% (1988-2012 and
-  // 2020-2021), 18.75% in 2019, nothing in 2013-2018.
-  for (const Case& c : {Case{2012, 100}, Case{2013, 0}, Case{2018, 0}, Case{2019, 75},
-                        Case{2020, 100}}) {
+  // 2020-2021), 12.5% in 2018, 18.75% in 2019, nothing in 2013-2017.
+  for (const Case& c : {Case{2012, 100}, Case{2013, 0}, Case{2017, 0}, Case{2018, 50},
+                        Case{2019, 75}, Case{2020, 100}}) {
     std::string messages;
     const StateBlock calc =
         kansas(c.law, {{U::mstat, 1}, {U::txp, 1}, {U::hy, 90000}},

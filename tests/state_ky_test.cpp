@@ -124,14 +124,14 @@ TEST(KentuckyTax, IncomeDeductionsScheduleAndCredits) {
       // 1985: federal tax 3000 off; interest exclusion 0.15s x min(2000 -
       // 500, 450) = 67.50000268220901; income 26932.49999731779. Standard
       // deduction 650 + 0.5 x 400 cash gifts. Child care deduction of the
-      // expenses min(2400, 300) for one dependent (income plus federal tax
-      // below 35000), whatever the federal credit.
+      // expenses min(2400, 300) for one child under 13 (income plus federal
+      // tax below 35000), whatever the federal credit.
       // Taxable 26082.49999731779: 280 + 18082.49999731779 x 6% =
       // 1364.9499998390675, less the personal credits 20 x 2 persons, taken
       // by the energy credit min(2000, 1500); credits 1500 + 40.
       {"1985 federal tax, interest and energy credit", 1985,
-       {{U::mstat, 1}, {U::txp, 1}, {U::depx, 1}, {U::intrec, 2000}, {U::othint, 500},
-        {U::cash, 400}, {U::energy, 2000}, {U::childcare, 300}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::depx, 1}, {U::dep13, 1}, {U::intrec, 2000},
+        {U::othint, 500}, {U::cash, 400}, {U::energy, 2000}, {U::childcare, 300}},
        {{F::agi, 30000}, {F::tax, 3000}, {F::chcr, 90}},
        0,
        {.agi = 26932.49999731779, .stded = 850, .xitded = 300, .taxinc = 26082.49999731779,

@@ -182,11 +182,23 @@ TEST(Louisiana, Credits) {
       // 2010 child care 600 at AGI 20000: half of it refundable, 300, and
       // 10% within 25 as a credit for federal credits. 20000 - 4500 = 15500:
       // 160 + 7500 x 4% = 460; 460 - 25 - 300.
-      {"2010 refundable child care", 2010, single, {{F::agi, 20000}, {F::chcr, 600}}, 135,
+      {"2010 refundable child care", 2010, single,
+       {{F::agi, 20000}, {F::chcr, 600}, {F::chcrbc, 600}}, 135,
        Want{.chcr = 300, .credit = 325}},
-      // At 10000: 5500 taxed 110; 110 - 25 = 85, less 300 below 0.
-      {"2010 child care refund beyond the tax", 2010, single, {{F::agi, 10000}, {F::chcr, 600}},
-       -215, Want{.chcr = 300, .credit = 325}},
+      // At 10000: 5500 taxed 110. The federal credit 600 before the limit of
+      // the federal tax, none after it: half of 600 refundable, 110 - 300;
+      // no credit for federal credits.
+      {"2010 child care refund beyond the tax", 2010, single,
+       {{F::agi, 10000}, {F::chcr, 0}, {F::chcrbc, 600}}, -190,
+       Want{.chcr = 300, .credit = 300}},
+      // 2006: a quarter of the credit before the limit, 150: 110 - 150.
+      {"2006 a quarter refundable", 2006, single,
+       {{F::agi, 10000}, {F::chcr, 0}, {F::chcrbc, 600}}, -40,
+       Want{.chcr = 150, .credit = 150}},
+      // 2005: half of the credit after the limit, 0: the tax 110 stands.
+      {"2005 half of the credit allowed", 2005, single,
+       {{F::agi, 10000}, {F::chcr, 0}, {F::chcrbc, 600}}, 110,
+       Want{.chcr = 0, .credit = 0}},
       // At 30000: 30% against the tax. 25500: 160 + 17500 x 4% = 860.
       {"2010 child care 30 percent", 2010, single, {{F::agi, 30000}, {F::chcr, 600}},
        860 - (25 + S(0.3f) * 600), Want{.chcr = S(0.3f) * 600, .credit = 25 + S(0.3f) * 600}},

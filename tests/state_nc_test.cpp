@@ -316,10 +316,10 @@ TEST(StateNorthCarolina, From1989) {
 // than the earnings, on a joint return the lower earner's) at 13 / 11.5 / 10
 // percent for children under 7 (those under 6 counted) and 9 / 8 / 7 for the
 // others, by income; the expenses go to the children under 6 first, up to
-// the limit for each. Bands: head of household 20000 / 32000, single 15000 /
-// 24000, others 25000 / 40000 (a separate filer on twice the income); the
-// rate falls linearly from the first rate at the first bound to the second
-// at the second, and is the third from there.
+// the limit for each; none on a separate return. Bands: head of household
+// 20000 / 32000, single 15000 / 24000, joint 25000 / 40000; the rate falls
+// linearly from the first rate at the first bound to the second at the
+// second, and is the third from there.
 TEST(StateNorthCarolina, ChildCareCreditFrom1994) {
   struct Row {
     const char* name;
@@ -346,8 +346,9 @@ TEST(StateNorthCarolina, ChildCareCreditFrom1994) {
       // Single at 19500, halfway from 15000 to 24000: 0.5 x 13 + 0.5 x 11.5.
       {"single, rate interpolated", 2008, 1, 1, 1, 1, 1000, 19500, 0,
        1000 * (0.13 * 0.5 + 0.115 * 0.5)},
-      // Separate at 10000: bands on 20000, below 25000: 13 percent.
-      {"separate", 2008, 6, 1, 1, 1, 1000, 10000, 0, 1000 * 0.13},
+      // A married person filing separately: none (from 1989 only a person
+      // allowed the federal credit has it).
+      {"separate", 2008, 6, 1, 1, 1, 1000, 10000, 0, 0},
   };
   for (const Row& c : cases) {
     TaxUnit data;

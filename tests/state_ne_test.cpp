@@ -313,14 +313,24 @@ TEST(StateNebraska, Credits) {
       // 88.
       {"1998 child care at 29000 refundable", 1998,
        {{U::mstat, 1}, {U::txp, 1}},
-       {{F::agi, 29000}, {F::zbr, 4250}, {F::exemps, 1}, {F::chcr, 500}, {F::taxbc, 5000}},
+       {{F::agi, 29000}, {F::zbr, 4250}, {F::exemps, 1}, {F::chcr, 500}, {F::chcrbc, 500},
+        {F::taxbc, 5000}},
        720.0550033527612,
        {.chcr = 149.99999664723873, .credit = 237.99999664723873, .rt = 0.0501}},
-      // One cent more: a quarter, 125, nonrefundable; tax 958.055501 - 88 -
-      // 125.
+      // The refundable share is of the federal credit before its limit of
+      // the federal tax: with no federal tax (the state tax limited to it, 0)
+      // the same 149.99999664723873 is refunded.
+      {"1998 refundable share of the credit before the tax limit", 1998,
+       {{U::mstat, 1}, {U::txp, 1}},
+       {{F::agi, 29000}, {F::zbr, 4250}, {F::exemps, 1}, {F::chcr, 0}, {F::chcrbc, 500}},
+       -149.99999664723873,
+       {.chcr = 149.99999664723873, .credit = 237.99999664723873}},
+      // One cent more: a quarter of the credit allowed, 125, nonrefundable;
+      // tax 958.055501 - 88 - 125.
       {"1998 child care one cent above: a quarter", 1998,
        {{U::mstat, 1}, {U::txp, 1}},
-       {{F::agi, 29000.01}, {F::zbr, 4250}, {F::exemps, 1}, {F::chcr, 500}, {F::taxbc, 5000}},
+       {{F::agi, 29000.01}, {F::zbr, 4250}, {F::exemps, 1}, {F::chcr, 500}, {F::chcrbc, 500},
+        {F::taxbc, 5000}},
        745.055501,
        {.chcr = 125, .credit = 213}},
       // No federal tax before credits: 129.27 - 118 limited to 0; the earned

@@ -360,9 +360,9 @@ TEST(Oregon, NonrefundableCredits) {
       {"2010 separate phase-out", 2010, 6, 1, [](Unit& u) { one_exemption(u, 130000); },
        (1 - 0.05999999865889549) * 177},
       {"2010 floor", 2010, 1, 1, [](Unit& u) { one_exemption(u, 1e7); }, 58},
-      // Child care 1989-2015: the rate by federal taxable income (4.5%
-      // halfway from 35000 to 45000, 0 from 45000) on the smallest of
-      // earnings, expenses and 3000 per child for two. (Investment income
+      // Child care 1989-2015: the rate of the class of federal taxable
+      // income (4% from 35000 to under 45000, 0 from 45000) on the smallest
+      // of earnings, expenses and 3000 per child for two. (Investment income
       // above 3100 keeps the refundable family credit out.)
       {"2010 child care", 2010, 2, 2,
        [](Unit& u) {
@@ -374,7 +374,7 @@ TEST(Oregon, NonrefundableCredits) {
          u.data[U::dep13] = 3;
          u.data[U::dividends] = 5000;  // no working family credit
        },
-       0.045 * 6000},
+       0.04 * 6000},
       {"2010 child care at 45000", 2010, 2, 2,
        [](Unit& u) {
          u.comnew[F::taxinc] = 45000;
@@ -386,7 +386,7 @@ TEST(Oregon, NonrefundableCredits) {
          u.data[U::dividends] = 5000;  // no working family credit
        },
        0},
-      // Halfway from 5000 (30%) to 10000 (15%); earnings the smallest.
+      // 7500 in the class 5000 to under 10000 (15%); earnings the smallest.
       {"2010 child care at 7500", 2010, 2, 2,
        [](Unit& u) {
          u.comnew[F::taxinc] = 7500;
@@ -396,7 +396,7 @@ TEST(Oregon, NonrefundableCredits) {
          u.data[U::depx] = 1;
          u.data[U::dep13] = 1;
        },
-       0.225 * 2500},
+       0.15 * 2500},
       // Only children under 13 count: one of three, 3000 of the 7000.
       {"2010 child care, one child under 13", 2010, 2, 2,
        [](Unit& u) {
@@ -408,7 +408,7 @@ TEST(Oregon, NonrefundableCredits) {
          u.data[U::dep13] = 1;
          u.data[U::dividends] = 5000;  // no working family credit
        },
-       0.045 * 3000},
+       0.04 * 3000},
       // 1985: 40% of the federal credit, at most 40% of the federal tax.
       {"1985 child care", 1985, 2, 2,
        [](Unit& u) {

@@ -170,23 +170,33 @@ TEST(StateSouthCarolina, From1985) {
         {F::amex, 1040}},
        286.5,
        {.taxinc = 8100, .rt = 0.055}},
-      // 1986 joint: 20000 - 3700 = 16300 on tab85j: 400 + 132 + 4300 x 7% =
-      // 833. Child care 0.07s x min(2 x 2000, 5000) = 280.0000011920929,
-      // energy 1.4s x 100 = 139.9999976158142.
+      // 1986 joint, wages 12000 and 8000: 20000 - 3700 = 16300 on tab85j:
+      // 400 + 132 + 4300 x 7% = 833. Child care 0.07s x min(2 x 2000, 5000,
+      // the lower earnings 8000) = 280.0000011920929, energy 1.4s x 100 =
+      // 139.9999976158142.
       {"1986 joint credits", 1986,
        {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::dep13, 3}, {U::childcare, 5000},
-        {U::energy, 100}},
-       {{F::taxinc, 20000}},
+        {U::energy, 100}, {U::pwages, 12000}, {U::swages, 8000}, {U::wages, 20000}},
+       {{F::taxinc, 20000}, {F::earny, 20000}},
        413.0000011920929,
        {.taxinc = 16300, .chcr = 280.0000011920929, .credit = 419.9999988079071}},
       // With energy 500 (1.4s x 500 = 699.999988079071) and the elderly
       // credit min(0.2s x 2000, 300) = 300 the credits pass the tax 833: 0.
       {"1986 credits never below 0", 1986,
        {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::dep13, 3}, {U::childcare, 5000},
-        {U::energy, 500}, {U::eldbase, 2000}},
-       {{F::taxinc, 20000}},
+        {U::energy, 500}, {U::eldbase, 2000}, {U::pwages, 12000}, {U::swages, 8000},
+        {U::wages, 20000}},
+       {{F::taxinc, 20000}, {F::earny, 20000}},
        0,
        {.credit = 1279.999989271164}},
+      // One earner: the expenses of the federal computation are limited by
+      // the spouse's earnings, 0: no child care credit; 833 - 139.9999976.
+      {"1986 one earner: no child care credit", 1986,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::dep13, 3}, {U::childcare, 5000},
+        {U::energy, 100}, {U::pwages, 20000}, {U::wages, 20000}},
+       {{F::taxinc, 20000}, {F::earny, 20000}},
+       693.0000023841858,
+       {.chcr = 0, .credit = 139.9999976158142}},
       // 1995 joint, one spouse aged, pensions 20000: ceiling 10000 + 3000.
       // 37000 on tab95 x 1.111: 2222 x 20.5% = 455.51 + 25890 x 7%.
       {"1995 retirement deduction, one spouse aged", 1995,

@@ -126,29 +126,29 @@ TEST(StateVirginia, IncomeDeductionsAndSchedule) {
        3253.55,
        {.agi = 78000, .exemp = 3460, .taxinc = 65540, .credit = 257.5}},
       // Child care deduction for two children, 8000 spent, head of household
-      // at 40000 (standard deduction 3000, exemptions 800 x 3): 2002 at most
-      // 4800, taxable 29800: 720 + 12800 x 5.75% = 1456; 2003 and 2004 at
-      // most 6000 (28600: 1387).
+      // earning 40000 (standard deduction 3000, exemptions 800 x 3): 2002 at
+      // most 4800, taxable 29800: 720 + 12800 x 5.75% = 1456; 2003 and 2004
+      // at most 6000 (28600: 1387).
       {"2002 child care deduction", 2002,
        {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}, {U::dep13, 2}, {U::childcare, 8000}},
-       {{F::agi, 40000}},
+       {{F::agi, 40000}, {F::earny, 40000}},
        1456,
        {.taxinc = 29800}},
       {"2003 child care deduction", 2003,
        {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}, {U::dep13, 2}, {U::childcare, 8000}},
-       {{F::agi, 40000}},
+       {{F::agi, 40000}, {F::earny, 40000}},
        1387,
        {.taxinc = 28600}},
       // One child, 4000 spent: 2003 at most 3000 (taxable 40000 - 3000 - 1600
       // - 3000 = 32400: 720 + 15400 x 5.75% = 1605.5).
       {"2003 child care deduction, one child", 2003,
        {{U::mstat, 4}, {U::txp, 1}, {U::depx, 1}, {U::dep13, 1}, {U::childcare, 4000}},
-       {{F::agi, 40000}},
+       {{F::agi, 40000}, {F::earny, 40000}},
        1605.5,
        {.taxinc = 32400}},
       {"2004 child care deduction", 2004,
        {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}, {U::dep13, 2}, {U::childcare, 8000}},
-       {{F::agi, 40000}},
+       {{F::agi, 40000}, {F::earny, 40000}},
        1387,
        {.taxinc = 28600}},
       // Only children under 13 count: of two dependents one (3000 at most:
@@ -156,12 +156,12 @@ TEST(StateVirginia, IncomeDeductionsAndSchedule) {
       // or none (34600: 720 + 17600 x 5.75% = 1732).
       {"2004 child care deduction, one child under 13", 2004,
        {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}, {U::dep13, 1}, {U::childcare, 8000}},
-       {{F::agi, 40000}},
+       {{F::agi, 40000}, {F::earny, 40000}},
        1559.5,
        {.taxinc = 31600}},
       {"2004 child care deduction, no child under 13", 2004,
        {{U::mstat, 4}, {U::txp, 1}, {U::depx, 2}, {U::childcare, 8000}},
-       {{F::agi, 40000}},
+       {{F::agi, 40000}, {F::earny, 40000}},
        1732,
        {.taxinc = 34600}},
   };
