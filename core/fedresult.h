@@ -265,7 +265,10 @@ enum class F : int {
   // earnings subject to payroll tax: wages plus self-employment earnings (the latter times 0.9235s
   // from 1990)
   ssearn = 182,
-  sstax1 = 183,  // payroll tax of the taxpayer, OASDI and HI on wages and self-employment earnings
+  // payroll tax of the taxpayer, OASDI and HI on wages and self-employment earnings, with his
+  // self-employment tax once more (half of it is the employee share of his tax on wages plus his
+  // self-employment tax)
+  sstax1 = 183,
   sstax2 = 184,  // payroll tax of the spouse, built like sstax1
   // marginal rate of the additional Medicare tax: 0.009 when addmtx is above 0, else 0
   rmear = 185,

@@ -208,12 +208,13 @@ void adjusted_gross_income(Law60& w) {
 // care in the home), less half of the income above 18000 (35000 in 1975).
 // The expenses are deducted to let the taxpayer work: a couple (the law: the
 // wife, from 1972 both spouses) needs earnings of both spouses, anyone else
-// earnings of his own.
+// earnings of his own. A married person gets it only on a joint return
+// (section 214(b)(2), from 1972 214(e)(2)): none on a separate one.
 double child_care_deduction(const Law60& w) {
   const TaxUnit& data = w.data;
   const int lawyr = w.lawyr;
   const double kids = data[U::dep13];
-  if (kids < 1) return 0;
+  if (kids < 1 || w.sepret == 2) return 0;
   const bool couple = w.mstat == 2;
   const double earnings = couple ? lower_earnings(data) : w.c[F::earny];
   if (earnings <= 0) return 0;
@@ -738,7 +739,8 @@ void general_credit(Law60& w) {
 
 // 1976: 20 percent of child care expenses up to 2000 for one child and 4000
 // for two, and up to earnings: on a joint return up to the earnings of the
-// spouse who earns less.
+// spouse who earns less. A married couple must file jointly (section
+// 44A(f)(2)): no credit on a separate return.
 void child_care_credit(Law60& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
@@ -746,7 +748,7 @@ void child_care_credit(Law60& w) {
   c[F::chcr] = 0;
   w.chwage = 0;
   w.chmax = 0;
-  w.ncccr = static_cast<int>(min(data[U::dep13], 2.0));
+  w.ncccr = w.sepret == 2 ? 0 : static_cast<int>(min(data[U::dep13], 2.0));
   if (lawyr >= 1976) {
     if (w.ncccr == 1) w.chmax = 2000;
     if (w.ncccr == 2) w.chmax = 4000;

@@ -647,11 +647,13 @@ void mr_after_choice(Law79& w) {
 // Child and dependent care credit: 20 percent of expenses up to 2000 per
 // child (two at most), and up to earnings: on a joint return up to the
 // earnings of the spouse who earns less; from 1982 up to 2400 per child at a
-// rate of 30 percent falling with income above 10000 to 20 percent.
+// rate of 30 percent falling with income above 10000 to 20 percent. A
+// married couple must file jointly (section 44A(f)(2)): no credit on a
+// separate return.
 void child_care(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
-  w.ncccr = static_cast<int>(min(data[U::dep13], 2.0));
+  w.ncccr = w.sepret == 2 ? 0 : static_cast<int>(min(data[U::dep13], 2.0));
   w.chmax = w.ncccr * (w.lawyr <= 1981 ? S(2000.0f) : S(2400.0f));
   w.chwage = max(0.0, w.schedc + data[U::wages]);
   if (w.mstat == 2) w.chwage = min(w.chwage, lower_earnings(data));

@@ -71,12 +71,6 @@ constexpr YearTable<1960, 2023> employee_credit("employee credit rate", {
     {1960, 1983, 0}, {1984, 1984, S(0.003f)}, {1985, 2023, 0},
 });
 
-// The social security rate of the self-employment tax the income tax deducts
-// half of: 10.4 percent while the rate was cut in 2011 and 2012.
-constexpr YearTable<1960, 2023> se_oasdi_rate("self-employment social security rate", {
-    {1960, 2010, S(0.124f)}, {2011, 2012, S(0.104f)}, {2013, 2023, S(0.124f)},
-});
-
 // The unit's wages and self-employment earnings, and each earner's.
 struct Earners {
   double wages, bus;    // of the unit
@@ -132,22 +126,22 @@ Earners earners(const TaxUnit& data, int lawyr) {
   return e;
 }
 
-// The self-employment tax of each earner: the social security part on the
-// earnings the earner's wages leave under the maximum, the hospital insurance
-// part on the earnings they leave under its maximum. From 1990, when the
-// income tax deducts half of it, it is the tax imposed; before 1990 it is
-// figured at 12.4 and 2.9 percent without a hospital insurance maximum.
+// The self-employment tax of each earner, as the year imposed it (the part of
+// the payroll tax on his self-employment earnings): the social security part
+// on the earnings the earner's wages leave under the maximum, the hospital
+// insurance part on the earnings they leave under its maximum, at the year's
+// rates (1984 to 1989 net of the credit against the tax).
 SeTax se_tax(const Earners& e, int lawyr) {
   using std::max;
   using std::min;
+  const PayrollRates& r = rates(lawyr);
   const double smax = ssmax(lawyr);
-  const double himax = lawyr >= 1990 ? rates(lawyr).himax : kNoMaximum;
-  const double rate = se_oasdi_rate(lawyr);
+  const double orate = r.strate - r.shrate;
   SeTax t;
-  t.oasdi1 = min(max(smax - e.wage1, 0.0), e.bus1) * rate;
-  t.hi1 = min(max(himax - e.wage1, 0.0), e.bus1) * S(0.029f);
-  t.oasdi2 = min(max(smax - e.wage2, 0.0), e.bus2) * rate;
-  t.hi2 = min(max(himax - e.wage2, 0.0), e.bus2) * S(0.029f);
+  t.oasdi1 = min(max(smax - e.wage1, 0.0), e.bus1) * orate;
+  t.hi1 = min(max(r.himax - e.wage1, 0.0), e.bus1) * r.shrate;
+  t.oasdi2 = min(max(smax - e.wage2, 0.0), e.bus2) * orate;
+  t.hi2 = min(max(r.himax - e.wage2, 0.0), e.bus2) * r.shrate;
   return t;
 }
 

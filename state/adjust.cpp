@@ -32,7 +32,7 @@ constexpr double kHi = S(0.0145f);
 
 }  // namespace
 
-double socsec(const TaxUnit& data, const FedResult& comnew, int law) {
+double payroll_tax_on_wages(const TaxUnit& data, int law) {
   const double rate = kRate(law);
   const double ceil = ssmax(law);  // the earnings ceiling of the OASDI part
   double fica;
@@ -44,7 +44,11 @@ double socsec(const TaxUnit& data, const FedResult& comnew, int law) {
     fica = rate * std::min(data[U::wages], ceil);
     if (data[U::wages] > ceil) fica = fica + kHi * (data[U::wages] - ceil);
   }
-  double result = comnew[F::setax] + fica + data[U::othfica];
+  return fica;
+}
+
+double socsec(const TaxUnit& data, const FedResult& comnew, int law) {
+  double result = comnew[F::setax] + payroll_tax_on_wages(data, law) + data[U::othfica];
   if (law > 2012) result = result + comnew[F::addmtx];
   return result;
 }

@@ -7,10 +7,14 @@
 
 namespace vorpel {
 
-// Employee payroll tax of the unit: OASDI and HI on wages up to the earnings
-// ceiling (each spouse's own ceiling on a joint return), HI above it, plus
-// self-employment tax, other social security tax and, from 2013, the
-// additional Medicare tax. Law years 1977 to 2025.
+// Employee payroll tax of the unit on its wages: OASDI and HI on wages up to
+// the earnings ceiling (each spouse's own ceiling on a joint return), HI
+// above it. Law years 1977 to 2025.
+double payroll_tax_on_wages(const TaxUnit& data, int law);
+
+// Employee payroll tax of the unit: the tax on wages (payroll_tax_on_wages)
+// plus the self-employment tax of the year, other social security tax and,
+// from 2013, the additional Medicare tax. Law years 1977 to 2025.
 double socsec(const TaxUnit& data, const FedResult& comnew, int law);
 
 // Wages to add back because of the federal jobs credit (0 from 1990).

@@ -1,6 +1,7 @@
 // Alabama income tax (state code 1): federal adjusted gross income without
-// half the self-employment tax and without the federal capital loss limit,
-// less the federal income tax paid, taxed at 2 to 5 percent.
+// the deduction of half the self-employment tax (from 1990) and without the
+// federal capital loss limit, less the federal income tax paid, taxed at 2 to
+// 5 percent.
 #include <algorithm>
 
 #include "federal/nlaw.h"
@@ -27,7 +28,8 @@ struct Alabama {
 void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, int law,
                            StateBlock& calc) {
   calc.agi = comnew[F::agi] + divexc(data, comnew, law) - comnew[F::untax] - data[U::stref];
-  // Half the self-employment taxes added back.
+  // Half the self-employment taxes added back: the half that federal
+  // adjusted gross income deducts from 1990 (none before).
   const double p = data[U::othfica] + comnew[F::setax];
   if (law == 2011 || law == 2012) {
     if (comnew[F::setax] <= 14204) {
@@ -35,7 +37,7 @@ void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, int law
     } else {
       calc.agi = 0.5 * p + calc.agi + 1067;
     }
-  } else {
+  } else if (law >= 1990) {
     calc.agi = 0.5 * p + calc.agi;
   }
   // The whole net capital loss is deducted, without the federal limit.

@@ -280,14 +280,14 @@ void federal_tax_deduction(const TaxUnit& data, const FedResult& comnew, Kansas&
 }
 
 // Itemized deductions up to 1987: the federal ones without the state income
-// tax, with medical expenses above 50 dollars and the payroll and
-// self-employment taxes within their ceilings.
+// tax, with medical expenses above 50 dollars, the payroll tax on wages and
+// the self-employment tax, each within its ceiling.
 double itemized_to_1987(Run& run, const TaxUnit& data, const FedResult& comnew, int law) {
   const double txp = data[U::txp];
   const PayrollCeilings& c = payroll_ceilings(law);
   const double edm =
       std::max(data[U::meddrug] + data[U::medexp] + data[U::medins] - 50, 0.0);
-  const double soc = twn(run, socsec(data, comnew, law), 0, c.socmax * txp);
+  const double soc = twn(run, payroll_tax_on_wages(data, law), 0, c.socmax * txp);
   const double addtx = twn(run, data[U::othfica] + comnew[F::setax], 0, c.selfmx * txp);
   double x = std::max(
       comnew[F::deduc] - data[U::sttax] - comnew[F::edical] + edm + soc + addtx, 0.0);

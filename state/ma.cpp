@@ -153,14 +153,15 @@ void social_security_deduction(Ma& w, const TaxUnit& data, const FedResult& comn
 }
 
 // Each spouse's earnings on a joint return, for the child care limit. With
-// business income the self-employment tax is shared by each spouse's business
-// income, the rest going with farm and other business income split evenly.
-void spouse_earnings(const Ma& w, const TaxUnit& data, const FedResult& comnew, double& earnh,
-                     double& earnw) {
+// business income the deduction of half the self-employment tax (from 1990)
+// is shared by each spouse's business income, the rest going with farm and
+// other business income split evenly.
+void spouse_earnings(const Ma& w, const TaxUnit& data, const FedResult& comnew, int law,
+                     double& earnh, double& earnw) {
   const double pwages = data[U::pwages];
   const double swages = data[U::swages];
   if (w.d17 > 0) {
-    const double setax = comnew[F::setax];
+    const double setax = law >= 1990 ? comnew[F::setax] : 0;
     const double sh = (data[U::pprofinc] + data[U::pbusinc]) * setax / w.d17;
     const double sw = (data[U::sprofinc] + data[U::sbusinc]) * setax / w.d17;
     const double r = setax - sh - sw;
@@ -213,7 +214,7 @@ void dependent_and_child_care(Ma& w, const TaxUnit& data, const FedResult& comne
   } else {
     double earnh = 0;
     double earnw = 0;
-    spouse_earnings(w, data, comnew, earnh, earnw);
+    spouse_earnings(w, data, comnew, law, earnh, earnw);
     w.ch1 = std::max(std::min({w.ch1, earnh, earnw}), 0.0);
     w.chcred = std::max(std::min({w.chcred, earnh, earnw}), 0.0);
   }

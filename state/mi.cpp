@@ -467,14 +467,16 @@ void flat_tax(Michigan& w, const TaxUnit& data, const FedResult& comnew, StateBl
 }
 
 // The homestead property tax credit: property tax and a share of the rent
-// above a share of household income (household income less half the
-// self-employment tax), 60 percent of it for units without an aged or blind
-// taxpayer; capped, and phased out by 10 percent per 1000 above pallow.
+// above a share of household income (household income less the deduction of
+// half the self-employment tax, from 1990), 60 percent of it for units
+// without an aged or blind taxpayer; capped, and phased out by 10 percent per
+// 1000 above pallow.
 void homestead_credit(Run& run, const Michigan& w, const TaxUnit& data, const FedResult& comnew,
                       StateBlock& calc) {
   const int law = w.law;
   calc.pcred = 0;
-  const double hhy = credit_income(data[U::hy] - 0.5 * comnew[F::setax]);
+  const double sededuct = law >= 1990 ? 0.5 * comnew[F::setax] : 0;
+  const double hhy = credit_income(data[U::hy] - sededuct);
   const double all = pallow(law);
   if (!(to_cent(hhy) <= 9000 + all)) return;
   const double proptax = data[U::proptax];

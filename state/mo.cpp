@@ -281,9 +281,9 @@ void deductions(const Run& run, Mo& w, const TaxUnit& data, const FedResult& com
   calc.xitded = std::max(std::min(socsec(data, comnew, law), data[U::txp] * ss(law)) +
                              comnew[F::deducp] - sttax,
                          0.0);
-  // The self-employment tax deducted federally comes off.
+  // The self-employment tax deducted federally (from 1990) comes off.
   const double setax = comnew[F::setax];
-  double s = 0.5 * setax;
+  double s = law >= 1990 ? 0.5 * setax : 0;
   if (law == 1993) s = std::min(11058 * data[U::txp], setax);
   if (law == 2011 || law == 2012) {
     s = setax <= 14204 ? S(0.5751f) * setax : 0.5 * setax + 1067;

@@ -95,12 +95,12 @@ void limitation_threshold(Ms& w) {
   }
 }
 
-// The federal deduction for half the self-employment tax is added back; in
-// 2011 and 2012, when the employee rate was cut by two points, 0.5751 of the
-// tax up to 14204, above that half the tax plus 1067.
+// The federal deduction for half the self-employment tax (from 1990) is
+// added back; in 2011 and 2012, when the employee rate was cut by two points,
+// 0.5751 of the tax up to 14204, above that half the tax plus 1067.
 void self_employment_addback(Ms& w, const FedResult& comnew) {
   const double setax = comnew[F::setax];
-  w.halfse = 0.5 * setax;
+  w.halfse = w.law >= 1990 ? 0.5 * setax : 0;
   if (w.law == 2011 || w.law == 2012) {
     w.halfse = setax <= 14204 ? S(0.5751f) * setax : 0.5 * setax + 1067;
   }

@@ -390,10 +390,11 @@ void credits_from_1985(SouthCarolina& s) {
   // Two-earner credit: 0.7 percent of the lower earnings of a couple, the
   // earnings up to a ceiling. Each spouse earns his wages and his own
   // business income; farm income and the deduction of half the
-  // self-employment tax are split evenly.
+  // self-employment tax (from 1990) are split evenly.
   double twocrd = 0;
   if (law >= 1987 && s.mst == 2) {
-    const double busnes = max(d[U::schedc], 0.0) - 0.5 * c[F::setax] + max(d[U::farminc], 0.0);
+    const double sededuct = law >= 1990 ? 0.5 * c[F::setax] : 0;
+    const double busnes = max(d[U::schedc], 0.0) - sededuct + max(d[U::farminc], 0.0);
     const double husb = 0.5 * busnes + d[U::pwages] + d[U::pbusinc] + d[U::pprofinc];
     const double wife = 0.5 * busnes + d[U::swages] + d[U::sbusinc] + d[U::sprofinc];
     const double earnls = min(husb, wife);

@@ -86,11 +86,13 @@ std::vector<PayrollCase> payroll_cases() {
         {F::fica, 117000 * ow + (130000 * hw + 130000 * (amt * 5000) / 130000)},
         {F::hope, hw + amt},
         {F::life, ow + (hw + amt)}}},
-      // 1989: business income counts in full, at the 1989 rates.
+      // 1989: business income counts in full, at the 1989 rates; the
+      // self-employment tax is that tax of the year (13.02 percent, the
+      // credit of 2 points taken), all of the payroll tax.
       {"business income 1989", 1989, 1, 0, 0, 10000, 0, 0, 0,
        {{F::ssearn, 10000},
         {F::fica, ob89 * 10000 + hb * 10000},
-        {F::setax, 10000 * S(0.124f) + 10000 * S(0.029f)}}},
+        {F::setax, ob89 * 10000 + hb * 10000}}},
       // 1990: it counts as 10000 x 0.9235s = 9235.000014305115.
       {"business income 1990", 1990, 1, 0, 0, 10000, 0, 0, 0,
        {{F::ssearn, 9235.000014305115},

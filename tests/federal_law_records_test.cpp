@@ -139,6 +139,40 @@ TEST(FederalLawRecords, From1964To1986) {
   });
 }
 
+// A married person filing separately, 1960 to 1986: no child care deduction
+// (section 214(b)(2), from 1972 214(e)(2)) and no child care credit (section
+// 44A(f)(2)): the law asked a couple to file a joint return. One child under
+// 13, the dependent of the return (two exemptions).
+TEST(FederalLawRecords, SeparateReturnChildCareTo1986) {
+  check_federal_records({
+      // 1965, wages 6000, care 1500: the standard deduction, 10 percent at
+      // most 500 on a separate return; taxable 6000 - 500 - 2 x 600 = 4300:
+      // 70 + 75 + 80 + 85 + 0.19 x 2000 + 0.22 x 300 = 756.00 (the care
+      // deduction of 600 itemized would leave 4200: 734).
+      {"1965 separate, care", "1965 6 40 0 1 1 1 1 6000 0 0 0 0 0 1500 0", "756.00"},
+      // 1972: standard deduction 15 percent, 900 (below the separate limit
+      // of 1000); taxable 6000 - 900 - 2 x 750 = 3600: 70 + 75 + 80 + 85 +
+      // 0.19 x 1600 = 614.00 (care 1500 itemized: 3000, 500).
+      {"1972 separate, care", "1972 6 40 0 1 1 1 1 6000 0 0 0 0 0 1500 0", "614.00"},
+      // 1976, wages 15000, care 2000: standard deduction 16 percent at most
+      // 1400; taxable 15000 - 1400 - 2 x 750 = 12100: 70 + 75 + 80 + 85 +
+      // 380 + 440 + 500 + 560 + 640 + 0.36 x 100 = 2866, less the general
+      // credit max(2 x 35, min(90, 0.02 x 12100)) = 90: 2776.00 (no credit
+      // of 0.2 x 2000).
+      {"1976 separate, care", "1976 6 40 0 1 1 1 1 15000 0 0 0 0 0 2000 0", "2776.00"},
+      // 1980: tax table income 15000 - 2 x 1000 = 13000 on the separate
+      // schedule (zero bracket 1700): 147 + 168 + 387 + 430.50 + 504 + 616 +
+      // 0.32 x 700 = 2476.50 (no credit of 0.2 x 2000 = 400).
+      {"1980 separate, care", "1980 6 40 0 1 1 1 1 15000 0 0 0 0 0 2000 0", "2476.50"},
+      // 1985: 15000 - 2 x 1039.99996 = 12920.00008, half the joint tax on
+      // twice it, 25840.00016 (tops x 1.04): 0.11 x 2184 + 0.12 x 2184 +
+      // 0.14 x 4472 + 0.16 x 4264 + 0.18 x 4368 + 0.22 x 4576 + 0.25 x
+      // 256.00016 = 3667.60004, half 1833.80 (no credit of 0.275 x 2000 =
+      // 550).
+      {"1985 separate, care", "1985 6 40 0 1 1 1 1 15000 0 0 0 0 0 2000 0", "1833.80"},
+  });
+}
+
 // 1987 to 2023.
 TEST(FederalLawRecords, From1987) {
   check_federal_records({

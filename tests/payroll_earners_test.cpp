@@ -111,9 +111,9 @@ TEST(Payroll, EmployeeCredit1984) {
       {"single 50000", 1984, 1, 50000, 0, 0, 5178.6, 2532.6, 5178.6, 0, 0.137},
       // each spouse his own: 0.14 x 40000 - 90 - 30; taxpayer 4200 - 90
       {"joint 30000 and 10000", 1984, 2, 30000, 10000, 0, 5480, 2680, 4110, 0.137, 0.137},
-      // business income 30000 at 11.3 percent, no credit (sstax1 also holds
-      // the self-employment tax figured at 15.3 percent, 4590)
-      {"self-employed", 1984, 1, 0, 0, 30000, 3390, 3390, 3390 + 4590, 0.137, 0.137},
+      // business income 30000 at 11.3 percent, no credit (sstax1 holds the
+      // self-employment tax of 3390 a second time)
+      {"self-employed", 1984, 1, 0, 0, 30000, 3390, 3390, 3390 + 3390, 0.137, 0.137},
       // 1985: 14.1 percent, no credit
       {"1985", 1985, 1, 30000, 0, 0, 4230, 2115, 4230, 0.141, 0.141},
   };
@@ -136,13 +136,14 @@ TEST(Payroll, EmployeeCredit1984) {
   }
 }
 
-// The self-employment tax the income tax deducts half of (from 1990): the
-// tax imposed, its hospital insurance part up to the maximum of that part
-// (1990 51300, 1991 125000, 1992 130200, 1993 135000; none from 1994) less
-// the wages, its social security part at 10.4 percent in 2011 and 2012. A
-// self-employed person without wages owes it as his payroll tax. Earnings
-// are 92.35 percent of business income; before 1990 the figure is 12.4 and
-// 2.9 percent of all earnings.
+// The self-employment tax (from 1990 the income tax deducts half of it): the
+// tax imposed in the year, its hospital insurance part up to the maximum of
+// that part (1989 48000, 1990 51300, 1991 125000, 1992 130200, 1993 135000;
+// none from 1994) less the wages, its social security part at 10.4 percent
+// in 2011 and 2012, and before 1990 at the year's rates net of the credits
+// of 1984 to 1989. A self-employed person without wages owes it as his
+// payroll tax. Earnings are 92.35 percent of business income from 1990, all
+// of it before.
 TEST(Payroll, SelfEmploymentTaxAsImposed) {
   struct Case {
     int year;
@@ -165,8 +166,16 @@ TEST(Payroll, SelfEmploymentTaxAsImposed) {
       {2012, 0, 150000, 15467.625},
       // 2013: 46175 x 0.153
       {2013, 0, 50000, 7064.775},
-      // 1989: 0.124 x 48000 + 0.029 x 150000, no deduction that year
-      {1989, 0, 150000, 10302},
+      // 1989: 13.02 percent (15.02 less the credit of 2) up to the maximum
+      // 48000 of both parts: 0.1302 x 48000
+      {1989, 0, 150000, 6249.6},
+      // 1985: wages 30000 leave 9600 under the maximum 39600 of both parts,
+      // at 11.8 percent (14.1 less the credit of 2.3): 0.118 x 9600
+      {1985, 30000, 20000, 1132.8},
+      // 1977: 7.9 percent up to 16500: 1303.50
+      {1977, 0, 30000, 1303.5},
+      // 1960: 4.5 percent up to 4800, no hospital insurance: 216
+      {1960, 0, 10000, 216},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.year << " wages " << k.wages << " business "
@@ -182,8 +191,8 @@ TEST(Payroll, SelfEmploymentTaxAsImposed) {
     const SeTax t = self_employment_tax(d, k.year);
     EXPECT_EQ(t.oasdi1 + t.oasdi2 + (t.hi1 + t.hi2), run.comnew[F::setax]);
   }
-  // From 1990 the self-employed without wages owe it as their payroll tax.
-  for (int year = 1990; year <= 2023; ++year) {
+  // The self-employed without wages owe it as their payroll tax.
+  for (int year = 1960; year <= 2023; ++year) {
     for (const double business : {20000.0, 150000.0}) {
       vorpel::Run run;
       TaxUnit d;
@@ -237,8 +246,8 @@ TEST(Payroll, NoTaxOnSelfEmploymentEarningsUnder400) {
     sstax(run, d, k.year);
     EXPECT_NEAR(run.comnew[F::ssearn], k.ssearn, 1e-9);
     EXPECT_NEAR(run.comnew[F::fica], k.fica, 1e-9);
-    // The self-employment tax deducted: 15.3 percent of what is taxed.
-    EXPECT_NEAR(run.comnew[F::setax], k.ssearn * S(0.124f) + k.ssearn * S(0.029f), 1e-9);
+    // Without wages the self-employment tax is all of the payroll tax.
+    EXPECT_EQ(run.comnew[F::setax], run.comnew[F::fica]);
   }
 }
 

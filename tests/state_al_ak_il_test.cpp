@@ -190,19 +190,24 @@ TEST(Alabama, IncomeByEra) {
       {F::keogh, 1000}, {F::twoded, 800}, {F::ssagi, 3000}};
   using testing::StateCase;
   const std::vector<StateCase> cases = {
-      // 30000 + (400 + 500 - 700) - 1000 - 100 + 200 - 2500 + 2200 = 29000.
-      // Deduction 10% capped at 1000; taxable 29000 - 1000 - 1500 = 26500 on
-      // the old table: 15 + 60 + 90 + 21500 x 5% = 1240.
-      {"1981", 1981, data, fed, 1240, {.agi = 29000, .stded = 1000, .taxinc = 26500, .rt = 0.05}},
-      // 30000 + (500 - 700) - 1000 - 100 + 200 + 800 = 29700; deduction 2000;
-      // taxable 26200: 110 + 23200 x 5% = 1270.
-      {"1982", 1982, data, fed, 1270, {.agi = 29700, .stded = 2000, .taxinc = 26200}},
-      // 29700 - 3000 = 26700; taxable 23200: 110 + 20200 x 5% = 1120.
-      {"1984", 1984, data, fed, 1120, {.agi = 26700, .taxinc = 23200}},
-      {"1986", 1986, data, fed, 1120, {.agi = 26700, .taxinc = 23200}},
-      // 28700 + 200 - 3000 - 600 = 25300; taxable 21800: 110 + 18800 x 5% =
-      // 1050.
-      {"1987", 1987, data, fed, 1050, {.agi = 25300, .taxinc = 21800}},
+      // Half of the other social security tax 400 is added back only from
+      // 1990, when federal adjusted gross income deducts half of such a tax.
+      // 30000 + (400 + 500 - 700) - 1000 - 100 - 2500 + 2200 = 28800.
+      // Deduction 10% capped at 1000; taxable 28800 - 1000 - 1500 = 26300 on
+      // the old table: 15 + 60 + 90 + 21300 x 5% = 1230.
+      {"1981", 1981, data, fed, 1230, {.agi = 28800, .stded = 1000, .taxinc = 26300, .rt = 0.05}},
+      // 30000 + (500 - 700) - 1000 - 100 + 800 = 29500; deduction 2000;
+      // taxable 26000: 110 + 23000 x 5% = 1260.
+      {"1982", 1982, data, fed, 1260, {.agi = 29500, .stded = 2000, .taxinc = 26000}},
+      // 29500 - 3000 = 26500; taxable 23000: 110 + 20000 x 5% = 1110.
+      {"1984", 1984, data, fed, 1110, {.agi = 26500, .taxinc = 23000}},
+      {"1986", 1986, data, fed, 1110, {.agi = 26500, .taxinc = 23000}},
+      // 28700 - 3000 - 600 = 25100; taxable 21600: 110 + 18600 x 5% = 1040.
+      {"1987", 1987, data, fed, 1040, {.agi = 25100, .taxinc = 21600}},
+      {"1989", 1989, data, fed, 1040, {.agi = 25100, .taxinc = 21600}},
+      // 1990: the 200 is added back: 25300; taxable 21800: 110 + 18800 x 5%
+      // = 1050.
+      {"1990", 1990, data, fed, 1050, {.agi = 25300, .taxinc = 21800}},
   };
   testing::run_state_cases(altax, cases);
 }

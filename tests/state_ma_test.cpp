@@ -209,6 +209,17 @@ TEST(StateMassachusetts, ChildCareAndUnemployment) {
        {{F::agi, 59300}, {F::setax, 1400}, {F::sstax1, 7650}, {F::sstax2, 1400}},
        1915.8,
        {.taxinc = 37200}},
+      // Before 1990 no half of the self-employment tax was deducted: 1988,
+      // the spouse's business income 4000 (tax 4000 x 13.02% = 520.80) is
+      // her earnings: min(4800, 40000, 4000). Social security min(6008 / 2,
+      // 2000) + 520.80; exemptions 4400 + 2 x 1000; 44000 - 2520.80 - 4000
+      // - 6400 = 31079.20 x 0.05 = 1553.96.
+      {"1988 joint: business earnings in full before 1990", 1988,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 2}, {U::dep13, 2}, {U::dep18, 2},
+        {U::wages, 40000}, {U::pwages, 40000}, {U::sbusinc, 4000}, {U::childcare, 6000}},
+       {{F::agi, 44000}, {F::setax, 520.8}, {F::sstax1, 6008}, {F::sstax2, 1041.6}},
+       1553.96,
+       {.taxinc = 31079.2}},
       // 2020 joint, two dependents, wages 36000, unemployment 15000 (5000
       // the spouse's), 4800 of it federal income. Household income 40800 -
       // 4800 + 15000 = 51000, within 52400 (200% of the poverty line for

@@ -731,18 +731,19 @@ TEST(MnDriver, SelfEmployedUnemploymentWorkingFamilyAndTaxesThroughTheProgram) {
       "mortgage",
       {
           // 1980 couple, business income 30000: federal tax 5593 plus 0.24 of
-          // the self-employment tax figured at 12.4 and 2.9 percent (25900 x
-          // 12.4% + 30000 x 2.9% = 4081.60), 979.58, at most 503.50: income
-          // 30000 - 6096.50 = 23903.50; standard deduction 2000; taxable
-          // 21903.50 on the schedule with tops x 1.196: 9.568 + 13.156 +
-          // 41.86 + 69.368 + 87.308 + 105.248 + 243.984 + 275.08 + 535.808 +
-          // 6953.50 x 14% = 2354.87; less the personal credits 2 x 60.
+          // the self-employment tax of the year (25900 x 8.1% = 2097.90),
+          // 503.496, within the cap 503.50: income 30000 - 6096.496 =
+          // 23903.504; standard deduction 2000; taxable 21903.504 on the
+          // schedule with tops x 1.196: 9.568 + 13.156 + 41.86 + 69.368 +
+          // 87.308 + 105.248 + 243.984 + 275.08 + 535.808 + 6953.504 x 14% =
+          // 2354.87; less the personal credits 2 x 60.
           {"1980 self-employed couple", "1980 24 2 40 40 0 0 0 0 0 30000 0 0 0 0", "2234.87"},
-          // 1985: federal tax 4187.60 plus 0.25 x 4590 (30000 x 15.3%):
-          // 5335.10. Standard deduction min(2400, 3000); taxable 27600;
-          // computation B on 27600 - 5335.10 = 22264.90: 1718.125 (to 22125)
-          // + 139.90 x 12.3% = 1735.33, below A (1926.50); less 2 x 70.
-          {"1985 self-employed couple", "1985 24 2 40 40 0 0 0 0 0 30000 0 0 0 0", "1595.33"},
+          // 1985: federal tax 4187.60 plus 0.25 x 3540 (the year's tax, 30000
+          // x 11.8%): 5072.60. Standard deduction min(2400, 3000); taxable
+          // 27600; computation B on 27600 - 5072.60 = 22527.40: 1718.125 (to
+          // 22125) + 402.40 x 12.3% = 1767.62, below A (1926.50); less 2 x
+          // 70.
+          {"1985 self-employed couple", "1985 24 2 40 40 0 0 0 0 0 30000 0 0 0 0", "1627.62"},
           // 2020 single, wages 20000, unemployment 15000: federal AGI 24800
           // (10200 excluded) stays; taxable 24800 - 12400 = 12400 x 5.35%.
           // Wages 30000, unemployment 8000 (all excluded): 17600 x 5.35%.
