@@ -65,7 +65,7 @@ recipe 2> failed.err
 status=$?
 [ "$status" = 1 ] || { echo "a failed part: status $status, not 1"; fail=1; }
 grep -qx 'STOP 1' failed.err || { echo "a failed part: no STOP line"; fail=1; }
-grep -qx 'vorpel32 failed in a part (status 1): results.csv is incomplete' failed.err ||
+grep -qx 'vorpel32 failed in a part (status 1): do not use results.csv' failed.err ||
   { echo "a failed part: the recipe does not say so"; cat failed.err; fail=1; }
 grep -q '^ VORPEL: Bad value for mstat' results.csv || { echo "a failed part: its message is not in results.csv"; fail=1; }
 grep -q '^14999\.' results.csv && { echo "a failed part: the invalid record was computed"; fail=1; }
