@@ -160,55 +160,54 @@ std::string record_place(const Run& run, const Driver& drv) {
   return "record " + std::to_string(run.nrec) + " (" + line_name(drv, drv.record_line) + ")";
 }
 
-// The warnings of a record that has been settled and validated: what its
-// identifier, output level, transfers and state law year do that its output
-// does not show. eicliff is the earned-income switch before the record.
-void warn_settled(Run& run, Driver& drv, bool first, double eicliff) {
+// What a record that has been settled and validated does that its output
+// does not show, for warn_settled to tell.
+enum Tell : unsigned {
+  kTellIdentifier = 1,  // an identifier that is no whole number (the first of the run)
+  kTellLevel = 2,       // an output level other than the first record's (the first)
+  kTellLast = 4,        // an output level of 10 or more: the last record
+  kTellTransfers = 8,   // transfers of exactly 1, which switches the earned-income rule on
+  kTellStateLaw = 16,   // a state law year without a state law (the first)
+};
+
+// The warnings of the record: tell is a set of Tell.
+void warn_settled(Run& run, Driver& drv, unsigned tell) {
   const InputRecord& x = drv.x;
-  const long n = drv.record_line;
   Out& w = warnings(run);
-  if (!whole(x[X::vorpelid]) && first_notice(drv.notices, Notice::identifier, n)) {
+  if (tell & kTellIdentifier) {
     char buf[32];
     ListLine(w)
         .t("VORPEL: warning: the identifier " + shortest_text(x[X::vorpelid]) + " (" + item_place(drv, X::vorpelid) +
            ") is no whole number: it is written back rounded, as " + std::string(id_text(x[X::vorpelid], buf)))
         .end();
   }
-  if (first) {
-    drv.first_level = run.idtl;
-  } else if (run.idtl != drv.first_level && first_notice(drv.notices, Notice::level_mixed, n)) {
+  if (tell & kTellLevel)
     ListLine(w)
         .t("VORPEL: warning: " + record_place(run, drv) + " has the output level " + std::to_string(run.idtl) +
            " (idtl " + shortest_text(x[X::idtl]) + "), the first record " + std::to_string(drv.first_level) +
            ": its output does not match the first record's, which chose the column header (give every record "
            "the same level)")
         .end();
-  }
-  // The query mode has one record: nothing after it to tell of.
-  if (drv.inp != Mode::query) {
-    if (drv.last)
-      ListLine(w)
-          .t("VORPEL: warning: " + record_place(run, drv) + " has idtl " + shortest_text(x[X::idtl]) +
-             ": an output level of 10 or more makes it the last record, and the input after it is not read")
-          .end();
-    if (x[X::transfers] == 1 && eicliff == 0)
-      ListLine(w)
-          .t("VORPEL: warning: " + record_place(run, drv) +
-             " has transfers of exactly 1: from it on, for every record of the run, the earned income credit is "
-             "denied when investment income exceeds its limit (else it is reduced by the excess)")
-          .end();
-  }
-  // The states are calculated (a return, a state code) under a law year
-  // that has no state law.
-  const int stlawoff = static_cast<int>(run.psubr.extnd[ext::stlawoff]);
-  if (drv.state_code != 0 && run.data[U::mstat] != 0 && state_law_year(drv.lawyr + stlawoff, run.psubr) == 0 &&
-      first_notice(drv.notices, Notice::state_law, n))
+  if (tell & kTellLast)
+    ListLine(w)
+        .t("VORPEL: warning: " + record_place(run, drv) + " has idtl " + shortest_text(x[X::idtl]) +
+           ": an output level of 10 or more makes it the last record, and the input after it is not read")
+        .end();
+  if (tell & kTellTransfers)
+    ListLine(w)
+        .t("VORPEL: warning: " + record_place(run, drv) +
+           " has transfers of exactly 1: from it on, for every record of the run, the earned income credit is "
+           "denied when investment income exceeds its limit (else it is reduced by the excess)")
+        .end();
+  if (tell & kTellStateLaw) {
+    const int stlawoff = static_cast<int>(run.psubr.extnd[ext::stlawoff]);
     ListLine(w)
         .t("VORPEL: State Tax Calculator available for years 1977+: " + record_place(run, drv) +
            " has the state law year " + std::to_string(drv.lawyr + stlawoff) + " (its year " +
            std::to_string(drv.lawyr) + ", plan 79 " + std::to_string(stlawoff) +
            "), for which no state law is coded (1977 to 2023): its state tax is 0")
         .end();
+  }
 }
 
 // One record line of the plain and upload modes. False at the end of input,
@@ -287,6 +286,7 @@ bool read_line_record(Run& run, Driver& drv) {
     }
   }
   // Items after the last column (up to a "/"), and after a "/" there.
+  if (scan.used_up()) return true;
   const NumberScanner::Rest rest = scan.skip_rest();
   if (rest.filled > 0 && first_notice(drv.notices, Notice::stray_items, line_no))
     warn_stray_items(run, drv, line_no, rest);
@@ -526,7 +526,24 @@ void settle_record(Run& run, Driver& drv, RecordRun& rec) {
   check(run, drv);
   // After the validation, which keeps the sum of the amounts finite.
   run.data[U::hy] = household_income(run.data);
-  warn_settled(run, drv, first, eicliff);
+  // What the output does not show: the kinds given once a run counted, the
+  // first of each told.
+  if (first) drv.first_level = run.idtl;
+  const long n = drv.record_line;
+  unsigned tell = 0;
+  if (!whole(x[X::vorpelid]) && first_notice(drv.notices, Notice::identifier, n)) tell |= kTellIdentifier;
+  if (run.idtl != drv.first_level && first_notice(drv.notices, Notice::level_mixed, n)) tell |= kTellLevel;
+  // The query mode has one record: nothing after it to tell of.
+  if (drv.inp != Mode::query) {
+    if (drv.last) tell |= kTellLast;
+    if (x[X::transfers] == 1 && eicliff == 0) tell |= kTellTransfers;
+  }
+  // The states of a return calculated under a law year without a state law.
+  if (drv.state_code != 0 && run.data[U::mstat] != 0 &&
+      state_law_year(drv.lawyr + static_cast<int>(run.psubr.extnd[ext::stlawoff]), run.psubr) == 0 &&
+      first_notice(drv.notices, Notice::state_law, n))
+    tell |= kTellStateLaw;
+  if (tell != 0) warn_settled(run, drv, tell);
 
   rec.x = x.values();
   rec.lawyr = drv.lawyr;
