@@ -348,9 +348,8 @@ void firstline(Run& run, Driver& drv) {
       if (is_blank_text(name)) {
         // Blank names end the columns only when no named column follows
         // (a trailing separator); a gap among the names would drop the
-        // columns after it.
-        // A first column without a name is the index that pandas writes
-        // (and the row names that R writes) unless told otherwise.
+        // columns after it. A first column without a name is the index that
+        // pandas writes (and the row names that R writes) unless told not to.
         const std::string_view index_hint =
             i == 1 ? " (a first column without a name is the index of a pandas data frame, or the row names of R: "
                      "write the file without it, to_csv(..., index=False) or write.csv(..., row.names = FALSE))"

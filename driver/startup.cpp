@@ -78,7 +78,7 @@ void warn_ignored_arguments(Run& run, std::span<const std::string_view> args) {
   for (const std::size_t i : ignored)
     ListLine(w)
         .t("VORPEL: warning: argument " + std::to_string(i) + ", " + quoted_excerpt(args[i]) + ", is ignored: " +
-           (args[i] == kVersion             ? "-v, the version query, is read only as argument 1"
+           (args[i] == kVersion       ? "-v, the version query, is read only as argument 1"
             : i <= kKeywordArguments ? "it is no keyword"
                                      : "only arguments 1 to 5 are read"))
         .end();
