@@ -112,8 +112,16 @@ void check(Run& run, const Driver& drv) {
     ierr = 8;
   }
   if (!whole(data[U::depx])) {
-    ListLine(m, rule()).t("VORPEL: Must have integer number of dependents:").d(data[U::depx]).end();
+    ListLine(m).t("VORPEL: Must have integer number of dependents:").d(data[U::depx]).end();
+    not_whole(X::depx);
     ierr = 9;
+  }
+  // The other counts of persons: a rule that counts children counts whole ones.
+  for (const X count : {X::dep13, X::dep17, X::dep18, X::dep6, X::dep19}) {
+    if (!whole(x[count])) {
+      not_whole(count);
+      ierr = 9;
+    }
   }
   if (x[X::page] < 0 || x[X::page] > 114) {
     ListLine(m, rule()).t("VORPEL: Unbelievable primary age:").d(x[X::page]).end();
@@ -152,8 +160,22 @@ void check(Run& run, const Driver& drv) {
     ListLine(m).t("VORPEL: Secondary wage ").d(x[X::swages]).end();
     ListLine(m).t("VORPEL: Secondary QBI,SSBI ").d(x[X::sbusinc]).d(x[X::sprofinc]).end();
     ListLine(m).t("VORPEL: Secondary UI").d(x[X::sui]).end();
-    ListLine(m, rule()).t("VORPEL: Non-joint return with spousal income").end();
+    ListLine(m).t("VORPEL: Non-joint return with spousal income").end();
     ListLine(m).t("VORPEL: Separate filers report only own income").end();
+    // Which items make it so, and where.
+    std::string items;
+    for (const X item : {X::swages, X::sbusinc, X::sprofinc, X::sui}) {
+      if (x[item] == 0) continue;
+      items += items.empty() ? " " : ", ";
+      items += std::string(vars[static_cast<std::size_t>(item)].name) + " " + shortest_text(x[item]);
+      if (const int col = column_of(drv, item); col > 0 && drv.inp != Mode::query)
+        items += " (column " + std::to_string(col) + ")";
+    }
+    ListLine(m, rule())
+        .t("VORPEL: mstat " + shortest_text(x[X::mstat]) + " is no joint return, but " +
+           (drv.inp == Mode::query ? std::string("the query") : line_name(drv, drv.record_line)) +
+           " has spouse items:" + items + "; only a joint return (mstat 2) has them")
+        .end();
     ierr = 17;
   }
   if (x[X::mstat] != 2 && x[X::sage] > 0) {

@@ -74,6 +74,36 @@ struct WebRequest {
   std::string_view content_type;
 };
 
+// The warnings that are given once a run: the first case is told, the later
+// ones are counted, and at the end of the run a line for each kind given says
+// how many lines of the input had it, and the first and the last.
+enum class Notice : int {
+  empty_cells,     // a record line with an empty item
+  stray_items,     // a record line with items after its last column
+  slash_items,     // a record line with items after a "/"
+  stream_wrap,     // a record of the stream mode that ends on another line than it began
+  identifier,      // an identifier that is no whole number
+  negative_id,     // a negative identifier (diagnostics)
+  level_mixed,     // an output level other than the first record's
+  state_law,       // a state law year for which no state law is coded
+};
+inline constexpr int kNotices = 8;
+struct NoticeCount {
+  long lines = 0;        // lines counted
+  long first = 0, last = 0;  // the first and the last of them
+};
+using Notices = std::array<NoticeCount, kNotices>;
+// Counts line n (of the input) for notice k; true for the first, which the
+// caller tells.
+inline bool first_notice(Notices& notices, Notice k, long n) {
+  NoticeCount& c = notices[static_cast<std::size_t>(k)];
+  const bool first = c.lines == 0;
+  if (first) c.first = n;
+  c.last = n;
+  ++c.lines;
+  return first;
+}
+
 // State of the record driver that no calculator sees. Run-wide records (data,
 // comnew, psubr, nrec, mtr, idtl, ...) live in Run.
 struct Driver {
@@ -95,9 +125,8 @@ struct Driver {
   bool in_file = false;         // the lines read are the uploaded file's (not its framing)
   NumberScanner scan;           // items of the record lines
   int threads = 1;              // threads that calculate records (1: this one)
-  bool warned_empty = false;    // the warning about empty items has been written
-  bool warned_stray = false;    // the warning about items after the last column has been written
-  bool warned_id = false;       // the warning about an identifier that is no whole number has been written
+  Notices notices;              // the warnings given once a run, with their counts
+  int first_level = 0;          // the output level of the first record
   long record_line = 0;         // the input line of the record (in the stream mode, of its first item)
   // The calculators of every record, on this thread and on the workers (the
   // real ones; a test gives others).
@@ -144,6 +173,10 @@ void read_keywords(Run& run, std::span<const std::string_view> args);
 // every argument after them but the numbers of a "plan" among them.
 std::vector<std::size_t> ignored_arguments(std::span<const std::string_view> args);
 void record_loop(Run& run, Driver& drv);
+// The line of each kind of warning given once in the run (drv.notices): how
+// many lines had it, the first and the last. None in the query mode (its one
+// record is told by the warning itself).
+void write_notice_totals(Run& run, const Driver& drv);
 
 // The steps of one record, in order (record_loop calls them). Reading and
 // settling are sequential: they hold everything that carries from one record
@@ -205,6 +238,8 @@ std::string line_name(const Driver& drv, long n);
 // the input, column 14" (the column the header gives it), in the query mode
 // "the query".
 std::string item_place(const Driver& drv, X var);
+// The column of the header line that holds item var (0: none).
+int column_of(const Driver& drv, X var);
 // Whether v is a whole number.
 inline bool whole(double v) { return v == std::trunc(v); }
 

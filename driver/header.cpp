@@ -252,11 +252,16 @@ std::string line_name(const Driver& drv, long n) {
   return "line " + std::to_string(n) + " of the upload";
 }
 
+int column_of(const Driver& drv, X var) {
+  for (int i = 1; i <= drv.nuse; ++i)
+    if (drv.list[static_cast<std::size_t>(i)] == static_cast<int>(var)) return i;
+  return 0;
+}
+
 std::string item_place(const Driver& drv, X var) {
   if (drv.inp == Mode::query) return "the query";
   std::string place = line_name(drv, drv.record_line);
-  for (int i = 1; i <= drv.nuse; ++i)
-    if (drv.list[static_cast<std::size_t>(i)] == static_cast<int>(var)) place += ", column " + std::to_string(i);
+  if (const int i = column_of(drv, var); i > 0) place += ", column " + std::to_string(i);
   return place;
 }
 
@@ -343,12 +348,17 @@ void firstline(Run& run, Driver& drv) {
       if (is_blank_text(name)) {
         // Blank names end the columns only when no named column follows
         // (a trailing separator); a gap among the names would drop the
-        // columns after it.
+        // columns after it. A first column without a name is the index that
+        // pandas writes (and the row names that R writes) unless told not to.
+        const std::string_view index_hint =
+            i == 1 ? " (a first column without a name is the index of a pandas data frame, or the row names of R: "
+                     "write the file without it, to_csv(..., index=False) or write.csv(..., row.names = FALSE))"
+                   : "";
         for (int j = i + 1; j <= 50 && keys[static_cast<std::size_t>(j)] != kEndOfNames; ++j)
           if (!is_blank_text(keys[static_cast<std::size_t>(j)]))
             header_error(run, "column " + std::to_string(i) + " of the header has no name, but column " +
                                   std::to_string(j) + " (" + quoted_excerpt(dnames[static_cast<std::size_t>(j)]) +
-                                  ") follows it",
+                                  ") follows it" + std::string(index_hint),
                          "a column without a name");
         break;
       }

@@ -47,6 +47,8 @@ class NumberScanner {
     unsigned long long items = 0, filled = 0;
   };
   Rest skip_rest();
+  // Whether the text is used up (skip_rest stopped at its end, not at a "/").
+  bool used_up() const { return p_ >= t_.size() && repeat_ == 0; }
 
  private:
   std::string_view t_;

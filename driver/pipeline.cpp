@@ -133,7 +133,12 @@ void Pipeline::read_one(Block& b) {
   s.pre_begin = b.prefix.pos();
   try {
     if (!read_record(r, drv_)) {
+      // What the reader wrote at the end is written after the records.
       input_ended_ = true;
+      s.kind = Kind::end;
+      s.pre_settle = s.pre_end = b.prefix.pos();
+      s.notices = drv_.notices;
+      ++b.n;
       return;
     }
   } catch (...) {
@@ -142,7 +147,7 @@ void Pipeline::read_one(Block& b) {
   }
   s.pre_settle = b.prefix.pos();
   if (s.kind == Kind::calc) {
-    before_ = {r.nrec, Settled::of(r), drv_.isfirst, drv_.last};
+    before_ = {r.nrec, Settled::of(r), drv_.isfirst, drv_.last, drv_.first_level, drv_.notices};
     switch (guarded(env_, stop_error_, [&] { settle_record(r, drv_, s.rec); })) {
       case Guarded::ok:
         break;
@@ -155,6 +160,7 @@ void Pipeline::read_one(Block& b) {
     }
   }
   s.pre_end = b.prefix.pos();
+  s.notices = drv_.notices;
   ++b.n;
   if (s.kind == Kind::stop) {
     input_ended_ = true;
@@ -301,11 +307,14 @@ Pipeline::Next Pipeline::next(RecordRun& rec) {
           before_.settled.into(run_);
           drv_.isfirst = before_.isfirst;
           drv_.last = before_.last;
+          drv_.first_level = before_.first_level;
+          drv_.notices = before_.notices;
           resume_ = true;
           return Next::settle;
         }
         b.prefix.play(run_.out, run_.err, s.pre_begin, s.pre_end);
         if (s.kind == Kind::stop) std::rethrow_exception(stop_error_);
+        if (s.kind == Kind::end) continue;
         if (s.kind == Kind::here || (b.failed >= 0 && cursor_ >= b.failed)) {
           load(s, rec);
           resume_ = true;

@@ -47,6 +47,9 @@ class Pipeline {
   // Throws OutputError when standard output fails, after the record whose
   // output failed.
   Next next(RecordRun& rec);
+  // The warnings given once a run, as counted up to the record last handed
+  // to this thread or stopped at (the reader may have read further).
+  const Notices& notices() const { return at(committed_).slots[static_cast<std::size_t>(cursor_)].notices; }
 
  private:
   enum class Kind {
@@ -54,6 +57,7 @@ class Pipeline {
     here,    // calculated on this thread (writes diagnostics)
     settle,  // settled and calculated on this thread (its settling trapped)
     stop,    // the reader's stop: the run ends here
+    end,     // the end of the input (the reader's writes there: a warning)
   };
   // What settling leaves in the Run besides run.data and the record count,
   // for the record's calculation: the marginal-rate code in force, the
@@ -75,6 +79,7 @@ class Pipeline {
     // The reader's writes: reading from pre_begin, settling from pre_settle.
     Tape::Pos pre_begin, pre_settle, pre_end;
     Tape::Pos out_end;  // the end of the worker's writes of this record
+    Notices notices;    // the warnings counted up to this record
   };
   struct Block {
     std::vector<Slot> slots;
@@ -90,6 +95,8 @@ class Pipeline {
     int nrec = 0;
     Settled settled;
     bool isfirst = true, last = false;
+    int first_level = 0;
+    Notices notices;
   };
 
   void fill(Block& b);
@@ -100,6 +107,7 @@ class Pipeline {
   void load(const Slot& s, RecordRun& rec);
   void resume();
   Block& at(std::uint64_t seq) { return *ring_[seq % ring_.size()]; }
+  const Block& at(std::uint64_t seq) const { return *ring_[seq % ring_.size()]; }
 
   Run& run_;
   Driver& drv_;

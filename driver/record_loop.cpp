@@ -16,6 +16,7 @@
 #include "driver/pipeline.h"
 #include "driver/state_loop.h"
 #include "federal/payroll.h"
+#include "state/statax.h"
 
 namespace vorpel {
 
@@ -83,11 +84,10 @@ std::string not_a_number(Run& run, const Driver& drv, int i) {
   return why;
 }
 
-// The warning, once in a run, of the first record line with an empty item
-// (column i): the item keeps the previous record's value, which a file from a
-// spreadsheet does not mean.
+// The warning of the first record line with an empty item (column i): the
+// item keeps the previous record's value, which a file from a spreadsheet
+// does not mean.
 void warn_empty(Run& run, Driver& drv, int i) {
-  drv.warned_empty = true;
   const int var = drv.list[static_cast<std::size_t>(i)];
   ListLine(warnings(run))
       .t("VORPEL: warning: record " + std::to_string(run.nrec + 1) + " has empty cells (the first: column " +
@@ -99,14 +99,10 @@ void warn_empty(Run& run, Driver& drv, int i) {
       .end();
 }
 
-// The warning, once in a run, of the first record line (line n of the
-// input) with items after its last column, which are ignored: a thousands
-// separator splits a number in two, and the items after it move one column
-// on. Items that are empty (a line that ends in a comma) are no numbers lost.
-void warn_stray_items(Run& run, Driver& drv, long n) {
-  const NumberScanner::Rest rest = drv.scan.skip_rest();
-  if (rest.filled == 0) return;
-  drv.warned_stray = true;
+// The warning of the first record line (line n of the input) with items
+// after its last column, which are ignored: a thousands separator splits a
+// number in two, and the items after it move one column on.
+void warn_stray_items(Run& run, const Driver& drv, long n, const NumberScanner::Rest& rest) {
   const std::string columns = std::to_string(drv.nuse);
   ListLine(warnings(run))
       .t("VORPEL: warning: " + line_name(drv, n) + " has " + std::to_string(rest.items + drv.nuse) +
@@ -115,16 +111,103 @@ void warn_stray_items(Run& run, Driver& drv, long n) {
       .end();
 }
 
-// The warning, once in a run, of the first identifier that is no whole
-// number: it is written back rounded.
-void warn_identifier(Run& run, Driver& drv) {
-  drv.warned_id = true;
-  char buf[32];
+// A "/" that ends record line n at column i (after its last column: i is
+// nuse + 1): the items after it on the line are not read, and the columns
+// from i on keep the previous record's values. Counted when any item follows
+// it (an empty one is no number lost); the first such line is told.
+void slash_with_items(Run& run, Driver& drv, long n, int i) {
+  unsigned long long filled = 0;
+  do filled += drv.scan.skip_rest().filled;
+  while (!drv.scan.used_up());
+  if (filled == 0 || !first_notice(drv.notices, Notice::slash_items, n)) return;
+  std::string kept;
+  if (i <= drv.nuse)
+    kept = ", and column" + (i < drv.nuse ? "s " + std::to_string(i) + " to " + std::to_string(drv.nuse)
+                                           : " " + std::to_string(i)) +
+           " keep" + (i < drv.nuse ? "" : "s") + " the value" + (i < drv.nuse ? "s" : "") + " of the record before";
   ListLine(warnings(run))
-      .t("VORPEL: warning: the identifier " + shortest_text(drv.x[X::vorpelid]) + " (" +
-         item_place(drv, X::vorpelid) + ") is no whole number: it is written back rounded, as " +
-         std::string(id_text(drv.x[X::vorpelid], buf)))
+      .t("VORPEL: warning: " + line_name(drv, n) + " has " + std::to_string(filled) + " item" +
+         (filled == 1 ? "" : "s") + " after a \"/\": a \"/\" ends the record, so " +
+         (filled == 1 ? "it is" : "they are") + " not read" + kept)
       .end();
+}
+
+// The warning of the first record of the stream mode that does not end on
+// the line where it began (line n): its items are taken across line ends.
+void warn_stream_wrap(Run& run, const Driver& drv, long n) {
+  ListLine(warnings(run))
+      .t("VORPEL: warning: record " + std::to_string(run.nrec + 1) + " begins on " +
+         line_name(drv, drv.record_line) + " and ends on line " + std::to_string(n) +
+         ": the stream mode takes the " + std::to_string(drv.nuse) +
+         " numbers of a record across line ends (a comma that ends a line is only a separator: the record goes on "
+         "with the numbers of the next line)")
+      .end();
+}
+
+// The warning of a line that ends the input (it begins with "--" or "eod").
+void warn_end_of_input(Run& run, const Driver& drv, std::string_view line) {
+  ListLine(warnings(run))
+      .t("VORPEL: warning: " + line_name(drv, drv.in.lines()) + " begins with \"" +
+         std::string(line.substr(0, line.starts_with("--") ? 2 : 3)) +
+         "\": it ends the input, and the lines after it are not read")
+      .end();
+}
+
+// The record just settled (record run.nrec), as the warnings about it name
+// it: "record 3 (line 4 of the input)", in the query mode "the query".
+std::string record_place(const Run& run, const Driver& drv) {
+  if (drv.inp == Mode::query) return "the query";
+  return "record " + std::to_string(run.nrec) + " (" + line_name(drv, drv.record_line) + ")";
+}
+
+// What a record that has been settled and validated does that its output
+// does not show, for warn_settled to tell.
+enum Tell : unsigned {
+  kTellIdentifier = 1,  // an identifier that is no whole number (the first of the run)
+  kTellLevel = 2,       // an output level other than the first record's (the first)
+  kTellLast = 4,        // an output level of 10 or more: the last record
+  kTellTransfers = 8,   // transfers of exactly 1, which switches the earned-income rule on
+  kTellStateLaw = 16,   // a state law year without a state law (the first)
+};
+
+// The warnings of the record: tell is a set of Tell.
+void warn_settled(Run& run, Driver& drv, unsigned tell) {
+  const InputRecord& x = drv.x;
+  Out& w = warnings(run);
+  if (tell & kTellIdentifier) {
+    char buf[32];
+    ListLine(w)
+        .t("VORPEL: warning: the identifier " + shortest_text(x[X::vorpelid]) + " (" + item_place(drv, X::vorpelid) +
+           ") is no whole number: it is written back rounded, as " + std::string(id_text(x[X::vorpelid], buf)))
+        .end();
+  }
+  if (tell & kTellLevel)
+    ListLine(w)
+        .t("VORPEL: warning: " + record_place(run, drv) + " has the output level " + std::to_string(run.idtl) +
+           " (idtl " + shortest_text(x[X::idtl]) + "), the first record " + std::to_string(drv.first_level) +
+           ": its output does not match the first record's, which chose the column header (give every record "
+           "the same level)")
+        .end();
+  if (tell & kTellLast)
+    ListLine(w)
+        .t("VORPEL: warning: " + record_place(run, drv) + " has idtl " + shortest_text(x[X::idtl]) +
+           ": an output level of 10 or more makes it the last record, and the input after it is not read")
+        .end();
+  if (tell & kTellTransfers)
+    ListLine(w)
+        .t("VORPEL: warning: " + record_place(run, drv) +
+           " has transfers of exactly 1: from it on, for every record of the run, the earned income credit is "
+           "denied when investment income exceeds its limit (else it is reduced by the excess)")
+        .end();
+  if (tell & kTellStateLaw) {
+    const int stlawoff = static_cast<int>(run.psubr.extnd[ext::stlawoff]);
+    ListLine(w)
+        .t("VORPEL: State Tax Calculator available for years 1977+: " + record_place(run, drv) +
+           " has the state law year " + std::to_string(drv.lawyr + stlawoff) + " (its year " +
+           std::to_string(drv.lawyr) + ", plan 79 " + std::to_string(stlawoff) +
+           "), for which no state law is coded (1977 to 2023): its state tax is 0")
+        .end();
+  }
 }
 
 // One record line of the plain and upload modes. False at the end of input,
@@ -148,7 +231,10 @@ bool read_line_record(Run& run, Driver& drv) {
   if (upload && ends_uploaded_file(run, drv, line)) return false;
   // In an upload every line of the file is followed by a boundary line.
   if (upload && !drv.in.line_ended()) no_closing_boundary(run, true);
-  if (line.starts_with("--") || line.starts_with("eod")) return false;
+  if (line.starts_with("--") || line.starts_with("eod")) {
+    warn_end_of_input(run, drv, line);
+    return false;
+  }
   const long line_no = drv.in.lines();
   drv.record_line = line_no;
   // In an upload the line end before the boundary line belongs to the
@@ -175,6 +261,7 @@ bool read_line_record(Run& run, Driver& drv) {
   }
   NumberScanner& scan = drv.scan;
   scan.start_line(line);
+  bool empty_cells = false;
   for (int i = 1; i <= drv.nuse; ++i) {
     double v = 0;
     switch (scan.next(v)) {
@@ -182,9 +269,14 @@ bool read_line_record(Run& run, Driver& drv) {
         drv.x.at(drv.list[static_cast<std::size_t>(i)]) = v;
         break;
       case NumberScanner::Item::empty:
-        if (!drv.warned_empty) warn_empty(run, drv, i);
-        break;  // the variable keeps its value
+        // The variable keeps its value; the line is counted once.
+        if (!empty_cells) {
+          empty_cells = true;
+          if (first_notice(drv.notices, Notice::empty_cells, line_no)) warn_empty(run, drv, i);
+        }
+        break;
       case NumberScanner::Item::slash:
+        slash_with_items(run, drv, line_no, i);
         return true;  // the remaining variables keep their values
       case NumberScanner::Item::end:
         input_error(run, drv, true, line.empty() ? "an empty record line" : "a record line with too few items",
@@ -193,13 +285,18 @@ bool read_line_record(Run& run, Driver& drv) {
         throw Stop{993, not_a_number(run, drv, i)};
     }
   }
-  if (!drv.warned_stray) warn_stray_items(run, drv, line_no);
+  // Items after the last column (up to a "/"), and after a "/" there.
+  if (scan.used_up()) return true;
+  const NumberScanner::Rest rest = scan.skip_rest();
+  if (rest.filled > 0 && first_notice(drv.notices, Notice::stray_items, line_no))
+    warn_stray_items(run, drv, line_no, rest);
+  if (!scan.used_up()) slash_with_items(run, drv, line_no, drv.nuse + 1);
   return true;
 }
 
-// One record of the stream mode: nuse numbers read across line ends, x
-// cleared first. False at the end of input between two records.
-bool read_stream_record(Run& run, Driver& drv) {
+// The items of one record of the stream mode: nuse numbers read across line
+// ends, x cleared first. False at the end of input between two records.
+bool read_stream_items(Run& run, Driver& drv) {
   drv.x.clear();
   NumberScanner& scan = drv.scan;
   for (int i = 1; i <= drv.nuse; ++i) {
@@ -231,6 +328,17 @@ bool read_stream_record(Run& run, Driver& drv) {
         input_error(run, drv, i < drv.nuse, stop_kind(993), {}, not_a_number(run, drv, i));
     }
   }
+  return true;
+}
+
+// One record of the stream mode. One that ends on another line than it
+// began is counted (the line where it ends), and the first is told: a file
+// with wrapped lines relies on it, but a line that is a record short of an
+// item takes the first item of the next.
+bool read_stream_record(Run& run, Driver& drv) {
+  if (!read_stream_items(run, drv)) return false;
+  const long n = drv.in.lines();
+  if (n != drv.record_line && first_notice(drv.notices, Notice::stream_wrap, n)) warn_stream_wrap(run, drv, n);
   return true;
 }
 
@@ -286,11 +394,16 @@ void map_record(Run& run, Driver& drv) {
   } else if (ms == 5 || ms < 0 || !whole(ms)) {
     data[U::mstat] = ms;  // rejected by the validation: 5, a negative code, a code that is no whole number
   } else {
-    std::string why;
-    ListLine l(run.msg(), &why);
+    ListLine l(run.msg());
     l.t("VORPEL: Bad mstat").d(ms).t("x=");
     for (int i = 1; i <= nx; ++i) l.d(x.at(i));
     l.end();
+    std::string why;
+    ListLine(run.msg(), &why)
+        .t("VORPEL: mstat " + shortest_text(ms) + " (" + item_place(drv, X::mstat) +
+           ") is no filing status: the codes are 1 (single), 2 (joint), 6 or 66 (separate), 8 (dependent filer), "
+           "33 (single, also with dependents) and 0 (no return)")
+        .end();
     throw Stop{4, why};
   }
 
@@ -388,8 +501,18 @@ bool read_record(Run& run, Driver& drv) {
 void settle_record(Run& run, Driver& drv, RecordRun& rec) {
   const InputRecord& x = drv.x;
 
-  if (x[X::vorpelid] < 0) write_x_as_integers(run.msg(), x);
   ++run.nrec;
+  if (x[X::vorpelid] < 0) {
+    if (first_notice(drv.notices, Notice::negative_id, drv.record_line))
+      ListLine(warnings(run))
+          .t("VORPEL: warning: the identifier " + shortest_text(x[X::vorpelid]) + " (" +
+             item_place(drv, X::vorpelid) +
+             ") is negative: a negative identifier writes diagnostics (see vorpelid in README.md); use "
+             "identifiers of 0 or more")
+          .end();
+    write_x_as_integers(run.msg(), x);
+  }
+  const double eicliff = run.psubr.extnd[ext::eicliff];
   if (x[X::transfers] == 1) run.psubr.extnd[ext::eicliff] = 1;  // for the rest of the run
 
   map_record(run, drv);
@@ -400,7 +523,8 @@ void settle_record(Run& run, Driver& drv, RecordRun& rec) {
     drv.last = true;
     run.idtl -= 10;
   }
-  if (drv.isfirst) {
+  const bool first = drv.isfirst;
+  if (first) {
     write_column_header(run, run.idtl);
     drv.isfirst = false;
   }
@@ -412,7 +536,24 @@ void settle_record(Run& run, Driver& drv, RecordRun& rec) {
   drop_dependents_of_a_dependent(run.data);
   // After the validation, which keeps the sum of the amounts finite.
   run.data[U::hy] = household_income(run.data);
-  if (!drv.warned_id && !whole(x[X::vorpelid])) warn_identifier(run, drv);
+  // What the output does not show: the kinds given once a run counted, the
+  // first of each told.
+  if (first) drv.first_level = run.idtl;
+  const long n = drv.record_line;
+  unsigned tell = 0;
+  if (!whole(x[X::vorpelid]) && first_notice(drv.notices, Notice::identifier, n)) tell |= kTellIdentifier;
+  if (run.idtl != drv.first_level && first_notice(drv.notices, Notice::level_mixed, n)) tell |= kTellLevel;
+  // The query mode has one record: nothing after it to tell of.
+  if (drv.inp != Mode::query) {
+    if (drv.last) tell |= kTellLast;
+    if (x[X::transfers] == 1 && eicliff == 0) tell |= kTellTransfers;
+  }
+  // The states of a return calculated under a law year without a state law.
+  if (drv.state_code != 0 && run.data[U::mstat] != 0 &&
+      state_law_year(drv.lawyr + static_cast<int>(run.psubr.extnd[ext::stlawoff]), run.psubr) == 0 &&
+      first_notice(drv.notices, Notice::state_law, n))
+    tell |= kTellStateLaw;
+  if (tell != 0) warn_settled(run, drv, tell);
 
   rec.x = x.values();
   rec.lawyr = drv.lawyr;
@@ -441,6 +582,34 @@ void calculate_record(Run& run, const Calculators& calc, RecordRun& rec) {
   state_loop(run, calc, rec);
 }
 
+void write_notice_totals(Run& run, const Driver& drv) {
+  if (drv.inp == Mode::query) return;
+  static constexpr std::string_view kWhat[kNotices] = {
+      "empty cells",
+      "items after the last column",
+      "items after a \"/\"",
+      "records that end on another line than they begin",
+      "identifiers that are no whole number",
+      "negative identifiers",
+      "an output level other than the first record's",
+      "a state law year outside 1977 to 2023",
+  };
+  // Lines of an upload are named by their lines in the uploaded file.
+  const auto line = [&drv](long n) { return std::to_string(drv.inp == Mode::upload ? file_line(drv, n) : n); };
+  const std::string_view of = drv.inp == Mode::upload ? " of the uploaded file" : " of the input";
+  Out& w = warnings(run);
+  for (int k = 0; k < kNotices; ++k) {
+    const NoticeCount& c = drv.notices[static_cast<std::size_t>(k)];
+    if (c.lines == 0) continue;
+    ListLine(w)
+        .t("VORPEL: warning: ")
+        .t(kWhat[k])
+        .t(": " + std::to_string(c.lines) + (c.lines == 1 ? " line" : " lines") + std::string(of) +
+           (c.lines == 1 ? ", line " + line(c.first) : ", from line " + line(c.first) + " to line " + line(c.last)))
+        .end();
+  }
+}
+
 void record_loop(Run& run, Driver& drv) {
   // Standard error of the web modes is the server's log: no record of a
   // request writes into it (the diagnostics of a negative identifier, ...).
@@ -453,12 +622,19 @@ void record_loop(Run& run, Driver& drv) {
   RecordRun rec;
   // One path for every record settled or calculated on this thread, with or
   // without workers: a trap names the same places either way.
-  for (;;) {
-    const Pipeline::Next next = next_record(run, drv, pipe.get(), rec);
-    if (next == Pipeline::Next::end) break;
-    if (next == Pipeline::Next::settle) settle_record(run, drv, rec);
-    calculate_record(run, *drv.calculators, rec);
-    if (run.out.error() != 0) throw OutputError{run.out.error()};
+  try {
+    for (;;) {
+      const Pipeline::Next next = next_record(run, drv, pipe.get(), rec);
+      if (next == Pipeline::Next::end) break;
+      if (next == Pipeline::Next::settle) settle_record(run, drv, rec);
+      calculate_record(run, *drv.calculators, rec);
+      if (run.out.error() != 0) throw OutputError{run.out.error()};
+    }
+  } catch (const Stop&) {
+    // The warnings counted are those of the records up to the one that
+    // stops the run, not of the records the reader has read beyond it.
+    if (pipe) drv.notices = pipe->notices();
+    throw;
   }
   if (run.nrec == 0) ListLine(run.msg()).t("VORPEL: No records read. Communication problem?").end();
 }

@@ -53,6 +53,8 @@ const Keyword* keyword(std::string_view a) {
 }
 
 constexpr std::string_view kUsage = "vorpel32 < mydata.csv > results.csv";
+// The keyword of the version query, read as argument 1 only.
+constexpr std::string_view kVersion = "-v";
 
 // The answer to --help or -h, on standard output.
 void write_help(Out& out) {
@@ -61,7 +63,8 @@ void write_help(Out& out) {
             "Reads a header line of column names and one record (tax unit) per line from standard input,\n"
             "and writes one output record per record and state to standard output.\n"
             "Keywords (arguments 1 to 5): taxpayer, spouse, wage, other, long, mortgage, bother (the\n"
-            "marginal-rate item), full, detail (no effect), plan I V (sets policy switch I to V), -v (version).\n"
+            "marginal-rate item), full, detail (no effect), plan I V (sets policy switch I to V); -v as argument 1\n"
+            "alone (the version).\n"
             "See README.md: \"Your own data\", \"Input\", \"Command line\" and \"Exit status and stop codes\".\n");
 }
 
@@ -75,7 +78,9 @@ void warn_ignored_arguments(Run& run, std::span<const std::string_view> args) {
   for (const std::size_t i : ignored)
     ListLine(w)
         .t("VORPEL: warning: argument " + std::to_string(i) + ", " + quoted_excerpt(args[i]) + ", is ignored: " +
-           (i <= kKeywordArguments ? "it is no keyword" : "only arguments 1 to 5 are read"))
+           (args[i] == kVersion       ? "-v, the version query, is read only as argument 1"
+            : i <= kKeywordArguments ? "it is no keyword"
+                                     : "only arguments 1 to 5 are read"))
         .end();
   ListLine(w)
       .t("VORPEL: usage: " + std::string(kUsage) +
@@ -141,8 +146,8 @@ void start_up(Run& run, Driver& drv, std::span<const std::string_view> args) {
   run.iu = 0;
   run.psubr.extnd.fill(0.0);
 
-  // Version query: "-v" anywhere in argument 1.
-  if (args.size() > 1 && args[1].find("-v") != std::string_view::npos) {
+  // Version query: argument 1 is "-v".
+  if (args.size() > 1 && args[1] == kVersion) {
     ListLine(run.out).t("Compiled on 10/06/22").end();
     throw NormalEnd{};
   }
@@ -227,13 +232,13 @@ void read_keywords(Run& run, std::span<const std::string_view> args) {
       const int iext1 = plan_int(run, args, i + 1);
       const int iext2 = plan_int(run, args, i + 2);
       if (iext1 < 0 || iext1 > 100)
-        bad_plan(run, "index " + std::to_string(iext1) + " (argument " + std::to_string(i + 1) +
+        bad_plan(run, "switch " + std::to_string(iext1) + " (argument " + std::to_string(i + 1) +
                           ") is outside 0 to 100");
       if (iext1 == ext::exslot && (iext2 < 0 || iext2 > 255))
-        bad_plan(run, "exslot (index 49) must be a slot number from 0 to 255, not " +
+        bad_plan(run, "switch 49 (exslot) must be a slot number from 0 to 255, not " +
                           std::to_string(iext2) + " (argument " + std::to_string(i + 2) + ")");
       if (iext1 == ext::stlawyr && iext2 != 0 && (iext2 < 1977 || iext2 > 2023))
-        bad_plan(run, "stlawyr (index 21) must be 0 or a year from 1977 to 2023, not " +
+        bad_plan(run, "switch 21 (stlawyr, the state law year) must be 0 or a year from 1977 to 2023, not " +
                           std::to_string(iext2) + " (argument " + std::to_string(i + 2) + ")");
       run.psubr.extnd[static_cast<std::size_t>(iext1)] = iext2;
       ListLine(run.msg()).t("Plan").i(iext1).i(iext2).end();
@@ -262,7 +267,14 @@ void run_vorpel(Run& run, Input& in, std::span<const std::string_view> args, int
   start_up(run, drv, args);
   firstline(run, drv);
   read_keywords(run, args);
-  record_loop(run, drv);
+  try {
+    record_loop(run, drv);
+  } catch (const Stop&) {
+    // A web response ends with the message of its stop.
+    if (!run.web_mode) write_notice_totals(run, drv);
+    throw;
+  }
+  write_notice_totals(run, drv);
 }
 
 }  // namespace vorpel

@@ -95,6 +95,7 @@ inline void run_capped(Run& run, Input& in, std::span<const std::string_view> ar
     }
     calculate_record(run, *drv.calculators, rec);
   }
+  write_notice_totals(run, drv);
 }
 
 }  // namespace vorpel::fuzz

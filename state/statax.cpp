@@ -5,7 +5,6 @@
 #include <cmath>
 #include <utility>
 
-#include "core/list_line.h"
 #include "state/states.h"
 #include "tables/price_index.h"
 
@@ -84,11 +83,17 @@ void deflate(Record& to, const Record& from,
   std::copy(src + next, src + Record::kSlots + 1, dst + next);
 }
 
-void no_state_law(Run& run) {
-  ListLine(run.err).t("VORPEL: State Tax Calculator available for years 1977+").end();
-}
-
 }  // namespace
+
+int state_law_year(int lawyr, const Psubr& psubr) {
+  if (lawyr <= 1976) return 0;
+  // State laws are coded from 1977 and carried by the price index up to its
+  // last year.
+  int law = lawyr;
+  const double stlawyr = psubr.extnd[ext::stlawyr];
+  if (stlawyr > 0) law = stlawyr < 9999 ? static_cast<int>(stlawyr) : 9999;
+  return law < 1977 || law > xndxa.last ? 0 : law;
+}
 
 void statax(Run& run, const TaxUnit& data, int& lawyr, FedResult& comnew,
             const std::array<StateRoutine, 52>& routines) {
@@ -102,21 +107,10 @@ void statax(Run& run, const TaxUnit& data, int& lawyr, FedResult& comnew,
     lawyr = kLastStateLaw;
     return;
   }
-  if (lawyr <= 1976) {
-    no_state_law(run);
-    return;
-  }
-  if (code < 1 || code > 51) return;
-  // The state law year, after the switch that forces it (stlawyr; the offset
-  // stlawoff is already in lawyr): state laws are coded from 1977 and carried
-  // by the price index up to its last year.
-  int law = lawyr;
-  const double stlawyr = run.psubr.extnd[ext::stlawyr];
-  if (stlawyr > 0) law = stlawyr < 9999 ? static_cast<int>(stlawyr) : 9999;
-  if (law < 1977 || law > xndxa.last) {
-    no_state_law(run);
-    return;
-  }
+  // The state law year (the offset stlawoff is already in lawyr). A year
+  // without a state law is told by the record driver, once a run.
+  int law = state_law_year(lawyr, run.psubr);
+  if (law == 0 || code < 1 || code > 51) return;
   const StateRoutine routine = routines[static_cast<int>(code)];
 
   double flate = 1;

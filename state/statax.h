@@ -10,6 +10,13 @@ namespace vorpel {
 // amounts deflated by the price index, and the tax re-inflated.
 inline constexpr int kLastStateLaw = 2021;
 
+// The state law year of a state calculation whose law year is lawyr (the
+// record's year plus the offset of the switch stlawoff): the year the switch
+// stlawyr forces, else lawyr (a year after kLastStateLaw is run under that
+// law on deflated amounts); 0 when no state law is coded for it (before 1977,
+// or after the last year of the price index): the state tax is then 0.
+int state_law_year(int lawyr, const Psubr& psubr);
+
 // The state dispatcher: the state income tax of the state code in data under
 // state law year lawyr, stored (re-inflated) in comnew's statax slot; fills
 // run.calc. lawyr is rewritten only for the query value -99 (last coded

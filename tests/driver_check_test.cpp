@@ -138,7 +138,18 @@ TEST(Check, EveryRule) {
       {"dep17 above 15", {{X::depx, 15}, {X::dep17, 16}, {X::dep18, 15}}, 0, 85,
        ll({T("VORPEL: More than 15 dependents:"), D("15.000000000000000")}), 8},
       {"depx 1.5", {{X::depx, 1.5}, {X::dep18, 1}, {X::dep17, 1}}, 0, 85,
-       ll({T("VORPEL: Must have integer number of dependents:"), D("1.5000000000000000")}), 9},
+       ll({T("VORPEL: Must have integer number of dependents:"), D("1.5000000000000000")}) +
+           not_whole("depx", "1.5", 7),
+       9},
+      // Every count of persons is refused as depx is (each within the order
+      // of the counts: dep6 <= dep13 <= dep17, dep18 <= depx).
+      {"dep13 1.5", {{X::dep13, 1.5}}, 0, 85, not_whole("dep13", "1.5", 8), 9},
+      {"dep17 1.5", {{X::dep17, 1.5}}, 0, 85, not_whole("dep17", "1.5", 9), 9},
+      {"dep18 1.5", {{X::dep18, 1.5}}, 0, 85, not_whole("dep18", "1.5", 10), 9},
+      {"dep6 0.5", {{X::dep6, 0.5}}, 0, 85, not_whole("dep6", "0.5", 37), 9},
+      {"dep19 2.5", {{X::dep19, 2.5}}, 0, 85, not_whole("dep19", "2.5", 38), 9},
+      {"dep17 1.5 and dep6 0.25", {{X::dep17, 1.5}, {X::dep6, 0.25}}, 0, 85,
+       not_whole("dep17", "1.5", 9) + not_whole("dep6", "0.25", 37), 9},
       {"page 115", {{X::page, 115}}, 0, 85, ll({T("VORPEL: Unbelievable primary age:"), D("115.00000000000000")}),
        10},
       {"page 114", {{X::page, 114}}, 0, 85, "", 0},
@@ -173,7 +184,9 @@ TEST(Check, EveryRule) {
            ll({T("VORPEL: Secondary QBI,SSBI "), D("0.0000000000000000"), D("0.0000000000000000")}) +
            ll({T("VORPEL: Secondary UI"), D("0.0000000000000000")}) +
            ll({T("VORPEL: Non-joint return with spousal income")}) +
-           ll({T("VORPEL: Separate filers report only own income")}),
+           ll({T("VORPEL: Separate filers report only own income")}) +
+           ll({T("VORPEL: mstat 1 is no joint return, but line 7 of the input has spouse items: swages 100 "
+                 "(column 12); only a joint return (mstat 2) has them")}),
        17},
       {"separate with a negative spouse business income", {{X::mstat, 6}, {X::sage, 0}, {X::swages, 0},
                                                            {X::sprofinc, -5}},
@@ -182,7 +195,9 @@ TEST(Check, EveryRule) {
            ll({T("VORPEL: Secondary QBI,SSBI "), D("0.0000000000000000"), D("-5.0000000000000000")}) +
            ll({T("VORPEL: Secondary UI"), D("0.0000000000000000")}) +
            ll({T("VORPEL: Non-joint return with spousal income")}) +
-           ll({T("VORPEL: Separate filers report only own income")}),
+           ll({T("VORPEL: Separate filers report only own income")}) +
+           ll({T("VORPEL: mstat 6 is no joint return, but line 7 of the input has spouse items: sprofinc -5 "
+                 "(column 32); only a joint return (mstat 2) has them")}),
        17},
       {"separate with a spouse's age", {{X::mstat, 6}, {X::swages, 0}, {X::sage, 40}}, 0, 85,
        ll({T("VORPEL: Non-joint return with non-zero sage")}) + ll({T("VORPEL: Ages "), D("40.000000000000000")}),
@@ -241,8 +256,11 @@ TEST(Check, TheStopMessageIsTheRuleOfTheReportedCheck) {
     std::initializer_list<std::pair<X, double>> x;
     std::string why;
   } cases[] = {
-      {"spouse's wages on a separate return", {{X::mstat, 6}, {X::sage, 0}, {X::swages, 100}},
-       ll({T("VORPEL: Non-joint return with spousal income")})},
+      // The line that names the items (each with its column) after the rule.
+      {"spouse's items on a separate return", {{X::mstat, 6}, {X::sage, 0}, {X::swages, 100}, {X::sui, 50.5}},
+       ll({T("VORPEL: mstat 6 is no joint return, but line 7 of the input has spouse items: swages 100 (column 12), "
+             "sui 50.5 (column 36); only a joint return (mstat 2) has them")})},
+      {"dependents that are no whole number", {{X::depx, 2.5}}, not_whole("depx", "2.5", 7)},
       {"a bad age, then a negative item", {{X::dividends, -1}, {X::page, 200}},
        ll({T("VORPEL: Disallowed negative value:"), D("-1.0000000000000000")})},
       {"a state code beyond 51", {{X::state, 60}},
@@ -289,6 +307,12 @@ TEST(Check, CodesThatAreNoWholeNumbersNameTheirLineAndColumn) {
        "9007199254740992 (2^53) in magnitude"},
       // A negative mstat, as any negative value of a column that takes none.
       {"vorpel32", "year,mstat\n2019,-1\n", "Disallowed negative value:"},
+      // The counts of persons.
+      {"vorpel32", "vorpelid,year,mstat,depx,dep17\n1,2019,1,1,1\n2,2019,1,2,1.5\n",
+       "dep17 must be a whole number: 1.5 (line 3 of the input, column 5)"},
+      {"page", "year=2019&mstat=1&depx=2&dep17=2&dep13=1.5", "dep13 must be a whole number: 1.5 (the query)"},
+      {"webfile", up + "year mstat depx dep18\n2019 1 2 0.5\n-----b--\n",
+       "dep18 must be a whole number: 0.5 (line 2 of the uploaded file, column 4)"},
   };
   for (const Case& c : cases) {
     const auto e = run_text(c.input, {c.name});

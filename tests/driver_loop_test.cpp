@@ -420,8 +420,9 @@ TEST(Loop, SilentSurprisesAreToldOnceOnStandardError) {
   const std::string no_year =
       ll({T("VORPEL: warning: the header has no year column: every record is rejected (its tax year is 0)")});
   // The empty cell of record 2 keeps record 1's wages; record 3's empty
-  // cells are not told again. The results are those of the file with the
-  // kept values written out.
+  // cells are not told again, but counted with the line of record 2 at the
+  // end of the run. The results are those of the file with the kept values
+  // written out.
   const std::string empty2 =
       ll({T("VORPEL: warning: record 2 has empty cells (the first: column 4, pwages): an empty cell keeps the "
             "value of the record before (50000), it is not 0; write 0 in every empty cell (see Rules of the "
@@ -436,12 +437,14 @@ TEST(Loop, SilentSurprisesAreToldOnceOnStandardError) {
       {"no mstat column", "vorpelid year pwages\n1 2019 50000\n", {"vorpel32"}, no_mstat, ""},
       {"no mstat column, stream mode", "vorpelid year pwages\n1 2019 50000\n", {"stream"}, no_mstat, ""},
       {"neither year nor mstat", "vorpelid pwages\n1 50000\n", {"vorpel32"}, no_year + no_mstat, ""},
-      {"empty cells", "vorpelid,year,mstat,pwages\n1,2019,1,50000\n2,2019,1,\n3,2019,,\n", {"vorpel32"}, empty2,
+      {"empty cells", "vorpelid,year,mstat,pwages\n1,2019,1,50000\n2,2019,1,\n3,2019,,\n", {"vorpel32"},
+       empty2 + ll({T("VORPEL: warning: empty cells: 2 lines of the input, from line 3 to line 4")}),
        "vorpelid,year,mstat,pwages\n1,2019,1,50000\n2,2019,1,50000\n3,2019,1,50000\n"},
       {"empty cells in the first record", "vorpelid,year,mstat,pwages,idtl\n1,2019,1,,\n", {"vorpel32"},
        ll({T("VORPEL: warning: record 1 has empty cells (the first: column 4, pwages): an empty cell keeps the "
              "value of the record before (none: 0), it is not 0; write 0 in every empty cell (see Rules of the "
-             "input in README.md)")}),
+             "input in README.md)")}) +
+           ll({T("VORPEL: warning: empty cells: 1 line of the input, line 2")}),
        "vorpelid,year,mstat,pwages,idtl\n1,2019,1,0,0\n"},
       // Items after the last column: told once, for the first such line, with
       // its count of items (a repeat counts its copies, empty items count);
@@ -450,25 +453,35 @@ TEST(Loop, SilentSurprisesAreToldOnceOnStandardError) {
        "2,2019,0,1,50,000,0\n3,2019,0,1,50,000,0,1\n",
        {"vorpel32"},
        ll({T("VORPEL: warning: line 3 of the input has 7 items, but the header names 6 columns: the items after "
-             "column 6 are ignored (a thousands separator splits a number in two: write 50000, not 50,000)")}),
+             "column 6 are ignored (a thousands separator splits a number in two: write 50000, not 50,000)")}) +
+           ll({T("VORPEL: warning: items after the last column: 2 lines of the input, from line 3 to line 4")}),
        "vorpelid,year,state,mstat,pwages,intrec\n1,2019,0,1,60000,0\n2,2019,0,1,50,000\n3,2019,0,1,50,000\n"},
       {"items after the last column, repeated and empty", "vorpelid year mstat\n1 2019 1 ,, 3*7\n", {"vorpel32"},
        ll({T("VORPEL: warning: line 2 of the input has 7 items, but the header names 3 columns: the items after "
-             "column 3 are ignored (a thousands separator splits a number in two: write 50000, not 50,000)")}),
+             "column 3 are ignored (a thousands separator splits a number in two: write 50000, not 50,000)")}) +
+           ll({T("VORPEL: warning: items after the last column: 1 line of the input, line 2")}),
        "vorpelid year mstat\n1 2019 1\n"},
-      // An empty last cell (a line that ends in a comma), and what follows a
-      // "/", are no items lost.
+      // An empty last cell (a line that ends in a comma) is no item lost; the
+      // items after a "/" are not read, also after the last column.
       {"a comma at the end", "vorpelid,year,mstat\n1,2019,1,\n2,2019,1, ,\n", {"vorpel32"}, "", ""},
-      {"items after a slash", "vorpelid,year,mstat\n1,2019,1 / 5 6\n", {"vorpel32"}, "", ""},
+      {"items after a slash", "vorpelid,year,mstat\n1,2019,1 / 5 6\n", {"vorpel32"},
+       ll({T("VORPEL: warning: line 2 of the input has 2 items after a \"/\": a \"/\" ends the record, so they are "
+             "not read")}) +
+           ll({T("VORPEL: warning: items after a \"/\": 1 line of the input, line 2")}),
+       "vorpelid,year,mstat\n1,2019,1\n"},
       // An identifier that is no whole number is written back rounded: the
       // first is told, with the text written.
       {"identifiers not whole", "vorpelid,year,mstat\n1,2019,1\n7.5,2019,1\n6.5,2019,1\n", {"vorpel32"},
        ll({T("VORPEL: warning: the identifier 7.5 (line 3 of the input, column 1) is no whole number: it is "
-             "written back rounded, as 8.")}),
+             "written back rounded, as 8.")}) +
+           ll({T("VORPEL: warning: identifiers that are no whole number: 2 lines of the input, from line 3 to "
+                 "line 4")}),
        "vorpelid,year,mstat\n1,2019,1\n8,2019,1\n6,2019,1\n"},
-      {"identifier not whole, stream mode", "year mstat vorpelid\n2019 1\n0.25\n", {"stream"},
+      // (A record of the stream mode is named by the line where it begins.)
+      {"identifier not whole, stream mode", "year mstat vorpelid\n2019 1 0.25\n", {"stream"},
        ll({T("VORPEL: warning: the identifier 0.25 (line 2 of the input, column 3) is no whole number: it is "
-             "written back rounded, as 0.")}),
+             "written back rounded, as 0.")}) +
+           ll({T("VORPEL: warning: identifiers that are no whole number: 1 line of the input, line 2")}),
        ""},
       // A "/" keeps the values on purpose; the stream mode reads an empty item as 0.
       {"a slash", "vorpelid,year,mstat,pwages\n1,2019,1,50000\n2,2019/\n", {"vorpel32"}, "", ""},

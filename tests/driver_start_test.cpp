@@ -2,6 +2,8 @@
 // values, command-line keywords and "plan".
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "driver_testutil.h"
 
 namespace vorpel {
@@ -35,17 +37,37 @@ TEST(Start, ModeByInvocationName) {
   for (const auto& c : cases) EXPECT_EQ(named_mode(c.name), c.mode) << c.name;
 }
 
-TEST(Start, VersionQueryAnywhereInArgumentOne) {
-  for (std::string_view a : {"-v", "x-vy"}) {
-    const auto e = run_text("this input is never read\n", {"page/vorpel32", a});
-    EXPECT_TRUE(e.version);
-    EXPECT_EQ(e.out, " Compiled on 10/06/22\n");  // not even the web header
-    EXPECT_EQ(e.err, "");
+TEST(Start, VersionQueryIsArgumentOneExactly) {
+  const auto v = run_text("this input is never read\n", {"page/vorpel32", "-v"});
+  EXPECT_TRUE(v.version);
+  EXPECT_EQ(v.out, " Compiled on 10/06/22\n");  // not even the web header
+  EXPECT_EQ(v.err, "");
+  // An argument that only contains "-v", or "-v" after argument 1: an
+  // unknown argument, told at once, and the run goes on (to its records).
+  const std::string in = "vorpelid year mstat pwages\n1 2019 1 50000\n";
+  const auto plain = run_text(in);
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string warning;
+  } cases[] = {
+      {{"vorpel32", "tax-values.csv"}, "argument 1, 'tax-values.csv', is ignored: it is no keyword"},
+      {{"vorpel32", "2019-vars.csv"}, "argument 1, '2019-vars.csv', is ignored: it is no keyword"},
+      {{"vorpel32", "--verbose"}, "argument 1, '--verbose', is ignored: it is no keyword"},
+      {{"vorpel32", "-V"}, "argument 1, '-V', is ignored: it is no keyword"},
+      {{"vorpel32", "full", "-v"}, "argument 2, '-v', is ignored: -v, the version query, is read only as argument 1"},
+      {{"vorpel32", "a", "b", "c", "d", "e", "-v"},
+       "argument 6, '-v', is ignored: -v, the version query, is read only as argument 1"},
+  };
+  for (const Case& c : cases) {
+    const auto e = run_text(in, c.args);
+    EXPECT_FALSE(e.version) << c.args[1];
+    EXPECT_EQ(e.stop, 0) << c.args[1];
+    EXPECT_EQ(e.out, plain.out) << c.args[1];
+    EXPECT_NE(e.err.find(ll({T("VORPEL: warning: " + c.warning)})), std::string::npos) << e.err;
+    EXPECT_TRUE(e.err.ends_with(ll({T("VORPEL: usage: vorpel32 < mydata.csv > results.csv (the records are read "
+                                      "from standard input; vorpel32 --help lists the keywords)")})))
+        << e.err;
   }
-  // Argument 2 is no version query: the run goes on (to the end of its input).
-  const auto e = run_text("", {"vorpel32", "full", "-v"});
-  EXPECT_FALSE(e.version);
-  EXPECT_EQ(e.stop, 999);
 }
 
 TEST(Start, WebHeaderFirstInTheTwoWebModes) {
@@ -163,11 +185,14 @@ TEST(Start, WebModesWriteNoRecordDiagnosticsToStandardError) {
   const std::string query = "vorpelid=-2&year=2019&mstat=1&pwages=5000\n";
   const std::string upload =
       "-----b\nContent-Disposition: x; filename=a\nContent-Type: y\n\nvorpelid year mstat pwages\n-2 2019 1 5000\n-----b--\n";
-  for (const auto& [input, name] : {std::pair{query, "page"}, std::pair{upload, "webfile"}}) {
+  // (The count of the warning of a negative identifier ends an upload's response.)
+  const std::string totals = ll({T("VORPEL: warning: negative identifiers: 1 line of the uploaded file, line 2")});
+  for (const auto& [input, name, end] :
+       {std::tuple{query, "page", std::string()}, std::tuple{upload, "webfile", totals}}) {
     const auto web = run_text(input, {name});
     ASSERT_EQ(web.stop, 0) << name;
     EXPECT_EQ(web.err, "") << name;
-    EXPECT_TRUE(web.out.ends_with(plain.out)) << name;
+    EXPECT_TRUE(web.out.ends_with(plain.out + end)) << name;
   }
   // Nor does a query of one pair.
   EXPECT_EQ(run_text("vorpelid=-2\n", {"page"}).err, "");
@@ -341,13 +366,16 @@ TEST(Keywords, BadPlanArgumentsEndTheRunBeforeAnyRecord) {
       {{"v", "plan", "52", "2147483648"}, "argument 3 is not a 32-bit integer: '2147483648'"},
       {{"v", "plan", "52", "+-1"}, "argument 3 is not a 32-bit integer: '+-1'"},
       {{"v", "plan", "52", ""}, "argument 3 is not a 32-bit integer: ''"},
-      {{"v", "plan", "101", "1"}, "index 101 (argument 2) is outside 0 to 100"},
-      {{"v", "plan", "-1", "1"}, "index -1 (argument 2) is outside 0 to 100"},
-      {{"v", "plan", "49", "256"}, "exslot (index 49) must be a slot number from 0 to 255, not 256 (argument 3)"},
-      {{"v", "plan", "49", "-1"}, "exslot (index 49) must be a slot number from 0 to 255, not -1 (argument 3)"},
-      {{"v", "plan", "21", "1976"}, "stlawyr (index 21) must be 0 or a year from 1977 to 2023, not 1976 (argument 3)"},
-      {{"v", "plan", "21", "2024"}, "stlawyr (index 21) must be 0 or a year from 1977 to 2023, not 2024 (argument 3)"},
-      {{"v", "full", "plan", "21", "1"}, "stlawyr (index 21) must be 0 or a year from 1977 to 2023, not 1 (argument 4)"},
+      {{"v", "plan", "101", "1"}, "switch 101 (argument 2) is outside 0 to 100"},
+      {{"v", "plan", "-1", "1"}, "switch -1 (argument 2) is outside 0 to 100"},
+      {{"v", "plan", "49", "256"}, "switch 49 (exslot) must be a slot number from 0 to 255, not 256 (argument 3)"},
+      {{"v", "plan", "49", "-1"}, "switch 49 (exslot) must be a slot number from 0 to 255, not -1 (argument 3)"},
+      {{"v", "plan", "21", "1976"},
+       "switch 21 (stlawyr, the state law year) must be 0 or a year from 1977 to 2023, not 1976 (argument 3)"},
+      {{"v", "plan", "21", "2024"},
+       "switch 21 (stlawyr, the state law year) must be 0 or a year from 1977 to 2023, not 2024 (argument 3)"},
+      {{"v", "full", "plan", "21", "1"},
+       "switch 21 (stlawyr, the state law year) must be 0 or a year from 1977 to 2023, not 1 (argument 4)"},
   };
   for (const auto& c : cases) {
     vorpel::Run run;
@@ -363,7 +391,7 @@ TEST(Keywords, BadPlanArgumentsEndTheRunBeforeAnyRecord) {
   // Through the whole run: after the header, before any record.
   const auto e = run_text("vorpelid year mstat\n1 2019 5\n", {"vorpel32", "plan", "200", "1"});
   EXPECT_EQ(e.stop, kStopBadPlan);
-  EXPECT_EQ(e.out, ll({T("VORPEL: plan: index 200 (argument 2) is outside 0 to 100")}));
+  EXPECT_EQ(e.out, ll({T("VORPEL: plan: switch 200 (argument 2) is outside 0 to 100")}));
 }
 
 }  // namespace

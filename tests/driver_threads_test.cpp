@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/list_line.h"
 #include "driver/pipeline.h"
+#include "federal/nlaw.h"
 #include "driver_testutil.h"
 
 namespace vorpel {
@@ -167,28 +169,8 @@ TEST(Threads, MessagesDetailAndDiagnosticRecordsKeepTheirPlace) {
   // to 1996, which write a message on standard error for each calculation.
   const Ran one = expect_same_for_threads(in, {"vorpel32", "plan", "79", "-20"});
   EXPECT_EQ(one.stop, 0);
-  EXPECT_NE(one.err.find(" VORPEL: State Tax Calculator available for years 1977+\n"), std::string::npos);
+  EXPECT_NE(one.err.find(" VORPEL: State Tax Calculator available for years 1977+: record 2 "), std::string::npos);
   EXPECT_NE(one.out.find(" line=104,2019,33"), std::string::npos);
-}
-
-// The reader's warnings (the first line with items after its last column,
-// the first identifier that is no whole number) keep their place among the
-// messages the records' calculations write to standard error.
-TEST(Threads, WarningsKeepTheirPlaceAmongTheMessages) {
-  std::string in = kHeader;
-  in += records(299);
-  in += "300.5,1985,5,1,30,0,0,0,0,0,20000,0,0,0,0,0,0,0,0,85\n";
-  in += records(200, 301);
-  in += "501,1985,5,1,30,0,0,0,0,0,20,000,0,0,0,0,0,0,0,0,85\n";  // 21 items under 20 columns
-  in += records(300, 502);
-  const Ran one = expect_same_for_threads(in, {"vorpel32", "plan", "79", "-20"});
-  EXPECT_EQ(one.stop, 0);
-  const std::size_t id = one.err.find(" VORPEL: warning: the identifier 300.5 (line 301 of the input, column 1)");
-  const std::size_t items = one.err.find(" VORPEL: warning: line 502 of the input has 21 items");
-  ASSERT_NE(id, std::string::npos) << one.err.substr(0, 2000);
-  ASSERT_NE(items, std::string::npos);
-  // State messages of the records between them (1985 - 20 is before 1977).
-  EXPECT_NE(one.err.substr(id, items - id).find("State Tax Calculator available"), std::string::npos);
 }
 
 // A record whose calculation fails on a worker (an internal fault: no input
@@ -202,26 +184,31 @@ void failing_nlaw(Run& run, TaxUnit& data, int lawyr) {
 
 struct Failed {
   std::string out, err, what;
+  int stop = 0;
 };
 
-Failed ran_failing(const std::string& input, int threads) {
+Failed ran_failing(const std::string& input, int threads, decltype(Calculators::nlaw) nlaw = failing_nlaw,
+                   std::vector<std::string_view> args = {"vorpel32"}) {
   Calculators calc = Calculators::real();
-  calc.nlaw = failing_nlaw;
+  calc.nlaw = nlaw;
   calc.pure = false;
   Run run;
   Input in = Input::from_text(input);
   Driver drv(in);
   drv.threads = threads;
   drv.calculators = &calc;
-  const std::string_view args[] = {"vorpel32"};
   Failed f;
   try {
     start_up(run, drv, args);
     firstline(run, drv);
     read_keywords(run, args);
     record_loop(run, drv);
+    write_notice_totals(run, drv);
   } catch (const Fault& e) {
     f.what = e.what();
+  } catch (const Stop& e) {
+    write_notice_totals(run, drv);  // as run_vorpel does
+    f.stop = e.code;
   }
   f.out = run.out.text();
   f.err = run.err.text();
@@ -242,6 +229,100 @@ TEST(Threads, AFaultOnAWorkerEndsTheRunWhereOneThreadEndsIt) {
     EXPECT_TRUE(many.out == one.out) << threads << " threads: standard output differs";
     EXPECT_TRUE(many.err == one.err) << threads << " threads: standard error differs";
   }
+}
+
+// The same output, messages, stop code and fault with 2 and 8 threads as
+// with one, with the calculator nlaw; returns the single-threaded run.
+Failed expect_same_with(const std::string& input, decltype(Calculators::nlaw) nlaw,
+                        std::vector<std::string_view> args = {"vorpel32"}) {
+  const Failed one = ran_failing(input, 1, nlaw, args);
+  for (int threads : {2, 8}) {
+    const Failed many = ran_failing(input, threads, nlaw, args);
+    EXPECT_EQ(many.what, one.what) << threads << " threads";
+    EXPECT_EQ(many.stop, one.stop) << threads << " threads";
+    EXPECT_TRUE(many.out == one.out) << threads << " threads: standard output differs";
+    EXPECT_TRUE(many.err == one.err) << threads << " threads: standard error differs";
+  }
+  return one;
+}
+
+// A calculator that writes a message to standard error for wages of 33333
+// (no state routine writes one for a valid record that a test could rely on).
+void noisy_nlaw(Run& run, TaxUnit& data, int lawyr) {
+  if (data[U::wages] == 33333) ListLine(run.err).t("calculation message of record").d(data[U::vorpelid]).end();
+  Calculators::real().nlaw(run, data, lawyr);
+}
+
+// The reader's warnings (the first line with items after its last column,
+// the first identifier that is no whole number, the first state law year
+// without a law) keep their place among the messages the records'
+// calculations write to standard error, and the counts at the end are the
+// same for every thread count.
+TEST(Threads, WarningsKeepTheirPlaceAmongTheMessages) {
+  std::string in = kHeader;
+  in += records(299);
+  in += "300.5,1985,5,1,30,0,0,0,0,0,20000,0,0,0,0,0,0,0,0,85\n";
+  in += records(200, 301);
+  in += "501,2019,0,1,30,0,0,0,0,0,33333,0,0,0,0,0,0,0,0,85\n";  // a calculation's message
+  in += "502,1985,5,1,30,0,0,0,0,0,20,000,0,0,0,0,0,0,0,0,85\n";  // 21 items under 20 columns
+  in += records(300, 503);
+  in += "803.5,1985,5,1,30,0,0,0,0,0,20,000,0,0,0,0,0,0,0,0,85\n";
+  in += records(100, 804);
+  const Failed one = expect_same_with(in, noisy_nlaw, {"vorpel32", "plan", "79", "-20"});
+  EXPECT_EQ(one.stop, 0);
+  // In the order of the records: record 2 (1985 - 20 is before 1977), 300.5,
+  // the calculation of 501, the line of 502.
+  const std::size_t state = one.err.find(" VORPEL: State Tax Calculator available for years 1977+: record 2 (line 3");
+  const std::size_t id = one.err.find(" VORPEL: warning: the identifier 300.5 (line 301 of the input, column 1)");
+  const std::size_t calc = one.err.find(" calculation message of record");
+  const std::size_t items = one.err.find(" VORPEL: warning: line 503 of the input has 21 items");
+  ASSERT_NE(items, std::string::npos) << one.err.substr(0, 2000);
+  EXPECT_LT(state, id);
+  EXPECT_LT(id, calc);
+  EXPECT_LT(calc, items);
+  // Then the counts: 2 lines with items after the last column, 2
+  // identifiers, the first and the last of each; the records without a
+  // state law, whose message was written once.
+  const std::string totals =
+      testing::ll({testing::T("VORPEL: warning: items after the last column: 2 lines of the input, from line 503 "
+                              "to line 804")}) +
+      testing::ll({testing::T("VORPEL: warning: identifiers that are no whole number: 2 lines of the input, from "
+                              "line 301 to line 804")}) +
+      " VORPEL: warning: a state law year outside 1977 to 2023: ";
+  EXPECT_NE(one.err.find(totals), std::string::npos) << one.err.substr(one.err.size() - 600);
+  EXPECT_NE(one.err.find(" VORPEL: State Tax Calculator available for years 1977+: record 2 (line 3 of the input) "
+                         "has the state law year 1965 (its year 1985, plan 79 -20), for which no state law is coded "
+                         "(1977 to 2023): its state tax is 0"),
+            std::string::npos);
+  EXPECT_EQ(one.err.find("State Tax Calculator", state + 10), std::string::npos);  // once
+}
+
+// A calculator that stops the run (as the law year check of the federal
+// calculation does) for wages of 77777.
+void stopping_nlaw(Run& run, TaxUnit& data, int lawyr) {
+  if (data[U::wages] == 77777) throw Stop{kStopLawYear, "test calculator: wages of 77777"};
+  Calculators::real().nlaw(run, data, lawyr);
+}
+
+// A stop in the calculation of a record on a worker, while the reader has
+// read far beyond it: the warnings are counted up to that record, as on one
+// thread.
+TEST(Threads, AStopInACalculationCountsTheWarningsUpToItsRecord) {
+  // Every tenth record has an empty cell (idtl, kept at 0).
+  std::string in = kHeader;
+  for (int i = 1; i <= 2000; ++i) {
+    const std::string id = std::to_string(i);
+    const char* wages = i == 701 ? "77777" : "20000";
+    in += id + ",2019,5,1,30,0,0,0,0,0," + wages + ",0,0,0,0,0,0,0," + (i % 10 == 0 ? "" : "0") + ",85\n";
+  }
+  const Failed one = expect_same_with(in, stopping_nlaw);
+  EXPECT_EQ(one.stop, kStopLawYear);
+  EXPECT_NE(one.out.find("\n700."), std::string::npos);
+  EXPECT_EQ(one.out.find("\n701."), std::string::npos);
+  // Records 10, 20, ..., 700 (lines 11 to 701): 70 lines.
+  EXPECT_TRUE(one.err.ends_with(testing::ll(
+      {testing::T("VORPEL: warning: empty cells: 70 lines of the input, from line 11 to line 701")})))
+      << one.err;
 }
 
 TEST(Threads, ThreadCountFromTheSetting) {

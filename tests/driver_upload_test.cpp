@@ -193,13 +193,14 @@ TEST(Upload, ReadsItsFileAsTheCommandLineDoes) {
     const auto plain = run_text(c.file);
     const auto up = upload(part("b", "Content-Disposition: form-data; name=\"note\"\n", "x") +
                            part("b", kFileHeaders, c.file) + closing("b"));
-    std::string out = plain.out, why = plain.why;
-    for (std::string* s : {&out, &why})
+    // The warning of a line that ends the input comes after the records.
+    std::string out = plain.out, why = plain.why, warning = plain.err;
+    for (std::string* s : {&out, &why, &warning})
       if (const std::size_t at = s->find("line 3 of the input"); at != std::string::npos)
         s->replace(at, 19, "line 3 of the uploaded file");
     EXPECT_EQ(plain.stop, c.stop) << c.what;
     EXPECT_EQ(up.stop, c.stop) << c.what;
-    EXPECT_EQ(up.out, std::string(kWebHeader) + out) << c.what;
+    EXPECT_EQ(up.out, std::string(kWebHeader) + out + warning) << c.what;
     EXPECT_EQ(up.why, why) << c.what;
     EXPECT_EQ(up.err, "") << c.what;
   }
@@ -221,15 +222,27 @@ TEST(Upload, ReadsItsFileAsTheCommandLineDoes) {
 
 TEST(Upload, WarningsOfThePlainModeAreInTheResponse) {
   // What the plain mode warns of on standard error goes to the response,
-  // before the records (standard error is the server's log).
-  for (const char* file : {"vorpelid,year,pwages\n1,2019,50000\n",         // no mstat column
-                           "vorpelid,year,mstat,pwages\n1,2019,1,\n2,2019,1,\n"}) {  // empty cells
-    const auto plain = run_text(file);
-    ASSERT_TRUE(plain.err.starts_with(" VORPEL: warning: ")) << file;
-    const auto up = upload(part("b", kFileHeaders, file) + closing("b"));
-    EXPECT_EQ(up.stop, 0) << file;
-    EXPECT_EQ(up.out, std::string(kWebHeader) + plain.err + plain.out) << file;
-    EXPECT_EQ(up.err, "") << file;
+  // before the records (standard error is the server's log); the count of a
+  // warning given once a run ends the response, in lines of the file.
+  struct Case {
+    const char* file;
+    std::string totals;  // the lines that count
+  } cases[] = {
+      {"vorpelid,year,pwages\n1,2019,50000\n", ""},  // no mstat column
+      {"vorpelid,year,mstat,pwages\n1,2019,1,\n2,2019,1,\n",
+       ll({T("VORPEL: warning: empty cells: 2 lines of the input, from line 2 to line 3")})},
+  };
+  for (const Case& c : cases) {
+    const auto plain = run_text(c.file);
+    ASSERT_TRUE(plain.err.starts_with(" VORPEL: warning: ")) << c.file;
+    ASSERT_TRUE(plain.err.ends_with(c.totals)) << c.file;
+    const std::string first = plain.err.substr(0, plain.err.size() - c.totals.size());
+    std::string totals = c.totals;
+    if (!totals.empty()) totals.replace(totals.find("of the input"), 12, "of the uploaded file");
+    const auto up = upload(part("b", kFileHeaders, c.file) + closing("b"));
+    EXPECT_EQ(up.stop, 0) << c.file;
+    EXPECT_EQ(up.out, std::string(kWebHeader) + first + plain.out + totals) << c.file;
+    EXPECT_EQ(up.err, "") << c.file;
   }
   // The same warning naming a line names it in the uploaded file.
   const std::string file = "vorpelid,year,mstat,pwages\n1,2019,1,50000\n2,2019,1,50,000\n";

@@ -399,7 +399,18 @@ TEST_F(Dispatch, ForcedAndOffsetLawYears) {
     dispatch(lawyr);
     EXPECT_EQ(seen.calls, 0);
     EXPECT_EQ(comnew[F::statax], 0);
-    EXPECT_EQ(run.err.text(), " VORPEL: State Tax Calculator available for years 1977+\n");
+    EXPECT_EQ(run.err.text(), "");  // the record driver tells it, once a run
+  }
+  // The law year a calculation runs under, as the driver learns it too: the
+  // forced year, else the year; 0 where no state law is coded.
+  struct Case {
+    double forced;
+    int lawyr, law;
+  } cases[] = {{0, 2015, 2015}, {1990, 2015, 1990}, {0, 2023, 2023}, {2023, 1977, 2023},
+               {0, 1976, 0},    {1990, 1976, 0},    {0, 2024, 0},     {1970, 2015, 0}};
+  for (const Case& c : cases) {
+    run.psubr.extnd[ext::stlawyr] = c.forced;
+    EXPECT_EQ(state_law_year(c.lawyr, run.psubr), c.law) << c.forced << " " << c.lawyr;
   }
 }
 
@@ -407,7 +418,7 @@ TEST_F(Dispatch, EarlyYearAndQuery) {
   dispatch(1976);
   EXPECT_EQ(seen.calls, 0);
   EXPECT_EQ(comnew[F::statax], 0);
-  EXPECT_EQ(run.err.text(), " VORPEL: State Tax Calculator available for years 1977+\n");
+  EXPECT_EQ(run.err.text(), "");
   int q = -99;
   statax(run, data, q, comnew, routines);
   EXPECT_EQ(q, 2021);

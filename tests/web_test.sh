@@ -250,7 +250,8 @@ check "log: no text of the request" "$(! grep -q 'secret' "$work/log.new"; echo 
 
 # An uploaded file reads as on the command line: the command line's message
 # for a short record, a line too long named by its line in the file; a line
-# that begins with "--" or "eod" ends the records (status 200).
+# that begins with "--" or "eod" ends the records (status 200), and the
+# response ends with the command line's warning, the line named in the file.
 printf 'vorpelid,year,state,mstat\n1,2019,0,1\n2,2019\n' > "$work/short.csv"
 bad "upload with a short record" webfile.cgi -F "file=@$work/short.csv"
 check "upload with a short record: the command line's message" \
@@ -262,10 +263,11 @@ check "upload with a line too long: its line in the file" \
   "$(grep -qxF " VORPEL: line 3 of the uploaded file is longer than 1048576 characters" "$work/bad"; echo $?)"
 for mark in -- '-- the rest is notes' eod; do
   printf 'vorpelid,year,mstat\n1,2019,1\n%s\n2,2019,5\n' "$mark" > "$work/mark.csv"
-  want=$("$bin" < "$work/mark.csv")
+  want=$("$bin" < "$work/mark.csv" 2> "$work/mark.err"; sed 's/ of the input / of the uploaded file /' "$work/mark.err")
   code=$(curl -s -o "$work/bm" -F "file=@$work/mark.csv" "$base/webfile.cgi" -w '%{http_code}')
   check "upload with a line '$mark': status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
-  check "upload with a line '$mark': the plain mode's records" "$([ "$(body "$work/bm")" = "$want" ]; echo $?)"
+  check "upload with a line '$mark': the plain mode's records and warning" \
+    "$([ "$(body "$work/bm")" = "$want" ] && grep -q ' begins with ' "$work/bm"; echo $?)"
 done
 # Blanks after the boundary lines (transport padding).
 sed 's/^\(--[^ \r]*\)\r$/\1 \t \r/' "$src/tests/uploads/chrome_form.body" > "$work/padded.body"
@@ -285,6 +287,8 @@ printf 'vorpelid,year,mstat,pwages\n1,2019,1,\n' > "$work/cell.csv"
 code=$(curl -s -o "$work/bw" -F "file=@$work/cell.csv" "$base/webfile.cgi" -w '%{http_code}')
 check "upload with an empty cell: the warning" \
   "$([ "$code" = 200 ] && grep -q '^ VORPEL: warning: record 1 has empty cells (the first: column 4, pwages)' "$work/bw"; echo $?)"
+check "upload with an empty cell: the count ends the response" \
+  "$([ "$(tail -n1 "$work/bw")" = " VORPEL: warning: empty cells: 1 line of the uploaded file, line 2" ]; echo $?)"
 code=$(curl -s -o "$work/bw" --data 'vorpelid=1&year=2019&pwages=50000' "$base/page.cgi" -w '%{http_code}')
 check "query without mstat: the warning" \
   "$([ "$code" = 200 ] && grep -q '^ VORPEL: warning: the query has no mstat pair' "$work/bw"; echo $?)"
