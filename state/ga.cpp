@@ -292,8 +292,12 @@ void itemized_deductions(const Run& run, const Ga& w, const TaxUnit& data,
   }
 }
 
-void bracket_tax(Run& run, Ga& w, const TaxUnit& data, int law, StateBlock& calc) {
-  w.deduc = std::max(calc.stded, calc.xitded);
+// A federal itemizer itemizes in Georgia (O.C.G.A. 48-7-27(a)(1): the
+// itemized deductions used on the federal return, or the standard deduction
+// if the taxpayer could not or did not itemize).
+void bracket_tax(Run& run, Ga& w, const TaxUnit& data, const FedResult& comnew, int law,
+                 StateBlock& calc) {
+  w.deduc = deduction_as_federal(comnew, calc);
   calc.taxinc = std::max(0.0, calc.agi - w.deduc - calc.exemp);
   if (w.nfile == 1) {
     w.statax = look(run, single_table(law), calc.taxinc, 1, 0, calc.rt, data);
@@ -353,7 +357,7 @@ double gatax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   exemptions(w, data, law, calc);
   standard_deduction(run, w, law, calc);
   itemized_deductions(run, w, data, comnew, law, calc);
-  bracket_tax(run, w, data, law, calc);
+  bracket_tax(run, w, data, comnew, law, calc);
 
   child_care_credit(data, comnew, law, calc);
   const double ycred = low_income_credit(run, w, data, comnew, law);
