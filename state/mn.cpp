@@ -271,12 +271,13 @@ void itemized_deductions(Mn& m) {
   } else {
     // Federal itemized deductions with Minnesota's taxes in place of the
     // federal ones: real estate and other taxes up to its cap, no state
-    // income tax.
+    // income tax. The limitation takes at most 80 percent of these
+    // deductions without medical expenses and casualty losses.
     const double taxes = min(minnesota_tax_cap(m), data[U::proptax] + data[U::otheritem]);
     double x = comnew[F::deducp] - salt_deducted(m.run, data, m.sep) + taxes;
     if (agi > m.phded) {
-      x = x - min(S(0.8f) * (comnew[F::deducp] - comnew[F::edical]),
-                  S(0.03f) * (agi - m.phded));
+      const double c = casualty(m);
+      x = x - min(S(0.8f) * (x - comnew[F::edical] - c), S(0.03f) * (agi - m.phded));
     }
     m.calc.xitded = x;
   }
