@@ -104,6 +104,11 @@ double net_capital_gain(const TaxUnit& data) {
   return std::max(std::min(ltcg, ltcg + data[U::stcg]), 0.0);
 }
 
+double deduction_as_federal(const FedResult& comnew, const StateBlock& calc) {
+  if (comnew[F::cded] > 0) return calc.xitded;
+  return std::max(calc.xitded, calc.stded);
+}
+
 double filing_taxpayers(const TaxUnit& data) { return data[U::txp] + data[U::depfiler]; }
 
 double federal_tax_before_refundable_credits(const FedResult& comnew, int law) {

@@ -46,6 +46,11 @@ double sttax_above_standard(const TaxUnit& data, const FedResult& comnew);
 // states' shares of gains excluded, deducted or added back.
 double net_capital_gain(const TaxUnit& data);
 
+// The deduction of a state whose return follows the federal choice: a
+// federal itemizer (cded) itemizes, whatever the two amounts; anyone else
+// takes the larger of the standard deduction and the itemized deductions.
+double deduction_as_federal(const FedResult& comnew, const StateBlock& calc);
+
 // Taxpayers of the return: 1, 2 on a joint return, and 1 for a dependent
 // filer, whose own return the record counts as 0 taxpayers.
 double filing_taxpayers(const TaxUnit& data);

@@ -295,14 +295,14 @@ void standard_deduction(Arizona& a) {
 }
 
 // Itemized deductions up to 1990: the federal ones without the state income
-// tax and the federal medical deduction, with the state's own items.
+// tax and the federal medical deduction, with the state's own items. The
+// other taxes (otheritem) are among the federal ones already.
 void itemized_to_1990(Arizona& a) {
   const TaxUnit& d = a.data;
   const FedResult& c = a.comnew;
   double& xitded = a.calc.xitded;
   xitded = min(d[U::miscded], S(0.02f) * a.ag) +
-           ((c[F::deducp] + a.health - d[U::sttax]) - c[F::edical]) + d[U::otheritem] +
-           d[U::othded];
+           ((c[F::deducp] + a.health - d[U::sttax]) - c[F::edical]) + d[U::othded];
   if (a.law >= 1980) xitded = xitded + min(d[U::polded], 100 * d[U::txp]);
   if (d[U::hy] < 6000 / a.sep) xitded = xitded + min(d[U::childcare], 1200.0);
   if (a.law <= 1979) xitded = xitded - d[U::noncash2];

@@ -128,8 +128,11 @@ void income_1977_1986(const TaxUnit& data, const FedResult& comnew, int law, Ca&
   const double ira = std::min(data[U::iracont], iralim);
   const double keogh = std::min(data[U::kghcont], kghlim);
 
+  // Unemployment compensation is not in the income built from the items
+  // (R&T Code 17083: section 85 does not apply), so the part the federal
+  // return taxed from 1979 is not subtracted again.
   double adj = 0;
-  if (law >= 1979) adj = comnew[F::untax] + data[U::stref];
+  if (law >= 1979) adj = data[U::stref];
   adj = adj + data[U::amov] + data[U::disinc] + data[U::bus] + data[U::othadj] +
         data[U::alimpaid] + ira + keogh;
 

@@ -21,10 +21,9 @@ namespace {
 
 // ------------------------------------------------------------ tables
 
-// Unemployment compensation 1982 to 1986: the income above which half is
-// taxed, Georgia's and the federal, by filing-status code 1 to 7.
+// Unemployment compensation 1982 to 1986: Georgia's income above which half
+// is taxed, by filing-status code 1 to 7.
 constexpr std::array<double, 7> gmp{20000, 25000, 20000, 20000, 20000, 0, 20000};
-constexpr std::array<double, 7> fmp{12000, 18000, 20000, 20000, 20000, 0, 12000};
 
 // Retirement exclusion per person 62 or over (or disabled); from 2012 that
 // of a person 65 or over.
@@ -163,11 +162,12 @@ void additions_1982_1986(Run& run, const Ga& w, const TaxUnit& data, const FedRe
   if (law == 1982) calc.agi = calc.agi - twn(run, data[U::divexc], 0, 200.0 / w.sep);
   // A code outside 1 to 7 is read as single.
   const std::size_t code = w.mst >= 1 && w.mst <= 7 ? static_cast<std::size_t>(w.mst - 1) : 0;
+  // The part federal AGI holds comes out, and Georgia's taxable part, from
+  // the income without any compensation, goes in.
   const double gemp = gmp[code];
-  const double femp = fmp[code];
   const double ui = data[U::ui];
-  const double stutx = std::min(ui, 0.5 * std::max(0.0, calc.agi + ui - gemp));
-  const double fdutx = std::min(ui, 0.5 * std::max(0.0, calc.agi + ui - femp));
+  const double fdutx = comnew[F::untax];
+  const double stutx = std::min(ui, 0.5 * std::max(0.0, calc.agi - fdutx + ui - gemp));
   calc.agi = calc.agi + stutx - fdutx;
   if (data[U::nold] > 0 && data[U::subd] >= 100000.0 / w.sep) {
     const double glim = 25000.0 / w.sep;
@@ -292,8 +292,12 @@ void itemized_deductions(const Run& run, const Ga& w, const TaxUnit& data,
   }
 }
 
-void bracket_tax(Run& run, Ga& w, const TaxUnit& data, int law, StateBlock& calc) {
-  w.deduc = std::max(calc.stded, calc.xitded);
+// A federal itemizer itemizes in Georgia (O.C.G.A. 48-7-27(a)(1): the
+// itemized deductions used on the federal return, or the standard deduction
+// if the taxpayer could not or did not itemize).
+void bracket_tax(Run& run, Ga& w, const TaxUnit& data, const FedResult& comnew, int law,
+                 StateBlock& calc) {
+  w.deduc = deduction_as_federal(comnew, calc);
   calc.taxinc = std::max(0.0, calc.agi - w.deduc - calc.exemp);
   if (w.nfile == 1) {
     w.statax = look(run, single_table(law), calc.taxinc, 1, 0, calc.rt, data);
@@ -353,7 +357,7 @@ double gatax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   exemptions(w, data, law, calc);
   standard_deduction(run, w, law, calc);
   itemized_deductions(run, w, data, comnew, law, calc);
-  bracket_tax(run, w, data, law, calc);
+  bracket_tax(run, w, data, comnew, law, calc);
 
   child_care_credit(data, comnew, law, calc);
   const double ycred = low_income_credit(run, w, data, comnew, law);

@@ -78,8 +78,8 @@ struct Indiana {
 };
 
 // Indiana adjusted gross income: federal AGI less the state income tax
-// refund and the taxable social security benefits, and less the unemployment
-// compensation deduction.
+// refund and the taxable social security benefits, and from 1987 less the
+// unemployment compensation deduction.
 void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, Indiana& w,
                            StateBlock& calc) {
   const double agi = comnew[F::agi];
@@ -95,7 +95,9 @@ void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, Indiana
   }
   // 2009: the unemployment compensation excluded federally is added back.
   if (w.law == 2009) calc.agi = calc.agi + ui - comnew[F::untax];
-  if (ui > 0) {
+  // The deduction of unemployment compensation (IC 6-3-2-10) begins in
+  // 1987: before, Indiana AGI keeps the part federal AGI taxed.
+  if (ui > 0 && w.law >= 1987) {
     const double untax = w.mst == 2 ? 18000 : 12000;
     double unded;
     if (w.law <= 2008) {

@@ -281,7 +281,9 @@ void adjusted_gross_income(Run& run, const TaxUnit& data, const FedResult& comne
 
 void standard_deduction(Run& run, const TaxUnit& data, const Maryland& m, StateBlock& calc) {
   const int law = m.law;
-  double txpded = data[U::txp];
+  // 1990-2018 a dependent filer has the limits of a single filer (Tax-General
+  // 10-217 has no rule of its own for him).
+  double txpded = in(law, 1990, 2018) ? filing_taxpayers(data) : data[U::txp];
   if (m.mst == 4 || m.mst == 7) txpded = txpded + 1;
   const double agi = calc.agi;
   if (law <= 1978) {

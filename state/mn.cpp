@@ -152,7 +152,8 @@ void exemptions(Mn& m) {
 }
 
 // Standard deduction: a percentage of income up to a cap before 1987, then
-// the federal one with Minnesota's changes, own amounts from 2018.
+// the federal one with Minnesota's changes, own amounts from 2018, reduced
+// at high incomes from 2019.
 void standard_deduction(Mn& m) {
   const TaxUnit& data = m.data;
   const int law = m.law;
@@ -194,6 +195,13 @@ void standard_deduction(Mn& m) {
     // A dependent filer: at most earned income plus 350, at least 1050.
     if (law >= 2018 && data[U::depfiler] > 0) {
       sd = min(sd, max(350 + m.comnew[F::earny], 1050.0));
+    }
+    // From 2019 reduced, as itemized deductions are, by 3 percent of
+    // federal AGI above the applicable amount, at most by 80 percent (Minn.
+    // Stat. 290.0123).
+    const double agi = m.comnew[F::agi];
+    if (law >= 2019 && agi > m.phded) {
+      sd = sd - min(S(0.03f) * (agi - m.phded), S(0.8f) * sd);
     }
   }
   m.calc.stded = sd;
@@ -263,12 +271,13 @@ void itemized_deductions(Mn& m) {
   } else {
     // Federal itemized deductions with Minnesota's taxes in place of the
     // federal ones: real estate and other taxes up to its cap, no state
-    // income tax.
+    // income tax. The limitation takes at most 80 percent of these
+    // deductions without medical expenses and casualty losses.
     const double taxes = min(minnesota_tax_cap(m), data[U::proptax] + data[U::otheritem]);
     double x = comnew[F::deducp] - salt_deducted(m.run, data, m.sep) + taxes;
     if (agi > m.phded) {
-      x = x - min(S(0.8f) * (comnew[F::deducp] - comnew[F::edical]),
-                  S(0.03f) * (agi - m.phded));
+      const double c = casualty(m);
+      x = x - min(S(0.8f) * (x - comnew[F::edical] - c), S(0.03f) * (agi - m.phded));
     }
     m.calc.xitded = x;
   }

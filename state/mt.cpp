@@ -265,9 +265,7 @@ double taxable_benefits(const Mt& w, const TaxUnit& data, const FedResult& comne
 void adjusted_gross_income(Mt& w, const TaxUnit& data, const FedResult& comnew,
                            StateBlock& calc) {
   const int law = w.law;
-  // 2020: unemployment compensation is taxed in full.
   calc.agi = comnew[F::agi];
-  if (law == 2020) calc.agi = calc.agi + data[U::ui] - comnew[F::untax];
   const auto subtract = [&](double amount) {
     calc.agi = calc.agi - amount;
     w.subtr = w.subtr + amount;
@@ -282,7 +280,10 @@ void adjusted_gross_income(Mt& w, const TaxUnit& data, const FedResult& comnew,
     calc.agi = std::max(calc.agi - retexc, 0.0);
     w.subtr = w.subtr + retexc;
   }
-  if (law >= 1984) subtract(data[U::ui]);
+  // Unemployment compensation is exempt from 1984: the part federal AGI
+  // holds comes off (1984-1986 the part above the federal base, 2009 and
+  // 2020 what the federal exclusion left).
+  if (law >= 1984) subtract(comnew[F::untax]);
   if (in(law, 1983, 1986) && w.sep == 2) calc.agi = calc.agi + comnew[F::twoded];
   // A separate return's capital loss, at most 1500.
   if (law >= 1984 && w.sep == 2 && comnew[F::fullcg] < 0) {

@@ -1,7 +1,11 @@
 // Tennessee tax on interest and dividends (state code 43): one rate on
-// interest and dividends less an exemption per taxpayer (from 1986), with no
-// tax for aged units of low household income and for blind taxpayers; the
-// rate falls from 2016 and the tax ends in 2021.
+// dividends less an exemption per taxpayer (from 1986), with no tax for aged
+// units of low household income and for blind taxpayers; the rate falls
+// from 2016 and the tax ends in 2021. The tax does not reach interest on
+// deposits (savings and checking accounts, certificates of deposit, credit
+// unions) nor on obligations of the United States, which is the interest
+// the input holds; the interest of the bonds and notes it does reach is not
+// an input, so no interest is taxed.
 #include <algorithm>
 
 #include "core/arith.h"
@@ -38,11 +42,11 @@ constexpr YearTable<1986, 2020, AgedLimit> aged_limit("tntax aged limit", {
     {2015, 2020, {37000, 68000}},
 });
 
-// 1977 to 1985: the whole interest and dividends, no exemption; none for an
+// 1977 to 1985: all the dividends, no exemption; none for an
 // aged unit with a total income of 6000 or less (10000 joint) nor on income
 // of 25 or less per taxpayer.
 double tax_1977(const TaxUnit& data, int mst, StateBlock& calc) {
-  calc.taxinc = data[U::intrec] + data[U::dividends];
+  calc.taxinc = data[U::dividends];
   const double statax = calc.taxinc * calc.rt;
   const bool aged_low = data[U::nold] > 0 && to_cent(data[U::hy]) <= (mst == 2 ? 10000 : 6000);
   const bool blind = data[U::blnd] > 0;
@@ -54,7 +58,7 @@ double tax_1977(const TaxUnit& data, int mst, StateBlock& calc) {
 // his own); a couple with one blind spouse is taxed on the other spouse's
 // half of the income.
 double tax_1986(const TaxUnit& data, int law, int mst, StateBlock& calc) {
-  const double income = data[U::intrec] + data[U::dividends];
+  const double income = data[U::dividends];
   calc.exemp = 1250 * filing_taxpayers(data);
   calc.taxinc = std::max(income - calc.exemp, 0.0);
   const double blnd = data[U::blnd];
@@ -77,7 +81,7 @@ double tax_1986(const TaxUnit& data, int law, int mst, StateBlock& calc) {
 double tntax(Run&, const TaxUnit& data, const FedResult&, int law, StateBlock& calc) {
   const int mst = static_cast<int>(data[U::mstat]);
   calc.rt = law >= 2016 ? rate(law) : S(0.06f);
-  calc.agi = data[U::intrec] + data[U::dividends];
+  calc.agi = data[U::dividends];
   if (law <= 1985) return tax_1977(data, mst, calc);
   if (law <= 2020) return tax_1986(data, law, mst, calc);
   return 0;  // the tax is repealed

@@ -298,10 +298,11 @@ double exemptions(const TaxUnit& data, int law) {
 
 // Through 1999: a couple pays the lower of the joint tax and the two
 // spouses' taxes, income, deductions and exemptions split between them.
-void spouses_apart(Run& run, const TaxUnit& data, Virginia& v, StateBlock& calc) {
+void spouses_apart(Run& run, const TaxUnit& data, const FedResult& comnew, Virginia& v,
+                   StateBlock& calc) {
   const double agiw = S(0.5f) * (calc.agi - data[U::wages]) + data[U::swages];
   const double share = agiw / calc.agi;
-  const double deduction = calc.xitded > calc.stded ? calc.xitded : calc.stded;
+  const double deduction = deduction_as_federal(comnew, calc);
   ShareTax w{max(agiw - share * deduction - share * calc.exemp, 0.0), 0, 0};
   ShareTax h{calc.taxinc - w.income, 0, 0};
   w.tax = look2(run, v.tab, w.income, 1, 0, w.rate, data);
@@ -388,14 +389,18 @@ double tax_of(Run& run, const TaxUnit& data, const FedResult& comnew, int law, S
   itemized_deductions(run, data, comnew, v, calc);
   v.child = child_care_deduction(data, comnew, v, law);
   if (law == 1999 && static_cast<int>(data[U::ided]) == -2) calc.xitded = 0;
-  v.deduc = max(calc.xitded, calc.stded) + v.child;
+  // Through 1999 a federal itemizer itemizes in Virginia (Va. Code
+  // 58.1-322(D)), whatever the two amounts.
+  const double deduction =
+      law <= 1999 ? deduction_as_federal(comnew, calc) : max(calc.xitded, calc.stded);
+  v.deduc = deduction + v.child;
   calc.exemp = exemptions(data, law);
   calc.taxinc = max(calc.agi - v.deduc - calc.exemp, 0.0);
 
   std::copy(std::begin(tab), std::end(tab), v.tab.begin());
   v.tab[2].bound = most(law);
   v.statax = look(run, v.tab, calc.taxinc, 1, 0, calc.rt, data);
-  if (law <= 1999 && v.mst == 2 && calc.agi > 0) spouses_apart(run, data, v, calc);
+  if (law <= 1999 && v.mst == 2 && calc.agi > 0) spouses_apart(run, data, comnew, v, calc);
   if (below_income_line(data, v, calc)) v.statax = 0;
   if (law >= 2000 && v.mst == 2 && to_cent(calc.taxinc) > 3000) spouse_adjustment(run, data, comnew, v, calc);
   if (law <= 1989) aged_credit(data, comnew, v, calc);

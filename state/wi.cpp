@@ -325,9 +325,19 @@ void adjusted_gross_income(const Wisconsin& w, const TaxUnit& data, const FedRes
   }
   if (law >= 2008) calc.agi = calc.agi - comnew[F::ssagi];
   // Unemployment compensation taxed up to half the income above a base.
+  // To 1986 federal AGI held none of it (to 1978) or the part above the
+  // federal base: the rule reads the income with all of it, and only the
+  // exempt part that federal AGI holds comes off.
   if (law != 2021 && ui > 0) {
-    const double excess = std::max(fagi - w.phas - comnew[F::ssagi] - data[U::stref], 0.0);
-    calc.agi = calc.agi - ui + std::min(ui, 0.5 * excess);
+    const bool part = law <= 1986;
+    const double income = part ? fagi - comnew[F::untax] + ui : fagi;
+    const double excess = std::max(income - w.phas - comnew[F::ssagi] - data[U::stref], 0.0);
+    const double taxable = std::min(ui, 0.5 * excess);
+    if (part) {
+      calc.agi = calc.agi - std::max(comnew[F::untax] - taxable, 0.0);
+    } else {
+      calc.agi = calc.agi - ui + taxable;
+    }
   }
   subtractions(w, data, comnew, law, calc);
 }

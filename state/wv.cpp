@@ -157,18 +157,20 @@ struct WestVirginia {
   int mst = 0;        // filing-status code
   double sep = 1;     // 2 for a separate return
   double oldded = 0;  // deduction of the aged
+  double ssded = 0;   // deduction of social security benefits (2020-2021)
   double statax = 0;
   double famcrd = 0;  // family tax credit
 };
 
-void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, const WestVirginia& w,
+void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, WestVirginia& w,
                            StateBlock& calc) {
   calc.agi = comnew[F::agi];
   if (in(w.law, 1982, 1986)) calc.agi = calc.agi + comnew[F::twoded];
   if (w.law >= 1984) calc.agi = calc.agi - data[U::stref];
   if (in(w.law, 1984, 1986)) calc.agi = calc.agi - comnew[F::ssagi];
   if (w.law >= 2020 && to_cent(comnew[F::agi]) <= 50000 * data[U::txp]) {
-    calc.agi = calc.agi - comnew[F::ssagi] * ssperc(w.law);
+    w.ssded = comnew[F::ssagi] * ssperc(w.law);
+    calc.agi = calc.agi - w.ssded;
   }
 }
 
@@ -197,6 +199,11 @@ void aged_deduction(const TaxUnit& data, const FedResult& comnew, WestVirginia& 
     const double second = rest + data[U::swages];
     w.oldded = up_to_8000(first) + up_to_8000(second);
   }
+  // 2020-2021: reduced by the deduction of social security benefits (W. Va.
+  // Code 11-21-12(c)(8) and (9)), so that the unit has the larger of the
+  // two, not both. The input does not say whose the benefits are: the
+  // return's deduction of benefits reduces the return's of the aged.
+  w.oldded = max(w.oldded - w.ssded, 0.0);
   calc.agi = max(calc.agi - w.oldded, 0.0);
 }
 

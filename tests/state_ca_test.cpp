@@ -127,9 +127,10 @@ TEST(CaIncome, Before1987) {
       {"1985 aged exclusion", 1985, {{U::wages, 26000}, {U::nold, 1}}, {}, 25500, 25500},
       {"1985 aged above the limit", 1985, {{U::wages, 30000}, {U::nold, 1}}, {}, 30000, 30000},
       {"1985 agi floored at 0", 1985, {{U::othadj, 500}}, {}, 0, 0},
-      // Unemployment compensation is subtracted from 1979, not in 1978;
-      // before 1982 the standard deduction (1290, 1000) is subtracted.
-      {"1980 unemployment", 1980, {{U::wages, 20000}}, {{F::untax, 1000}}, 19000, 17710},
+      // Unemployment compensation is not in the income built from the items,
+      // and the part the federal return taxed (from 1979) is not subtracted
+      // again; before 1982 the standard deduction (1290, 1000) is subtracted.
+      {"1980 unemployment", 1980, {{U::wages, 20000}}, {{F::untax, 1000}}, 20000, 18710},
       {"1978 unemployment", 1978, {{U::wages, 20000}}, {{F::untax, 1000}}, 20000, 19000},
       // 1981: taxinc = 20000 - 1400.
       {"1981 standard deduction", 1981, {{U::wages, 20000}}, {}, 20000, 18600},

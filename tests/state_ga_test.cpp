@@ -117,15 +117,18 @@ TEST(GaIncome, AdjustedGrossIncome) {
          u.c[F::cded] = 1;
        },
        20000},
-      // 1984 joint: Georgia taxes half above 25000, the federal half above
-      // 18000: stutx = min(10000, 0.5 x 15000) = 7500, fdutx = min(10000,
-      // 0.5 x 22000) = 10000: 30000 + 7500 - 10000.
+      // 1984 joint, wages 20000, unemployment 10000: the federal return
+      // taxes half above 18000, min(10000, 0.5 x 12000) = 6000, in federal
+      // AGI 26000. Georgia takes it out and taxes half of the income with
+      // all the compensation above 25000: min(10000, 0.5 x (26000 - 6000 +
+      // 10000 - 25000)) = 2500: 26000 + 2500 - 6000.
       {"1984 unemployment by Georgia's thresholds", 1984, 2,
        [](Unit& u) {
-         u.c[F::agi] = 30000;
+         u.c[F::agi] = 26000;
+         u.c[F::untax] = 6000;
          u.d[U::ui] = 10000;
        },
-       27500},
+       22500},
       // 1982: dividend exclusion at most 200: 20000 - 200.
       {"1982 dividend exclusion", 1982, 1, [](Unit& u) { u.d[U::divexc] = 300; }, 19800},
       // 1985: Keogh limit min(10000, 7500, 15% x 20000) = 3000: 5000 - 3000

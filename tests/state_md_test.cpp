@@ -292,13 +292,15 @@ TEST(MarylandTax, SchedulesAndCredits) {
        {{F::agi, 160000}},
        7645,
        {.exemp = 1000, .stded = 2000, .taxinc = 157000, .rt = 0.055}},
-      // 2010 dependent filer on a joint return: no exemptions, the single
-      // schedule: 196000: 90 + 147000 x 4.75% + 46000 x 5%.
+      // 2010 dependent filer (no taxpayer counted) with the code of a joint
+      // return: no exemptions, the single standard deduction (15% of 200000
+      // within 1500 to 2000) and the single schedule: 198000: 90 + 147000 x
+      // 4.75% + 48000 x 5% (the joint schedule would tax it all at 4.75%).
       {"2010 dependent filer, single schedule", 2010,
-       {{U::mstat, 2}, {U::txp, 2}, {U::depfiler, 1}, {U::pwages, 200000}, {U::wages, 200000}},
+       {{U::mstat, 2}, {U::txp, 0}, {U::depfiler, 1}, {U::pwages, 200000}, {U::wages, 200000}},
        {{F::agi, 200000}},
-       9372.5,
-       {.exemp = 0, .stded = 4000, .taxinc = 196000, .rt = 0.05}},
+       9472.5,
+       {.exemp = 0, .stded = 2000, .taxinc = 198000, .rt = 0.05}},
       // 2011: taxable 1202600 - 2000 - 600 = 1200000: 90 + 6982.5 + 150000 x
       // 5% + 200000 x 5.25% + 700000 x 5.5% = 90 + 6982.5 + 7500 + 10500 +
       // 38500; no 6.25% bracket.

@@ -93,11 +93,12 @@ TEST(StateMontana, Income) {
       {"1990 no capital gain exclusion", 1990, {{U::mstat, 1}, {U::txp, 1}},
        {{F::agi, 50000}, {F::capgn, 10000}}, 50000},
       // 1985: refund 100, other pensions min(360, 1000), interest of the
-      // aged min(2000, 800), unemployment 3000 out: 40000 - 4260.
+      // aged min(2000, 800), unemployment out as far as federal AGI holds
+      // it (3000 of 3000): 40000 - 4260.
       {"1985 subtractions", 1985,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::stref, 100}, {U::othpens, 1000},
         {U::intrec, 2000}, {U::ui, 3000}},
-       {{F::agi, 40000}}, 35740},
+       {{F::agi, 40000}, {F::untax, 3000}}, 35740},
       // 1983: unemployment not yet out; interest 800 out.
       {"1983 subtractions", 1983,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::intrec, 2000}, {U::ui, 3000}},
@@ -124,7 +125,8 @@ TEST(StateMontana, Income) {
       // S(0.85) x 7000 = 10450.000166893005; 40000 - 3000 - 5000 + that.
       {"2015 taxable benefits after subtractions", 2015,
        {{U::mstat, 1}, {U::txp, 1}, {U::gssi, 20000}, {U::ui, 3000}},
-       {{F::agi, 40000}, {F::ssagi, 5000}, {F::adjust, 1000}}, 42450.000166893005},
+       {{F::agi, 40000}, {F::ssagi, 5000}, {F::adjust, 1000}, {F::untax, 3000}},
+       42450.000166893005},
       // Joint: 15000 + 40000 = 55000, 23000 above 32000, 11000 above 12000
       // more: min(15000, 6000) + S(0.85) x 11000.
       {"2015 joint taxable benefits", 2015, {{U::mstat, 2}, {U::txp, 2}, {U::gssi, 30000}},

@@ -178,12 +178,13 @@ TEST(StateVirginia, ItemizedDeductions) {
        {{F::agi, 50000}, {F::cded, 1}, {F::deduc, 10000}},
        2054,
        {.stded = 3000, .xitded = 9000}},
-      // The standard-deduction pass of 1999 drops the itemized deductions:
-      // 50000 - 3000 - 800 = 46200: 720 + 29200 x 5.75% = 2399.
+      // The standard-deduction pass of 1999 drops the itemized deductions;
+      // a return marked a federal itemizer still itemizes (0): 50000 - 800 =
+      // 49200: 720 + 32200 x 5.75% = 2571.5.
       {"1999 standard-deduction pass", 1999,
        {{U::mstat, 1}, {U::txp, 1}, {U::ided, -2}, {U::sttax, 1000}},
        {{F::agi, 50000}, {F::cded, 1}, {F::deduc, 10000}},
-       2399,
+       2571.5,
        {.xitded = 0}},
       // 1995 above the threshold 100000 x 1.147 = 114700: limited part 20000
       // (taxes 3000 + 8000, interest 9000), cut min(S(0.8f) x 20000,
