@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "driver_testutil.h"
-#include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -28,20 +28,12 @@ constexpr const char* kHeader =
     "childcare scorp";
 
 void check_federal_records(const std::vector<FedRecord>& rows) {
-  std::string in = std::string("vorpelid ") + kHeader + " idtl\n";
-  int id = 0;
-  for (const FedRecord& r : rows) in += std::to_string(++id) + " " + r.values + " 2\n";
-  const testing::Ended e = testing::run_text(in);
-  ASSERT_EQ(e.stop, 0) << e.out << e.err;
-  const auto rec = testing::records(e.out);
-  ASSERT_EQ(rec.size(), rows.size()) << e.out;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    ASSERT_GE(rec[i].size(), 7u) << rows[i].name;
-    EXPECT_EQ(rec[i][3], rows[i].fiitax) << rows[i].name;
-    if (rows[i].frate != nullptr) {
-      EXPECT_EQ(rec[i][6], rows[i].frate) << rows[i].name;
-    }
+  std::vector<testing::ColumnsRecord> columns;
+  for (const FedRecord& r : rows) {
+    columns.push_back({r.name, r.values, {{4, r.fiitax}}});
+    if (r.frate != nullptr) columns.back().columns.emplace_back(7, r.frate);
   }
+  testing::check_record_columns(kHeader, columns);
 }
 
 // 1964 to 1986.

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "driver_testutil.h"
-#include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -29,18 +29,11 @@ constexpr const char* kHeader =
     "year state mstat page sage depx dep13 dep17 dep18 pwages swages childcare";
 
 void check_care_records(const std::vector<CareRecord>& rows) {
-  std::string in = std::string("vorpelid ") + kHeader + " idtl\n";
-  int id = 0;
-  for (const CareRecord& r : rows) in += std::to_string(++id) + " " + r.values + " 2\n";
-  const testing::Ended e = testing::run_text(in);
-  ASSERT_EQ(e.stop, 0) << e.out << e.err;
-  const auto rec = testing::records(e.out);
-  ASSERT_EQ(rec.size(), rows.size()) << e.out;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const auto column = static_cast<std::size_t>(rows[i].column);
-    ASSERT_GE(rec[i].size(), column) << rows[i].name;
-    EXPECT_EQ(rec[i][column - 1], rows[i].amount) << rows[i].name;
+  std::vector<testing::ColumnsRecord> columns;
+  for (const CareRecord& r : rows) {
+    columns.push_back({r.name, r.values, {{static_cast<std::size_t>(r.column), r.amount}}});
   }
+  testing::check_record_columns(kHeader, columns);
 }
 
 // California and Minnesota did not take the federal credit of 2021: their

@@ -203,30 +203,6 @@ TEST(StateExemptionsRecords, PensionsOfTheAged) {
       });
 }
 
-// The state columns of a record (1-based, as the README numbers them) and
-// what they must hold.
-struct ColumnRecord {
-  const char* name;
-  const char* values;  // the header's columns, blank-separated, vorpelid and idtl excluded
-  std::vector<std::pair<std::size_t, const char*>> columns;
-};
-
-void check_columns(const std::string& header, const std::vector<ColumnRecord>& rows) {
-  std::string in = "vorpelid " + header + " idtl\n";
-  int id = 0;
-  for (const ColumnRecord& r : rows) in += std::to_string(++id) + " " + r.values + " 2\n";
-  const testing::Ended e = testing::run_text(in);
-  ASSERT_EQ(e.stop, 0) << e.out << e.err;
-  const auto rec = testing::records(e.out);
-  ASSERT_EQ(rec.size(), rows.size()) << e.out;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    ASSERT_GE(rec[i].size(), 41u) << rows[i].name;
-    for (const auto& [column, want] : rows[i].columns) {
-      EXPECT_EQ(rec[i][column - 1], want) << rows[i].name << ", column " << column;
-    }
-  }
-}
-
 // Each credit column holds what its name says, and the total (40) holds its
 // parts: 36 taxable income, 38 child care credit, 39 earned income credit.
 //  - Rhode Island 2005, head of household, one child under 13, wages 40000,
@@ -244,7 +220,7 @@ void check_columns(const std::string& header, const std::vector<ColumnRecord>& r
 //    0. Alaska 1979, joint, wages 30000: 26800 on the doubled tops, 1276,
 //    less the per-return credit 2 x 200, in the total: 876.00.
 TEST(StateExemptionsRecords, CreditColumnsHoldTheirParts) {
-  check_columns("year state mstat page sage depx dep13 dep17 dep18 pwages childcare",
+  testing::check_record_columns("year state mstat page sage depx dep13 dep17 dep18 pwages childcare",
                 {
                     {"RI 2005", "2005 40 1 40 0 1 1 1 1 40000 3000",
                      {{38, "168.75"}, {40, "168.75"}}},

@@ -160,22 +160,13 @@ struct ColumnRecord {
 };
 
 void check_columns(const std::vector<ColumnRecord>& rows) {
-  std::string in = std::string("vorpelid ") + kHeader + " idtl\n";
-  int id = 0;
-  for (const ColumnRecord& r : rows) in += std::to_string(++id) + " " + r.values + " 2\n";
-  const testing::Ended e = testing::run_text(in);
-  ASSERT_EQ(e.stop, 0) << e.out << e.err;
-  const auto rec = testing::records(e.out);
-  ASSERT_EQ(rec.size(), rows.size()) << e.out;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    ASSERT_GE(rec[i].size(), 41u) << rows[i].name;
-    if (rows[i].v34 != nullptr) {
-      EXPECT_EQ(rec[i][33], rows[i].v34) << rows[i].name;
-    }
-    if (rows[i].v41 != nullptr) {
-      EXPECT_EQ(rec[i][40], rows[i].v41) << rows[i].name;
-    }
+  std::vector<testing::ColumnsRecord> columns;
+  for (const ColumnRecord& r : rows) {
+    columns.push_back({r.name, r.values, {}});
+    if (r.v34 != nullptr) columns.back().columns.emplace_back(34, r.v34);
+    if (r.v41 != nullptr) columns.back().columns.emplace_back(41, r.v41);
   }
+  testing::check_record_columns(kHeader, columns);
 }
 
 // The state bracket rate is the rate of the return's last dollar of taxable
