@@ -337,10 +337,11 @@ double tax_of(Run& run, const TaxUnit& data, const FedResult& comnew, Arkansas& 
   w.statax = std::max(0.0, w.statax - w.work);
   w.statax = ar_low_income(law, w.mst, data[U::depx], calc.agi, w.statax);
 
-  // Relief on capital gains, 1991 to 1998.
+  // Relief on capital gains, 1991 to 1998: of the net capital gain (the net
+  // long-term gain less a net short-term loss), never of a short-term gain.
   if (in(law, 1991, 1998) && calc.taxinc > 25000) {
     w.statax = w.statax - S(0.01f) * std::min({calc.taxinc - 25000, 15000.0,
-                                                std::max(comnew[F::capgn], 0.0)});
+                                                net_capital_gain(data)});
   }
   credits(data, comnew, w, calc);
   return w.statax;

@@ -429,12 +429,14 @@ double mttax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
 
   calc.pcred = elderly_credit(run, w, data, calc);
 
-  // Credits against the tax: investment, energy, capital gains.
+  // Credits against the tax: investment, energy, capital gains (MCA
+  // 15-30-2301: a share of the net capital gain, the net long-term gain less
+  // a net short-term loss; a short-term gain earns none).
   const double crinv = law <= 1982 ? S(0.2f) * data[U::invest] : S(0.05f) * data[U::invest];
   const double ecred = data[U::energy];
   double cgcred = 0;
-  if (in(law, 2005, 2006)) cgcred = S(0.01f) * std::max(comnew[F::capgn], 0.0);
-  if (law >= 2007) cgcred = S(0.02f) * std::max(comnew[F::capgn], 0.0);
+  if (in(law, 2005, 2006)) cgcred = S(0.01f) * net_capital_gain(data);
+  if (law >= 2007) cgcred = S(0.02f) * net_capital_gain(data);
   calc.credit = crinv + ecred + cgcred;
   w.tax = std::max(w.tax - calc.credit, 0.0);
 

@@ -423,10 +423,11 @@ TEST(Arkansas, Credits) {
       {"2000 earnings of 400", 2000, 1, 400, 0, {}, {}, 0, 0, 20},
       // 401: 20 + 0.00125s x 401 = 20 + 0.5012499988079071.
       {"2000 earnings of 401", 2000, 1, 401, 0, {}, {}, 0, 0, 20.50124998879619},
-      // 1995 gain relief: taxable 47000 - 2000 = 45000 (itemizing pass):
-      // T(45000) = 1080 + 20000 x 7% = 2480; less 0.01s x min(20000, 15000,
-      // 20000) = 149.99999664723873; less 20.
-      {"1995 gain relief", 1995, 1, 27000, 0, {{U::ided, -1}}, {{F::capgn, 20000}},
+      // 1995 gain relief of a long-term gain of 20000: taxable 47000 - 2000
+      // = 45000 (itemizing pass): T(45000) = 1080 + 20000 x 7% = 2480; less
+      // 0.01s x min(20000, 15000, 20000) = 149.99999664723873; less 20.
+      {"1995 gain relief", 1995, 1, 27000, 0, {{U::ided, -1}, {U::ltcg, 20000}},
+       {{F::capgn, 20000}},
        2310.0000033527613, 0, 20},
       // 2010, head of household aged 65, no dependents, no pension:
       // 23 x 2 + 23 + 23 = 92. Taxable 40000 - 2000 = 38000: 1413.5 + 5300 x

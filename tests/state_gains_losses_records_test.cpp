@@ -144,6 +144,30 @@ TEST(StateGainsAndLosses, MinnesotaAddBackOfNetCapitalGain) {
   EXPECT_EQ(rec[3][4], rec[2][4]) << "a loss beyond the federal limit reduces nothing";
 }
 
+// Montana's capital gain credit (from 2005) and Arkansas's relief on capital
+// gains (1991 to 1998) are shares of the net capital gain. A short-term gain
+// of 4000 beside a long-term gain of 6000 earns nothing more than interest of
+// 4000 would: the federal returns of each pair are alike (short-term gains
+// and interest bear the same rates), so the state taxes must be too. Montana
+// 2010 single, wages 50000: the credit 2% x 6000 for both records (it was 2%
+// x 10000 with the short-term gain). Arkansas 1995 single, wages 30000:
+// taxable income above 25000 by more than the gain, relief 1% x 6000 for both.
+TEST(StateGainsAndLosses, CreditsOfNetCapitalGainOnly) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page pwages intrec stcg ltcg idtl\n"
+      "1 2010 27 1 40 50000 4000 0 6000 2\n"
+      "2 2010 27 1 40 50000 0 4000 6000 2\n"
+      "3 1995 4 1 40 30000 4000 0 6000 2\n"
+      "4 1995 4 1 40 30000 0 4000 6000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto rec = testing::records(e.out);
+  ASSERT_EQ(rec.size(), 4u) << e.out;
+  EXPECT_EQ(rec[0][3], rec[1][3]);  // the federal taxes alike
+  EXPECT_EQ(rec[1][4], rec[0][4]) << "Montana: no credit of a short-term gain";
+  EXPECT_EQ(rec[2][3], rec[3][3]);
+  EXPECT_EQ(rec[3][4], rec[2][4]) << "Arkansas: no relief of a short-term gain";
+}
+
 // North Carolina 2012-2013: the business income deduction counts the
 // business income the marginal rate raises (`mtr` 17), so the state rate
 // with respect to it is 0. 2013, single, wages 7660: 7660.001 - 2500 - 3000

@@ -372,9 +372,10 @@ TEST(StateMontana, Credits) {
       // 2019 earned income credit: 3% of 1000.
       {"2019 earned income credit", 2019, {{U::mstat, 1}, {U::txp, 1}}, {{F::earncr, 1000}},
        -30, {.earncr = 30, .credit = 30}},
-      // 2006 capital gain credit S(0.01) x 10000 = 99.99999776482582 off the
-      // tax: 50000 - 3810 - 1980 = 44210: 543 + 29610 x 6.9% = 2586.09.
-      {"2006 capital gain credit", 2006, {{U::mstat, 1}, {U::txp, 1}},
+      // 2006 capital gain credit of a long-term gain of 10000: S(0.01) x
+      // 10000 = 99.99999776482582 off the tax: 50000 - 3810 - 1980 = 44210:
+      // 543 + 29610 x 6.9% = 2586.09.
+      {"2006 capital gain credit", 2006, {{U::mstat, 1}, {U::txp, 1}, {U::ltcg, 10000}},
        {{F::agi, 50000}, {F::capgn, 10000}}, 2486.0900022351743,
        {.taxinc = 44210, .credit = 99.99999776482582}},
       // 1980 investment credit S(0.2) x 100 and energy credit 50 off the
