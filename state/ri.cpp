@@ -434,7 +434,9 @@ void minimum_tax(RhodeIsland& r) {
     const double ph = joint_column ? phase(law).joint : phase(law).single_head;
     const double exclnt = max(ex / r.sep - 0.25 * max(c[F::alminy] - ph / r.sep, 0.0), 0.0);
     const double alminy = max(c[F::alminy] - exclnt, 0.0);
-    if (r.ltg < 1) {
+    // The net capital gain bears its own lower rates to 2009, in the minimum
+    // tax as in the regular tax; from 2010 it is ordinary income in both.
+    if (r.ltg < 1 || law >= 2010) {
       const double xline4 = tentative_minimum(r, alminy);
       const double xline8 = max(xline4 - 0.25 * d[U::preftot], 0.0);
       const double xline13 = max(r.statax - 0.25 * d[U::forgn], 0.0);

@@ -168,6 +168,27 @@ TEST(StateGainsAndLosses, CreditsOfNetCapitalGainOnly) {
   EXPECT_EQ(rec[3][4], rec[2][4]) << "Arkansas: no relief of a short-term gain";
 }
 
+// Rhode Island 2010 taxes a long-term gain as ordinary income, in its
+// minimum tax too: a unit whose minimum tax stands (property and other taxes
+// of 100000 added back) owes the same with a long-term gain as with the same
+// interest. Wages 150000 and 30000 of interest or gain. With wages 200000
+// and 50000, both records reach the limit of the flat rate, 6% x AGI
+// 250000.001 = 15000.00.
+TEST(StateGainsAndLosses, RhodeIslandMinimumTax2010) {
+  const auto e = testing::run_text(
+      "vorpelid year state mstat page pwages intrec ltcg proptax otheritem idtl\n"
+      "1 2010 40 1 40 150000 30000 0 50000 50000 2\n"
+      "2 2010 40 1 40 150000 0 30000 50000 50000 2\n"
+      "3 2010 40 1 40 200000 50000 0 50000 50000 2\n"
+      "4 2010 40 1 40 200000 0 50000 50000 50000 2\n");
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  const auto rec = testing::records(e.out);
+  ASSERT_EQ(rec.size(), 4u) << e.out;
+  EXPECT_EQ(rec[1][4], rec[0][4]) << "the gain taxed as interest";
+  EXPECT_EQ(rec[2][4], "15000.00");
+  EXPECT_EQ(rec[3][4], "15000.00");
+}
+
 // North Carolina 2012-2013: the business income deduction counts the
 // business income the marginal rate raises (`mtr` 17), so the state rate
 // with respect to it is 0. 2013, single, wages 7660: 7660.001 - 2500 - 3000
