@@ -82,6 +82,11 @@ TEST(StatePropertyCredits, DependentFilers) {
           {"WI dependent of 62", "2015 50 8 62 0 0 0 0 5000 0 0 0 0 0 5000 0", "-1000.00"},
           // New Mexico's property tax rebate of the aged, 70, property tax 500.
           {"NM dependent", "2015 32 8 70 0 0 0 0 0 0 0 0 0 0 0 500", ".00"},
+          // Hawaii's renter credit (H.R.S. 235-55.7(b)) at any age: 70, wages
+          // 5000, rent 6000: no exemption, taxable 5000.001 - 2200 =
+          // 2800.001: 2400 x 1.4% + 400.001 x 3.2% = 33.60 + 12.80 = 46.40,
+          // no renter credit (the aged exemption gave 50) and no food credit.
+          {"HI dependent of 70", "2015 12 8 70 0 0 0 0 5000 0 0 0 0 0 6000 0", "46.40"},
       });
 }
 
