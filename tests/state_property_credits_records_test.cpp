@@ -214,6 +214,29 @@ TEST(StatePropertyCredits, VermontNoTelephoneCredit) {
       });
 }
 
+// Montana's elderly homeowner and renter credit of 1981 and 1982 (MCA
+// 15-30-176): the property tax (1981 the larger of it and 15 percent of the
+// rent) less the reduction table's share of household income above 4000, at
+// most 150. Single, 70, pensions 3000; columns 5 and 37.
+TEST(StatePropertyCredits, MontanaElderlyCredit1981And1982) {
+  testing::check_record_columns(
+      kHeader,
+      {
+          // 1981, social security 3000, property tax 600: household income
+          // 6000.001, 2000.001 above 4000 at 0.0006 percent: 0.01 off; 600
+          // above the maximum: 150. Tax: 3000.001 - 20% (600.0002) - 2 x 752
+          // = 895.8008 x 2% = 17.92 (top 1000 x 1.1): 17.92 - 150.
+          {"MT 1981 capped", "1981 27 1 70 0 0 0 0 0 0 0 0 3000 3000 0 600",
+           {{5, "-132.08"}, {37, "150.00"}}},
+          // 1982, social security 9000, property tax 400: 8000.001 above
+          // 4000, between 7999 (3.5 percent) and 8999 (3.9) at 0.001001:
+          // 3.5004004 percent, 280.03207; 400 - 280.03207 = 119.97. Tax:
+          // 3000.001 - 600.0002 - 2 x 940 = 520.0008 x 2% = 10.40: -109.57.
+          {"MT 1982 reduced", "1982 27 1 70 0 0 0 0 0 0 0 0 3000 9000 0 400",
+           {{5, "-109.57"}, {37, "119.97"}}},
+      });
+}
+
 // Arizona's property tax credit of the aged (A.R.S. 43-1072(B)): the lesser
 // of the property tax paid and the credit of the household income's class;
 // household income without social security; the schedule of a claimant
