@@ -401,9 +401,11 @@ double general_credit(const Hawaii& h) {
 
 // Renter credit per exemption (H.R.S. 235-55.7): the taxpayers, the
 // dependents and one more for each taxpayer 65 or over, for rent of at least
-// 1000 below an income limit.
+// 1000 below an income limit. None for a person who can be claimed as a
+// dependent by another taxpayer, at any age (235-55.7(b)).
 double renter_credit(const Hawaii& h) {
   const TaxUnit& data = h.data;
+  if (data[U::depfiler] > 0) return 0;
   const double xnum = data[U::txp] + data[U::depx] + data[U::nold];
   const double limit = h.law <= 1988 ? 20000 : 30000;
   double rcred = 0;

@@ -157,8 +157,9 @@ constexpr bool every_year_rises(const YearTable<First, Last, std::array<double, 
 static_assert(every_year_rises(tabs));
 static_assert(every_year_rises(tabt1));
 
-// Elderly homeowner and renter credit: the share kept by household income,
-// and the reduction rate by household income less a fixed amount.
+// Elderly homeowner and renter credit: the share kept by household income
+// (from 1999), and the reduction rate by household income less a fixed
+// amount (the table of 1983, which 1981 and 1982 take as well).
 constexpr Row ptab[] = {{35000, 1},   {37500, 0.4}, {40000, 0.3},
                         {42500, 0.2}, {44999, 0.1}, {kOpenTop, 0}};
 constexpr Row tabred[] = {{1999, 0},      {2999, 0.006},  {3999, 0.016}, {4999, 0.024},
@@ -376,9 +377,10 @@ void spouses_alone(Run& run, Mt& w, const TaxUnit& data, StateBlock& calc,
   w.tax = lower_of_joint_and_shares(w.tax, s.h, s.w, calc.rt);
 }
 
-// Elderly homeowner and renter credit of a unit with a taxpayer 62 or over:
-// property tax plus 15 percent of rent, less a share of household income;
-// from 1999 phased out above 35000.
+// Elderly homeowner and renter credit of a unit with a taxpayer 62 or over
+// (MCA 15-30-176): property tax plus 15 percent of rent, less the share of
+// household income (less a fixed amount) of the reduction table, at most 150
+// (1981-1982), 400 (1983-1994) or 1000; from 1999 phased out above 35000.
 double elderly_credit(Run& run, const Mt& w, const TaxUnit& data, const StateBlock& calc) {
   const int law = w.law;
   const double rentpaid = data[U::rentpaid];
@@ -387,12 +389,10 @@ double elderly_credit(Run& run, const Mt& w, const TaxUnit& data, const StateBlo
                                   : S(0.15f) * rentpaid + proptax;
   if (!(taxpayers_aged(data, 62) > 0) || law < 1981) return 0;
   const double hy = credit_income(calc.hy);
-  if (law <= 1982) {
-    return std::min(std::max(0.0, ptax - tablki(run, ptab, hy, data) * hy), 150.0);
-  }
   const double hy1 = law <= 1997 ? std::max(hy - 4000, 0.0) : std::max(hy - 6300, 0.0);
   const double prc1 = tablki(run, tabred, hy1, data);
   const double hynet = hy1 * prc1;
+  if (law <= 1982) return std::min(150.0, std::max(ptax - hynet, 0.0));
   double credit = law <= 1994 ? std::min(400.0, std::max(ptax - hynet, 0.0))
                               : std::min(1000.0, std::max(ptax - hynet, 0.0));
   if (law == 1998 && hy >= 35000) credit = 0;

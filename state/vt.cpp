@@ -6,8 +6,8 @@
 // deduction and a minimum tax on high incomes. Then the credits: the
 // low-income credit, the credit of up to 10, the child care credit
 // (refundable for low incomes from 2003) and the charitable contributions
-// credit (from 2018) against the tax; the property tax and renter credit,
-// the telephone credit and the earned income credit refundable.
+// credit (from 2018) against the tax; the property tax and renter credit
+// and the earned income credit refundable.
 #include <algorithm>
 #include <cstddef>
 
@@ -63,7 +63,6 @@ struct Vermont {
   double statax = 0;
   double lowcr = 0;   // low-income credit
   double studcr = 0;  // credit of up to 10
-  double telcr = 0;   // telephone credit
   double chcref = 0;  // refundable child care credit
   double contr = 0;   // charitable contributions credit
 };
@@ -169,12 +168,16 @@ void low_income_credit(Run& run, const TaxUnit& data, Vermont& v) {
   }
 }
 
-// Vermont household income from 1995 (Schedule HI-144): the income items
-// with losses left out, public assistance (transfers) among them, less the
-// payroll tax, with interest and dividends above 10000 counted twice.
+// Vermont household income from 1995 (32 V.S.A. 6061(5), Schedule HI-144):
+// the income items with losses left out, each business's income among them
+// (a business loss counts as 0), public assistance (transfers) among them,
+// less the payroll and self-employment tax, with interest and dividends above
+// 10000 counted twice.
 double household_income(const TaxUnit& data, const FedResult& comnew, int law) {
+  const double business = max(0.0, data[U::pbusinc]) + max(0.0, data[U::pprofinc]) +
+                          max(0.0, data[U::sbusinc]) + max(0.0, data[U::sprofinc]);
   return data[U::wages] + data[U::dividends] + data[U::intrec] + data[U::alimrec] +
-         data[U::ui] + max(0.0, data[U::schedc]) + max(0.0, comnew[F::capgn]) +
+         data[U::ui] + max(0.0, data[U::schedc]) + business + max(0.0, comnew[F::capgn]) +
          data[U::pensions] + data[U::othpens] + data[U::gssi] + max(0.0, comnew[F::schede]) +
          max(0.0, data[U::farminc]) + data[U::stref] + data[U::transfers] -
          socsec(data, comnew, law) + max(0.0, data[U::dividends] + data[U::intrec] - 10000);
@@ -183,8 +186,10 @@ double household_income(const TaxUnit& data, const FedResult& comnew, int law) {
 // The property tax and renter credit: the property tax (and a share of the
 // rent) above the share of income the household is expected to pay. To 1994
 // for aged units only and on property tax and rent; from 1995 on rent alone,
-// for every unit from 1998. None for a person claimed as a dependent (32
-// V.S.A. 6061).
+// for every unit from 1998. From 1998 the share is the one percentage of the
+// household income's class (Form PR-141), applied to the whole income; from
+// 2013 the credit has a maximum (32 V.S.A. 6067). None for a person claimed
+// as a dependent (32 V.S.A. 6061).
 double property_tax_credit(Run& run, const TaxUnit& data, const FedResult& comnew, int law) {
   if (data[U::depfiler] > 0) return 0;
   const Table table = ptab(law).first(static_cast<std::size_t>(ntab(law)));
@@ -210,25 +215,17 @@ double property_tax_credit(Run& run, const TaxUnit& data, const FedResult& comne
   const double ptax = S(0.21f) * rent;
   const double vthy = credit_income(household_income(data, comnew, law));
   if (to_cent(vthy) > 47000) return 0;
-  const double frac = tablki(run, table, vthy, data);
   if (law <= 1997) {
     if (data[U::nold] <= 0) return 0;
+    const double frac = tablki(run, table, vthy, data);
     // Above 44000 the cap falls by half of the income above it, to none at
     // 47000 (an income of 47000 itself, to the cent, has a cap of none).
     const double cap =
         vthy <= 44000 ? 1500 : std::max(1500 - S(0.5f) * (vthy - 44000), 0.0);
     return twn(run, ptax - vthy * frac, 0, cap);
   }
-  return max(0.0, ptax - vthy * frac);
-}
-
-// The telephone credit of low-income aged units (from 1986) and of the
-// others (from 2000); none for a dependent filer.
-double telephone_credit(const TaxUnit& data, int law) {
-  if (data[U::depfiler] > 0) return 0;
-  const double hy = data[U::hy];
-  if (data[U::nold] > 0) return law >= 1986 && hy < yl(law) ? phone(law) : 0;
-  return law >= 2000 && hy < young(law) ? phone(law) : 0;
+  const double credit = max(0.0, ptax - vthy * tablk(run, table, vthy, data));
+  return law >= 2013 ? min(credit, rent_max(law)) : credit;
 }
 
 // The child care credit: a share of the federal one; from 2003 low-income
@@ -248,16 +245,14 @@ void credits(Run& run, const TaxUnit& data, const FedResult& comnew, Vermont& v,
   low_income_credit(run, data, v);
   v.studcr = v.law <= 1988 && data[U::depfiler] < 1 ? min(10.0, v.statax) : 0;
   calc.pcred = property_tax_credit(run, data, comnew, v.law);
-  v.telcr = telephone_credit(data, v.law);
   calc.earncr = v.law >= 1988 ? comnew[F::earncr] * erate(v.law) : 0;
   child_care_credit(comnew, v, calc);
   v.contr = v.law >= 2018 ? S(0.05f) * min(20000.0, comnew[F::char_]) : 0;
 
   // The first four are limited to the tax; the rest are refundable.
   v.statax = max(0.0, v.statax - v.lowcr - v.studcr - calc.chcr - v.contr);
-  v.statax = v.statax - calc.pcred - calc.earncr - v.telcr - v.chcref;
-  calc.credit = v.lowcr + v.studcr + calc.pcred + v.telcr + calc.earncr + calc.chcr + v.chcref +
-                v.contr;
+  v.statax = v.statax - calc.pcred - calc.earncr - v.chcref;
+  calc.credit = v.lowcr + v.studcr + calc.pcred + calc.earncr + calc.chcr + v.chcref + v.contr;
   if (v.chcref > 0) calc.chcr = v.chcref;
 }
 

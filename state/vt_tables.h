@@ -114,7 +114,10 @@ inline constexpr Row crlw77[] = {{50, 1},    {65, 0.9},  {80, 0.8},  {95, 0.7},
                                  {170, 0.2}, {185, 0.1}, {kOpenTop, 0}};
 
 // Property tax and renter credit: the share of income a household is
-// expected to pay (income, share).
+// expected to pay (income, share). From 1998 a class's share applies to
+// the incomes below its threshold (tab06: 2 percent below 10000, 4.5 percent
+// from 10000 to 24999, 5 percent from 25000); before, the shares are
+// interpolated between the thresholds.
 inline constexpr Row tab77[] = {{4000, 0.04},  {8000, 0.045}, {12000, 0.05}, {16000, 0.055},
                                 {20000, 0.06}, {25000, 0.07}, {kOpenTop, 0}};
 inline constexpr Row tab85[] = {{4000, 0.035},  {8000, 0.04},  {12000, 0.045},
@@ -137,31 +140,11 @@ inline constexpr YearTable<1977, 2021, int> ntab("vttax ntab", {
     {2006, 2021, 3},
 });
 
-// Telephone credit: income limit of aged units, of the others, and the credit.
-inline constexpr YearTable<1986, 2021> yl("vttax yl", {
-    {1986, 1989, 13000}, {1990, 1990, 14735}, {1991, 1992, 15096}, {1993, 1993, 16500},
-    {1994, 1994, 17200}, {1995, 1995, 17553}, {1996, 1996, 18130}, {1997, 1997, 18568},
-    {1998, 1998, 18988}, {1999, 1999, 19408}, {2000, 2000, 19688}, {2001, 2001, 20318},
-    {2002, 2002, 20895}, {2003, 2003, 21210}, {2004, 2004, 21858}, {2005, 2005, 22453},
-    {2006, 2006, 23100}, {2007, 2007, 23958}, {2008, 2008, 24500}, {2009, 2010, 25498},
-    {2011, 2011, 25743}, {2012, 2012, 26478}, {2013, 2013, 27143}, {2014, 2014, 27528},
-    {2015, 2016, 27898}, {2017, 2021, 28035},
-});
-inline constexpr YearTable<2000, 2021> young("vttax young", {
-    {2000, 2000, 16875}, {2001, 2001, 17415}, {2002, 2002, 17910}, {2003, 2003, 18180},
-    {2004, 2004, 18735}, {2005, 2005, 19245}, {2006, 2006, 19800}, {2007, 2007, 20535},
-    {2008, 2008, 21000}, {2009, 2010, 21855}, {2011, 2011, 22065}, {2012, 2012, 22695},
-    {2013, 2013, 23265}, {2014, 2014, 23596}, {2015, 2016, 23895}, {2017, 2021, 24030},
-});
-inline constexpr YearTable<1986, 2021> phone("vttax phone", {
-    {1986, 1986, 72},
-    {1987, 1988, 86.4},
-    {1989, 1997, 108},
-    {1998, 2001, 126},
-    {2002, 2002, 156},
-    {2003, 2006, 162},
-    {2007, 2011, 156},
-    {2012, 2021, 111},
+// Maximum of the renter credit from 2013 (32 V.S.A. 6067; Form PR-141:
+// "maximum rebate amount is $3,000"). Before 2013 the credit has none here.
+inline constexpr YearTable<2013, 2021> rent_max("vttax rent_max", {
+    {2013, 2020, 3000},
+    {2021, 2021, 2500},
 });
 
 // Earned income credit: the share of the federal one.

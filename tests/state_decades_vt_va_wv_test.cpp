@@ -45,18 +45,16 @@ TEST(StateDecades, Vermont) {
       // 2854.8000857162406 = 756.5220227148038. Household income 20000.001 is
       // above the low-income credit's 7000; the credit of up to 10 (not a
       // dependent filer): 746.5220227148038. No property tax credit (not
-      // aged), no telephone credit (from 1986), no earned income credit (from
-      // 1988).
+      // aged), no earned income credit (from 1988).
       {46, 1985, 1, 20000, 0, 0, "746.52"},
       // 1995: 0.25 x 3572.50028 = 893.12507. No credit of 10 after 1988;
-      // property tax credit: not aged (1995-1997 only the aged), and no rent;
-      // telephone credit only for the aged before 2000.
+      // property tax credit: not aged (1995-1997 only the aged), and no rent.
       {46, 1995, 1, 30000, 0, 0, "893.13"},
       // 2005: federal taxable income 31800.001, no capital gain to exclude.
       // Single schedule, tops x 1.063: 27950 x 1.063 = 29710.85; 29710.85 x
       // 3.6% = 1069.5906, (31800.001 - 29710.85) x 7.2% = 2089.151 x 7.2% =
-      // 150.418872: 1220.009472. Telephone credit limit 19245 below household
-      // income; renter credit S(0.21f) x 0 - income x share, not below 0: 0.
+      // 150.418872: 1220.009472. Renter credit S(0.21f) x 0 - income x
+      // share, not below 0: 0.
       {46, 2005, 1, 40000, 0, 0, "1220.01"},
       // 2015: federal taxable income 39700.001, no add-back (no federal
       // itemizing). Tops x 1.1015: 34000 x 1.1015 = 37451; 37451 x 3.55% =

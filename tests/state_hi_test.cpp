@@ -601,12 +601,12 @@ TEST(HawaiiTax, RefundableCreditsAndEarnedIncomeCredit) {
   EXPECT_NEAR(r.calc.credit, 220, 1e-9);
 
   // The same unit as a dependent filer: no exemption (taxable 3500, tax 30
-  // + 1000 x 4% + 1000 x 6% = 130), no excise or food credit: general 60 +
-  // renter 50.
+  // + 1000 x 4% + 1000 x 6% = 130), no excise, food or renter credit
+  // (H.R.S. 235-55.7(b)): general 60 alone.
   u.data[U::depfiler] = 1;
   r = hawaii(u, 1990);
-  EXPECT_NEAR(r.tax, 130 - 110, 1e-9);
-  EXPECT_NEAR(r.calc.credit, 110, 1e-9);
+  EXPECT_NEAR(r.tax, 130 - 60, 1e-9);
+  EXPECT_NEAR(r.calc.credit, 60, 1e-9);
 
   // 1996 aged couple renting, 20000: renter credit 50 for each of the 4
   // exemptions (2 taxpayers, each aged one once more) = 200, food 27 x 2 =

@@ -342,11 +342,13 @@ TEST(StateMontana, Credits) {
       {"1998 elderly credit above 35000", 1998,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 65}, {U::hy, 35000}, {U::proptax, 2000}}, {}, 0,
        {.pcred = 0}},
-      // 1981: the larger of S(0.15) x 1000 and 600, less 1 x 500.
+      // 1981: the larger of S(0.15) x 2400 = 360.00001430511475 and 300 (not
+      // their sum), less 12000 - 4000 = 8000 between (7999, 0.035) and
+      // (8999, 0.039) at w = 0.001: 0.035004, 280.032; below the cap 150.
       {"1981 elderly credit", 1981,
-       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 65}, {U::hy, 500}, {U::proptax, 600},
-        {U::rentpaid, 1000}},
-       {}, -100, {.pcred = 100}},
+       {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 65}, {U::hy, 12000},
+        {U::proptax, 300}, {U::rentpaid, 2400}},
+       {}, -79.96801430511475, {.pcred = 79.96801430511475}},
       {"1980 no elderly credit", 1980,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 65}, {U::hy, 500}, {U::proptax, 600}}, {}, 0,
        {.pcred = 0}},

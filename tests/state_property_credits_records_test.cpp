@@ -38,12 +38,10 @@ TEST(StatePropertyCredits, HouseholdIncomeBelowZeroCountsAsZero) {
           // relief of 40 (a claimant 65 or over, limit 50000).
           {"OK 2015 nothing paid", "2015 37 1 70 0 0 0 0 0 0 -8000 0 0 0 0 0", "-40.00"},
           {"OK 2015 property tax 100", "2015 37 1 70 0 0 0 0 0 0 -8000 0 0 0 0 100", "-140.00"},
-          // Vermont 1992, 70, property tax 300: 300 - 0 (at most 1350), and
-          // the telephone credit of the aged 108.
-          {"VT 1992 aged credit", "1992 46 1 70 0 0 0 0 0 0 -8000 0 0 0 0 300", "-408.00"},
-          // Vermont 1988 (no maximum 1987 to 1989): 300 - 0 = 300, and the
-          // telephone credit 86.40.
-          {"VT 1988 aged credit", "1988 46 1 70 0 0 0 0 0 0 -8000 0 0 0 0 300", "-386.40"},
+          // Vermont 1992, 70, property tax 300: 300 - 0 (at most 1350).
+          {"VT 1992 aged credit", "1992 46 1 70 0 0 0 0 0 0 -8000 0 0 0 0 300", "-300.00"},
+          // Vermont 1988 (no maximum 1987 to 1989): 300 - 0 = 300.
+          {"VT 1988 aged credit", "1988 46 1 70 0 0 0 0 0 0 -8000 0 0 0 0 300", "-300.00"},
           // District of Columbia 2010, 40, rent 3000: the larger of 15 percent
           // of the rent (450) and the property tax, less nothing at income 0,
           // times 0.95 (below 3000): 427.50; nothing paid: none (the -8000
@@ -82,6 +80,11 @@ TEST(StatePropertyCredits, DependentFilers) {
           {"WI dependent of 62", "2015 50 8 62 0 0 0 0 5000 0 0 0 0 0 5000 0", "-1000.00"},
           // New Mexico's property tax rebate of the aged, 70, property tax 500.
           {"NM dependent", "2015 32 8 70 0 0 0 0 0 0 0 0 0 0 0 500", ".00"},
+          // Hawaii's renter credit (H.R.S. 235-55.7(b)) at any age: 70, wages
+          // 5000, rent 6000: no exemption, taxable 5000.001 - 2200 =
+          // 2800.001: 2400 x 1.4% + 400.001 x 3.2% = 33.60 + 12.80 = 46.40,
+          // no renter credit (the aged exemption gave 50) and no food credit.
+          {"HI dependent of 70", "2015 12 8 70 0 0 0 0 5000 0 0 0 0 0 6000 0", "46.40"},
       });
 }
 
@@ -101,10 +104,136 @@ TEST(StatePropertyCredits, TransfersInHouseholdIncome) {
           // (90.95).
           {"MN pensions 12000", "2015 24 1 40 0 0 0 0 0 0 0 0 12000 0 6000 0", "-692.79"},
           // Vermont 2015 renter, 40, transfers 12000, rent 6000: 21 percent of
-          // the rent (1260.00) less household income 12000.001 x 0.0233333
-          // (between 10000 at 2 and 25000 at 4.5 percent) = 280.00: 980.00;
-          // the telephone credit 111.
-          {"VT transfers 12000", "2015 46 1 40 0 0 0 0 0 0 0 12000 0 0 6000 0", "-1091.00"},
+          // the rent (1260.00) less 4.5 percent of household income 12000.001
+          // (the class from 10000 to 24999) = 540.00: 720.00.
+          {"VT transfers 12000", "2015 46 1 40 0 0 0 0 0 0 0 12000 0 0 6000 0", "-720.00"},
+      });
+}
+
+// Vermont's renter credit (32 V.S.A. 6061, 6067; Form PR-141, Schedule
+// HI-144): 21 percent of the rent less the percentage of the household
+// income's class. Single filers of 40 unless named; columns 5 (state tax)
+// and 37 (renter credit). S(0.21f) x rent: 6000 gives 1259.9999607, 9000
+// 1889.9999410, 30000 6299.9998033.
+constexpr const char* kVermontHeader =
+    "year state mstat page sage pwages swages pbusinc sbusinc transfers rentpaid";
+
+// The maximum: 3000 from 2013 to 2020, 2500 in 2021, none known before 2013.
+// No income (household income 0.001, 2 percent of it nothing), rent 30000:
+// 6299.9998 uncapped.
+TEST(StatePropertyCredits, VermontRenterCreditMaximum) {
+  testing::check_record_columns(
+      kVermontHeader,
+      {
+          {"2012 no maximum", "2012 46 1 40 0 0 0 0 0 0 30000", {{5, "-6300.00"}, {37, "6300.00"}}},
+          {"2013 maximum 3000", "2013 46 1 40 0 0 0 0 0 0 30000", {{5, "-3000.00"}, {37, "3000.00"}}},
+          {"2019 maximum 3000", "2019 46 1 40 0 0 0 0 0 0 30000", {{5, "-3000.00"}, {37, "3000.00"}}},
+          {"2021 maximum 2500", "2021 46 1 40 0 0 0 0 0 0 30000", {{5, "-2500.00"}, {37, "2500.00"}}},
+      });
+}
+
+// Household income counts each business's income, a loss as 0, less the
+// self-employment tax. 2019, rent 9000.
+TEST(StatePropertyCredits, VermontHouseholdIncomeWithBusinessIncome) {
+  testing::check_record_columns(
+      kVermontHeader,
+      {
+          // Business income 30000: self-employment tax 30000 x 0.9235 x
+          // 0.153 = 4238.865; household income 25761.136 x 5% = 1288.0568;
+          // 1889.9999410 - 1288.0568 = 601.94. Tax: federal income 30000.001
+          // - 2119.4325 = 27880.5685 less 4250 and 6200 = 17430.5685 x 3.35%
+          // = 583.92404: 583.92404 - 601.94314 = -18.02.
+          {"business income 30000", "2019 46 1 40 0 0 0 30000 0 0 9000",
+           {{5, "-18.02"}, {37, "601.94"}}},
+          // Business income 60000: household income 60000.001 - 8477.73 =
+          // 51522.27, above 47000: no credit. Tax: 60000.001 - 4238.865 -
+          // 4250 - 6200 = 45311.136: 39628.8 x 3.35% = 1327.5648 plus
+          // 5682.336 x 6.6% = 375.0342: 1702.60.
+          {"business income 60000", "2019 46 1 40 0 0 0 60000 0 0 9000",
+           {{5, "1702.60"}, {37, ".00"}}},
+          // A business loss of 30000 and transfers 15000: the loss counts as
+          // 0, household income 15000.001 x 4.5% = 675.00; 1889.99994 -
+          // 675.00 = 1215.00. No tax on a federal income below 0.
+          {"business loss", "2019 46 1 40 0 0 0 -30000 0 15000 9000",
+           {{5, "-1215.00"}, {37, "1215.00"}}},
+          // A couple: his business 30000, her loss 10000 counted as 0 (not
+          // netted): household income 30000.001 - 4238.865 (his tax; her
+          // loss owes none) = 25761.136, as the single filer's: 601.94.
+          {"couple, one business lost", "2019 46 2 40 40 0 0 30000 -10000 0 9000",
+           {{37, "601.94"}}},
+      });
+}
+
+// One percentage of the whole household income by its class, from 1998.
+// 2019 (2.0 percent below 10000, 4.5 from 10000 to 24999, 5.0 from 25000 to
+// 47000), transfers as the household income (no tax), rent 6000 unless
+// named.
+TEST(StatePropertyCredits, VermontRenterCreditByClass) {
+  testing::check_record_columns(
+      kVermontHeader,
+      {
+          // Wages 16245, rent 9000: household income 16245.001 - 1242.7425
+          // payroll tax = 15002.2585 x 4.5% = 675.10; 1889.99994 - 675.10163
+          // = 1214.90 (interpolated between 10000 and 25000 the share was
+          // 2.834 percent: 1464.88). Tax: 16245.001 - 10450 = 5795.001 x
+          // 3.35% = 194.13253: -1020.77.
+          {"2019 wages 16245", "2019 46 1 40 0 16245 0 0 0 0 9000",
+           {{5, "-1020.77"}, {37, "1214.90"}}},
+          // 9999.991 x 2% = 199.99982: 1060.00; 10000.001 x 4.5% =
+          // 450.00005: 810.00.
+          {"2019 below 10000", "2019 46 1 40 0 0 0 0 0 9999.99 6000",
+           {{5, "-1060.00"}, {37, "1060.00"}}},
+          {"2019 at 10000", "2019 46 1 40 0 0 0 0 0 10000 6000", {{5, "-810.00"}, {37, "810.00"}}},
+          // 24999.991 x 4.5% = 1124.99960: 135.00; 25000.001 x 5% =
+          // 1250.00005: 10.00.
+          {"2019 below 25000", "2019 46 1 40 0 0 0 0 0 24999.99 6000",
+           {{5, "-135.00"}, {37, "135.00"}}},
+          {"2019 at 25000", "2019 46 1 40 0 0 0 0 0 25000 6000", {{5, "-10.00"}, {37, "10.00"}}},
+          // 2012 (the same classes): 20000.001 x 4.5% = 900.00: 360.00.
+          {"2012 class of 20000", "2012 46 1 40 0 0 0 0 0 20000 6000",
+           {{5, "-360.00"}, {37, "360.00"}}},
+          // 2000 (3.5 percent below 5000, 4.0 to 9999, 4.5 to 24999, 5.0
+          // above): 7000.001 x 4% = 280.00: 980.00.
+          {"2000 class of 7000", "2000 46 1 40 0 0 0 0 0 7000 6000",
+           {{5, "-980.00"}, {37, "980.00"}}},
+      });
+}
+
+// No telephone credit in any year: Vermont Lifeline is a discount on the
+// telephone bill (30 V.S.A. 218(c)), not a credit of the income tax.
+TEST(StatePropertyCredits, VermontNoTelephoneCredit) {
+  testing::check_state_records(
+      kHeader,
+      {
+          // 2019, wages 10000: the earned income credit alone, 36 percent of
+          // the federal 529 - 7.65% x (10000.001 - 8650) = 425.725: 153.26.
+          {"VT 2019 wages 10000", "2019 46 1 40 0 0 0 0 10000 0 0 0 0 0 0 0", "-153.26"},
+          {"VT 2019 no income", "2019 46 1 40 0 0 0 0 0 0 0 0 0 0 0 0", ".00"},
+          {"VT 2005 no income", "2005 46 1 40 0 0 0 0 0 0 0 0 0 0 0 0", ".00"},
+          {"VT 1990 aged, no income", "1990 46 1 70 0 0 0 0 0 0 0 0 0 0 0 0", ".00"},
+      });
+}
+
+// Montana's elderly homeowner and renter credit of 1981 and 1982 (MCA
+// 15-30-176): the property tax (1981 the larger of it and 15 percent of the
+// rent) less the reduction table's share of household income above 4000, at
+// most 150. Single, 70, pensions 3000; columns 5 and 37.
+TEST(StatePropertyCredits, MontanaElderlyCredit1981And1982) {
+  testing::check_record_columns(
+      kHeader,
+      {
+          // 1981, social security 3000, property tax 600: household income
+          // 6000.001, 2000.001 above 4000 at 0.0006 percent: 0.01 off; 600
+          // above the maximum: 150. Tax: 3000.001 - 20% (600.0002) - 2 x 752
+          // = 895.8008 x 2% = 17.92 (top 1000 x 1.1): 17.92 - 150.
+          {"MT 1981 capped", "1981 27 1 70 0 0 0 0 0 0 0 0 3000 3000 0 600",
+           {{5, "-132.08"}, {37, "150.00"}}},
+          // 1982, social security 9000, property tax 400: 8000.001 above
+          // 4000, between 7999 (3.5 percent) and 8999 (3.9) at 0.001001:
+          // 3.5004004 percent, 280.03207; 400 - 280.03207 = 119.97. Tax:
+          // 3000.001 - 600.0002 - 2 x 940 = 520.0008 x 2% = 10.40: -109.57.
+          {"MT 1982 reduced", "1982 27 1 70 0 0 0 0 0 0 0 0 3000 9000 0 400",
+           {{5, "-109.57"}, {37, "119.97"}}},
       });
 }
 

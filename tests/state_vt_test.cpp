@@ -118,8 +118,7 @@ TEST(StateVermont, OwnSchedulesFrom2001) {
        {{F::agi, 65000}, {F::ssagi, 8000}, {F::exemps, 2}},
        1343.35,
        {.agi = 61000, .exemp = 8500, .stded = 12400, .taxinc = 40100, .rt = 0.0335}},
-      // 2021 head of household aged 65: 6350 x 1.5 + 1050 (household
-      // income above the telephone credit's limit).
+      // 2021 head of household aged 65: 6350 x 1.5 + 1050.
       {"2021 standard deduction", 2021,
        {{U::mstat, 4}, {U::nold, 1}, {U::hy, 50000}},
        {{F::agi, 5000}, {F::exemps, 2}},
@@ -224,14 +223,14 @@ TEST(StateVermont, RefundableCredits) {
        {.pcred = 0}},
       // 2005 renter under 65, household income 20000 (pensions): rent
       // counts at S(0.21f) x 5000 = 1049.9999672174454, the property tax not
-      // at all; share between (10000, 0.04) and (25000, 0.045) at w = 2/3:
-      // 0.043333333333333335; 1049.9999672174454 - 866.6666666666667.
+      // at all; the share of the class from 10000 to 24999, 0.045, on the
+      // whole income: 1049.9999672174454 - 900.
       {"2005 renter", 2005,
        {{U::mstat, 1}, {U::hy, 20000}, {U::pensions, 20000}, {U::rentpaid, 5000},
         {U::proptax, 3000}},
        {{F::agi, 20000}},
-       -183.33330055077863,
-       {.pcred = 183.33330055077863}},
+       -149.9999672174454,
+       {.pcred = 149.9999672174454}},
       // Above 47000 of household income none, whatever the rent.
       {"2005 income limit", 2005,
        {{U::mstat, 1}, {U::hy, 47001}, {U::pensions, 47001}, {U::rentpaid, 50000}},
@@ -274,18 +273,19 @@ TEST(StateVermont, RefundableCredits) {
        {{F::agi, 20000}},
        0,
        {.pcred = 0}},
-      // Telephone credit: under 65 from 2000 below young 21855 (2010): 156;
-      // aged below yl 14735 (1990): 108; none for a dependent filer.
-      {"2010 telephone credit", 2010,
+      // No telephone credit (Vermont Lifeline is a discount on the telephone
+      // bill, not a credit of the income tax): nothing at a low income, aged
+      // or not, without rent.
+      {"2010 low income", 2010,
        {{U::mstat, 1}, {U::hy, 20000}},
        {{F::agi, 20000}},
-       -156,
-       {.credit = 156}},
-      {"1990 aged telephone credit", 1990,
+       0,
+       {.credit = 0}},
+      {"1990 aged, low income", 1990,
        {{U::mstat, 1}, {U::nold, 1}, {U::hy, 14000}},
        {{F::agi, 14000}},
-       -108,
-       {.pcred = 0, .credit = 108}},
+       0,
+       {.pcred = 0, .credit = 0}},
       {"2010 dependent filer", 2010,
        {{U::mstat, 1}, {U::hy, 20000}, {U::depfiler, 1}},
        {{F::agi, 20000}},
@@ -325,8 +325,7 @@ TEST(StateVermont, RefundableCredits) {
 // other deductions 6000 stay below 2.5 x 6300. Tax on tab10s x 1.107 (tops
 // 37638 and 91216.8): 37638 x 3.55% + 52013.001 x 6.8% = 1336.149 +
 // 3536.884068 = 4873.033068. No credit applies (no rent, no federal earned
-// income or child care credit, household income above the telephone
-// credit's limit). Against a zbr of 0 on the itemizing run the whole T was
+// income or child care credit). Against a zbr of 0 on the itemizing run the whole T was
 // added: 89951.001 and 4893.43.
 TEST(StateVermont, ItemizerThroughTheProgram) {
   const auto e = testing::run_text(
