@@ -313,7 +313,8 @@ double itemized_1991_2009(const TaxUnit& data, const FedResult& comnew, const Ka
   if (fline3 <= 0) return std::max(deduc - sttax, 0.0);
   const double fline9 = std::min(S(0.03f) * std::max(0.0, comnew[F::agi] - threshold),
                                  S(0.8f) * fline3);
-  const double sline1 = fline9 / fline3;
+  // The federal deductions bore the limitation only in part in 2006 to 2009.
+  const double sline1 = fline9 * itmlim::fedshare(k.law) / fline3;
   return std::max(deduc - (1 - sline1) * sttax, 0.0);
 }
 
