@@ -197,10 +197,12 @@ double retirement_deduction(const TaxUnit& data, const FedResult& comnew, const 
 }
 
 // 1993 to 2007: the part of the state income tax that the federal limitation
-// of itemized deductions took away. The federal itemized deductions no
-// longer hold it, so it is not taken out of them again.
+// of itemized deductions took away, in the share of the limitation the
+// federal deductions bore (two thirds in 2006 and 2007). The federal itemized
+// deductions no longer hold it, so it is not taken out of them again.
 double restored_state_tax(const TaxUnit& data, const FedResult& comnew, const Utah& u) {
-  const double share = sttax_share_left_by_limitation(data, comnew, u.phas92, 1);
+  const double share =
+      sttax_share_left_by_limitation(data, comnew, u.phas92, itmlim::fedshare(u.law));
   if (share == 1) return 0;
   return data[U::sttax] - data[U::sttax] * share;
 }

@@ -37,6 +37,15 @@ TEST(StateTopIncomes, ItemizedDeductionsAfterTheFederalLimitation) {
           // Kansas 2005, joint: standard deduction 6000, exemptions 2 x
           // 2250: 1989500.001: 1050 + 1875 + 6.45% x 1929500.001.
           {"KS 2005 joint", "2005 17 2 2000000 0 0 0", {{5, "127377.75"}}},
+          // Kansas 2008, single: the federal deductions bore a third of the
+          // limitation, and so does the share: 0 again; standard deduction
+          // 3000, exemption 2250: 4994750.001: 525 + 937.5 + 6.45% x
+          // 4964750.001.
+          {"KS 2008 single", "2008 17 1 5000000 0 0 0", {{5, "321688.88"}, {35, ".00"}}},
+          // Utah 2006, single: the state income tax the limitation took away
+          // is the two thirds the federal deductions bore (dedphs), so the
+          // federal deductions sttax - dedphs less sttax - dedphs leave 0.
+          {"UT 2006 single", "2006 45 1 5000000 0 0 0", {{35, ".00"}}},
           // Missouri 2011, single: the federal limitation took nothing, nor
           // does Missouri give anything back: the itemized deduction is the
           // payroll tax allowed, 4486, below the federal standard deduction
