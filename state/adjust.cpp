@@ -99,6 +99,30 @@ double sttax_above_standard(const TaxUnit& data, const FedResult& comnew) {
   return std::min(std::max(comnew[F::deduc] - comnew[F::zbrst], 0.0), data[U::sttax]);
 }
 
+double itemized_less_sttax_share(const FedResult& comnew, double sttax) {
+  const double deduc = comnew[F::deduc];
+  return std::max(deduc - deduc * sttax / comnew[F::deducp], 0.0);
+}
+
+double sttax_share_left_by_limitation(const TaxUnit& data, const FedResult& comnew,
+                                      double threshold, double borne) {
+  const double ag = std::max(comnew[F::agi], 0.0);
+  const double medical = std::max(data[U::medexp] - S(0.075f) * ag, 0.0);
+  const double taxes = data[U::proptax] + data[U::sttax] + data[U::othtax];
+  const double invint = data[U::invint];
+  const double interest = data[U::invint] + data[U::mortgage] + data[U::othint];
+  const double gifts = data[U::cash] + data[U::noncash] + data[U::noncash2];
+  const double casualty = std::max(data[U::casu] - S(0.1f) * ag, 0.0);
+  const double moving = data[U::amov];
+  const double misc = std::max(0.0, data[U::miscded] + data[U::bus] - S(0.02f) * ag);
+  const double other = data[U::othmisc];
+  const double total = medical + taxes + interest + gifts + casualty + moving + misc + other;
+  const double limited = total - medical - invint - casualty;
+  if (!(limited > 0 && ag - threshold > 0)) return 1;
+  const double cut = std::min(S(0.8f) * limited, S(0.03f) * (ag - threshold)) * borne;
+  return (limited - cut) / limited;
+}
+
 double net_capital_gain(const TaxUnit& data) {
   const double ltcg = data[U::ltcg];
   return std::max(std::min(ltcg, ltcg + data[U::stcg]), 0.0);

@@ -40,6 +40,25 @@ double disab(const TaxUnit& data, const FedResult& comnew, int law);
 // itemized deductions do not exceed it.
 double sttax_above_standard(const TaxUnit& data, const FedResult& comnew);
 
+// The federal itemized deductions after the federal limitation (1991 to
+// 2009, 2013 to 2017) less the state income tax sttax in the share the
+// limitation left of all of them (deduc / deducp): the deductions bear the
+// limitation in proportion. Never below 0. Needs deducp above 0.
+double itemized_less_sttax_share(const FedResult& comnew, double sttax);
+
+// The share of the state income tax that the federal limitation of itemized
+// deductions (1991 to 2017) left in the federal deductions, by the federal
+// worksheet: the limitation is 3 percent of federal adjusted gross income
+// above threshold, at most 80 percent of the deductions it reaches (all but
+// medical expenses, investment interest and casualty losses, each figured
+// from the items of the record), and those deductions, the state income tax
+// among them, bear it in proportion. borne is the share of the limitation the
+// federal deductions bore that year (itmlim::fedshare: two thirds 2006 and
+// 2007, one third 2008 and 2009, none 2010 to 2012). 1 when the limitation
+// takes nothing.
+double sttax_share_left_by_limitation(const TaxUnit& data, const FedResult& comnew,
+                                      double threshold, double borne);
+
 // The net capital gain (IRC 1222(11)): the net long-term gain less the net
 // short-term loss, 0 when there is none. A short-term gain is no part of it,
 // nor does a long-term loss shrink a short-term gain into it. The base of the

@@ -52,27 +52,30 @@ void setup(const TaxUnit& data, Arkansas& w) {
 // full up to 1990); from 1999 (A.C.A. 26-51-815) a net gain with a share of
 // its net capital gain (the net long-term gain less a net short-term loss)
 // left out: a short-term gain counts in full, and a long-term loss beside it
-// is not shrunk by the share.
+// is not shrunk by the share. From 2015 the net capital gain above 10000000
+// is exempt (Act 1173 of 2015): the share is of the first 10000000 only.
 void capital_gain(const TaxUnit& data, const FedResult& comnew, Arkansas& w) {
   if (w.law <= 1998) {
     w.capgn = comnew[F::capgn];
     if (w.law <= 1990 && w.capgn < 0) w.capgn = comnew[F::fullcg];
     return;
   }
+  const auto taxed = [&w](double gain) {
+    return w.law >= 2015 ? std::min(gain, 10000000.0) : gain;
+  };
   if (comnew[F::capgn] > 0) {
     const double stcg = data[U::stcg];
     const double ltcg = data[U::ltcg];
     if (stcg < 0) {
-      w.capgn = (stcg + ltcg) * kPcrcg(w.law);
+      w.capgn = taxed(stcg + ltcg) * kPcrcg(w.law);
     } else if (ltcg < 0) {
       w.capgn = stcg + ltcg;
     } else {
-      w.capgn = ltcg * kPcrcg(w.law) + stcg;
+      w.capgn = taxed(ltcg) * kPcrcg(w.law) + stcg;
     }
   } else {
     w.capgn = comnew[F::capgn];
   }
-  if (w.law >= 2014) w.capgn = std::min(w.capgn, 10000000.0);
 }
 
 // The income of the retirement exclusion: pensions, to 2017 also disability
@@ -337,11 +340,16 @@ double tax_of(Run& run, const TaxUnit& data, const FedResult& comnew, Arkansas& 
   w.statax = std::max(0.0, w.statax - w.work);
   w.statax = ar_low_income(law, w.mst, data[U::depx], calc.agi, w.statax);
 
-  // Relief on capital gains, 1991 to 1998: of the net capital gain (the net
-  // long-term gain less a net short-term loss), never of a short-term gain.
+  // 1991 to 1998 the net capital gain (the net long-term gain less a net
+  // short-term loss; never a short-term gain) bears at most 6 percent: the
+  // tax is at most the tax on the larger of taxable income less the gain and
+  // the income taxed below 6 percent, plus 6 percent of the rest (Rule
+  // 1.26-51-815(b)). The tables tax the income above 25000 at 7 percent and
+  // a band below it at 6 (of a separate return's table of 1991 to 1997 the
+  // last 1000 at 6.5, not relieved here): the relief is 1 percent of the gain
+  // taxed above 25000, without other limit.
   if (in(law, 1991, 1998) && calc.taxinc > 25000) {
-    w.statax = w.statax - S(0.01f) * std::min({calc.taxinc - 25000, 15000.0,
-                                                net_capital_gain(data)});
+    w.statax = w.statax - S(0.01f) * std::min(calc.taxinc - 25000, net_capital_gain(data));
   }
   credits(data, comnew, w, calc);
   return w.statax;

@@ -266,18 +266,24 @@ void standard_deduction(Run& run, const Ga& w, int law, StateBlock& calc) {
   }
 }
 
-// Federal itemized deductions less state income tax (from 2018 the part of
-// it the capped federal deduction of taxes holds); to 1986 also less other
-// deductions, and 1983 to 1986 with Georgia's own medical deduction.
+// The itemized deductions used in computing federal taxable income (O.C.G.A.
+// 48-7-27(a)(1)) less the state income tax in them, never below 0: where the
+// federal limitation of itemized deductions cut them, the state income tax
+// only in the share the limitation left (from 2018 the part of it the capped
+// federal deduction of taxes holds). To 1986 also less other deductions, and
+// 1983 to 1986 with Georgia's own medical deduction.
 void itemized_deductions(const Run& run, const Ga& w, const TaxUnit& data,
                          const FedResult& comnew, int law, StateBlock& calc) {
   const double cded = comnew[F::cded];
   if (law >= 2018) {
-    calc.xitded = cded * (comnew[F::deduc] - sttax_within_cap(run, data, w.sep));
+    calc.xitded =
+        cded * std::max(comnew[F::deduc] - sttax_within_cap(run, data, w.sep), 0.0);
     return;
   }
   if (law >= 1987) {
-    calc.xitded = cded * (comnew[F::deduc] - data[U::sttax]);
+    const bool limited = comnew[F::deducp] > 0 && comnew[F::deduc] < comnew[F::deducp];
+    calc.xitded = cded * (limited ? itemized_less_sttax_share(comnew, data[U::sttax])
+                                  : std::max(comnew[F::deduc] - data[U::sttax], 0.0));
     return;
   }
   const double scheda = data[U::sttax] + data[U::othded];

@@ -204,7 +204,7 @@ void itemized(Idaho& a) {
   const double sttax = a.law >= 2018 ? sttax_within_cap(a.run, d, a.sep) : d[U::sttax];
   xitded = max(c[F::deducp] - sttax, 0.0);
   if (in(a.law, 1991, 2017) && a.calc.agi > a.phas92 && c[F::deducp] > 0) {
-    xitded = max(c[F::deduc] - c[F::deduc] * d[U::sttax] / c[F::deducp], 0.0);
+    xitded = itemized_less_sttax_share(c, d[U::sttax]);
   }
 }
 

@@ -296,19 +296,25 @@ double itemized_to_1987(Run& run, const TaxUnit& data, const FedResult& comnew, 
 }
 
 // Itemized deductions of 1991 to 2009: above the threshold the state income
-// tax is taken out only in the share that survived the federal limitation.
+// tax is taken out only in the share that survived the federal limitation,
+// by the itemized deduction worksheet: the limitation (line 9) over the
+// deductions it reaches before it (line 3), taken out of the deductions
+// after it.
 double itemized_1991_2009(const TaxUnit& data, const FedResult& comnew, const Kansas& k,
                           double ag) {
   const double deduc = comnew[F::deduc];
   const double sttax = data[U::sttax];
   const double threshold = 100000 * aif(k.law) / k.sep;
   if (comnew[F::agi] <= threshold) return std::max(deduc - sttax, 0.0);
-  const double fline3 = std::max(
-      deduc - comnew[F::edical] - std::max(0.0, data[U::casu] - S(0.1f) * ag), 0.0);
+  const double fline3 =
+      std::max(comnew[F::deducp] - comnew[F::edical] -
+                   std::max(0.0, data[U::casu] - S(0.1f) * ag),
+               0.0);
   if (fline3 <= 0) return std::max(deduc - sttax, 0.0);
   const double fline9 = std::min(S(0.03f) * std::max(0.0, comnew[F::agi] - threshold),
                                  S(0.8f) * fline3);
-  const double sline1 = fline9 / fline3;
+  // The federal deductions bore the limitation only in part in 2006 to 2009.
+  const double sline1 = fline9 * itmlim::fedshare(k.law) / fline3;
   return std::max(deduc - (1 - sline1) * sttax, 0.0);
 }
 

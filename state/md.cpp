@@ -319,8 +319,7 @@ void itemized_deductions(const Run& run, const TaxUnit& data, const FedResult& c
       // Above the threshold the federal amount after its limitation, less
       // the same share of the state income tax.
       if (in(m.law, 1991, 2017) && calc.agi > m.phas92) {
-        const double deduc = comnew[F::deduc];
-        calc.xitded = std::max(deduc - deduc * sttax / deducp, 0.0);
+        calc.xitded = itemized_less_sttax_share(comnew, sttax);
       }
     }
   }

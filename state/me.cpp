@@ -425,19 +425,61 @@ void bracket_tax(Run& run, Maine& w, const TaxUnit& data, StateBlock& calc) {
   if (in(law, 1997, 2002) && to_cent(calc.taxinc) <= 2000) w.tax = 0;
 }
 
-// The minimum tax tied to the federal minimum tax, and 15 percent of the
-// federal tax on IRA distributions.
+// Minimum tax of 2004 to 2011 (36 M.R.S. 5203-C): the exemption of joint,
+// of single and head-of-household and of separate returns.
+struct MinimumTaxExemption {
+  double joint, single, separate;
+};
+constexpr YearTable<2004, 2011, MinimumTaxExemption> mtexm("Maine minimum tax exemption", {
+    {2004, 2004, {49000, 35750, 24500}},
+    {2005, 2011, {45000, 33750, 22500}},
+});
+
+// The Maine minimum tax of 2004 to 2011 before the regular tax comes off:
+// federal alternative minimum taxable income less the exemption, which falls
+// by 25 percent of that income above 150000 (joint), 112500 (single and head
+// of household) or 75000 (separate); 7 percent up to 175000 (87500 separate)
+// and 7.6 percent above.
+double tentative_minimum_tax_2004(const Maine& w, const FedResult& comnew) {
+  const MinimumTaxExemption& e = mtexm(w.law);
+  const double amti = comnew[F::alminy];
+  double exemption = e.single;
+  double start = 112500;
+  if (joint(w.mst)) {
+    exemption = e.joint;
+    start = 150000;
+  } else if (separate(w.mst)) {
+    exemption = e.separate;
+    start = 75000;
+  }
+  exemption = std::max(exemption - 0.25 * std::max(amti - start, 0.0), 0.0);
+  const double income = std::max(amti - exemption, 0.0);
+  const double top = 175000.0 / w.sep;
+  return 0.07 * std::min(income, top) + 0.076 * std::max(income - top, 0.0);
+}
+
+// The minimum tax and 15 percent of the federal tax on IRA distributions. The
+// minimum tax is what its tentative tax passes the Maine tax by: to 1985 15
+// percent of the federal minimum tax; 1986 to 1990 3 percent of federal
+// alternative minimum taxable income; 1991 to 2003 (section 5203-A) 27
+// percent of the federal tentative minimum tax, the federal minimum tax and
+// regular tax together (after the foreign tax credit), where the federal
+// minimum tax is owed; 2004 to 2011 Maine's own (section 5203-C).
 void minimum_tax(Maine& w, const TaxUnit& data, const FedResult& comnew) {
   const int law = w.law;
   double mintax = 0;
-  if (comnew[F::almtax] > 0) {
-    if (law <= 1985) {
-      mintax = S(0.15f) * std::max(comnew[F::almtax] - comnew[F::regtax], 0.0);
-    } else if (law <= 1990) {
-      mintax = std::max(S(0.03f) * comnew[F::alminy] - w.tax, 0.0);
-    } else if (law <= 2011) {
-      mintax = S(0.27f) * std::max(comnew[F::almtax] - comnew[F::regtax], 0.0);
+  const double almtax = comnew[F::almtax];
+  if (law <= 1985) {
+    if (almtax > 0) mintax = S(0.15f) * std::max(almtax - comnew[F::regtax], 0.0);
+  } else if (law <= 1990) {
+    if (almtax > 0) mintax = std::max(S(0.03f) * comnew[F::alminy] - w.tax, 0.0);
+  } else if (law <= 2003) {
+    if (almtax > 0) {
+      const double tentative = almtax + std::max(comnew[F::taxbc] - data[U::forgn], 0.0);
+      mintax = std::max(S(0.27f) * tentative - w.tax, 0.0);
     }
+  } else if (law <= 2011) {
+    mintax = std::max(tentative_minimum_tax_2004(w, comnew) - w.tax, 0.0);
   }
   const double iratax = law >= 1986 ? S(0.15f) * data[U::irapen] : 0;
   w.tax = w.tax + mintax + iratax;

@@ -412,9 +412,11 @@ double excl(int law, int nfile) {
   return mn::excl_single(law);
 }
 
-// Minnesota minimum tax, 2001 on: added to the regular tax.
+// Minnesota minimum tax, from 1987: what it passes the regular tax by is
+// added to it. The rate is 6.4 percent to 2012 (the rate of 2000 and 2001
+// taken for the years before), 6.75 percent from 2013.
 void minimum_tax(Mn& m) {
-  if (m.law < 2001) return;
+  if (m.law < 1987) return;
   const TaxUnit& data = m.data;
   const FedResult& comnew = m.comnew;
   const double a = comnew[F::agi];

@@ -234,21 +234,22 @@ inline constexpr std::array<std::array<double, 4>, 6> ylow{{
     {7300, 8400, 9600, 10500},
     {7800, 8900, 10000, 11000}}};
 
-// Minimum tax: share of federal AGI below which charitable gifts are no
-// preference; start of the exemption phase-out by nfile 1 to 3; exemption
-// (single, joint and separate; heads of household have the single amounts
-// except in 2009).
-inline constexpr YearTable<2001, 2021> perc("perc", {
-    {2001, 2001, 0}, {2002, 2002, 0.013}, {2003, 2005, 0.01}, {2006, 2021, 0}});
+// Minimum tax (Minn. Stat. 290.091, from 1987): share of federal AGI below
+// which charitable gifts are no preference; start of the exemption phase-out
+// by nfile 1 to 3; exemption (single, joint and separate; heads of household
+// have the single amounts except in 2009), to 2005 the federal amounts of
+// 1992.
+inline constexpr YearTable<1987, 2021> perc("perc", {
+    {1987, 2001, 0}, {2002, 2002, 0.013}, {2003, 2005, 0.01}, {2006, 2021, 0}});
 inline constexpr std::array<double, 3> phase{112500, 150000, 112500};
-inline constexpr YearTable<2001, 2021> excl_single("excl(,1)", {
-    {2001, 2005, 30000}, {2006, 2006, 45000}, {2007, 2007, 46760}, {2008, 2008, 47830},
+inline constexpr YearTable<1987, 2021> excl_single("excl(,1)", {
+    {1987, 2005, 30000}, {2006, 2006, 45000}, {2007, 2007, 46760}, {2008, 2008, 47830},
     {2009, 2009, 49860}, {2010, 2010, 49960}, {2011, 2011, 50700}, {2012, 2012, 51930},
     {2013, 2013, 53260}, {2014, 2014, 54160}, {2015, 2015, 55020}, {2016, 2016, 55270},
     {2017, 2017, 55710}, {2018, 2018, 56820}, {2019, 2019, 58190}, {2020, 2020, 59150},
     {2021, 2021, 59750}});
-inline constexpr YearTable<2001, 2021> excl_joint("excl(,2)", {
-    {2001, 2005, 40000}, {2006, 2006, 60000}, {2007, 2007, 62340}, {2008, 2008, 63770},
+inline constexpr YearTable<1987, 2021> excl_joint("excl(,2)", {
+    {1987, 2005, 40000}, {2006, 2006, 60000}, {2007, 2007, 62340}, {2008, 2008, 63770},
     {2009, 2009, 66490}, {2010, 2010, 66610}, {2011, 2011, 67590}, {2012, 2012, 69230},
     {2013, 2013, 71010}, {2014, 2014, 72220}, {2015, 2015, 73360}, {2016, 2016, 73690},
     {2017, 2017, 74280}, {2018, 2018, 75760}, {2019, 2019, 77590}, {2020, 2020, 78880},

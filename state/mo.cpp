@@ -226,11 +226,10 @@ double pension_exemption(const Mo& w, const TaxUnit& data, const FedResult& comn
 }
 
 // The state income tax the federal itemized deductions hold. 1993-2017 what
-// the federal limitation of itemized deductions leaves: the limitation in
-// proportion to the deductions it reaches (all but medical expenses,
-// investment interest and casualty losses). From 2018, when the state and
-// local taxes pass the federal cap, the state income tax's proportion of the
-// capped taxes.
+// the federal limitation of itemized deductions leaves: the limitation, in
+// the share the federal law applied that year, in proportion to the
+// deductions it reaches. From 2018, when the state and local taxes pass the
+// federal cap, the state income tax's proportion of the capped taxes.
 double state_tax_left(const Run& run, const Mo& w, const TaxUnit& data,
                       const FedResult& comnew) {
   const double sttax = data[U::sttax];
@@ -241,24 +240,8 @@ double state_tax_left(const Run& run, const Mo& w, const TaxUnit& data,
     return sttax;
   }
   if (w.law < 1993) return sttax;
-  const double agi = comnew[F::agi];
-  const double g = std::max(agi, 0.0);
-  const double l4 = std::max(data[U::medexp] - S(0.075f) * agi, 0.0);
-  const double l8 = data[U::proptax] + sttax + data[U::othtax];
-  const double l11 = data[U::invint];
-  const double l12 = data[U::invint] + data[U::mortgage] + data[U::othint];
-  const double l16 = data[U::cash] + data[U::noncash] + data[U::noncash2];
-  const double l17 = std::max(data[U::casu] - S(0.1f) * g, 0.0);
-  const double l18 = data[U::amov];
-  const double l24 = std::max(0.0, data[U::miscded] + data[U::bus] - S(0.02f) * g);
-  const double l25 = data[U::othmisc];
-  const double t = l4 + l8 + l12 + l16 + l17 + l18 + l24 + l25;
-  const double d = t - l4 - l11 - l17;
-  if (d > 0 && agi - w.phas92 > 0) {
-    const double r = std::min(S(0.8f) * d, S(0.03f) * (agi - w.phas92));
-    return sttax * (d - r) / d;
-  }
-  return sttax;
+  return sttax *
+         sttax_share_left_by_limitation(data, comnew, w.phas92, itmlim::fedshare(w.law));
 }
 
 // The federal standard deduction; a federal itemizer takes the larger of it

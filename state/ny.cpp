@@ -238,11 +238,12 @@ void itemized_deductions(Run& run, const Ny& w, const TaxUnit& data, const FedRe
     itemized_from_2018(run, w, data, comnew, law, calc);
   }
   if (in(law, 1988, 1990)) first_limitation(run, w, law, calc);
-  // From 2010 above 1000000 of income only half the charitable contributions
-  // (above 10000000 a quarter) are deductible.
+  // From 2009 above 1000000 of income only half the charitable contributions
+  // are deductible, all other itemized deductions none; from 2010 above
+  // 10000000 a quarter of them.
   const double agi = to_cent(calc.agi);
-  if (law >= 2010 && agi > 1000000) {
-    calc.xitded = (agi > 10000000 ? 0.25 : 0.5) * comnew[F::char_];
+  if (law >= 2009 && agi > 1000000) {
+    calc.xitded = (law >= 2010 && agi > 10000000 ? 0.25 : 0.5) * comnew[F::char_];
     return;
   }
   second_limitation(w, calc);

@@ -197,27 +197,14 @@ double retirement_deduction(const TaxUnit& data, const FedResult& comnew, const 
 }
 
 // 1993 to 2007: the part of the state income tax that the federal limitation
-// of itemized deductions took away. The federal itemized deductions no
-// longer hold it, so it is not taken out of them again.
+// of itemized deductions took away, in the share of the limitation the
+// federal deductions bore (two thirds in 2006 and 2007). The federal itemized
+// deductions no longer hold it, so it is not taken out of them again.
 double restored_state_tax(const TaxUnit& data, const FedResult& comnew, const Utah& u) {
-  const double ag = max(comnew[F::agi], 0.0);
-  const double medical = max(data[U::medexp] - S(0.075f) * ag, 0.0);
-  const double taxes = data[U::proptax] + data[U::sttax] + data[U::othtax];
-  const double invint = data[U::invint];
-  const double interest = data[U::invint] + data[U::mortgage] + data[U::othint];
-  const double gifts = data[U::cash] + data[U::noncash] + data[U::noncash2];
-  const double casualty = max(data[U::casu] - S(0.1f) * ag, 0.0);
-  const double moving = data[U::amov];
-  const double misc = max(0.0, data[U::miscded] + data[U::bus] - S(0.02f) * ag);
-  const double other = data[U::othmisc];
-  const double total = medical + taxes + interest + gifts + casualty + moving + misc + other;
-  const double limited = total - medical - invint - casualty;
-  if (limited > 0 && comnew[F::agi] - u.phas92 > 0) {
-    const double cut = min(S(0.8f) * limited, S(0.03f) * (comnew[F::agi] - u.phas92));
-    const double share = (limited - cut) / limited;
-    return data[U::sttax] - data[U::sttax] * share;
-  }
-  return 0;
+  const double share =
+      sttax_share_left_by_limitation(data, comnew, u.phas92, itmlim::fedshare(u.law));
+  if (share == 1) return 0;
+  return data[U::sttax] - data[U::sttax] * share;
 }
 
 // Through 2007: taxable income and the schedule tax, the 2007 flat

@@ -208,26 +208,10 @@ double standard_deduction(const TaxUnit& data, const FedResult& comnew, const Vi
 // the share the federal deductions bore it (none 2010 to 2012).
 double limited_itemized(const TaxUnit& data, const FedResult& comnew, const Virginia& v,
                         double itemized) {
-  const double ag = max(comnew[F::agi], 0.0);
-  if (ag < v.phas92) return itemized;
-  const double medical = max(data[U::medexp] - S(0.075f) * ag, 0.0);
-  const double taxes = data[U::proptax] + data[U::sttax] + data[U::othtax];
-  const double invint = data[U::invint];
-  const double interest = data[U::invint] + data[U::mortgage] + data[U::othint];
-  const double gifts = data[U::cash] + data[U::noncash] + data[U::noncash2];
-  const double casualty = max(data[U::casu] - S(0.1f) * ag, 0.0);
-  const double moving = data[U::amov];
-  const double misc = max(0.0, data[U::miscded] + data[U::bus] - S(0.02f) * ag);
-  const double other = data[U::othmisc];
-  const double total = medical + taxes + interest + gifts + casualty + moving + misc + other;
-  const double limited = total - medical - invint - casualty;
-  if (limited > 0 && ag - v.phas92 > 0) {
-    const double cut =
-        min(S(0.8f) * limited, S(0.03f) * (ag - v.phas92)) * itmlim::fedshare(v.law);
-    const double share = (limited - cut) / limited;
-    return max(comnew[F::deduc] - data[U::sttax] * share, 0.0);
-  }
-  return itemized;
+  const double share =
+      sttax_share_left_by_limitation(data, comnew, v.phas92, itmlim::fedshare(v.law));
+  if (share == 1) return itemized;
+  return max(comnew[F::deduc] - data[U::sttax] * share, 0.0);
 }
 
 // 2019-2021: Virginia's own itemized deductions, limited above a threshold.

@@ -112,12 +112,15 @@ void taxable_income_2001(const TaxUnit& data, const FedResult& comnew, const Ver
 
 // From 2018: Vermont income (federal income less the state refund, the
 // exclusion of net capital gain and the social security exclusion),
-// exemptions and the standard deduction.
+// exemptions and the standard deduction. The exclusion is the larger of 40
+// percent of the gain (from 2020 at most 350000: Schedule IN-153) and the
+// gain up to 5000, at most 40 percent of federal taxable income.
 void taxable_income_2018(const TaxUnit& data, const FedResult& comnew, const Vermont& v,
                          StateBlock& calc) {
   const double gain = net_capital_gain(data);
   const double flat = min(5000.0, gain);
-  const double percentage = S(0.4f) * gain;
+  double percentage = S(0.4f) * gain;
+  if (v.law >= 2020) percentage = min(percentage, 350000.0);
   const double gainex = min(S(0.4f) * comnew[F::taxinc], max(percentage, flat));
   double ssex = 0;
   const double ssagi = comnew[F::ssagi];

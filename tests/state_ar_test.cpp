@@ -69,8 +69,11 @@ TEST(Arkansas, AdjustedGrossIncome) {
        {{F::capgn, 6000}}, 6000},
       // No positive federal gain: the federal amount.
       {"federal loss", 2005, 1, 0, {{U::ltcg, -5000}}, {{F::capgn, -3000}}, -3000},
-      // 0.55 x 30000000 = 16500000, at most 10000000 from 2014.
-      {"2015 cap", 2015, 1, 0, {{U::ltcg, 30000000}}, {{F::capgn, 30000000}}, 10000000},
+      // From 2015 the net capital gain above 10000000 is exempt: 0.55 x
+      // 10000000 = 5500000.
+      {"2015 cap", 2015, 1, 0, {{U::ltcg, 30000000}}, {{F::capgn, 30000000}}, 5500000},
+      // 0.7 x 30000000 = 21000000, no cap in 2014.
+      {"2014 no cap", 2014, 1, 0, {{U::ltcg, 30000000}}, {{F::capgn, 30000000}}, 21000000},
       // 0.7 x 30000000 = 21000000, no cap in 2013.
       {"2013 no cap", 2013, 1, 0, {{U::ltcg, 30000000}}, {{F::capgn, 30000000}}, 21000000},
       // The retirement exclusion has no age test: 1995, pension 9000 less
@@ -425,10 +428,11 @@ TEST(Arkansas, Credits) {
       {"2000 earnings of 401", 2000, 1, 401, 0, {}, {}, 0, 0, 20.50124998879619},
       // 1995 gain relief of a long-term gain of 20000: taxable 47000 - 2000
       // = 45000 (itemizing pass): T(45000) = 1080 + 20000 x 7% = 2480; less
-      // 0.01s x min(20000, 15000, 20000) = 149.99999664723873; less 20.
+      // 0.01s x min(45000 - 25000, 20000) = 199.99999552965164 (the gain at
+      // 6 percent: no limit of 15000); less 20.
       {"1995 gain relief", 1995, 1, 27000, 0, {{U::ided, -1}, {U::ltcg, 20000}},
        {{F::capgn, 20000}},
-       2310.0000033527613, 0, 20},
+       2260.0000044703484, 0, 20},
       // 2010, head of household aged 65, no dependents, no pension:
       // 23 x 2 + 23 + 23 = 92. Taxable 40000 - 2000 = 38000: 1413.5 + 5300 x
       // 7% = 1784.5; less 92.

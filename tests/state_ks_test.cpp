@@ -73,11 +73,14 @@ TEST(KansasDeductions, IncomeStandardAndItemized) {
       {"1995 single below the threshold", 1995, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 5000}},
        {{F::agi, 100000}, {F::cded, 1}, {F::deduc, 20000}}, 100000, 3000, 15000},
       // 1995 separate: threshold 100000 x 1.147 / 2 = 57350 passed; fline3
-      // 20000; fline9 = min(0.03s x 42650, 0.8s x 20000) = 1279.4999714009464;
-      // sline1 = 0.06397499857004732; 20000 - (1 - sline1) x 5000.
+      // the deductions before the limitation, 21000; fline9 = min(0.03s x
+      // 42650, 0.8s x 21000) = 1279.4999714009464; sline1 = fline9 / 21000 =
+      // 0.060928570066711735; of the deductions after it, 20000 - (1 -
+      // sline1) x 5000.
       {"1995 separate above the halved threshold", 1995,
        {{U::mstat, 6}, {U::txp, 1}, {U::sttax, 5000}},
-       {{F::agi, 100000}, {F::cded, 1}, {F::deduc, 20000}}, 100000, 2500, 15319.874992850237},
+       {{F::agi, 100000}, {F::cded, 1}, {F::deduc, 20000}, {F::deducp, 21000}}, 100000, 2500,
+       15304.64285033356},
       // 2014: (20000 - 2000 - 1000) x 0.65 + charitable 1000.
       {"2014 share of the itemized deductions", 2014,
        {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 2000}},
@@ -173,13 +176,13 @@ TEST(KansasTax, SchedulesSplittingAndZeroFloors) {
        3281,
        {.agi = 54000, .taxinc = 43400, .rt = 0.09}},
       // 1995 separate, itemized as in the deduction test: taxable 100000 -
-      // 15319.874992850237 - 2000 = 82680.12500714976; 20000 x 4.4% + 10000
-      // x 7.5% + 52680.12500714976 x 7.75% = 880 + 750 + 4082.709688054107.
+      // 15304.64285033356 - 2000 = 82695.35714966644; 20000 x 4.4% + 10000
+      // x 7.5% + 52695.35714966644 x 7.75% = 880 + 750 + 4083.890179099149.
       {"1995 separate itemizer", 1995,
        {{U::mstat, 6}, {U::txp, 1}, {U::sttax, 5000}, {U::hy, 100000}},
-       {{F::agi, 100000}, {F::cded, 1}, {F::deduc, 20000}, {F::exemps, 1}},
-       5712.709688054107,
-       {.taxinc = 82680.12500714976, .rt = 0.0775}},
+       {{F::agi, 100000}, {F::cded, 1}, {F::deduc, 20000}, {F::deducp, 21000}, {F::exemps, 1}},
+       5713.8901790991495,
+       {.taxinc = 82695.35714966644, .rt = 0.0775}},
       // 2021 itemizer without a federal one: taxable 100000 -
       // 14499.999701976776 - 2250 = 83250.00029802322: 465 + 787.5 +
       // 53250.00029802322 x 5.7% = 3035.2500169873238.

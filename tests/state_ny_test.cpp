@@ -288,8 +288,9 @@ TEST(NyDeductions, ItemizedDeductions) {
       // remain, halved above 525000.
       {"2019 reduction at most 80 percent", 2019, 1, 1000000, items(20000),
        (20000 - S(0.8f) * 20000) * 0.5},
-      // From 2010 above 1000000 only half the charitable gifts 8000, above
-      // 10000000 a quarter; 2009 the limitations: 30000 halved.
+      // From 2009 above 1000000 only half the charitable gifts 8000; from
+      // 2010 above 10000000 a quarter, 2009 still half; 2008 the
+      // limitations: 30000 halved.
       {"2019 above 1000000", 2019, 1, 1000000.01,
        [](Unit& u) {
          itemize(u, 30000);
@@ -309,6 +310,18 @@ TEST(NyDeductions, ItemizedDeductions) {
        },
        4000},
       {"2009 above 1000000", 2009, 2, 2000000,
+       [](Unit& u) {
+         itemize(u, 30000);
+         u.c[F::char_] = 8000;
+       },
+       4000},
+      {"2009 above 10000000", 2009, 2, 10000000.01,
+       [](Unit& u) {
+         itemize(u, 30000);
+         u.c[F::char_] = 8000;
+       },
+       4000},
+      {"2008 above 1000000", 2008, 2, 2000000,
        [](Unit& u) {
          itemize(u, 30000);
          u.c[F::char_] = 8000;
