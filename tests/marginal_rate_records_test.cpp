@@ -62,6 +62,14 @@ TEST(MarginalRateRecords, BusinessIncome) {
           // wages only: 0.
           {"business income deduction", "2019 0 1 40 0 0 0 0 0 0 50000 0 0 0 0 0 0 0 0 0 17",
            {{7, "9.60"}, {9, ".00"}}},
+          // 2019 couple, the spouse's wages 80000, one child under 13, child
+          // care 3000: the credit (20 percent above an AGI of 43000) is of the
+          // expenses up to the lower earnings, the taxpayer's 0: his cent of
+          // business income raises it by 20 percent of the cent. Taxable
+          // income 80000 - 24400 = 55600, 12 percent less the business
+          // income deduction's fifth: 9.6 - 20 = -10.40.
+          {"the taxpayer's earnings for the child care credit",
+           "2019 0 2 40 40 1 1 1 1 0 0 80000 0 0 0 0 0 0 0 3000 17", {{7, "-10.40"}}},
           // 2017, before the business income deduction: single, wages
           // 50000, taxable income 50000 - 6350 - 4050 = 39600, in the 25
           // percent bracket (37950 to 91900).
