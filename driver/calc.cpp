@@ -9,6 +9,7 @@
 #include "core/list_line.h"
 #include "core/diag.h"
 #include "driver/dump.h"
+#include "driver/raised_item.h"
 #include "federal/nlaw.h"
 #include "federal/payroll.h"
 #include "state/statax.h"
@@ -37,7 +38,7 @@ double state_class(double state) {
 // income that follow it, and the state code; the switches hold for the record.
 std::array<std::uint64_t, FirstPasses::kKeyWords> key_of(const Run& run, const TaxUnit& d,
                                                         int lawyr) {
-  const int mtr = run.mtr >= 1 && run.mtr <= TaxUnit::kSlots ? run.mtr : 0;
+  const int mtr = run.mtr >= 1 && run.mtr <= TaxUnit::kSlots ? raised_slot(run.mtr) : 0;
   // The words that tell the passes of a record apart most often come first.
   return {bits(d[U::ided]),
           bits(mtr != 0 ? d.at(mtr) : 0.0),

@@ -12,6 +12,7 @@
 #include "driver/input.h"
 #include "driver/input_record.h"
 #include "driver/listread.h"
+#include "driver/raised_item.h"
 #include "driver/state_loop.h"
 
 namespace vorpel {
@@ -248,8 +249,6 @@ void map_record(Run& run, Driver& drv);
 // After the validation of the mapped record: from 2005 a dependent filer's
 // counts of dependents and children are 0 (section 152(b)(1)).
 void drop_dependents_of_a_dependent(TaxUnit& data);
-// Household income: the sum of the income items of data.
-double household_income(const TaxUnit& data);
 
 // The largest magnitude of an input amount: one trillion dollars, far beyond
 // the income of any real tax unit. Every calculation of every law year and

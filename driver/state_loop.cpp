@@ -7,6 +7,7 @@
 #include "driver/dump.h"
 #include "driver/input_record.h"
 #include "driver/output.h"
+#include "driver/raised_item.h"
 #include "federal/nlaw.h"
 
 namespace vorpel {
@@ -29,6 +30,13 @@ double rate_raise(double base, double magnitude) {
   double raise = base;
   while (raise < least) raise *= 2;
   return raise;
+}
+
+// Sets the item in slot of data to v, with the copy of it the tax reads:
+// the qualified dividends are the dividends.
+void set_item(TaxUnit& data, int slot, double v) {
+  data.at(slot) = v;
+  if (slot == static_cast<int>(U::dividends)) data[U::qualdiv] = v;
 }
 
 }  // namespace
@@ -58,7 +66,8 @@ void state_loop(Run& run, const Calculators& calc, const RecordRun& rec) {
   const double diff = idtl == 5                         ? rate_raise(1.0, magnitude)
                       : run.psubr.extnd[ext::diff] != 0 ? run.psubr.extnd[ext::diff]
                                                         : rate_raise(0.01, magnitude);
-  const double datamtr = mtr != 0 ? data.at(mtr) : 0;
+  const int slot = raised_slot(mtr);
+  const double datamtr = mtr != 0 ? data.at(slot) : 0;
   const double data85 = data[U::pwages];
   const double data86 = data[U::swages];
   const double data159 = data[U::hy];
@@ -68,7 +77,7 @@ void state_loop(Run& run, const Calculators& calc, const RecordRun& rec) {
 
   for (int istate = first; istate <= last; ++istate) {
     // Restore the record.
-    if (mtr != 0) data.at(mtr) = datamtr;
+    if (mtr != 0) set_item(data, slot, datamtr);
     data[U::wages] = data85 + data86;
     data[U::pwages] = data85;
     data[U::swages] = data86;
@@ -105,13 +114,13 @@ void state_loop(Run& run, const Calculators& calc, const RecordRun& rec) {
     double frate = 0;
     double srate = 0;
 
-    // Marginal rates: a second try with a negative increment when the first
-    // gives an implausible rate.
+    // Marginal rates: the change of each tax over the raise.
     if (mtr != 0) {
-      for (double sgn : {1.0, -1.0}) {
-        const double fdiff = sgn * diff;
-        data.at(mtr) = datamtr + fdiff;
-        if (mtr < 47 || mtr > 63) data[U::hy] = data159 + fdiff;
+      // One raised run: the item at datamtr + fdiff (a raise of the wage
+      // total split by the spouses' shares of wages, half each without
+      // wages), household income counted again from the raised items.
+      const auto rates_of = [&](double fdiff, double& f, double& s) {
+        set_item(data, slot, datamtr + fdiff);
         if (mtr == 11) {
           if (data11 != 0) {
             data[U::pwages] = data85 + data85 / data11 * fdiff;
@@ -122,21 +131,33 @@ void state_loop(Run& run, const Calculators& calc, const RecordRun& rec) {
           }
         }
         data[U::wages] = data[U::pwages] + data[U::swages];
+        data[U::hy] = household_income(data);
         tcalc(run, calc, data, rec.lawyr);
         run.calc.hy = data[U::hy];
-        const double fnew = run.comnew[F::tax];
-        const double snew = run.comnew[F::statax];
-        frate = 100 * (fnew - fold) / fdiff;
+        f = 100 * (run.comnew[F::tax] - fold) / fdiff;
         // In the business-income mode no state is calculated: the state
         // marginal rate has no meaning and is 0.
-        srate = business_mode ? 0 : 100 * (snew - sold) / fdiff;
-        if (std::fabs(frate) < 100 && std::fabs(srate) < 25) break;
+        s = business_mode ? 0 : 100 * (run.comnew[F::statax] - sold) / fdiff;
+      };
+      rates_of(diff, frate, srate);
+      // A rate that is implausible (a step of the tax within the raise) is
+      // taken over the item lowered instead, and the other rate stands. The
+      // item is never lowered below 0: where it would be, the rates of the
+      // raise stand.
+      const bool fbad = !(std::fabs(frate) < 100);
+      const bool sbad = !(std::fabs(srate) < 25);
+      if ((fbad || sbad) && (diff < 0 || datamtr - diff >= 0)) {
+        double flow = 0;
+        double slow = 0;
+        rates_of(-diff, flow, slow);
+        if (fbad) frate = flow;
+        if (sbad) srate = slow;
       }
     }
     srate = twn(run, srate, -99, 999);
     frate = twn(run, frate, -99, 999);
     out(run, mtr, idtl, rec.x, fold, sold, rec.fica, frate, srate, rec.ficar, data);
-    if (mtr != 0) data.at(mtr) = datamtr;
+    if (mtr != 0) set_item(data, slot, datamtr);
   }
 }
 

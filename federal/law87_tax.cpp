@@ -357,8 +357,8 @@ double tentative_26_28(const Law87Ctx& x, const Law87Work& w, double amount) {
   return amount * alm.almr2 - stepback;
 }
 
-// The capital-gain worksheet of the minimum tax (1997 on, long-term gain
-// above 1 dollar): the ordinary part amtnon at 26 and 28 percent (tamt1) and
+// The capital-gain worksheet of the minimum tax (1997 on, any long-term gain
+// or qualified dividend above 0): the ordinary part amtnon at 26 and 28 percent (tamt1) and
 // the gains at the gain rates (tamt2).
 void amt_gain_worksheet(const Law87Ctx& x, Law87Work& w) {
   FedResult& c = x.c;
@@ -560,7 +560,7 @@ void l87::minimum_tax(const Law87Ctx& x, Law87Work& w) {
   const double alminc = c[F::alminc];
   if (lawyr <= 1996) {
     w.tamt = alminc * c[F::almrat] - w.almbak;
-  } else if (c[F::ltg] <= 1) {
+  } else if (c[F::ltg] <= 0) {
     c[F::tamt1] = tentative_26_28(x, w, alminc);
     c[F::tamt2] = 0;
     w.tamt = c[F::tamt1] + c[F::tamt2];

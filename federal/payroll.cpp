@@ -153,8 +153,10 @@ struct Capped {
 
 // Wages at or above the maximum: only wages are taxed, up to the maximum;
 // wages plus self-employment earnings at or above it: self-employment
-// earnings fill the room left; below it: everything is taxed and the earner's
-// next dollar of wages is too.
+// earnings fill the room left (section 1402(b)), so the earner's next dollar
+// of wages is taxed as wages and takes a dollar of self-employment earnings
+// out of the tax; below it: everything is taxed and the earner's next dollar
+// of wages is too.
 Capped capped(double wage, double earn, double bus, double max, double wrate, double brate) {
   if (wage >= max) {
     const double w = max * wrate;
@@ -163,7 +165,7 @@ Capped capped(double wage, double earn, double bus, double max, double wrate, do
   if (earn >= max) {
     const double w = wage * wrate;
     const double b = (max - wage) * brate;
-    return {w, b, w + b, 0};
+    return {w, b, w + b, wrate - brate};
   }
   const double w = wage * wrate;
   const double b = brate * bus;
@@ -254,11 +256,14 @@ void compute(Run& run, const TaxUnit& data, int lawyr) {
   if (!(fica > 0)) fica = 0;
   c[F::fica] = fica;
 
-  // Marginal rates of each earner and of the couple, weighted by earnings.
+  // Marginal rates of each earner, and of the unit for a dollar of wages: on
+  // a joint return split between the spouses as their wages are (half each
+  // without wages); on any other return all the taxpayer's.
   c[F::hope] = r1o + r1h;
   c[F::life] = r2o + r2h;
-  c[F::ficarw] = 0;
-  if (earn > 0) c[F::ficarw] = earn1 * c[F::hope] / earn + earn2 * c[F::life] / earn;
+  const double wtotal = data[U::wages];
+  const double share1 = mstat != 2 ? 1 : wtotal != 0 ? data[U::pwages] / wtotal : 0.5;
+  c[F::ficarw] = share1 * c[F::hope] + (1 - share1) * c[F::life];
 
   // Self-employment tax of each earner, and of the unit.
   const SeTax t = se_tax(e, lawyr);

@@ -192,7 +192,7 @@ struct Wisconsin {
   double txp = 0;     // taxpayers on the return
   double phas = 0;    // base of the unemployment compensation rule
   double depadd = 0;  // amount per dependent beyond a low-income table
-  double inrst = 0;   // interest paid, whole dollars
+  double inrst = 0;   // interest paid
   double contr = 0;   // charitable contributions
   double exempc = 0;  // exemption credits (before 2000)
   double xcred = 0;   // itemized deduction credit
@@ -490,8 +490,8 @@ void standard_deduction(Run& run, Wisconsin& w, const TaxUnit& data, const FedRe
 
 void taxable_income(Wisconsin& w, const TaxUnit& data, const FedResult& comnew, int law,
                     StateBlock& calc) {
-  // Interest paid in whole dollars, held in single precision.
-  w.inrst = static_cast<float>(std::trunc(data[U::mortgage] + data[U::othint]));
+  // Interest paid.
+  w.inrst = data[U::mortgage] + data[U::othint];
   w.contr = data[U::cash] + data[U::noncash] + data[U::noncash2];
   if (law <= 1985) {
     calc.xitded = comnew[F::deducp];

@@ -226,6 +226,43 @@ TEST_F(DriverTest, StateRateAloneForcesTheRetry) {
   EXPECT_EQ(loop(run, 6, 85), "17.,2019,6,4000.00,100.00,7650.00,10.00,.00,15.\n");
 }
 
+TEST_F(DriverTest, RetryTakesOnlyTheImplausibleRate) {
+  // Federal 10 percent of wages up to 40000, 30 percent above; the state tax
+  // steps up by 0.30 above 40000. Over +0.01 the federal rate is 30 and the
+  // state rate 3000 (implausible); over -0.01 they are 10 and 0. Only the
+  // state rate is taken over the lowered wages: federal 30, state 0 (-0,
+  // shown .00).
+  run.data[U::pwages] = 40000;
+  run.data[U::wages] = 40000;
+  run.psubr.extnd[ext::itmopt] = 2;
+  s.fed = [](const TaxUnit& d) { return 0.1 * d[U::pwages] + 0.2 * std::max(d[U::pwages] - 40000, 0.0); };
+  s.state = [](const TaxUnit& d) { return d[U::pwages] > 40000 ? 100.3 : 100.0; };
+  EXPECT_EQ(loop(run, 6, 85), "17.,2019,6,4000.00,100.00,7650.00,30.00,.00,15.\n");
+}
+
+TEST_F(DriverTest, NoRetryBelowAnItemOfZero) {
+  // Wages of 0, a state tax that steps by 0.30 on the first cent of wages
+  // and a federal credit of 45 percent: the state rate over +0.01 is 3000,
+  // implausible, but wages of -0.01 are no record's: the rates of the raise
+  // stand, the state one clamped to 999, and no lowered run is made (one base
+  // and one raised calculation, a federal pass each without a state tax on
+  // the standard deduction alone: 3 passes each).
+  run.psubr.extnd[ext::itmopt] = 2;
+  s.fed = [](const TaxUnit& d) { return -0.45 * d[U::pwages]; };
+  s.state = [](const TaxUnit& d) { return d[U::pwages] > 0 ? 0.3 : 0.0; };
+  EXPECT_EQ(loop(run, 6, 85), "17.,2019,6,.00,.00,7650.00,-45.00,999.00,15.\n");
+  const int runs_without_retry = s.nlaw_calls;
+  // Wages of 0.01 may be lowered to 0. With the step of the state tax at
+  // wages above 0.01, the raise gives 3000 again; the lowered run is made,
+  // and the state rate over it is 0 (-0, shown .00).
+  s.nlaw_calls = 0;
+  s.state = [](const TaxUnit& d) { return d[U::pwages] > 0.01 ? 0.3 : 0.0; };
+  run.data[U::pwages] = run.data[U::wages] = 0.01;
+  const std::string lowered = loop(run, 6, 85);
+  EXPECT_TRUE(lowered.ends_with(",-45.00,.00,15.\n")) << lowered;
+  EXPECT_EQ(s.nlaw_calls, runs_without_retry * 3 / 2);
+}
+
 TEST_F(DriverTest, WageTotalIsSplitBySharesOfWages) {
   run.data[U::pwages] = 30000;
   run.data[U::swages] = 10000;

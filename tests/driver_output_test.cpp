@@ -176,12 +176,14 @@ TEST_F(LoopTest, IncrementOfTheSwitchAndOfTheFullDetail) {
 }
 
 TEST_F(LoopTest, HouseholdIncomeIsNotRaisedForItemizedDeductions) {
-  // Mortgage interest (56) is an itemized-deduction slot: hy stays; long-term
-  // gains (70) raise hy too. Each rate: 100 x 0.001 / 0.01 = 10.
+  // Household income counts again from the raised items: mortgage interest
+  // (56) and the other itemized-deduction slots, and child care expenses
+  // (64), are no income: hy stays; long-term gains (70) raise hy. Each rate:
+  // 100 x 0.001 / 0.01 = 10.
   struct Case {
     int mtr;
     double raised_hy;
-  } cases[] = {{56, 50000}, {70, 50000.01}, {47, 50000}, {63, 50000}, {64, 50000.01}};
+  } cases[] = {{56, 50000}, {70, 50000.01}, {47, 50000}, {63, 50000}, {64, 50000}};
   for (const auto& c : cases) {
     s.hy.clear();
     run.data[U::hy] = 50000;  // as the next record's mapping would: the loop leaves hy raised

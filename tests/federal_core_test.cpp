@@ -174,10 +174,12 @@ TEST(Payroll, NoEarningsNoTax) {
   data[U::mstat] = 1;
   sstax(run, data, 1975);
   EXPECT_EQ(run.comnew[F::fica], 0);
-  EXPECT_EQ(run.comnew[F::ficarw], 0);  // no earnings: no weighted rate
   EXPECT_EQ(run.comnew[F::setax], 0);
   // 1975: trate 0.0585s, hrate 0.009s: the earner's next dollar.
   EXPECT_EQ(run.comnew[F::hope], 2 * (S(0.0585f) - S(0.009f)) + 2 * S(0.009f));
+  // No wages: a dollar of wages on a return other than joint is all the
+  // taxpayer's.
+  EXPECT_EQ(run.comnew[F::ficarw], run.comnew[F::hope]);
 }
 
 // ------------------------------------------------------------------ helpers

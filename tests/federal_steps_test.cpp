@@ -49,15 +49,15 @@ std::vector<std::vector<std::string>> run_records(const std::string& header,
 // 2002, joint, four children, wages 150000, dividends 40000, property tax
 // 30000. AGI 190000.001 + gain; AMT income the same (the property tax comes
 // back); exemption 49000 less a quarter of the AMT income above 150000.
-// Gain 1: the plain computation on 190001.001 - 38999.74975 = 151001.25125:
-// x 0.26 = 39260.33. Gain 2: 151002.50125; before 2003 the dividends are
-// ordinary income here too: 151000.50125 x 0.26 + 0.2 x 2 = 39260.53. The
+// Gain 1: 190001.001 - 38999.74975 = 151001.25125; before 2003 the dividends
+// are ordinary income here too: 151000.25125 x 0.26 + 0.2 x 1 = 39260.27.
+// Gain 2: 151002.50125: 151000.50125 x 0.26 + 0.2 x 2 = 39260.53. The
 // regular tax (about 33485) is lower; the child credit (4 x 600) is gone
 // above 110000 + 48000.
 TEST(FederalSteps, DividendsBefore2003AreOrdinaryIncomeOfTheMinimumTax) {
   run_records("vorpelid,year,mstat,depx,dep13,dep17,dep18,pwages,dividends,proptax,ltcg",
               {
-                  {"1,2002,2,4,4,4,4,150000,40000,30000,1", "39260.33"},
+                  {"1,2002,2,4,4,4,4,150000,40000,30000,1", "39260.27"},
                   {"2,2002,2,4,4,4,4,150000,40000,30000,2", "39260.53"},
               });
 }

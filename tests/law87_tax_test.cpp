@@ -498,9 +498,7 @@ TEST_F(Law87TaxTest, StepBackGoesWithTheHigherRate) {
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "code " << k.mstat << " " << k.alminy);
     start(2010, k.mstat);
-    data[U::agemax] = 12;
-    data[U::ltcg] = 1;
-    c[F::ltg] = 1;  // at most 1: the plain computation, no gain worksheet
+    data[U::agemax] = 12;  // no gain: the plain computation, no gain worksheet
     nonitemizer(k.alminy);
     amt();
     ASSERT_DOUBLE_EQ(c[F::alminc], k.alminy - 6700);
@@ -606,11 +604,12 @@ TEST_F(Law87TaxTest, GainWorksheetWithTwentyPercentBracket) {
   EXPECT_EQ(c[F::almtax], 0);
 }
 
-// A long-term gain of exactly 1 takes the plain computation.
-TEST_F(Law87TaxTest, GainOfOneDollarTakesThePlainPath) {
+// Without a long-term gain the plain computation; any gain, a cent too, goes
+// through the worksheet, which takes it out of the ordinary part: 400000 x
+// 0.28 - 3500 = 108500 without, 399999.99 x 0.28 - 3500 = 108499.9972 with a
+// cent.
+TEST_F(Law87TaxTest, AnyGainTakesTheWorksheet) {
   start(2008, 1);
-  data[U::ltcg] = 1;
-  c[F::ltg] = 1;
   nonitemizer(400000);
   amt();
   EXPECT_DOUBLE_EQ(c[F::tamt1], 400000 * 0.28 - 3500);
@@ -618,11 +617,12 @@ TEST_F(Law87TaxTest, GainOfOneDollarTakesThePlainPath) {
   EXPECT_EQ(c[F::xl39], 0);
 
   start(2008, 1);
-  data[U::ltcg] = 2;
-  c[F::ltg] = 2;
+  data[U::ltcg] = 0.01;
+  c[F::ltg] = 0.01;
   nonitemizer(400000);
   amt();
-  EXPECT_DOUBLE_EQ(c[F::xl39], 2);  // the worksheet ran
+  EXPECT_DOUBLE_EQ(c[F::xl39], 0.01);  // the worksheet ran
+  EXPECT_NEAR(c[F::tamt1], 108499.9972, 1e-6);
 }
 
 // Dividends bear the gain rates of the minimum tax from 2003 only, as in the

@@ -320,13 +320,13 @@ TEST(Wisconsin, NonrefundableCredits) {
   const double stded99 = 5280 - S(0.12f) * 22500;
   const double stded98 = 5170 - S(0.12f) * 22500;
   const std::vector<CreditCase> cases = {
-      // Itemized 8000 (interest in whole dollars): 5% of the excess over the
-      // standard deduction; in 1999 none on the standard-deduction pass.
-      {"1999 itemized pass", 1999, 1, 1, 0, 30000, 30000, 0, 0, 8000.7, -1, 8000,
-       S(0.05f) * (8000 - stded99)},
+      // Itemized 8000.70 (the interest to the cent): 5% of the excess over
+      // the standard deduction; in 1999 none on the standard-deduction pass.
+      {"1999 itemized pass", 1999, 1, 1, 0, 30000, 30000, 0, 0, 8000.7, -1, 8000.7,
+       S(0.05f) * (8000.7 - stded99)},
       {"1999 standard pass", 1999, 1, 1, 0, 30000, 30000, 0, 0, 8000.7, -2, 0, 0},
-      {"1998 standard pass", 1998, 1, 1, 0, 30000, 30000, 0, 0, 8000.7, -2, 8000,
-       S(0.05f) * (8000 - stded98)},
+      {"1998 standard pass", 1998, 1, 1, 0, 30000, 30000, 0, 0, 8000.7, -2, 8000.7,
+       S(0.05f) * (8000.7 - stded98)},
       // 1978: 40 without property tax, else 10% of it between 40 and 100;
       // exemption credit 20.
       {"1978 no property tax", 1978, 1, 1, 0, 0, 30000, 0, 0, 0, -1, 0, 60},
