@@ -235,5 +235,17 @@ TEST(StateChildCareRecords, SeparateFilers) {
   });
 }
 
+// Oregon 2016-2021: the working family household and dependent care credit
+// takes the expenses allowable under section 21 (ORS 315.264), none for a
+// married person filing separately. Separate, one child under 13, wages
+// 30000, care 3000: the tax with no credit (the credit was 25 percent of
+// 3000, 750, at this income).
+TEST(StateChildCareRecords, OregonHouseholdCreditNotForSeparateFilers) {
+  check_care_records({
+      {"2016", "2016 38 6 40 0 1 1 1 1 30000 0 3000", 5, "1801.19"},
+      {"2021", "2021 38 6 40 0 1 1 1 1 30000 0 3000", 5, "1742.80"},
+  });
+}
+
 }  // namespace
 }  // namespace vorpel
