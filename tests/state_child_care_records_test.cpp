@@ -247,5 +247,30 @@ TEST(StateChildCareRecords, OregonHouseholdCreditNotForSeparateFilers) {
   });
 }
 
+// Maryland: the child care subtraction is the expenses of the federal
+// computation (Tax-General 10-208; line 6 of Form 2441): up to 2400 (3000
+// from 2003) a child and the earnings of each spouse, none for a separate
+// filer. One child under 13, care 3000 (2400 in 1995). Schedule from 1000:
+// 2%, 3%, 4%, then 4.75% (5% in 1995); standard deduction 15 percent of
+// income, at most 2000 (4000 joint).
+TEST(StateChildCareRecords, MarylandSubtractsTheFederalExpenses) {
+  check_care_records({
+      // Couple, wages 50000 and 0, 2015: nothing subtracted; 50000 - 4000 -
+      // 3 x 3200 = 36400: 20 + 30 + 40 + 4.75% x 33400 = 1676.50.
+      {"2015 one earner", "2015 21 2 40 40 1 1 1 1 50000 0 3000", 5, "1676.50"},
+      // Separate, wages 50000: 50000 - 2000 - 2 x 3200 = 41600: 90 + 4.75% x
+      // 38600 = 1923.50.
+      {"2015 separate", "2015 21 6 40 0 1 1 1 1 50000 0 3000", 5, "1923.50"},
+      // Couple, wages 40000 and 0, 1995: 40000 - 4000 - 3 x 1200 = 32400: 90
+      // + 5% x 29400 = 1560.00.
+      {"1995 one earner", "1995 21 2 40 40 1 1 1 1 40000 0 2400", 5, "1560.00"},
+      // Two children, care 6000, wages 60000 and 2000, 2005: 2000
+      // subtracted; the two-income subtraction then has the second earner's
+      // 2000 less half of it, 1000; 62000 - 2000 - 1000 - 4000 - 4 x 2400 =
+      // 45400: 90 + 4.75% x 42400 = 2104.00.
+      {"2005 second earner", "2005 21 2 40 40 2 2 2 2 60000 2000 6000", 5, "2104.00"},
+  });
+}
+
 }  // namespace
 }  // namespace vorpel
