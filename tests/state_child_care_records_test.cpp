@@ -272,5 +272,32 @@ TEST(StateChildCareRecords, MarylandSubtractsTheFederalExpenses) {
   });
 }
 
+// Minnesota: the child care credit counts the qualifying persons of section
+// 21, the children under 13, in its maximum, its phase-out and its income
+// limit (Minn. Stat. 290.067), not the other dependents. Single, one child
+// under 13 and one older dependent, wages 20000, care 6000.
+TEST(StateChildCareRecords, MinnesotaCountsTheQualifyingPersons) {
+  check_care_records({
+      // 2015: federal 35% - 2.5 = 32.5% of 3000, 975; at most the maximum of
+      // one person, 720 (income below the phase-out's 25750). The other
+      // refundable credits leave the tax at -2038.00 before it.
+      {"2015 credit", "2015 24 1 40 0 2 1 2 2 20000 0 6000", 38, "720.00"},
+      {"2015 tax", "2015 24 1 40 0 2 1 2 2 20000 0 6000", 5, "-2758.00"},
+      // 2005: the same 975, at most 720 (below 20420).
+      {"2005 credit", "2005 24 1 40 0 2 1 2 2 20000 0 6000", 38, "720.00"},
+      {"2005 tax", "2005 24 1 40 0 2 1 2 2 20000 0 6000", 5, "-2094.15"},
+      // 1995: federal 30% - 5 = 25% of 2400, 600, less one person's 5.2% of
+      // the income above 16050: 600 - 0.052 x 3950 = 394.60.
+      {"1995 credit", "1995 24 1 40 0 2 1 2 2 20000 0 6000", 38, "394.60"},
+      // Couple, wages 30000 and 25000, 2018: federal 20% x 3000 = 600, at
+      // most 600 - 5% x (55000 - 50990) = 399.50.
+      {"2018 credit", "2018 24 2 40 40 2 1 2 2 30000 25000 6000", 38, "399.50"},
+      {"2018 tax", "2018 24 2 40 40 2 1 2 2 30000 25000 6000", 5, "959.40"},
+      // Wages 40000 and 30000: federal AGI 70000 is above the income limit
+      // of one person, 62990 (two: 74990): no credit.
+      {"2018 above the limit", "2018 24 2 40 40 2 1 2 2 40000 30000 6000", 38, ".00"},
+  });
+}
+
 }  // namespace
 }  // namespace vorpel
