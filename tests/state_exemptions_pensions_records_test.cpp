@@ -203,6 +203,45 @@ TEST(StateExemptionsRecords, PensionsOfTheAged) {
       });
 }
 
+// Virginia 1990-2003: the age deduction of a person 65 or over (12000; 1992
+// 12472, 1993 and 1994 12944, 1995 10000), and half of it for a person 62 to
+// 64, each. Schedule: 2% to 3000, 3% to 5000, 5% to 17000 (T(17000) = 720),
+// 5.75% above; standard deduction 3000 (5000 joint), exemption 800. To 1999
+// a couple pays the lower of the joint tax and the tax of the two halves
+// (here, no wages, each half of the income).
+TEST(StateExemptionsRecords, VirginiaAgeDeductionFrom62) {
+  check_state_records(
+      "year state mstat page sage pwages swages pensions gssi",
+      {
+          // Single, 63, pensions 30000: 30000 - 6000 - 3000 - 800 = 20200:
+          // 720 + 5.75% x 3200 = 904.00; so in 1997 and 2003.
+          {"1990 single 63", "1990 47 1 63 0 0 0 30000 0", "904.00"},
+          {"1997 single 63", "1997 47 1 63 0 0 0 30000 0", "904.00"},
+          {"2003 single 63", "2003 47 1 63 0 0 0 30000 0", "904.00"},
+          // Not at 61, nor from 2004: 26200: 720 + 5.75% x 9200 = 1249.00.
+          {"1990 single 61", "1990 47 1 61 0 0 0 30000 0", "1249.00"},
+          {"2004 single 63", "2004 47 1 63 0 0 0 30000 0", "1249.00"},
+          // 1999, wages 10000, pensions 15000, benefits 14000 (3500 taxable
+          // federally, subtracted): 25000 - 6000 - 3000 - 800 = 15200: 60 +
+          // 60 + 5% x 10200 = 630.00.
+          {"1999 single 63", "1999 47 1 63 0 10000 0 15000 14000", "630.00"},
+          // 1992, both 66, pensions 40000: 40000 - 2 x 12472 = 15056; less
+          // 5000 and 4 x 800: 6856, each half 3428: 2 x (60 + 3% x 428) =
+          // 145.68.
+          {"1992 couple 66", "1992 47 2 66 66 0 0 40000 0", "145.68"},
+          // 1995, 63 and 66: 40000 - 5000 - 10000 = 25000; less 5000 and 3 x
+          // 800: 17600, each half 8800: 2 x (120 + 5% x 3800) = 620.00.
+          {"1995 couple 63 and 66", "1995 47 2 63 66 0 0 40000 0", "620.00"},
+          // 2002, 63 and 40, wages 30000 each, pensions 20000: 80000 - 6000 -
+          // 5000 - 2 x 800 = 67400: 720 + 5.75% x 50400 = 3618.00. The spouse
+          // adjustment: each 30000 + 10000, the lower less the one age
+          // deduction 6000 and 800, 33200; the rest 34200: 3618 - (720 +
+          // 5.75% x 16200) - (720 + 5.75% x 17200) = 257.50 (below 259):
+          // 3360.50.
+          {"2002 couple 63 and 40", "2002 47 2 63 40 30000 30000 20000 0", "3360.50"},
+      });
+}
+
 // Each credit column holds what its name says, and the total (40) holds its
 // parts: 36 taxable income, 38 child care credit, 39 earned income credit.
 //  - Rhode Island 2005, head of household, one child under 13, wages 40000,
