@@ -403,10 +403,9 @@ double tax_of(Run& run, const TaxUnit& data, const FedResult& comnew, int law, S
   itemized_deductions(run, data, comnew, v, calc);
   v.child = child_care_deduction(data, comnew, v, law);
   if (law == 1999 && static_cast<int>(data[U::ided]) == -2) calc.xitded = 0;
-  // Through 1999 a federal itemizer itemizes in Virginia (Va. Code
-  // 58.1-322(D)), whatever the two amounts.
-  const double deduction =
-      law <= 1999 ? deduction_as_federal(comnew, calc) : max(calc.xitded, calc.stded);
+  // A federal itemizer itemizes in Virginia (Va. Code 58.1-322(D), now
+  // 58.1-322.03), whatever the two amounts.
+  const double deduction = deduction_as_federal(comnew, calc);
   v.deduc = deduction + v.child;
   calc.exemp = exemptions(data, law);
   calc.taxinc = max(calc.agi - v.deduc - calc.exemp, 0.0);
