@@ -242,6 +242,21 @@ TEST(StateExemptionsRecords, VirginiaAgeDeductionFrom62) {
       });
 }
 
+// Georgia 1989-2021: each spouse 62 or over excludes up to 4000 of his own
+// earnings (IT-511: each spouse qualifies on a separate basis); the younger
+// spouse's earnings are not excluded because the older one is 62. 2019,
+// wages 50000: taxable 50000 - 6000 - 2 x 3700 = 36600: 10 + 40 + 60 + 80 +
+// 150 + 5.75% x 26600 = 1869.50; with 4000 excluded 230 less.
+TEST(StateExemptionsRecords, GeorgiaEachSpouseOwnExclusion) {
+  check_state_records(
+      "year state mstat page sage pwages swages pensions gssi",
+      {
+          {"63 and 50, the younger earns", "2019 11 2 63 50 0 50000 0 0", "1869.50"},
+          {"63 and 50, the older earns", "2019 11 2 63 50 50000 0 0 0", "1639.50"},
+          {"both 63, the spouse earns", "2019 11 2 63 63 0 50000 0 0", "1639.50"},
+      });
+}
+
 // Each credit column holds what its name says, and the total (40) holds its
 // parts: 36 taxable income, 38 child care credit, 39 earned income credit.
 //  - Rhode Island 2005, head of household, one child under 13, wages 40000,
