@@ -257,6 +257,23 @@ TEST(StateExemptionsRecords, GeorgiaEachSpouseOwnExclusion) {
       });
 }
 
+// Michigan 1997-2011: an aged unit deducts its pensions and its interest and
+// dividends up to the senior limit less the pensions deducted (MCL
+// 206.30(1)(f) and (p)). 2010, single, 70, wages 20000, pensions 5000:
+// exemptions 3600 + 2300 (aged); rate 4.35%; senior limit 10058.
+TEST(StateExemptionsRecords, MichiganPensionsAndSeniorInterest) {
+  check_state_records(
+      "year state mstat page sage pwages swages pensions intrec",
+      {
+          // Interest 5000, all deducted (at most 10058 - 5000): 30000 - 5000 -
+          // 5000 - 5900 = 14100: 613.35.
+          {"interest within the limit", "2010 23 1 70 0 20000 0 5000 5000", "613.35"},
+          // Interest 6000, 5058 deducted: 31000 - 5000 - 5058 - 5900 = 15042:
+          // 654.327.
+          {"interest above the limit", "2010 23 1 70 0 20000 0 5000 6000", "654.33"},
+      });
+}
+
 // Each credit column holds what its name says, and the total (40) holds its
 // parts: 36 taxable income, 38 child care credit, 39 earned income credit.
 //  - Rhode Island 2005, head of household, one child under 13, wages 40000,
