@@ -274,6 +274,30 @@ TEST(StateExemptionsRecords, MichiganPensionsAndSeniorInterest) {
       });
 }
 
+// Missouri 2007-2021: every pension is read as a private one (the input does
+// not say which is which): up to 6000, reduced dollar for dollar by the
+// Missouri income above 25000 (32000 joint), at any age. 2018 schedule: 1.5%
+// to 1028, then half a point more each 1028 to 5.5% at 9252 (T(9252) =
+// 1028 x 31.5% = 323.82), 5.9% above; the federal tax is deducted.
+TEST(StateExemptionsRecords, MissouriPensionsArePrivate) {
+  check_state_records(
+      "year state mstat page sage pwages swages pensions gssi",
+      {
+          // Single, 68, wages 20000, pensions 20000: income 40000, nothing
+          // exempt; federal tax 2977.50 (standard deduction 13600): 40000 -
+          // 2977.50 - 13600 = 23422.50: 323.82 + 5.9% x 14170.50 = 1159.88.
+          {"2018 single above the limit", "2018 26 1 68 0 20000 0 20000 0", "1159.88"},
+          // Wages 5000: income 25000, 6000 exempt; federal tax 1177.50:
+          // 25000 - 1177.50 - 13600 - 6000 = 4222.50: 1028 x 9% + 3.5% x
+          // 110.50 = 96.39.
+          {"2018 single at the limit", "2018 26 1 68 0 5000 0 20000 0", "96.39"},
+          // 2012, 66 and 64, pensions 40000: 8000 above 32000, nothing exempt;
+          // federal tax 2032.50; 40000 - 2032.50 - 13050 - 2 x 2100 =
+          // 20717.50, each spouse half: 2 x (315 + 6% x 1358.75) = 793.05.
+          {"2012 couple", "2012 26 2 66 64 0 0 40000 0", "793.05"},
+      });
+}
+
 // Each credit column holds what its name says, and the total (40) holds its
 // parts: 36 taxable income, 38 child care credit, 39 earned income credit.
 //  - Rhode Island 2005, head of household, one child under 13, wages 40000,
