@@ -242,7 +242,12 @@ TEST(StateChildCareRecords, SeparateFilers) {
 // 3000, 750, at this income).
 TEST(StateChildCareRecords, OregonHouseholdCreditNotForSeparateFilers) {
   check_care_records({
+      // 2016: 30000 - 2155 - the federal tax 876.25 = 26968.75: 5% x 3350 +
+      // 7% x 5100 + 9% x 18518.75 = 2191.19, less the exemption credits 2 x
+      // 195.
       {"2016", "2016 38 6 40 0 1 1 1 1 30000 0 3000", 5, "1801.19"},
+      // 2021: 30000 - 2345.20 (no federal tax) = 27654.80: 4.75% x 3650 +
+      // 6.75% x 5550 + 8.75% x 18454.80 = 2162.795, less 2 x 210.
       {"2021", "2021 38 6 40 0 1 1 1 1 30000 0 3000", 5, "1742.80"},
   });
 }
