@@ -178,7 +178,7 @@ void additions_1982_1986(Run& run, const Ga& w, const TaxUnit& data, const FedRe
 
 // Retirement exclusion of persons 62 or over (and the blind, standing for
 // the disabled); from 1989 figured from the unit's retirement income and up
-// to 4000 of each spouse's earnings.
+// to 4000 of the earnings of each spouse 62 or over.
 void retirement_exclusion(Ga& w, const TaxUnit& data, const FedResult& comnew, int law,
                           StateBlock& calc) {
   w.old = data[U::nold] + data[U::blnd];
@@ -203,30 +203,33 @@ void retirement_exclusion(Ga& w, const TaxUnit& data, const FedResult& comnew, i
         const double rter = std::min(comnew[F::earny], 4000.0);
         rtexc = exclusion(law, older, rter + rhy);
       } else {
+        // Each spouse qualifies on his own (IT-511): a spouse excludes up to
+        // 4000 of his own earnings (the taxpayer's wages pwages, the
+        // spouse's swages, as their ages page and sage) only when he is 62
+        // or over himself.
         const double schedc = std::max(0.0, data[U::schedc]);
-        double hearn = std::max(data[U::pwages], data[U::swages]) + 0.5 * schedc;
-        double wearn = std::min(data[U::pwages], data[U::swages]) + 0.5 * schedc;
+        double tearn = data[U::pwages] + 0.5 * schedc;
+        double searn = data[U::swages] + 0.5 * schedc;
         if (law >= 2018) {
-          hearn = hearn + data[U::pbusinc] + data[U::sbusinc];
-          wearn = wearn + data[U::pprofinc] + data[U::sprofinc];
+          tearn = tearn + data[U::pbusinc] + data[U::pprofinc];
+          searn = searn + data[U::sbusinc] + data[U::sprofinc];
         }
-        const double rterw = std::min(wearn, 4000.0);
-        const double rterh = std::min(hearn, 4000.0);
+        const bool taxpayer_older = data[U::page] >= data[U::sage];
+        const double rtero = std::min(taxpayer_older ? tearn : searn, 4000.0);
+        const double rtery = std::min(taxpayer_older ? searn : tearn, 4000.0);
         // One spouse 62 or over, the older one: the pensions and half of the
         // other retirement income are his.
         double rhyw = 0.5 * (data[U::intrec] + data[U::dividends] + data[U::alimrec] +
                              comnew[F::schede]) +
                       data[U::pensions] + data[U::othpens];
         rhyw = capgn >= 0 ? rhyw + 0.5 * capgn / sep : rhyw + 0.25 * capgn / sep;
-        rtexc = exclusion(law, older, rterw + rhyw) + rterh;
+        rtexc = exclusion(law, older, rtero + rhyw);
         if (n62 == 2) {
-          // Both: half the retirement income each; which spouse earns which
-          // wage is not known, the larger limit (the older spouse's) goes
-          // with the higher earnings, the larger exclusion. The second
-          // spouse's exclusion only adds to the first one's: never less than
-          // the older spouse's alone.
-          rtexc = std::max(rtexc, exclusion(law, younger, 0.5 * rhy + rterw) +
-                                      exclusion(law, older, 0.5 * rhy + rterh));
+          // Both: the younger's own earnings too, and the larger of that
+          // and half the retirement income each.
+          rtexc = std::max(rtexc + exclusion(law, younger, rtery),
+                           exclusion(law, younger, 0.5 * rhy + rtery) +
+                               exclusion(law, older, 0.5 * rhy + rtero));
         }
       }
     }

@@ -239,14 +239,16 @@ void adjusted_gross_income(Run& run, const TaxUnit& data, const FedResult& comne
   const double txp = data[U::txp];
   calc.agi = comnew[F::agi] - data[U::stref];
 
-  // Care expenses of at most two children under 13.
+  // Care expenses of at most two children under 13, as the federal credit
+  // counts them (Tax-General 10-208; line 6 of Form 2441): up to the dollar
+  // limit and the earned income of each spouse, none for a married person
+  // filing separately.
   const double chnum = std::min(data[U::dep13], 2.0);
   if (law == 1977) {
     m.chexp = 0;
-  } else if (law <= 2002) {
-    m.chexp = std::min(2400 * chnum, data[U::childcare]);
   } else {
-    m.chexp = std::min(3000 * chnum, data[U::childcare]);
+    m.chexp = care_expenses_up_to(data, comnew, m.mst == 2, law,
+                                  (law <= 2002 ? 2400 : 3000) * chnum);
   }
   calc.agi = calc.agi - m.chexp;
 

@@ -365,6 +365,12 @@ void income(const Michigan& w, const TaxUnit& data, const FedResult& comnew, Sta
   }
 }
 
+// The senior deduction of interest, dividends and gains (unearned): up to
+// the senior limit less the pensions deducted (penexc), MCL 206.30(1)(p).
+double senior_deduction(double unearned, double senior, double penexc) {
+  return std::max(0.0, std::min(unearned, senior - penexc));
+}
+
 // 2012 to 2021: the deductions by the year of birth of the taxpayer (of the
 // older spouse of a couple). Born before 1946: pensions up to the limit, and
 // interest, dividends and gains up to the senior deduction less the pensions
@@ -383,8 +389,7 @@ void retirement_deductions_from_2012(Michigan& w, const TaxUnit& data, double pe
   if (born < 1946) {
     const double penexc = std::min(pensions, joint ? pended_joint(law) : pended(law));
     const double senior = joint ? oldded_joint(law) : oldded(law);
-    const double divded = std::max(0.0, std::min(unearned, senior - penexc));
-    w.pens = penexc + divded;
+    w.pens = penexc + senior_deduction(unearned, senior, penexc);
   } else if (born <= 1952) {
     if (age >= 67) {
       calc.stded = retiree;
@@ -398,8 +403,9 @@ void retirement_deductions_from_2012(Michigan& w, const TaxUnit& data, double pe
 }
 
 // Before 2012 pensions up to the limit at any age, and for the aged the
-// senior interest and dividend deduction, the larger taken; from 2012 by
-// year of birth.
+// senior interest and dividend deduction: 1994 to 1996 the larger of the
+// two; 1997 to 2011 both, the senior deduction less the pensions deducted;
+// from 2012 by year of birth.
 void retirement_deductions(Michigan& w, const TaxUnit& data, const FedResult& comnew,
                            StateBlock& calc) {
   const int law = w.law;
@@ -423,9 +429,13 @@ void retirement_deductions(Michigan& w, const TaxUnit& data, const FedResult& co
   if (law >= 1994 && nold > 0) {
     double unearned = data[U::intrec] + data[U::dividends];
     if (law >= 1997) unearned = unearned + std::max(comnew[F::capgn], 0.0);
-    divded = std::min(unearned, txp * oldded(law));
+    if (law <= 1996) {
+      divded = std::min(unearned, txp * oldded(law));
+    } else {
+      divded = senior_deduction(unearned, txp * oldded(law), penexc);
+    }
   }
-  w.pens = std::max(divded, penexc);
+  w.pens = law <= 1996 ? std::max(divded, penexc) : penexc + divded;
 }
 
 // Personal exemptions; from 1987 the special exemption for each aged or blind

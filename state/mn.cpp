@@ -576,7 +576,10 @@ void child_care_credit(Mn& m) {
   const int law = m.law;
   StateBlock& calc = m.calc;
   calc.chcr = 0;
-  const int d = static_cast<int>(min(data[U::depx], 2.0));
+  // The qualifying persons of section 21, the children under 13, two at
+  // most, set the maximum, the phase-out and the income limit (Minn. Stat.
+  // 290.067).
+  const int d = static_cast<int>(min(data[U::dep13], 2.0));
   if (d <= 0) return;
   const bool within = to_cent(law <= 2016 ? calc.hy : comnew[F::agi]) <= cymax(law, d);
   if (!within) return;
@@ -597,9 +600,7 @@ void child_care_credit(Mn& m) {
     // Own credit: 20% to 30% of expenses up to 2400 per child; none for a
     // married person filing separately, as in the years that take the
     // federal credit (section 21(e)(2): a couple files jointly).
-    const double q = data[U::dep13] > 0 ? std::trunc(min(data[U::dep13], 2.0))
-                                        : std::trunc(min(data[U::depx], 2.0));
-    double e = m.sep == 2 ? 0 : min(data[U::childcare], 2400 * q);
+    double e = m.sep == 2 ? 0 : min(data[U::childcare], 2400.0 * d);
     if (m.mst == 2) e = max(min({e, data[U::pwages], data[U::swages]}), 0.0);
     const double r = max(30 - max(0.0, (calc.agi - 10000) / 2000), 20.0);
     b = r * S(0.01f) * e;

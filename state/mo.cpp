@@ -37,13 +37,6 @@ constexpr YearTable<2007, 2021> perc("motax perc", {
     {2011, 2011, 0.8}, {2012, 2021, 1},
 });
 
-// Cap of the pension exemption.
-constexpr YearTable<2007, 2021> ssmax("motax ssmax", {
-    {2007, 2007, 32500}, {2008, 2010, 33703}, {2011, 2011, 34141}, {2012, 2012, 35234},
-    {2013, 2013, 35939}, {2014, 2014, 36442}, {2015, 2016, 36976}, {2017, 2017, 37089},
-    {2018, 2018, 37720}, {2019, 2019, 38437}, {2020, 2020, 39014}, {2021, 2021, 39365},
-});
-
 // Payroll tax that may be added to the itemized deductions, per taxpayer:
 // the employee's tax at the year's wage base; from 1992 the old-age,
 // survivors and disability part alone (6.2 percent, 4.2 in 2011 and 2012).
@@ -121,7 +114,7 @@ struct Mo {
   double phas92 = 0;  // threshold of the limitation of itemized deductions
   double agih = 0;    // a joint return's income shares: the larger earner's
   double agiw = 0;    // wages plus half the other income, and the rest
-  double phase = 0;   // income limit of the social security and pension exemptions
+  double phase = 0;   // income limit of the social security exemption
   double ssaxmp = 0;  // social security exemption
   double deduc = 0;   // D, the deduction taken
   double aif = 1;     // bracket scale
@@ -181,48 +174,22 @@ void exemptions(Mo& w, const TaxUnit& data, const FedResult& comnew, StateBlock&
   }
 }
 
-// Pensions exempt from 1990, at any age to 2006 (RSMo 143.124): 1990-1998
-// up to 6000 at an income within the limit (the pensions read as public
-// ones), 1999-2006 the private pension exemption. From 2007 the pensions are
-// read as private or public, whichever exempts more: the private pension
-// exemption (up to 6000, reduced dollar for dollar by the income above its
-// limit) at any age, the public pension exemption with a taxpayer 62 or
-// over.
+// Pensions exempt from 1990 at any age (RSMo 143.124): 1990-1998 up to 6000
+// at an income within the limit (the pensions read as public ones); from
+// 1999 the private pension exemption, up to 6000 reduced dollar for dollar
+// by the income above the limit. The input does not say which pension is
+// which: from 1999 every pension is read as a private one.
 double pension_exemption(const Mo& w, const TaxUnit& data, const FedResult& comnew,
                          const StateBlock& calc) {
   const int law = w.law;
   if (law < 1990) return 0;
   const int mst = w.mst;
   const double slim = mst == 2 || mst == 3 || mst == 5 || mst == 6 ? 32000 / w.sep : 25000;
-  const double ssagi = comnew[F::ssagi];
-  const double m = calc.agi - ssagi;
-  const double x = std::max(m - w.phase, 0.0);
+  const double m = calc.agi - comnew[F::ssagi];
   const double p = data[U::othpens] + data[U::pensions];
-  const double b = data[U::gssi] - ssagi;
-  const double private_exemption = std::max(std::min(6000.0, p) - std::max(m - slim, 0.0), 0.0);
-  if (law <= 2006) {
-    // 1990-1998: the whole of 6000 at an income of the limit or less.
-    if (law <= 1998) return to_cent(m) <= slim ? std::min(6000.0, p) : 0;
-    // 1999-2006: reduced dollar for dollar by the income above the limit.
-    return private_exemption;
-  }
-  if (!(taxpayers_aged(data, 62) > 0)) return private_exemption;
-  double exemption;
-  if (law <= 2008) {
-    exemption = std::max(
-        std::max(std::min(6000.0, p), std::max(std::min(perc(law) * p, ssmax(law)) - b, 0.0)) -
-            x,
-        0.0);
-  } else if (law <= 2013) {
-    exemption = std::max(
-        std::max(std::max(std::min(6000.0, p), std::min(ssmax(law), perc(law) * p)) - w.ssaxmp,
-                 0.0) -
-            x,
-        0.0);
-  } else {
-    exemption = std::max(std::max(std::min(ssmax(law), p) - w.ssaxmp, 0.0) - x, 0.0);
-  }
-  return std::max(exemption, private_exemption);
+  // 1990-1998: the whole of 6000 at an income of the limit or less.
+  if (law <= 1998) return to_cent(m) <= slim ? std::min(6000.0, p) : 0;
+  return std::max(std::min(6000.0, p) - std::max(m - slim, 0.0), 0.0);
 }
 
 // The state income tax the federal itemized deductions hold. 1993-2017 what

@@ -573,11 +573,13 @@ double family_credit(Run& run, const Oregon& w, const TaxUnit& data, const FedRe
 }
 
 // 2016-2021, refundable: a share of dependent care expenses (for at most two
-// children under 13) by income as a multiple of the poverty amount.
+// children under 13) by income as a multiple of the poverty amount. ORS
+// 315.264 takes the expenses allowable under section 21, which gives a
+// married person filing separately none (section 21(e)(2)).
 double household_credit(const Oregon& w, const TaxUnit& data, const FedResult& comnew,
                         int law, int numhh, const StateBlock& calc) {
   const int n = static_cast<int>(comnew[F::exemps]);
-  if (law < 2016 || numhh <= 1 || n <= 1) return 0;
+  if (law < 2016 || numhh <= 1 || n <= 1 || w.sep != 1) return 0;
   const int ncccr = static_cast<int>(std::min(data[U::dep13], 2.0));
   double expens = std::min({data[U::childcare], ncccr * 12000.0, comnew[F::earny]});
   if (w.mst == 2) {

@@ -71,6 +71,17 @@ constexpr YearTable<2005, 2021> vagi("vatax vagi", {
     {2012, 2021, 11950},
 });
 
+// Age deduction of a person 65 or over, from 1990 (1992 indexed by Tax
+// Commissioner's Ruling 92-31). Through 2003 a person 62 to 64 deducts half
+// of it (6000 at 12000).
+constexpr YearTable<1990, 2021> ageded("vatax ageded", {
+    {1990, 1991, 12000},
+    {1992, 1992, 12472},
+    {1993, 1994, 12944},
+    {1995, 1995, 10000},
+    {1996, 2021, 12000},
+});
+
 // Credit for the aged: the social security maximum of the year.
 constexpr YearTable<1977, 1994> socmax("vatax socmax", {
     {1977, 1977, 4952}, {1978, 1978, 5518},  {1979, 1979, 6640}, {1980, 1980, 6864},
@@ -152,17 +163,24 @@ bool below_filing_threshold(const TaxUnit& data, const Virginia& v, const StateB
   return false;
 }
 
+// Taxpayers aged 62 to 64, who have the age deduction of 1990 to 2003: those
+// 62 or over who are not aged.
+double taxpayers_62_to_64(const TaxUnit& data) {
+  return max(taxpayers_aged(data, 62) - data[U::nold], 0.0);
+}
+
 // The deduction of aged taxpayers: in 1989 retirement income within limits;
-// from 1990 a fixed amount per aged person (1992 per unit), from 2004
-// reduced by income above a limit, except the 12000 of a person born on or
-// before 1 January 1939 (born in 1938 or earlier: the input gives the age
-// only).
+// from 1990 a fixed amount per person 65 or over (ageded), and through 2003
+// half of it per person 62 to 64; from 2004 reduced by income above a limit,
+// except the 12000 of a person born on or before 1 January 1939 (born in
+// 1938 or earlier: the input gives the age only).
 void age_deduction(const TaxUnit& data, const FedResult& comnew, Virginia& v, StateBlock& calc) {
   v.elder = 0;
-  if (v.law < 1989 || data[U::nold] < 1) return;
+  if (v.law < 1989) return;
   const double agi = comnew[F::agi];
   const double nold = data[U::nold];
   if (v.law == 1989) {
+    if (nold < 1) return;
     if (v.retiry <= 16000) {
       calc.agi = calc.agi - min(max(v.retiry, 0.0), 16000.0);
     } else if (v.retiry >= 16001 && v.retiry <= 40000) {
@@ -170,15 +188,9 @@ void age_deduction(const TaxUnit& data, const FedResult& comnew, Virginia& v, St
     }
     return;
   }
-  if (v.law == 1992) {
-    v.elder = min(agi, 12472.0);
-  } else if (in(v.law, 1993, 1994)) {
-    v.elder = min(agi, 12944 * nold);
-  } else if (v.law == 1995) {
-    v.elder = min(agi, 10000 * nold);
-  } else {
-    v.elder = min(agi, 12000 * nold);
-  }
+  const double younger = v.law <= 2003 ? taxpayers_62_to_64(data) : 0;
+  if (nold + younger < 1) return;
+  v.elder = min(agi, ageded(v.law) * nold + ageded(v.law) / 2 * younger);
   if (v.law >= 2004) {
     const double limit = v.mst == 2 ? 75000 : 50000;
     const double income = agi - comnew[F::ssagi];
@@ -316,8 +328,10 @@ void spouse_adjustment(Run& run, const TaxUnit& data, const FedResult& comnew, V
   const double low = min(income1, income2);
   const bool aged = data[U::nold] > 0;
   const double counts = (aged ? 1 : 0) + (data[U::blnd] > 0 ? 1 : 0);
-  // One aged person's deduction as the unit gets it (0 once phased out).
-  const double age_deduction = aged ? v.elder / data[U::nold] : 0;
+  // One person's age deduction as the unit gets it, on average over those
+  // who have one (0 once phased out).
+  const double deducting = data[U::nold] + (v.law <= 2003 ? taxpayers_62_to_64(data) : 0);
+  const double age_deduction = deducting > 0 ? v.elder / deducting : 0;
   const double own = max(low - age_deduction - S(0.5f) * comnew[F::ssagi] - xmp(v.law) -
                              800 * counts,
                          0.0);
@@ -373,10 +387,9 @@ double tax_of(Run& run, const TaxUnit& data, const FedResult& comnew, int law, S
   itemized_deductions(run, data, comnew, v, calc);
   v.child = child_care_deduction(data, comnew, v, law);
   if (law == 1999 && static_cast<int>(data[U::ided]) == -2) calc.xitded = 0;
-  // Through 1999 a federal itemizer itemizes in Virginia (Va. Code
-  // 58.1-322(D)), whatever the two amounts.
-  const double deduction =
-      law <= 1999 ? deduction_as_federal(comnew, calc) : max(calc.xitded, calc.stded);
+  // A federal itemizer itemizes in Virginia (Va. Code 58.1-322(D), now
+  // 58.1-322.03), whatever the two amounts.
+  const double deduction = deduction_as_federal(comnew, calc);
   v.deduc = deduction + v.child;
   calc.exemp = exemptions(data, law);
   calc.taxinc = max(calc.agi - v.deduc - calc.exemp, 0.0);

@@ -235,5 +235,74 @@ TEST(StateChildCareRecords, SeparateFilers) {
   });
 }
 
+// Oregon 2016-2021: the working family household and dependent care credit
+// takes the expenses allowable under section 21 (ORS 315.264), none for a
+// married person filing separately. Separate, one child under 13, wages
+// 30000, care 3000: the tax with no credit (the credit was 25 percent of
+// 3000, 750, at this income).
+TEST(StateChildCareRecords, OregonHouseholdCreditNotForSeparateFilers) {
+  check_care_records({
+      // 2016: 30000 - 2155 - the federal tax 876.25 = 26968.75: 5% x 3350 +
+      // 7% x 5100 + 9% x 18518.75 = 2191.19, less the exemption credits 2 x
+      // 195.
+      {"2016", "2016 38 6 40 0 1 1 1 1 30000 0 3000", 5, "1801.19"},
+      // 2021: 30000 - 2345.20 (no federal tax) = 27654.80: 4.75% x 3650 +
+      // 6.75% x 5550 + 8.75% x 18454.80 = 2162.795, less 2 x 210.
+      {"2021", "2021 38 6 40 0 1 1 1 1 30000 0 3000", 5, "1742.80"},
+  });
+}
+
+// Maryland: the child care subtraction is the expenses of the federal
+// computation (Tax-General 10-208; line 6 of Form 2441): up to 2400 (3000
+// from 2003) a child and the earnings of each spouse, none for a separate
+// filer. One child under 13, care 3000 (2400 in 1995). Schedule from 1000:
+// 2%, 3%, 4%, then 4.75% (5% in 1995); standard deduction 15 percent of
+// income, at most 2000 (4000 joint).
+TEST(StateChildCareRecords, MarylandSubtractsTheFederalExpenses) {
+  check_care_records({
+      // Couple, wages 50000 and 0, 2015: nothing subtracted; 50000 - 4000 -
+      // 3 x 3200 = 36400: 20 + 30 + 40 + 4.75% x 33400 = 1676.50.
+      {"2015 one earner", "2015 21 2 40 40 1 1 1 1 50000 0 3000", 5, "1676.50"},
+      // Separate, wages 50000: 50000 - 2000 - 2 x 3200 = 41600: 90 + 4.75% x
+      // 38600 = 1923.50.
+      {"2015 separate", "2015 21 6 40 0 1 1 1 1 50000 0 3000", 5, "1923.50"},
+      // Couple, wages 40000 and 0, 1995: 40000 - 4000 - 3 x 1200 = 32400: 90
+      // + 5% x 29400 = 1560.00.
+      {"1995 one earner", "1995 21 2 40 40 1 1 1 1 40000 0 2400", 5, "1560.00"},
+      // Two children, care 6000, wages 60000 and 2000, 2005: 2000
+      // subtracted; the two-income subtraction then has the second earner's
+      // 2000 less half of it, 1000; 62000 - 2000 - 1000 - 4000 - 4 x 2400 =
+      // 45400: 90 + 4.75% x 42400 = 2104.00.
+      {"2005 second earner", "2005 21 2 40 40 2 2 2 2 60000 2000 6000", 5, "2104.00"},
+  });
+}
+
+// Minnesota: the child care credit counts the qualifying persons of section
+// 21, the children under 13, in its maximum, its phase-out and its income
+// limit (Minn. Stat. 290.067), not the other dependents. Single, one child
+// under 13 and one older dependent, wages 20000, care 6000.
+TEST(StateChildCareRecords, MinnesotaCountsTheQualifyingPersons) {
+  check_care_records({
+      // 2015: federal 35% - 2.5 = 32.5% of 3000, 975; at most the maximum of
+      // one person, 720 (income below the phase-out's 25750). The other
+      // refundable credits leave the tax at -2038.00 before it.
+      {"2015 credit", "2015 24 1 40 0 2 1 2 2 20000 0 6000", 38, "720.00"},
+      {"2015 tax", "2015 24 1 40 0 2 1 2 2 20000 0 6000", 5, "-2758.00"},
+      // 2005: the same 975, at most 720 (below 20420).
+      {"2005 credit", "2005 24 1 40 0 2 1 2 2 20000 0 6000", 38, "720.00"},
+      {"2005 tax", "2005 24 1 40 0 2 1 2 2 20000 0 6000", 5, "-2094.15"},
+      // 1995: federal 30% - 5 = 25% of 2400, 600, less one person's 5.2% of
+      // the income above 16050: 600 - 0.052 x 3950 = 394.60.
+      {"1995 credit", "1995 24 1 40 0 2 1 2 2 20000 0 6000", 38, "394.60"},
+      // Couple, wages 30000 and 25000, 2018: federal 20% x 3000 = 600, at
+      // most 600 - 5% x (55000 - 50990) = 399.50.
+      {"2018 credit", "2018 24 2 40 40 2 1 2 2 30000 25000 6000", 38, "399.50"},
+      {"2018 tax", "2018 24 2 40 40 2 1 2 2 30000 25000 6000", 5, "959.40"},
+      // Wages 40000 and 30000: federal AGI 70000 is above the income limit
+      // of one person, 62990 (two: 74990): no credit.
+      {"2018 above the limit", "2018 24 2 40 40 2 1 2 2 40000 30000 6000", 38, ".00"},
+  });
+}
+
 }  // namespace
 }  // namespace vorpel

@@ -203,6 +203,101 @@ TEST(StateExemptionsRecords, PensionsOfTheAged) {
       });
 }
 
+// Virginia 1990-2003: the age deduction of a person 65 or over (12000; 1992
+// 12472, 1993 and 1994 12944, 1995 10000), and half of it for a person 62 to
+// 64, each. Schedule: 2% to 3000, 3% to 5000, 5% to 17000 (T(17000) = 720),
+// 5.75% above; standard deduction 3000 (5000 joint), exemption 800. To 1999
+// a couple pays the lower of the joint tax and the tax of the two halves
+// (here, no wages, each half of the income).
+TEST(StateExemptionsRecords, VirginiaAgeDeductionFrom62) {
+  check_state_records(
+      "year state mstat page sage pwages swages pensions gssi",
+      {
+          // Single, 63, pensions 30000: 30000 - 6000 - 3000 - 800 = 20200:
+          // 720 + 5.75% x 3200 = 904.00; so in 1997 and 2003.
+          {"1990 single 63", "1990 47 1 63 0 0 0 30000 0", "904.00"},
+          {"1997 single 63", "1997 47 1 63 0 0 0 30000 0", "904.00"},
+          {"2003 single 63", "2003 47 1 63 0 0 0 30000 0", "904.00"},
+          // Not at 61, nor from 2004: 26200: 720 + 5.75% x 9200 = 1249.00.
+          {"1990 single 61", "1990 47 1 61 0 0 0 30000 0", "1249.00"},
+          {"2004 single 63", "2004 47 1 63 0 0 0 30000 0", "1249.00"},
+          // 1999, wages 10000, pensions 15000, benefits 14000 (3500 taxable
+          // federally, subtracted): 25000 - 6000 - 3000 - 800 = 15200: 60 +
+          // 60 + 5% x 10200 = 630.00.
+          {"1999 single 63", "1999 47 1 63 0 10000 0 15000 14000", "630.00"},
+          // 1992, both 66, pensions 40000: 40000 - 2 x 12472 = 15056; less
+          // 5000 and 4 x 800: 6856, each half 3428: 2 x (60 + 3% x 428) =
+          // 145.68.
+          {"1992 couple 66", "1992 47 2 66 66 0 0 40000 0", "145.68"},
+          // 1995, 63 and 66: 40000 - 5000 - 10000 = 25000; less 5000 and 3 x
+          // 800: 17600, each half 8800: 2 x (120 + 5% x 3800) = 620.00.
+          {"1995 couple 63 and 66", "1995 47 2 63 66 0 0 40000 0", "620.00"},
+          // 2002, 63 and 40, wages 30000 each, pensions 20000: 80000 - 6000 -
+          // 5000 - 2 x 800 = 67400: 720 + 5.75% x 50400 = 3618.00. The spouse
+          // adjustment: each 30000 + 10000, the lower less the one age
+          // deduction 6000 and 800, 33200; the rest 34200: 3618 - (720 +
+          // 5.75% x 16200) - (720 + 5.75% x 17200) = 257.50 (below 259):
+          // 3360.50.
+          {"2002 couple 63 and 40", "2002 47 2 63 40 30000 30000 20000 0", "3360.50"},
+      });
+}
+
+// Georgia 1989-2021: each spouse 62 or over excludes up to 4000 of his own
+// earnings (IT-511: each spouse qualifies on a separate basis); the younger
+// spouse's earnings are not excluded because the older one is 62. 2019,
+// wages 50000: taxable 50000 - 6000 - 2 x 3700 = 36600: 10 + 40 + 60 + 80 +
+// 150 + 5.75% x 26600 = 1869.50; with 4000 excluded 230 less.
+TEST(StateExemptionsRecords, GeorgiaEachSpouseOwnExclusion) {
+  check_state_records(
+      "year state mstat page sage pwages swages pensions gssi",
+      {
+          {"63 and 50, the younger earns", "2019 11 2 63 50 0 50000 0 0", "1869.50"},
+          {"63 and 50, the older earns", "2019 11 2 63 50 50000 0 0 0", "1639.50"},
+          {"both 63, the spouse earns", "2019 11 2 63 63 0 50000 0 0", "1639.50"},
+      });
+}
+
+// Michigan 1997-2011: an aged unit deducts its pensions and its interest and
+// dividends up to the senior limit less the pensions deducted (MCL
+// 206.30(1)(f) and (p)). 2010, single, 70, wages 20000, pensions 5000:
+// exemptions 3600 + 2300 (aged); rate 4.35%; senior limit 10058.
+TEST(StateExemptionsRecords, MichiganPensionsAndSeniorInterest) {
+  check_state_records(
+      "year state mstat page sage pwages swages pensions intrec",
+      {
+          // Interest 5000, all deducted (at most 10058 - 5000): 30000 - 5000 -
+          // 5000 - 5900 = 14100: 613.35.
+          {"interest within the limit", "2010 23 1 70 0 20000 0 5000 5000", "613.35"},
+          // Interest 6000, 5058 deducted: 31000 - 5000 - 5058 - 5900 = 15042:
+          // 654.327.
+          {"interest above the limit", "2010 23 1 70 0 20000 0 5000 6000", "654.33"},
+      });
+}
+
+// Missouri 2007-2021: every pension is read as a private one (the input does
+// not say which is which): up to 6000, reduced dollar for dollar by the
+// Missouri income above 25000 (32000 joint), at any age. 2018 schedule: 1.5%
+// to 1028, then half a point more each 1028 to 5.5% at 9252 (T(9252) =
+// 1028 x 31.5% = 323.82), 5.9% above; the federal tax is deducted.
+TEST(StateExemptionsRecords, MissouriPensionsArePrivate) {
+  check_state_records(
+      "year state mstat page sage pwages swages pensions gssi",
+      {
+          // Single, 68, wages 20000, pensions 20000: income 40000, nothing
+          // exempt; federal tax 2977.50 (standard deduction 13600): 40000 -
+          // 2977.50 - 13600 = 23422.50: 323.82 + 5.9% x 14170.50 = 1159.88.
+          {"2018 single above the limit", "2018 26 1 68 0 20000 0 20000 0", "1159.88"},
+          // Wages 5000: income 25000, 6000 exempt; federal tax 1177.50:
+          // 25000 - 1177.50 - 13600 - 6000 = 4222.50: 1028 x 9% + 3.5% x
+          // 110.50 = 96.39.
+          {"2018 single at the limit", "2018 26 1 68 0 5000 0 20000 0", "96.39"},
+          // 2012, 66 and 64, pensions 40000: 8000 above 32000, nothing exempt;
+          // federal tax 2032.50; 40000 - 2032.50 - 13050 - 2 x 2100 =
+          // 20717.50, each spouse half: 2 x (315 + 6% x 1358.75) = 793.05.
+          {"2012 couple", "2012 26 2 66 64 0 0 40000 0", "793.05"},
+      });
+}
+
 // Each credit column holds what its name says, and the total (40) holds its
 // parts: 36 taxable income, 38 child care credit, 39 earned income credit.
 //  - Rhode Island 2005, head of household, one child under 13, wages 40000,

@@ -192,7 +192,7 @@ Prepare at_age(double older, double younger, double pensions, double interest) {
 }
 
 // A couple of 66 and the younger age given: pensions 40000, a rental loss
-// of 30000, the higher earner's wages 20000.
+// of 30000, the older spouse's wages 20000.
 Prepare couple_with_loss(double younger) {
   return [=](Unit& u) {
     at_age(66, younger, 40000, 0)(u);
@@ -213,9 +213,8 @@ TEST(GaIncome, RetirementExclusion) {
     double agi;  // Georgia AGI after the exclusion
   };
   const std::vector<Case> cases = {
-      // One aged spouse: retirement income 70000 to the aged spouse with the
-      // lower earner's 0 earnings, capped at 65000; the higher earner's
-      // earnings up to 4000 on top: 100000 - (65000 + 4000).
+      // One aged spouse, the taxpayer who earns: retirement income 70000 and
+      // his own earnings up to 4000, capped at 65000: 100000 - 65000.
       {"joint, one aged", 2019, 2, 1,
        [](Unit& u) {
          u.d[U::pwages] = 30000;
@@ -223,7 +222,7 @@ TEST(GaIncome, RetirementExclusion) {
          u.d[U::pensions] = 70000;
          u.c[F::agi] = 100000;
        },
-       31000},
+       35000},
       // Two aged: min(65000, 35000 + 0) + min(65000, 35000 + 4000) = 74000.
       {"joint, two aged", 2019, 2, 2,
        [](Unit& u) {
@@ -331,10 +330,10 @@ TEST(GaIncome, RetirementExclusion) {
       {"1995 age 63", 1995, 1, 0, at_age(63, 0, 20000, 0), 8000},
       // 1982 to 1988: min(20000, 2000 x 1).
       {"1985 age 63", 1985, 1, 0, at_age(63, 0, 20000, 0), 18000},
-      // A couple of 66 and 63, pensions 100000, the higher earner's wages
-      // 30000: half the retirement income each; the younger's limit 35000
-      // with the lower earnings 0: min(35000, 50000) = 35000; the older's
-      // 65000 with 4000 of the higher: min(65000, 54000). 130000 - 89000.
+      // A couple of 66 and 63, pensions 100000, the older's wages 30000:
+      // half the retirement income each; the younger's limit 35000 with his
+      // earnings 0: min(35000, 50000) = 35000; the older's 65000 with 4000 of
+      // his own: min(65000, 54000). 130000 - 89000.
       {"2019 joint, 66 and 63", 2019, 2, 1,
        [](Unit& u) {
          at_age(66, 63, 100000, 0)(u);
@@ -343,15 +342,15 @@ TEST(GaIncome, RetirementExclusion) {
          u.c[F::agi] = 130000;
        },
        41000},
-      // 2004, 66 and 61: pensions 40000, a rental loss 30000, the higher
-      // earner's wages 20000. The older's alone: the pensions and half the
-      // loss, min(15000, 0 + 25000), and the higher earnings 4000: 19000.
-      // At 62 half the net 10000 each, 5000 + 0 and 5000 + 4000, is less:
-      // the 19000 stays. 30000 - 19000.
-      {"2004 joint, 66 and 61, rental loss", 2004, 2, 1, couple_with_loss(61), 11000},
-      {"2004 joint, 66 and 62, rental loss", 2004, 2, 1, couple_with_loss(62), 11000},
-      // One of 62 and one of 60: the older's alone, min(35000, 0 + 20000),
-      // and the higher earnings 4000: 40000 - 24000.
+      // 2004, 66 and 61: pensions 40000, a rental loss 30000, the older's
+      // wages 20000. The older's alone: the pensions and half the loss with
+      // his own earnings up to 4000, min(15000, 25000 + 4000) = 15000. At 62
+      // half the net 10000 each, 5000 + 0 and 5000 + 4000, is less: the
+      // 15000 stays. 30000 - 15000.
+      {"2004 joint, 66 and 61, rental loss", 2004, 2, 1, couple_with_loss(61), 15000},
+      {"2004 joint, 66 and 62, rental loss", 2004, 2, 1, couple_with_loss(62), 15000},
+      // One of 62 and one of 60: the older's alone, with 4000 of his own
+      // earnings: min(35000, 4000 + 20000) = 24000: 40000 - 24000.
       {"2019 joint, 62 and 60", 2019, 2, 0,
        [](Unit& u) {
          at_age(62, 60, 20000, 0)(u);
@@ -368,6 +367,9 @@ TEST(GaIncome, RetirementExclusion) {
     u.d[U::agemax] = c.nold > 0 ? 70 : 40;
     u.d[U::agemin] = c.mstat != 2 ? 0 : c.nold > 1 ? 70 : 40;
     c.set(u);
+    // The taxpayer is the older spouse: the wages pwages are his.
+    u.d[U::page] = u.d[U::agemax];
+    u.d[U::sage] = u.d[U::agemin];
     EXPECT_DOUBLE_EQ(ga(c.law, u).calc.agi, c.agi) << c.name;
   }
 }

@@ -74,18 +74,26 @@ TEST(MarylandIncome, SubtractionsAndTheTwoIncomeSubtraction) {
       // 1991: no two-income subtraction yet, but the floor at 0: 1000 - 3000.
       {"1991 joint floor at 0", 1991, {{U::mstat, 2}, {U::txp, 2}, {U::stref, 3000}},
        {{F::agi, 1000}}, agi, 0},
-      // Three dependents, two of them under 13, child care 10000: 2 x 3000
-      // off. One earner: no two-income subtraction (the other spouse's
-      // income is 0).
+      // Three dependents, two of them under 13, child care 10000, wages
+      // 50000 and 10000: 2 x 3000 off (within the lower earnings); the
+      // two-income subtraction, min(1200, 10000 - 6000 / 2): 60000 - 6000 -
+      // 1200.
       {"2010 child care of two dependents", 2010,
        {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::dep13, 2}, {U::childcare, 10000},
-        {U::pwages, 60000}, {U::wages, 60000}},
-       {{F::agi, 60000}}, agi, 54000},
-      // Only the children under 13 count: one of three, 3000 off.
+        {U::pwages, 50000}, {U::swages, 10000}, {U::wages, 60000}},
+       {{F::agi, 60000}, {F::earny, 60000}}, agi, 52800},
+      // Only the children under 13 count: one of three, 3000 off: 60000 -
+      // 3000 - 1200.
       {"2010 child care of one child under 13", 2010,
        {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::dep13, 1}, {U::childcare, 10000},
+        {U::pwages, 50000}, {U::swages, 10000}, {U::wages, 60000}},
+       {{F::agi, 60000}, {F::earny, 60000}}, agi, 55800},
+      // One earner: the federal computation counts no expenses (the lower
+      // earnings are 0), nothing off, and no two-income subtraction.
+      {"2010 child care of a one-earner couple", 2010,
+       {{U::mstat, 2}, {U::txp, 2}, {U::depx, 3}, {U::dep13, 2}, {U::childcare, 10000},
         {U::pwages, 60000}, {U::wages, 60000}},
-       {{F::agi, 60000}}, agi, 57000},
+       {{F::agi, 60000}, {F::earny, 60000}}, agi, 60000},
       // 2020-2021: the unemployment compensation in federal AGI (untax)
       // comes off below 75000 (single) or 100000 (head of household,
       // joint); at the limit itself nothing; not in 2019.

@@ -642,21 +642,22 @@ TEST(MnTax, WorkingFamilyCredit) {
 TEST(MnTax, ChildCareEducationAndFuel) {
   check({
       // 2015 tested against household income 40000 > 39400.
-      {"2015 household income too high", 2015, 4, {{U::depx, 1}, {U::hy, 40000}},
+      {"2015 household income too high", 2015, 4, {{U::depx, 1}, {U::dep13, 1}, {U::hy, 40000}},
        {{F::agi, 20000}, {F::chcr, 1000}}, kChcr, 0},
       // min(1000, 720) - 0.052 x (30000 - 25750).
-      {"2015 capped and reduced", 2015, 4, {{U::depx, 1}, {U::hy, 30000}},
+      {"2015 capped and reduced", 2015, 4, {{U::depx, 1}, {U::dep13, 1}, {U::hy, 30000}},
        {{F::agi, 30000}, {F::chcr, 1000}}, kChcr, 498.9999954402447},
       // The refundable credit starts from the federal credit before its
       // limit to the federal tax: 2010, two children, expenses 5000 at 35%
       // = 1750 (after the limit 361.59), capped at 1440; household income
       // 15000 below 23380 takes nothing off.
-      {"2010 before the federal tax limit", 2010, 4, {{U::depx, 2}, {U::hy, 15000}},
+      {"2010 before the federal tax limit", 2010, 4,
+       {{U::depx, 2}, {U::dep13, 2}, {U::hy, 15000}},
        {{F::agi, 15000}, {F::chcr, 361.59}, {F::chcrbc, 1750}}, kChcr, 1440},
       // 2017 on federal AGI, not capped at 600.
-      {"2017 not capped", 2017, 4, {{U::depx, 1}, {U::hy, 70000}},
+      {"2017 not capped", 2017, 4, {{U::depx, 1}, {U::dep13, 1}, {U::hy, 70000}},
        {{F::agi, 20000}, {F::chcr, 1000}}, kChcr, 1000},
-      {"2017 AGI too high", 2017, 4, {{U::depx, 1}, {U::hy, 20000}},
+      {"2017 AGI too high", 2017, 4, {{U::depx, 1}, {U::dep13, 1}, {U::hy, 20000}},
        {{F::agi, 70000}, {F::chcr, 1000}}, kChcr, 0},
       // 2013: one child under 13: 2400 of expenses at 30 - (20000 - 10000) /
       // 2000 = 25%.

@@ -129,49 +129,48 @@ TEST(StateMissouri, Exemptions) {
       {"2003 single under 65", 2003,
        {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 64}, {U::pensions, 10000}}, {{F::agi, 30900}},
        2200},
-      // 2008: social security exemption 0.35 x 5000 = 1750; pensions: the
-      // larger of min(6000, 10000) and min(0.35 x 10000, 33703) less the
-      // untaxed benefits 15000 (nothing): 6000, no excess over 85000.
-      // 2100 + 1750 + 6000.
+      // From 2007 every pension is read as a private one, at any age. 2008:
+      // social security exemption 0.35 x 5000 = 1750; pensions min(6000,
+      // 10000) less the income without benefits above 25000, 35000 - 25000:
+      // nothing. 2100 + 1750.
       {"2008 pension and social security exemptions", 2008,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 65}, {U::pensions, 10000},
         {U::gssi, 20000}},
-       {{F::agi, 40000}, {F::ssagi, 5000}}, 9850},
-      // Under 62 only the private pension exemption: min(6000, 10000) less
+       {{F::agi, 40000}, {F::ssagi, 5000}}, 3850},
+      // Under 62 the same private pension exemption: min(6000, 10000) less
       // the income without benefits above 25000, 30000 - 5000 - 25000 = 0:
       // 6000 + 2100.
       {"2008 under 62: private pension exemption", 2008,
        {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 61}, {U::pensions, 10000}, {U::gssi, 20000}},
        {{F::agi, 30000}, {F::ssagi, 5000}}, 8100},
-      // 2011: the larger of 6000 and min(34141, 0.8 x 50000): 34141 + 2100.
+      // 2011, aged, pensions 50000 at income 60000: 6000 less 35000, none
+      // (read as a public pension it was min(34141, 0.8 x 50000)): 2100.
       {"2011 pension exemption", 2011,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::pensions, 50000}},
-       {{F::agi, 60000}}, 36241},
-      // 2019: min(38437, 50000) less the income above 85000 (5000); the
-      // same from 62.
+       {{F::agi, 60000}}, 2100},
+      // 2019, income 90000: none at 70 or at 62 (no exemptions from 2019).
       {"2019 pension exemption reduced", 2019,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::pensions, 50000}},
-       {{F::agi, 90000}}, 33437},
-      {"2019 public pension exemption at 62", 2019,
+       {{F::agi, 90000}}, 0},
+      {"2019 pension exemption at 62", 2019,
        {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 62}, {U::pensions, 50000}}, {{F::agi, 90000}},
-       33437},
+       0},
       // Under 62: min(6000, 10000) less 28000 - 25000: 3000.
       {"2019 under 62: private pension exemption", 2019,
        {{U::mstat, 1}, {U::txp, 1}, {U::agemax, 61}, {U::pensions, 10000}}, {{F::agi, 28000}},
        3000},
-      // Aged, social security deduction 20000 above the pensions 10000: no
-      // public pension exemption left, the private one 6000 (income without
-      // benefits 10000).
+      // Aged, social security deduction 20000 and the private pension
+      // exemption 6000 (income without benefits 10000).
       {"2019 private pension beside social security", 2019,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::pensions, 10000},
         {U::gssi, 40000}},
        {{F::agi, 30000}, {F::ssagi, 20000}}, 26000},
-      // 2019 joint: social security exemption 10000 x 1; pensions min(38437,
-      // 20000) less that 10000; income 80000 without benefits below 100000.
-      {"2019 joint pension less social security exemption", 2019,
+      // 2019 joint: social security exemption 10000 x 1; pensions 6000 less
+      // the income without benefits above 32000, 80000 - 32000: none.
+      {"2019 joint social security, no pension exemption", 2019,
        {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::agemax, 70}, {U::agemin, 68},
         {U::pensions, 20000}, {U::gssi, 20000}},
-       {{F::agi, 90000}, {F::ssagi, 10000}}, 20000},
+       {{F::agi, 90000}, {F::ssagi, 10000}}, 10000},
       // A dependent filer gets none of them.
       {"2019 dependent filer", 2019,
        {{U::mstat, 1}, {U::txp, 0}, {U::nold, 1}, {U::pensions, 5000}, {U::depfiler, 1}},
@@ -492,14 +491,14 @@ TEST(StateMissouri, RetireesAndItemizersThroughTheProgram) {
       {"1996 itemizer takes the standard deduction", "1996 40 150000 0 0", "8163.00"},
       // 2019, pensions 30000, social security 20000: federal AGI 39600.001
       // with 9600 of the benefits. Standard deduction 12200, federal tax
-      // deduction 25% x 3094 = 773.5. At 62 the social security deduction
-      // 9600 and the public pension exemption min(38437, 30000) - 9600 =
-      // 20400 leave nothing taxable.
-      {"2019 at 62", "2019 62 0 30000 20000", ".00"},
-      // At 61 only the private pension exemption: 6000 less the income
-      // without benefits above 25000 (5000): 1000. Taxable 25626.501: 260 x
-      // 1.053 + (25626.501 - 8424) x 5.4% = 273.78 + 928.935.
+      // deduction 25% x 3094 = 773.5. The pensions are read as private: 6000
+      // less the income without benefits above 25000 (5000): 1000. At 61
+      // taxable 25626.501: 260 x 1.053 + (25626.501 - 8424) x 5.4% = 273.78
+      // + 928.935.
       {"2019 at 61", "2019 61 0 30000 20000", "1202.72"},
+      // At 62 the social security deduction 9600 too: 16026.501: 273.78 +
+      // 7602.501 x 5.4% = 684.315.
+      {"2019 at 62", "2019 62 0 30000 20000", "684.32"},
   };
   for (const Case& c : cases) {
     const auto e = testing::run_text(

@@ -102,8 +102,8 @@ TEST(StateDeductionsRecords, ArizonaOtherTaxesCountOnce) {
                       });
 }
 
-// A federal itemizer itemizes in Virginia (to 1999) and in Georgia. Federally
-// 1200 + the state tax is above the standard deduction of 3600; the state's
+// A federal itemizer itemizes in Virginia and in Georgia. Federally 1200 +
+// the state tax is above the standard deduction of 3600; the state's
 // itemized deductions are 1200.
 TEST(StateDeductionsRecords, FederalItemizersItemize) {
   check_state_records(
@@ -115,6 +115,29 @@ TEST(StateDeductionsRecords, FederalItemizersItemize) {
           // 60000 - 1200 - 1500 = 57300: 7.5 + 30 + 45 + 60 + 87.5 + 50300 x 6%
           // (the standard deduction 2300 would give 3182.00).
           {"GA 1992", "1992 11 1 40 60000 1200", "3248.00"},
+      });
+}
+
+// Virginia from 2000 (Va. Code 58.1-322.03): a federal itemizer itemizes,
+// also when the standard deduction (3000, 6000 joint) is larger. The unit
+// itemizes federally when that leaves the lower federal and state tax
+// together. 5.75% above 17000 (T(17000) = 720).
+TEST(StateDeductionsRecords, VirginiaFederalItemizersFrom2000) {
+  check_state_records(
+      "year state mstat page sage pwages mortgage proptax",
+      {
+          // 2015, couple, wages 150000, mortgage 5000: 150000 - 5000 - 2 x
+          // 930 = 143140: 720 + 5.75% x 126140 = 7973.05.
+          {"2015 couple", "2015 47 2 40 40 150000 5000 0", "7973.05"},
+          // 2005, single, wages 80000, property tax 2000 (federally 2000 + the
+          // state tax above 5000, which saves 25% of it): 80000 - 2000 - 900
+          // = 77100: 720 + 5.75% x 60100 = 4175.75.
+          {"2005 single", "2005 47 1 40 0 80000 0 2000", "4175.75"},
+          // Property tax 1000: itemizing would save 25% x 233.25 = 58.31
+          // federally and cost 5.75% x 2000 = 115 in Virginia, so the unit
+          // takes the standard deductions: 80000 - 3000 - 900 = 76100: 720 +
+          // 5.75% x 59100 = 4118.25.
+          {"2005 single, standard deductions", "2005 47 1 40 0 80000 0 1000", "4118.25"},
       });
 }
 

@@ -75,19 +75,19 @@ TEST(StateVirginia, IncomeDeductionsAndSchedule) {
        {{F::agi, 20000}},
        713.75,
        {.agi = 19600, .exemp = 2100, .stded = 1000, .taxinc = 16500, .credit = 0}},
-      // 1992 couple both aged: one age deduction of at most 12472 (50000 -
-      // 12472 = 37528); standard deduction 5000, exemptions 800 x 4.
-      // Taxable 29328: joint T = 1428.86. Apart: the spouse's income
-      // S(0.5f) x (37528 - 50000) + 20000 = 13764, share 13764 / 37528;
-      // spouse 13764 - share x 8200 = 10756.517586868471: 120 + 5756.5... x
-      // 5% = 407.82587934342354; other 18571.48241313153: 720 + 1571.48... x
-      // 5.75% = 810.3602387550629. The sum 1218.1861180984865 is lower.
+      // 1992 couple both aged: an age deduction of 12472 each (50000 -
+      // 24944 = 25056); standard deduction 5000, exemptions 800 x 4.
+      // Taxable 16856: joint T = 120 + 5% x 11856 = 712.80. Apart: the
+      // spouse's income S(0.5f) x (25056 - 50000) + 20000 = 7528, share
+      // 7528 / 25056; spouse 7528 - share x 8200 = 5064.4...; other
+      // 11791.5...; both above 5000: 2 x 120 + 5% x (16856 - 10000) =
+      // 582.80 is lower.
       {"1992 aged couple taxed apart", 1992,
-       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::wages, 50000}, {U::pwages, 30000},
-        {U::swages, 20000}},
+       {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}, {U::agemax, 66}, {U::agemin, 66},
+        {U::wages, 50000}, {U::pwages, 30000}, {U::swages, 20000}},
        {{F::agi, 50000}},
-       1218.1861180984865,
-       {.agi = 37528, .exemp = 3200, .stded = 5000, .taxinc = 29328, .rt = 0.0575}},
+       582.80,
+       {.agi = 25056, .exemp = 3200, .stded = 5000, .taxinc = 16856, .rt = 0.05}},
       // 1989: age deduction of retirement income 20000: (64000 - 20000) / 6
       // = 7333.33 (at most 7992). Standard deduction 3000, exemptions 1600;
       // the 5% bracket ends at 16000: T = 120 + 550 + the rest at 5.75%.
