@@ -1,5 +1,6 @@
 #include "core/out.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -24,15 +26,48 @@ Out::Out(int fd, bool owns_fd) : fd_(fd), owns_fd_(owns_fd) {
 Out::~Out() {
   release({});
   flush();
+  if (spill_fd_ >= 0) ::close(spill_fd_);
   if (owns_fd_) ::close(fd_);
 }
 
 void Out::after_write() {
   if (held_) {
-    if (buf_.size() <= hold_limit_) return;
-    held_ = false;  // too long to hold: delivered as it grows
+    if (buf_.size() > hold_limit_ && fd_ != kCapture) spill();
+    return;
   }
   if (fd_ != kCapture && buf_.size() >= kFlushAt) deliver_pieces();
+}
+
+int open_unnamed_temporary() {
+  const char* env = std::getenv("TMPDIR");
+  const std::string dir = env != nullptr && *env != '\0' ? env : "/tmp";
+  const int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR)) return fd;
+  // A file system without unnamed files: a named one, its name removed at
+  // once (a stop from outside is held off in between).
+  std::string path = dir + "/vorpel-response-XXXXXX";
+  HeldStopSignals held;
+  const int named = ::mkostemp(path.data(), O_CLOEXEC);
+  if (named >= 0) ::unlink(path.c_str());
+  return named;
+}
+
+void Out::spill() {
+  if (hold_error_ == 0 && spill_fd_ < 0) {
+    spill_fd_ = open_unnamed_temporary();
+    if (spill_fd_ < 0) hold_error_ = errno;
+  }
+  std::size_t done = 0;
+  while (hold_error_ == 0 && done < buf_.size()) {
+    const ssize_t k = ::write(spill_fd_, buf_.data() + done, buf_.size() - done);
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) {
+      hold_error_ = k < 0 ? errno : ENOSPC;
+      break;
+    }
+    done += static_cast<std::size_t>(k);
+  }
+  buf_.clear();
 }
 
 void Out::deliver_pieces() {
@@ -108,8 +143,43 @@ void Out::release(std::string_view first) {
   if (!held_) return;
   held_ = false;
   written_ += first.size();
-  buf_.insert(0, first);
+  if (spill_fd_ < 0) {
+    buf_.insert(0, first);
+    flush();
+    return;
+  }
+  // first, the text of the file, then the rest in memory: read in parts and
+  // delivered in whole lines as they come.
+  std::string rest = std::move(buf_);
+  buf_.assign(first);
+  searched_ = 0;
+  if (::lseek(spill_fd_, 0, SEEK_SET) < 0 && error_ == 0) error_ = errno;
+  while (error_ == 0) {
+    const std::size_t had = buf_.size();
+    buf_.resize(had + kFlushAt);
+    ssize_t k;
+    do k = ::read(spill_fd_, buf_.data() + had, kFlushAt);
+    while (k < 0 && errno == EINTR);
+    buf_.resize(had + static_cast<std::size_t>(std::max<ssize_t>(k, 0)));
+    if (k < 0) error_ = errno;
+    if (k <= 0) break;
+    deliver_pieces();
+  }
+  ::close(spill_fd_);
+  spill_fd_ = -1;
+  if (error_ != 0) {
+    buf_.clear();
+    return;
+  }
+  buf_.append(rest);
   flush();
+}
+
+void Out::discard_held() {
+  buf_.clear();
+  searched_ = 0;
+  if (spill_fd_ >= 0) ::close(spill_fd_);
+  spill_fd_ = -1;
 }
 
 void Out::flush() {

@@ -74,13 +74,23 @@ class Out {
     unit_ = unit;
   }
   // Holds what is written instead of delivering it, for a response whose
-  // first line depends on how the run ends, until release(); once more than
-  // limit characters are held the hold ends, and the unit delivers its whole
-  // lines as usual from then on. flush() delivers nothing while held.
+  // first line depends on how the run ends, until release(), however long it
+  // grows: up to limit characters in memory, the rest in a temporary file
+  // (see open_unnamed_temporary), so that memory stays bounded. flush()
+  // delivers nothing while held. A unit that captures keeps it all in memory.
   void hold(std::size_t limit);
   bool held() const { return held_; }
   // Ends the hold: first goes before the held text, and both are delivered.
   void release(std::string_view first);
+  // The errno of the first failure to make or write the temporary file, 0
+  // while everything held is kept. After a failure the held text is lost:
+  // what is written while held from then on is dropped.
+  int hold_error() const { return hold_error_; }
+  // Drops the text held so far (in memory and in the file); still held.
+  void discard_held();
+  // The temporary file of the held text, -1 while none; its text comes
+  // before text(). For a fault handler, which may only make system calls.
+  int held_file() const { return spill_fd_; }
   // From now on what is written is counted but dropped: neither delivered
   // nor captured. What was written before stays.
   void drop_writes() { dropping_ = true; }
@@ -116,7 +126,11 @@ class Out {
   bool held_ = false;
   bool dropping_ = false;
   std::size_t hold_limit_ = 0;
+  int spill_fd_ = -1;
+  int hold_error_ = 0;
   void after_write();
+  // Moves the held text of the buffer to the temporary file.
+  void spill();
   // Delivers the complete pieces in the buffer.
   void deliver_pieces();
   // Writes n characters of the buffer's start to the file.
@@ -132,6 +146,13 @@ class Out {
 // ended. Played into two units later, it delivers what the very same writes
 // would deliver, at the same places: two units sharing one file interleave
 // the same way. The storage is reused after clear().
+// A new file for temporary text, open for reading and writing, that has no
+// name (or loses it at once), so that the system removes it when it is closed
+// or the process ends, however it ends (a stop from outside, SIGKILL, a
+// fault): in the directory that TMPDIR names, else /tmp. -1 with errno set
+// when none can be made.
+int open_unnamed_temporary();
+
 class Tape {
  public:
   // A place on the tape: the number of writes and the length of each text.

@@ -66,8 +66,10 @@ void check(Run& run, const Driver& drv) {
   }
 
   if (idtl < 0 || idtl > 15) {
-    ListLine(m, rule()).t("VORPEL: Debug Flag out of bounds   : ").i(idtl).end();
-    ListLine(m).t("VORPEL: (should not occur)").end();
+    ListLine(m, rule())
+        .t("VORPEL: Debug Flag out of bounds: idtl " + shortest_text(x[X::idtl]) + " (" + item_place(drv, X::idtl) +
+           "): the output levels are 0 to 25")
+        .end();
     ierr = 1;
   }
   if (!whole(x[X::idtl])) {
@@ -75,7 +77,11 @@ void check(Run& run, const Driver& drv) {
     ierr = 23;
   }
   if (mtr != 0 && (mtr < 11 || mtr > 99)) {
-    ListLine(m, rule()).t("VORPEL: Request for marginal rate on a code").end();
+    ListLine(m, rule())
+        .t("VORPEL: Request for marginal rate on a code outside 11 to 99: mtr " +
+           (x[X::mtr] != 0 ? shortest_text(x[X::mtr]) + " (" + item_place(drv, X::mtr) + ")"
+                           : std::to_string(mtr) + " (the code in force)"))
+        .end();
     ierr = 2;
   }
   if (!whole(x[X::mtr])) {
@@ -124,15 +130,24 @@ void check(Run& run, const Driver& drv) {
     }
   }
   if (x[X::page] < 0 || x[X::page] > 114) {
-    ListLine(m, rule()).t("VORPEL: Unbelievable primary age:").d(x[X::page]).end();
+    ListLine(m, rule())
+        .t("VORPEL: Unbelievable primary age: page " + shortest_text(x[X::page]) + " (" + item_place(drv, X::page) +
+           "): an age is 0 to 114")
+        .end();
     ierr = 10;
   }
   if (x[X::sage] < 0 || x[X::sage] > 114) {
-    ListLine(m, rule()).t("VORPEL: Unbelievable spouse age:").d(x[X::sage]).end();
+    ListLine(m, rule())
+        .t("VORPEL: Unbelievable spouse age: sage " + shortest_text(x[X::sage]) + " (" + item_place(drv, X::sage) +
+           "): an age is 0 to 114")
+        .end();
     ierr = 11;
   }
   if (sc > 51 || sc < -3) {
-    ListLine(m, rule()).t("VORPEL: State code must be within  [-3,51].").d(sc).end();
+    ListLine(m, rule())
+        .t("VORPEL: State code must be within [-3,51]: state " + shortest_text(sc) + " (" + item_place(drv, X::state) +
+           ")")
+        .end();
     ListLine(m).t("VORPEL: SOI codes are used, not Census codes.").end();
     ierr = 12;
   }
@@ -197,8 +212,10 @@ void check(Run& run, const Driver& drv) {
   for (int i = 4; i <= nx; ++i) {
     const InputVar& v = vars[static_cast<std::size_t>(i)];
     if (v.positive && x.at(i) < 0) {
-      ListLine(m, rule()).t("VORPEL: Disallowed negative value:").d(x.at(i)).end();
-      ListLine(m).t("VORPEL: Item in error            :").i(i).t(name16(i)).d(x.at(i)).end();
+      ListLine(m, rule())
+          .t("VORPEL: Disallowed negative value: " + std::string(v.name) + " " + shortest_text(x.at(i)) + " (" +
+             item_place(drv, static_cast<X>(i)) + "): " + std::string(v.name) + " may not be negative")
+          .end();
       ierr = -1;
       break;
     }

@@ -129,6 +129,7 @@ struct Driver {
   Notices notices;              // the warnings given once a run, with their counts
   int first_level = 0;          // the output level of the first record
   long record_line = 0;         // the input line of the record (in the stream mode, of its first item)
+  bool told_silent_level = false;  // a record with an output level that writes nothing was told
   // The calculators of every record, on this thread and on the workers (the
   // real ones; a test gives others).
   const Calculators* calculators = &Calculators::real();
@@ -141,14 +142,17 @@ struct Driver {
 // standard error).
 std::optional<Mode> named_mode(std::string_view name);
 
-// The web modes hold their response (at most this much; a longer response is
-// delivered as it grows and keeps the status of success) until the end of the
-// run, which puts a status line before the header when the run failed: the
+// The web modes hold their whole response (this much in memory, the rest in
+// a temporary file) until the end of the run, which puts a status line before
+// the header when the run failed: the
 // status line of a run that ended with a stop code (0: none, success), and
 // that of an internal fault.
 inline constexpr std::size_t kMaxHeldResponse = std::size_t{4} << 20;
 std::string_view web_status_line(int stop_code);
 inline constexpr std::string_view kWebStatusFault = "Status: 500 Internal Server Error\n";
+// The header of a web response, with the empty line that ends it, and the
+// empty line that begins the body.
+inline constexpr std::string_view kWebHeader = "Content-type: text/plain\n\n\n";
 // The kind of stop of a stop code, for a server's log ("no header line"):
 // the reason of a Stop that gives none.
 std::string_view stop_kind(int stop_code);

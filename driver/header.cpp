@@ -236,7 +236,7 @@ void read_request_body(Run& run, Driver& drv) {
     }
     if (drv.a.size() + 1 + line.size() > Input::kMaxLine) {
       ListLine(run.msg())
-          .t("VORPEL: the request body is longer than " + std::to_string(Input::kMaxLine) + " characters")
+          .t("VORPEL: the request body is longer than 1 MiB (" + std::to_string(Input::kMaxLine) + " characters)")
           .end();
       throw Stop{992, {}, "a request body longer than 1 MiB"};
     }
@@ -269,8 +269,11 @@ Input::Status get_line(Run& run, Driver& drv, std::string_view& line) {
   const Input::Status s = drv.in.next_line(line);
   if (s == Input::Status::too_long) {
     const long n = drv.in.lines() + 1;
-    std::string m = (drv.inp == Mode::upload ? "VORPEL: " + line_name(drv, n) : "VORPEL: input line " + std::to_string(n)) +
-                    " is longer than " + std::to_string(Input::kMaxLine) + " characters";
+    std::string m =
+        drv.inp == Mode::query
+            ? "VORPEL: the request body is longer than 1 MiB (" + std::to_string(Input::kMaxLine) + " characters)"
+            : (drv.inp == Mode::upload ? "VORPEL: " + line_name(drv, n) : "VORPEL: input line " + std::to_string(n)) +
+                  " is longer than " + std::to_string(Input::kMaxLine) + " characters";
     if (const std::string_view advice = not_plain_text(drv.in.rest()); !advice.empty())
       m += std::string(" (") + std::string(advice) + ")";
     std::string why;
@@ -287,7 +290,7 @@ void firstline(Run& run, Driver& drv) {
     // A GET request carries its pairs in the address, not in a body.
     if (drv.web.query_string.size() > Input::kMaxLine) {
       ListLine(run.msg())
-          .t("VORPEL: the query string is longer than " + std::to_string(Input::kMaxLine) + " characters")
+          .t("VORPEL: the query string is longer than 1 MiB (" + std::to_string(Input::kMaxLine) + " characters)")
           .end();
       throw Stop{992, {}, "a query string longer than 1 MiB"};
     }
@@ -377,19 +380,27 @@ void firstline(Run& run, Driver& drv) {
     drv.nuse = i - 1;
   }
 
-  // Column count check.
+  // The header is the first line (after the lines of a mail message), and
+  // names at least 2 columns: a line before it, a blank one, or a header of
+  // one name is no header.
   if (drv.nuse <= 1 || drv.nuse > nx) {
-    std::string a40 = escaped(std::string_view(drv.a).substr(0, 40));
-    if (a40.size() < 40) a40.resize(40, ' ');
+    const std::string where = line_name(drv, drv.in.lines());
+    std::string what;
+    if (drv.nuse > nx)
+      what = where + " names " + std::to_string(drv.nuse) + " columns, more than the " + std::to_string(nx) +
+             " input variables";
+    else if (drv.a.empty())
+      what = where + " is empty";
+    else if (drv.nuse == 0)
+      what = where + " holds no name (only blanks or separators)";
+    else
+      what = where + " names one column only, " + quoted_excerpt(dnames[1]);
     std::string why;
-    ListLine l(run.msg(), &why);
-    l.t("VORPEL: error at first line or no first line ").i(drv.nuse).t("a=").t(a40).t("dnames=");
-    for (int i = 1; i <= 50; ++i) {
-      std::string n = escaped(keys[static_cast<std::size_t>(i)]);
-      if (n.size() < 16) n.resize(16, ' ');
-      l.t(n);
-    }
-    l.end();
+    ListLine(run.msg(), &why)
+        .t("VORPEL: no header: " + what +
+           "; the header must be the first line, with at least 2 names (separated by commas or "
+           "blanks), and no empty line before it")
+        .end();
     throw Stop{25, why};
   }
   if (drv.inp != Mode::query) warn_missing_columns(run, drv);

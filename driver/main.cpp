@@ -58,6 +58,12 @@ void on_trap(int, siginfo_t* info, void*) {
   const bool web = trapped_run != nullptr && trapped_run->out.held();
   if (trapped_run != nullptr) {
     if (web) put(1, vorpel::kWebStatusFault);
+    // The held response: the part in its temporary file first.
+    if (const int held = trapped_run->out.held_file(); web && held >= 0 && lseek(held, 0, SEEK_SET) == 0) {
+      char part[4096];
+      ssize_t k;
+      while ((k = read(held, part, sizeof part)) > 0) put(1, std::string_view(part, static_cast<std::size_t>(k)));
+    }
     const std::string& out = trapped_run->out.text();
     const void* nl = out.empty() ? nullptr : memrchr(out.data(), '\n', out.size());
     if (nl != nullptr) put(1, std::string_view(out.data(), static_cast<std::size_t>(static_cast<const char*>(nl) - out.data()) + 1));
@@ -126,6 +132,21 @@ int finish(vorpel::Run& run, int status, std::string_view web_status = {}, std::
   // record's lines), but for its last lines.
   run.err.keep_writes();
   bool reported = false;
+  std::string no_hold;
+  if (run.out.held() && run.out.hold_error() != 0) {
+    // The response was too long for memory and its temporary file could not
+    // take it: nothing of it can be sent but that.
+    run.out.discard_held();
+    run.out.write(vorpel::kWebHeader);
+    run.out.write(" VORPEL: the response is too long to hold in memory, and no temporary file can hold it (in "
+                  "the directory TMPDIR names, else /tmp): " +
+                  std::string(std::strerror(run.out.hold_error())) + "\n");
+    no_hold = std::string(log_prefix) + "cannot hold the response in a temporary file: " +
+              std::strerror(run.out.hold_error()) + "\n" + std::string(err_end);
+    err_end = no_hold;
+    web_status = vorpel::kWebStatusFault;
+    status = kExitOutput;
+  }
   if (run.out.held()) {
     // Standard error is the server's log, apart from the response: what it
     // failed to take is known before the response's status line.

@@ -56,6 +56,7 @@ namespace {
         .d(run.data[U::year])
         .end();
   ListLine l(m);
+  l.t("VORPEL: the items as read:");
   for (int i = 1; i <= drv.nuse; ++i) l.d(drv.x.at(i));
   l.end();
   throw Stop{992, why, std::string(reason)};
@@ -71,13 +72,14 @@ std::string short_line_note(const Driver& drv, long n, std::string_view line, in
 }
 
 // An item of record nrec + 1 that is not a number, in column i; returns the
-// message.
+// message. In the stream mode, where a record may span lines, it names the
+// line of the item.
 std::string not_a_number(Run& run, const Driver& drv, int i) {
   std::string why;
   ListLine(run.msg(), &why)
       .t("VORPEL: Record " + std::to_string(run.nrec + 1) + ", column " + std::to_string(i) + " (")
       .t(vars[static_cast<std::size_t>(drv.list[static_cast<std::size_t>(i)])].name)
-      .t("): ")
+      .t(drv.inp == Mode::stream ? "), on " + line_name(drv, drv.in.lines()) + ": " : std::string("): "))
       .t(quoted_excerpt(drv.scan.bad_text()))
       .t(" is not a number")
       .end();
@@ -144,6 +146,17 @@ void warn_stream_wrap(Run& run, const Driver& drv, long n) {
       .end();
 }
 
+// The warning of a last line without its line end, which a file cut short
+// on its way ends with: its last record may have lost items, or digits of
+// its last item. It is read all the same, as many files end so.
+void warn_unended_line(Run& run, const Driver& drv) {
+  ListLine(warnings(run))
+      .t("VORPEL: warning: " + line_name(drv, drv.in.lines()) +
+         ", the last, has no line end: if the file was cut short, its last record may be incomplete (it is "
+         "computed as it stands)")
+      .end();
+}
+
 // The warning of a line that ends the input (it begins with "--" or "eod").
 void warn_end_of_input(Run& run, const Driver& drv, std::string_view line) {
   ListLine(warnings(run))
@@ -168,7 +181,19 @@ enum Tell : unsigned {
   kTellLast = 4,        // an output level of 10 or more: the last record
   kTellTransfers = 8,   // transfers of exactly 1, which switches the earned-income rule on
   kTellStateLaw = 16,   // a state law year without a state law (the first)
+  kTellSilent = 32,     // an output level that writes nothing (the first)
 };
+
+// Whether output level idtl (less 10 for 10 and more) writes nothing, on
+// standard output or in a diagnostic file.
+bool writes_nothing(int idtl) {
+  switch (idtl) {
+    case 0: case 2: case 3: case 5: case 9: case 11:
+      return false;
+    default:
+      return true;
+  }
+}
 
 // The warnings of the record: tell is a set of Tell.
 void warn_settled(Run& run, Driver& drv, unsigned tell) {
@@ -198,6 +223,12 @@ void warn_settled(Run& run, Driver& drv, unsigned tell) {
         .t("VORPEL: warning: " + record_place(run, drv) +
            " has transfers of exactly 1: from it on, for every record of the run, the earned income credit is "
            "denied when investment income exceeds its limit (else it is reduced by the excess)")
+        .end();
+  if (tell & kTellSilent)
+    ListLine(w)
+        .t("VORPEL: warning: " + record_place(run, drv) + " has idtl " + shortest_text(x[X::idtl]) +
+           ", an output level that writes nothing: the levels that write are 0, 2, 3, 5, 9 (and these plus 10), "
+           "and 21 (see Output level in README.md)")
         .end();
   if (tell & kTellStateLaw) {
     const int stlawoff = static_cast<int>(run.psubr.extnd[ext::stlawoff]);
@@ -237,6 +268,7 @@ bool read_line_record(Run& run, Driver& drv) {
   }
   const long line_no = drv.in.lines();
   drv.record_line = line_no;
+  if (!drv.in.line_ended()) warn_unended_line(run, drv);
   // In an upload the line end before the boundary line belongs to the
   // boundary, so a file that ends with a line end leaves an empty line there:
   // it is no record. Any other empty line is an error, as in a plain file.
@@ -309,7 +341,11 @@ bool read_stream_items(Run& run, Driver& drv) {
           scan.feed(line);
           continue;
         case Input::Status::eof:
-          if (i == 1) return false;
+          if (i == 1) {
+            // The last line held the end of a record.
+            if (!drv.in.line_ended() && drv.record_line > 0) warn_unended_line(run, drv);
+            return false;
+          }
           input_error(run, drv, true, "a partial record at the end of the input");
         default:
           input_error(run, drv, i < drv.nuse, "a record line that cannot be read");
@@ -543,6 +579,10 @@ void settle_record(Run& run, Driver& drv, RecordRun& rec) {
   unsigned tell = 0;
   if (!whole(x[X::vorpelid]) && first_notice(drv.notices, Notice::identifier, n)) tell |= kTellIdentifier;
   if (run.idtl != drv.first_level && first_notice(drv.notices, Notice::level_mixed, n)) tell |= kTellLevel;
+  if (writes_nothing(run.idtl) && !drv.told_silent_level) {
+    drv.told_silent_level = true;
+    tell |= kTellSilent;
+  }
   // The query mode has one record: nothing after it to tell of.
   if (drv.inp != Mode::query) {
     if (drv.last) tell |= kTellLast;
@@ -636,7 +676,10 @@ void record_loop(Run& run, Driver& drv) {
     if (pipe) drv.notices = pipe->notices();
     throw;
   }
-  if (run.nrec == 0) ListLine(run.msg()).t("VORPEL: No records read. Communication problem?").end();
+  if (run.nrec == 0) {
+    ListLine(run.msg()).t("VORPEL: No records read. Communication problem?").end();
+    ListLine(warnings(run)).t("VORPEL: warning: the input has a header and no record: nothing was computed").end();
+  }
 }
 
 }  // namespace vorpel

@@ -160,7 +160,7 @@ void start_up(Run& run, Driver& drv, std::span<const std::string_view> args) {
     // The response is held until the run ends, so that a failure can still
     // put its status before the header (web_status_line).
     run.out.hold(kMaxHeldResponse);
-    run.out.write("Content-type: text/plain\n\n\n");
+    run.out.write(kWebHeader);
   }
   // Messages go to standard output in every mode the name selects, to
   // standard error when it selects none.

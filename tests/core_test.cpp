@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -107,28 +111,72 @@ TEST(OutTest, HeldTextIsDeliveredAfterTheFirstLineGivenAtTheEnd) {
   std::fclose(f);
 }
 
-TEST(OutTest, HoldEndsWhenItsLimitIsPassed) {
+// Runs body with TMPDIR set to dir, then puts TMPDIR back.
+template <class F>
+void with_tmpdir(const char* dir, F body) {
+  const char* old = std::getenv("TMPDIR");
+  const std::string kept = old != nullptr ? old : "";
+  setenv("TMPDIR", dir, 1);
+  body();
+  if (old != nullptr) setenv("TMPDIR", kept.c_str(), 1);
+  else unsetenv("TMPDIR");
+}
+
+bool empty_directory(const char* dir) {
+  std::error_code ec;
+  return std::filesystem::is_empty(dir, ec) && !ec;
+}
+
+TEST(OutTest, HeldPastItsLimitInATemporaryFileWithoutAName) {
+  char dir[] = "/tmp/vorpel-hold-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
   std::FILE* f = std::tmpfile();
   ASSERT_NE(f, nullptr);
-  Out o(fileno(f));
-  const std::size_t limit = Out::kFlushAt + 10;
-  o.hold(limit);
-  const std::string line(999, 'a');
-  std::size_t held = 0;
-  while (held + 1000 <= limit) {  // up to the limit: still held
-    o.write(line + "\n");
-    held += 1000;
-  }
-  o.write(std::string(limit - held, 'b'));  // exactly the limit
-  EXPECT_TRUE(o.held());
-  o.put('\n');  // one more: the hold ends, the whole lines are delivered
-  EXPECT_FALSE(o.held());
-  EXPECT_EQ(delivered(f).size(), limit + 1);
-  o.write("c");  // no line end: kept
-  o.release("Status: 500\n");  // no longer held: nothing
-  EXPECT_EQ(delivered(f).size(), limit + 1);
-  o.flush();
-  EXPECT_EQ(delivered(f).size(), limit + 2);
+  with_tmpdir(dir, [&] {
+    Out o(fileno(f));
+    const std::size_t limit = Out::kFlushAt + 10;
+    o.hold(limit);
+    std::string all;
+    for (int i = 0; all.size() < 3 * limit; ++i) {
+      const std::string line = std::to_string(i) + std::string(997, 'a') + "\n";
+      o.write(line);
+      all += line;
+    }
+    o.write("a last line without its end");
+    all += "a last line without its end";
+    EXPECT_TRUE(o.held());
+    EXPECT_GE(o.held_file(), 0);
+    EXPECT_LE(o.buffered(), limit + 1001);  // memory stays bounded
+    EXPECT_EQ(o.hold_error(), 0);
+    EXPECT_TRUE(empty_directory(dir));  // the file has no name
+    o.flush();
+    EXPECT_EQ(delivered(f), "");  // nothing leaves while held
+    o.release("Status: 400 Bad Request\n");
+    EXPECT_EQ(o.held_file(), -1);  // closed: the system removes it
+    o.flush();
+    EXPECT_EQ(delivered(f), "Status: 400 Bad Request\n" + all);
+  });
+  EXPECT_EQ(rmdir(dir), 0);  // left empty
+  std::fclose(f);
+}
+
+TEST(OutTest, AHeldTextThatNoTemporaryFileTakesIsDropped) {
+  std::FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  with_tmpdir("/nonexistent-vorpel-directory", [&] {
+    Out o(fileno(f));
+    o.hold(100);
+    o.write(std::string(200, 'a') + "\n");
+    EXPECT_EQ(o.hold_error(), ENOENT);
+    EXPECT_EQ(o.held_file(), -1);
+    o.write("kept in memory\n");
+    EXPECT_TRUE(o.held());
+    // What the end of such a run sends: the held text dropped, a message.
+    o.discard_held();
+    o.write("the message\n");
+    o.release("Status: 500\n");
+    EXPECT_EQ(delivered(f), "Status: 500\nthe message\n");
+  });
   std::fclose(f);
 }
 
@@ -167,7 +215,9 @@ TEST(OutTest, TextReachesTheFileInWholeLinesWhereverItIsCut) {
   // block at a time deliver the same characters at the same places, and
   // only whole lines: what a run killed at any moment leaves. A line longer
   // than the buffer waits for its line end. Each delivery holds at least
-  // kFlushAt characters, with the hold (a web response) ended or not.
+  // kFlushAt characters. A held unit (a web response) delivers nothing
+  // however long its text grows (past its limit, into a temporary file), and
+  // the same characters once released.
   for (const std::size_t hold : {std::size_t{0}, std::size_t{70000}}) {
     std::FILE* fp = std::tmpfile();
     std::FILE* fl = std::tmpfile();
@@ -211,9 +261,17 @@ TEST(OutTest, TextReachesTheFileInWholeLinesWhereverItIsCut) {
         ++deliveries;
       }
     }
-    EXPECT_GE(deliveries, 5);
+    if (hold == 0) {
+      EXPECT_GE(deliveries, 5);
+    } else {
+      EXPECT_EQ(deliveries, 0);
+    }
     block.play(blocks, err, {}, block.pos());
-    for (Out* o : {&pieces, &lines, &played, &blocks}) o->flush();
+    for (Out* o : {&pieces, &lines, &played, &blocks}) {
+      o->release({});
+      o->flush();
+    }
+    EXPECT_EQ(static_cast<unsigned long long>(file_size(fp)), pieces.written());
     EXPECT_EQ(delivered(fl), delivered(fp));
     EXPECT_EQ(delivered(ft), delivered(fp));
     EXPECT_EQ(delivered(fb), delivered(fp));

@@ -81,15 +81,24 @@ TEST(Check, EveryRule) {
   };
   const Rule rules[] = {
       {"valid record", {}, 0, 85, "", 0},
-      {"idtl above 15", {}, 16, 85,
-       ll({T("VORPEL: Debug Flag out of bounds   : "), I(16)}) + ll({T("VORPEL: (should not occur)")}), 1},
-      {"idtl below 0", {}, -1, 85,
-       ll({T("VORPEL: Debug Flag out of bounds   : "), I(-1)}) + ll({T("VORPEL: (should not occur)")}), 1},
+      // The level as read (26 is level 16 after the "last record" rule).
+      {"idtl 26", {{X::idtl, 26}}, 16, 85,
+       ll({T("VORPEL: Debug Flag out of bounds: idtl 26 (line 7 of the input, column 33): the output levels are 0 "
+             "to 25")}),
+       1},
+      // A negative level is a disallowed negative value too, the check made last.
+      {"idtl below 0", {{X::idtl, -1}}, -1, 85,
+       ll({T("VORPEL: Debug Flag out of bounds: idtl -1 (line 7 of the input, column 33): the output levels are 0 "
+             "to 25")}) +
+           ll({T("VORPEL: Disallowed negative value: idtl -1 (line 7 of the input, column 33): idtl may not be "
+                 "negative")}),
+       -1},
       {"idtl 15", {}, 15, 85, "", 0},
       {"idtl 2.5", {{X::idtl, 2.5}}, 2, 85, not_whole("idtl", "2.5", 33), 23},
-      {"idtl 17.5: out of bounds, and no whole number", {{X::idtl, 17.5}}, 17, 85,
-       ll({T("VORPEL: Debug Flag out of bounds   : "), I(17)}) + ll({T("VORPEL: (should not occur)")}) +
-           not_whole("idtl", "17.5", 33),
+      {"idtl 27.5: out of bounds, and no whole number", {{X::idtl, 27.5}}, 17, 85,
+       ll({T("VORPEL: Debug Flag out of bounds: idtl 27.5 (line 7 of the input, column 33): the output levels are "
+             "0 to 25")}) +
+           not_whole("idtl", "27.5", 33),
        23},
       // The identifier is written back exactly below 2^53 = 9007199254740992.
       {"identifier 2^53 - 1", {{X::vorpelid, 9007199254740991}}, 0, 85, "", 0},
@@ -106,8 +115,14 @@ TEST(Check, EveryRule) {
              "identifiers must be below 9007199254740992 (2^53) in magnitude")}),
        21},
       {"identifier 7.5: accepted (written back rounded)", {{X::vorpelid, 7.5}}, 0, 85, "", 0},
-      {"mtr 10", {}, 0, 10, ll({T("VORPEL: Request for marginal rate on a code")}), 2},
-      {"mtr 100", {}, 0, 100, ll({T("VORPEL: Request for marginal rate on a code")}), 2},
+      {"mtr 10", {{X::mtr, 10}}, 0, 10,
+       ll({T("VORPEL: Request for marginal rate on a code outside 11 to 99: mtr 10 (line 7 of the input, column "
+             "34)")}),
+       2},
+      {"mtr 100", {{X::mtr, 100}}, 0, 100,
+       ll({T("VORPEL: Request for marginal rate on a code outside 11 to 99: mtr 100 (line 7 of the input, column "
+             "34)")}),
+       2},
       {"mtr 0, 11, 99", {}, 0, 0, "", 0},
       {"mtr 99", {}, 0, 99, "", 0},
       {"mtr 85.5", {{X::mtr, 85.5}}, 0, 85, not_whole("mtr", "85.5", 34), 24},
@@ -116,8 +131,8 @@ TEST(Check, EveryRule) {
       {"mstat 5.5", {{X::mstat, 5.5}, {X::swages, 0}, {X::sage, 0}}, 0, 85,
        ll({T("VORPEL: Bad value for mstat"), D("5.5000000000000000")}) + not_whole("mstat", "5.5", 4), 22},
       {"mstat -1: a negative value", {{X::mstat, -1}, {X::swages, 0}, {X::sage, 0}}, 0, 85,
-       ll({T("VORPEL: Disallowed negative value:"), D("-1.0000000000000000")}) +
-           ll({T("VORPEL: Item in error            :"), I(4), T(name16("mstat")), D("-1.0000000000000000")}),
+       ll({T("VORPEL: Disallowed negative value: mstat -1 (line 7 of the input, column 4): mstat may not be "
+             "negative")}),
        -1},
       {"mstat 5", {{X::mstat, 5}, {X::swages, 0}, {X::sage, 0}}, 0, 85, ll({T("VORPEL: Bad value for mstat"), D("5.0000000000000000")}), 3},
       {"dep13 above dep17: tests 4 and 6", {{X::depx, 3}, {X::dep18, 3}, {X::dep13, 3}, {X::dep17, 2}}, 0, 85,
@@ -150,17 +165,17 @@ TEST(Check, EveryRule) {
       {"dep19 2.5", {{X::dep19, 2.5}}, 0, 85, not_whole("dep19", "2.5", 38), 9},
       {"dep17 1.5 and dep6 0.25", {{X::dep17, 1.5}, {X::dep6, 0.25}}, 0, 85,
        not_whole("dep17", "1.5", 9) + not_whole("dep6", "0.25", 37), 9},
-      {"page 115", {{X::page, 115}}, 0, 85, ll({T("VORPEL: Unbelievable primary age:"), D("115.00000000000000")}),
-       10},
+      {"page 115", {{X::page, 115}}, 0, 85,
+       ll({T("VORPEL: Unbelievable primary age: page 115 (line 7 of the input, column 5): an age is 0 to 114")}), 10},
       {"page 114", {{X::page, 114}}, 0, 85, "", 0},
-      {"sage 115", {{X::sage, 115}}, 0, 85, ll({T("VORPEL: Unbelievable spouse age:"), D("115.00000000000000")}),
-       11},
+      {"sage 115", {{X::sage, 115}}, 0, 85,
+       ll({T("VORPEL: Unbelievable spouse age: sage 115 (line 7 of the input, column 6): an age is 0 to 114")}), 11},
       {"state 52", {{X::state, 52}}, 0, 85,
-       ll({T("VORPEL: State code must be within  [-3,51]."), D("52.000000000000000")}) +
+       ll({T("VORPEL: State code must be within [-3,51]: state 52 (line 7 of the input, column 3)")}) +
            ll({T("VORPEL: SOI codes are used, not Census codes.")}),
        12},
       {"state -4", {{X::state, -4}}, 0, 85,
-       ll({T("VORPEL: State code must be within  [-3,51]."), D("-4.0000000000000000")}) +
+       ll({T("VORPEL: State code must be within [-3,51]: state -4 (line 7 of the input, column 3)")}) +
            ll({T("VORPEL: SOI codes are used, not Census codes.")}),
        12},
       {"state -1", {{X::state, -1}}, 0, 85, "", 0},
@@ -203,13 +218,13 @@ TEST(Check, EveryRule) {
        ll({T("VORPEL: Non-joint return with non-zero sage")}) + ll({T("VORPEL: Ages "), D("40.000000000000000")}),
        19},
       {"negative dividends after a bad age", {{X::dividends, -1}, {X::page, 200}}, 0, 85,
-       ll({T("VORPEL: Unbelievable primary age:"), D("200.00000000000000")}) +
-           ll({T("VORPEL: Disallowed negative value:"), D("-1.0000000000000000")}) +
-           ll({T("VORPEL: Item in error            :"), I(13), T(name16("dividends")), D("-1.0000000000000000")}),
+       ll({T("VORPEL: Unbelievable primary age: page 200 (line 7 of the input, column 5): an age is 0 to 114")}) +
+           ll({T("VORPEL: Disallowed negative value: dividends -1 (line 7 of the input, column 13): dividends may "
+                 "not be negative")}),
        -1},
       {"the first negative item counts", {{X::dep19, -2}, {X::gssi, -1}}, 0, 85,
-       ll({T("VORPEL: Disallowed negative value:"), D("-1.0000000000000000")}) +
-           ll({T("VORPEL: Item in error            :"), I(20), T(name16("gssi")), D("-1.0000000000000000")}),
+       ll({T("VORPEL: Disallowed negative value: gssi -1 (line 7 of the input, column 20): gssi may not be "
+             "negative")}),
        -1},
       {"negative wages, gains, business income are allowed",
        {{X::pwages, -1000}, {X::stcg, -5}, {X::ltcg, -5}, {X::intrec, -1}, {X::otherprop, -1}, {X::nonprop, -1},
@@ -230,8 +245,8 @@ TEST(Check, EveryRule) {
       {"a negative amount beyond the bound", {{X::sui, -1e13}}, 0, 85,
        ll({T("VORPEL: Amount beyond the range -1e12 to 1e12:"), D("-10000000000000.000")}) +
            ll({T("VORPEL: Item in error            :"), I(36), T(name16("sui")), D("-10000000000000.000")}) +
-           ll({T("VORPEL: Disallowed negative value:"), D("-10000000000000.000")}) +
-           ll({T("VORPEL: Item in error            :"), I(36), T(name16("sui")), D("-10000000000000.000")}),
+           ll({T("VORPEL: Disallowed negative value: sui -1e+13 (line 7 of the input, column 36): sui may not be "
+                 "negative")}),
        -1},
       {"identifier, ages and counts are no amounts", {{X::vorpelid, 1e13}, {X::dep19, 1e13}}, 0, 85, "", 0},
   };
@@ -262,9 +277,10 @@ TEST(Check, TheStopMessageIsTheRuleOfTheReportedCheck) {
              "sui 50.5 (column 36); only a joint return (mstat 2) has them")})},
       {"dependents that are no whole number", {{X::depx, 2.5}}, not_whole("depx", "2.5", 7)},
       {"a bad age, then a negative item", {{X::dividends, -1}, {X::page, 200}},
-       ll({T("VORPEL: Disallowed negative value:"), D("-1.0000000000000000")})},
+       ll({T("VORPEL: Disallowed negative value: dividends -1 (line 7 of the input, column 13): dividends may not "
+             "be negative")})},
       {"a state code beyond 51", {{X::state, 60}},
-       ll({T("VORPEL: State code must be within  [-3,51]."), D("60.000000000000000")})},
+       ll({T("VORPEL: State code must be within [-3,51]: state 60 (line 7 of the input, column 3)")})},
       {"a year that is no whole number", {{X::year, 2019.25}}, not_whole("year", "2019.25", 2)},
       // dep13 above dep17 fails two checks, codes 5 and 6: the second counts.
       {"more children under 13 than under 17", {{X::dep13, 2}, {X::dep17, 1}},
@@ -306,7 +322,8 @@ TEST(Check, CodesThatAreNoWholeNumbersNameTheirLineAndColumn) {
        "vorpelid 1e+19 (line 2 of the input, column 1) cannot be written back exactly: identifiers must be below "
        "9007199254740992 (2^53) in magnitude"},
       // A negative mstat, as any negative value of a column that takes none.
-      {"vorpel32", "year,mstat\n2019,-1\n", "Disallowed negative value:"},
+      {"vorpel32", "year,mstat\n2019,-1\n",
+       "Disallowed negative value: mstat -1 (line 2 of the input, column 2): mstat may not be negative"},
       // The counts of persons.
       {"vorpel32", "vorpelid,year,mstat,depx,dep17\n1,2019,1,1,1\n2,2019,1,2,1.5\n",
        "dep17 must be a whole number: 1.5 (line 3 of the input, column 5)"},
@@ -358,16 +375,22 @@ TEST(Check, AbsurdValuesReachValidation) {
   // A 12-digit age, a huge year and output level: messages and stop code 1, no trap.
   auto e = run_text("vorpelid year mstat page\n1 2019 1 123456789012\n");
   EXPECT_EQ(e.stop, 1);
-  EXPECT_NE(e.out.find(ll({T("VORPEL: Unbelievable primary age:"), D("123456789012.00000")})), std::string::npos);
+  EXPECT_NE(e.out.find(ll({T("VORPEL: Unbelievable primary age: page 123456789012 (line 2 of the input, column 4): "
+                             "an age is 0 to 114")})),
+            std::string::npos);
   EXPECT_NE(e.out.find(I(2147483647).v), std::string::npos);  // the converted record saturates
   e = run_text("vorpelid year mstat\n1 1e300 1\n");
   EXPECT_EQ(e.stop, 1);
   EXPECT_NE(e.out.find("available 1960 - 2023 only."), std::string::npos);
   e = run_text("vorpelid year mstat idtl mtr\n-1e300 2019 1 1e300 -1e300\n");
   EXPECT_EQ(e.stop, 1);
-  // 2147483647 - 10 after the "last record" rule; the code saturates low.
-  EXPECT_NE(e.out.find(ll({T("VORPEL: Debug Flag out of bounds   : "), I(2147483637)})), std::string::npos);
-  EXPECT_NE(e.out.find("Request for marginal rate on a code"), std::string::npos);
+  // The values as read (the level saturates, the code saturates low).
+  EXPECT_NE(e.out.find(ll({T("VORPEL: Debug Flag out of bounds: idtl 1e+300 (line 2 of the input, column 4): the "
+                             "output levels are 0 to 25")})),
+            std::string::npos);
+  EXPECT_NE(e.out.find(ll({T("VORPEL: Request for marginal rate on a code outside 11 to 99: mtr -1e+300 (line 2 of "
+                             "the input, column 5)")})),
+            std::string::npos);
 }
 
 // An echo row: two blanks, the label padded to 29, the values right-aligned in 11.

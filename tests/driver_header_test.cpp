@@ -41,11 +41,6 @@ Header header(std::string text, std::string_view name = "vorpel32", long fail_at
   return h;
 }
 
-std::string pad(std::string s, std::size_t n) {
-  s.resize(n, ' ');
-  return s;
-}
-
 TEST(Header, ColumnMapFromCommasOrBlanks) {
   for (const char* line : {"vorpelid,year,mstat,pwages", "vorpelid year  mstat pwages", "'vorpelid', year ,mstat,pwages"}) {
     const Header h = header(std::string(line) + "\n1 2 3 4\n");
@@ -154,17 +149,19 @@ TEST(Header, UnknownNameStops901) {
 TEST(Header, ColumnCountOutsideTwoTo38Stops25) {
   const Header one = header("vorpelid\n1\n");
   EXPECT_EQ(one.stop, 25);
-  EXPECT_EQ(one.out, ll({T("VORPEL: error at first line or no first line "), I(1), T("a="), T(pad("vorpelid", 40)),
-                         T("dnames="), T(pad("vorpelid", 16 * 50))}));
-  // A line of one name, then text after the "/" that ends the names: shown
-  // with its control bytes escaped.
+  const std::string must =
+      "; the header must be the first line, with at least 2 names (separated by commas or blanks), and no empty "
+      "line before it";
+  EXPECT_EQ(one.out, ll({T("VORPEL: no header: line 1 of the input names one column only, 'vorpelid'" + must)}));
+  // A line of one name, then text after the "/" that ends the names: the
+  // one name.
   const Header slash = header("year /\x1b[2J\n");
   EXPECT_EQ(slash.stop, 25);
-  EXPECT_EQ(slash.out, ll({T("VORPEL: error at first line or no first line "), I(1), T("a="),
-                           T(pad("year /\\x1b[2J", 40)), T("dnames="), T(pad("year", 16 * 50))}));
+  EXPECT_EQ(slash.out, ll({T("VORPEL: no header: line 1 of the input names one column only, 'year'" + must)}));
   const Header empty = header("\n1 2\n");  // an empty header line names nothing
   EXPECT_EQ(empty.stop, 25);
   EXPECT_EQ(empty.nuse, 0);
+  EXPECT_EQ(empty.out, ll({T("VORPEL: no header: line 1 of the input is empty" + must)}));
   // 39 valid names: with 38 input variables one of them is named twice, and
   // a name given twice is refused before the columns are counted.
   std::string many;
@@ -336,13 +333,13 @@ TEST(Query, GetRequestIsReadFromTheQueryString) {
   const Header big = header("", "page", 0, {"GET", huge, ""});
   EXPECT_EQ(big.stop, 992);
   EXPECT_EQ(big.out, "Content-type: text/plain\n\n\n" +
-                         ll({T("VORPEL: the query string is longer than 1048576 characters")}));
+                         ll({T("VORPEL: the query string is longer than 1 MiB (1048576 characters)")}));
   // A body of lines longer than the longest line in all.
   const std::string half(Input::kMaxLine / 2, '1');
   const Header body = header("year=2019&pwages=" + half + "\n&mstat=" + half + "\n", "page");
   EXPECT_EQ(body.stop, 992);
   EXPECT_EQ(body.out, "Content-type: text/plain\n\n\n" +
-                          ll({T("VORPEL: the request body is longer than 1048576 characters")}));
+                          ll({T("VORPEL: the request body is longer than 1 MiB (1048576 characters)")}));
   // A POST without a body.
   const Header nobody = header("", "page", 0, {"POST", "", ""});
   EXPECT_EQ(nobody.stop, 999);
@@ -427,7 +424,10 @@ TEST(Query, OneRecordIsProcessed) {
   // A valid record over two lines of the body: one record.
   const auto ok = run_text("vorpelid=3&year=2019\n&mstat=1&idtl=1\n", {"page"});
   EXPECT_EQ(ok.stop, 0);
-  EXPECT_EQ(ok.out, "Content-type: text/plain\n\n\n  $nml vorpelid=3,year=2019,mstat=1,idtl=1 /\n");
+  EXPECT_EQ(ok.out, "Content-type: text/plain\n\n\n  $nml vorpelid=3,year=2019,mstat=1,idtl=1 /\n" +
+                        ll({T("VORPEL: warning: the query has idtl 1, an output level that writes nothing: the levels "
+                              "that write are 0, 2, 3, 5, 9 (and these plus 10), and 21 (see Output level in "
+                              "README.md)")}));
 }
 
 }  // namespace

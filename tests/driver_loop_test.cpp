@@ -35,8 +35,9 @@ TEST(Loop, ShortSecondLineWritesTheInputErrorLines) {
                        line3 +
                        ll({T("VORPEL:Last good read was record "), D("11.000000000000000"), T(" state "),
                            D("0.0000000000000000"), T(" for year "), D("2019.0000000000000")}) +
-                       ll({D("12.000000000000000"), D("2019.0000000000000"), D("0.0000000000000000"),
-                           D("1.0000000000000000"), D("0.0000000000000000"), D("0.0000000000000000")}));
+                       ll({T("VORPEL: the items as read:"), D("12.000000000000000"), D("2019.0000000000000"),
+                           D("0.0000000000000000"), D("1.0000000000000000"), D("0.0000000000000000"),
+                           D("0.0000000000000000")}));
   EXPECT_EQ(e.why, line3);
   // The same line as the first record: the same lines but the last good read,
   // since there is none (every stop says why).
@@ -47,8 +48,9 @@ TEST(Loop, ShortSecondLineWritesTheInputErrorLines) {
                            ll({T("VORPEL: "), I(6), T(" items expected "), T("but fewer were found. At or near record "),
                                D("12.000000000000000")}) +
                            ll({T("VORPEL: line 2 of the input has 2 items, but the header names 6 columns")}) +
-                           ll({D("12.000000000000000"), D("2019.0000000000000"), D("0.0000000000000000"),
-                               D("0.0000000000000000"), D("0.0000000000000000"), D("0.0000000000000000")}));
+                           ll({T("VORPEL: the items as read:"), D("12.000000000000000"), D("2019.0000000000000"),
+                               D("0.0000000000000000"), D("0.0000000000000000"), D("0.0000000000000000"),
+                               D("0.0000000000000000")}));
 }
 
 TEST(Loop, UploadEndsWithItsClosingBoundary) {
@@ -68,10 +70,14 @@ TEST(Loop, UploadEndsWithItsClosingBoundary) {
       {"2,2019,1,0", 995, "inside record 2 (not read): it may have been cut short"},
       {"", 995, "after record 1: it may have been cut short"},
   };
+  // The first record at level 1 is told of.
+  const std::string level1 = ll({T("VORPEL: warning: record 1 (line 2 of the uploaded file) has idtl 1, an output "
+                                   "level that writes nothing: the levels that write are 0, 2, 3, 5, 9 (and these "
+                                   "plus 10), and 21 (see Output level in README.md)")});
   for (const auto& c : cases) {
     const auto e = run_text(head + c.rest, {"webfile"});
     EXPECT_EQ(e.stop, c.stop) << c.rest;
-    EXPECT_EQ(e.out, "Content-type: text/plain\n\n\n" +
+    EXPECT_EQ(e.out, "Content-type: text/plain\n\n\n" + level1 +
                          (c.stop == 0 ? "" : ll({T("VORPEL: the upload ends without its closing boundary line, " +
                                                    c.message)})))
         << c.rest;
@@ -167,10 +173,13 @@ TEST(Loop, StreamReadErrors) {
   EXPECT_EQ(e.out, ll({T("VORPEL:")}) + ll({T("VORPEL: I/O conversion error on input for record "), I(1)}) +
                        ll({T("VORPEL: "), I(3), T(" items expected "), T("but fewer were found. At or near record "),
                            D("1.0000000000000000")}) +
-                       ll({D("1.0000000000000000"), D("2019.0000000000000"), D("0.0000000000000000")}));
-  // An item that is not a number is named before the lines of the record.
+                       ll({T("VORPEL: the items as read:"), D("1.0000000000000000"), D("2019.0000000000000"),
+                           D("0.0000000000000000")}));
+  // An item that is not a number is named, with its line, before the lines
+  // of the record.
   e = run_text("vorpelid year mstat\n1 2019 1\n2 x 1\n", {"stream"});
-  EXPECT_NE(e.out.find(ll({T("VORPEL: Record 2, column 2 (year): 'x' is not a number")}) + ll({T("VORPEL:")})),
+  EXPECT_NE(e.out.find(ll({T("VORPEL: Record 2, column 2 (year), on line 3 of the input: 'x' is not a number")}) +
+                       ll({T("VORPEL:")})),
             std::string::npos)
       << e.out;
 }

@@ -91,7 +91,8 @@ TEST(Start, NameThatSelectsNoModeSendsMessagesToStandardError) {
   EXPECT_EQ(e.err, ll({T("Plan"), I(52), I(1)}) + ll({T("VORPEL: Record 1, column 3 (mstat): 'x' is not a number")}));
   const auto h = run_text("vorpelid year mstat\n", {"calc"});
   EXPECT_EQ(h.out, "");
-  EXPECT_EQ(h.err, ll({T("VORPEL: No records read. Communication problem?")}));
+  EXPECT_EQ(h.err, ll({T("VORPEL: No records read. Communication problem?")}) +
+                       ll({T("VORPEL: warning: the input has a header and no record: nothing was computed")}));
   // Output records still go to standard output.
   const auto ok = run_text("vorpelid year mstat idtl\n1 2019 1 3\n", {"calc"});
   EXPECT_EQ(ok.err, "");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver_testutil.h"
@@ -32,7 +33,9 @@ void expect_cases(const std::vector<Case>& cases) {
     const auto e = run_text(c.input, c.args);
     EXPECT_EQ(e.err, c.err) << c.what;
     EXPECT_EQ(e.stop, c.stop) << c.what;
-    if (!c.same_out_as.empty()) EXPECT_EQ(e.out, run_text(c.same_out_as, c.args).out) << c.what;
+    if (!c.same_out_as.empty()) {
+      EXPECT_EQ(e.out, run_text(c.same_out_as, c.args).out) << c.what;
+    }
   }
 }
 
@@ -96,7 +99,55 @@ TEST(Warnings, InputsWhoseEffectTheOutputDoesNotShow) {
       // The query mode has one record: no record after it to tell of, no
       // count.
       {"the query mode", "year=2019&mstat=1&idtl=12&transfers=1", {"page"}, "", 0, ""},
+      // A last line without its line end: a file cut short (60000 cut to
+      // 6000) ends so, as do many whole files. Told, and read all the same.
+      {"a last line without its line end", h + "1,2019,1,0,0\n2,2019,1,0,0", plain,
+       warning("line 3 of the input, the last, has no line end: if the file was cut short, its last record may be "
+               "incomplete (it is computed as it stands)"),
+       0, h + "1,2019,1,0,0\n2,2019,1,0,0\n"},
+      {"a last line without its line end, stream", "year,mstat,pwages\n2019,1\n6000", {"stream"},
+       warning("record 1 begins on line 2 of the input and ends on line 3: the stream mode takes the 3 numbers of a "
+               "record across line ends (a comma that ends a line is only a separator: the record goes on with the "
+               "numbers of the next line)") +
+           warning("line 3 of the input, the last, has no line end: if the file was cut short, its last record may "
+                   "be incomplete (it is computed as it stands)") +
+           warning("records that end on another line than they begin: 1 line of the input, line 3"),
+       0, "year,mstat,pwages\n2019,1,6000\n"},
+      // Not a line that ends the input, nor a header without records.
+      {"a last line -- without its line end", h + "1,2019,1,0,0\n--", plain,
+       warning("line 3 of the input begins with \"--\": it ends the input, and the lines after it are not read"), 0,
+       h + "1,2019,1,0,0\n"},
+      // A header and no record: nothing computed, status 0.
+      {"a header and no record", h, plain,
+       warning("the input has a header and no record: nothing was computed"), 0, ""},
+      {"a header without its line end and no record", "year,mstat", {"stream"},
+       warning("the input has a header and no record: nothing was computed"), 0, ""},
+      // An output level that writes nothing: the first record with one told,
+      // once a run.
+      {"idtl 4", h + "1,2019,1,4,0\n2,2019,1,4,0\n", plain,
+       warning("record 1 (line 2 of the input) has idtl 4, an output level that writes nothing: the levels that "
+               "write are 0, 2, 3, 5, 9 (and these plus 10), and 21 (see Output level in README.md)"),
+       0, ""},
+      {"idtl 17, the last record", h + "1,2019,1,0,0\n2,2019,1,17,0\n", plain,
+       warning("record 2 (line 3 of the input) has the output level 7 (idtl 17), the first record 0: its output "
+               "does not match the first record's, which chose the column header (give every record the same "
+               "level)") +
+           warning("record 2 (line 3 of the input) has idtl 17: an output level of 10 or more makes it the last "
+                   "record, and the input after it is not read") +
+           warning("record 2 (line 3 of the input) has idtl 17, an output level that writes nothing: the levels "
+                   "that write are 0, 2, 3, 5, 9 (and these plus 10), and 21 (see Output level in README.md)") +
+           warning("an output level other than the first record's: 1 line of the input, line 3"),
+       0, ""},
   });
+  // Every level that writes nothing is told, no level that writes (9 and 19,
+  // which write a diagnostic file, are left out here).
+  for (const int level : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25}) {
+    const auto e = run_text("year,mstat,idtl\n2019,1," + std::to_string(level) + "\n");
+    const bool silent = level != 0 && level != 2 && level != 3 && level != 5 && level != 10 && level != 12 &&
+                        level != 13 && level != 15 && level != 21;
+    EXPECT_EQ(e.err.find("an output level that writes nothing") != std::string::npos, silent) << level;
+    EXPECT_EQ(e.stop, 0) << level;
+  }
   // The state tax of the record beyond the last law year is 0, as before.
   const auto law = run_text("vorpelid,year,state,mstat,pwages\n1,2021,5,1,90000\n", {"vorpel32", "plan", "79", "3"});
   EXPECT_NE(law.out.find("\n1.,2021,5,"), std::string::npos);
@@ -196,7 +247,7 @@ TEST(Warnings, StreamRecordsTakenAcrossLineEnds) {
 }
 
 TEST(Messages, ThatNameTheLineAndWhatToDo) {
-  struct Case {
+  struct MessageCase {
     const char* what;
     std::string input;
     std::vector<std::string_view> args;
@@ -226,12 +277,72 @@ TEST(Messages, ThatNameTheLineAndWhatToDo) {
        "VORPEL: plan: switch 49 (exslot) must be a slot number from 0 to 255, not 300 (argument 3)"},
       {"a switch beyond 100", "year,mstat\n2019,1\n", {"vorpel32", "plan", "101", "1"}, 991,
        "VORPEL: plan: switch 101 (argument 2) is outside 0 to 100"},
+      // The value as read, and where it is.
+      {"an output level beyond 25", "vorpelid,year,mstat,idtl\n1,2019,1,26\n", {"vorpel32"}, 1,
+       "VORPEL: Debug Flag out of bounds: idtl 26 (line 2 of the input, column 4): the output levels are 0 to 25"},
+      {"an output level beyond 25, query", "year=2019&mstat=1&idtl=30", {"page"}, 1,
+       "VORPEL: Debug Flag out of bounds: idtl 30 (the query): the output levels are 0 to 25"},
+      {"a marginal-rate code", "year,mstat,mtr\n2019,1,0\n2019,1,5\n", {"vorpel32"}, 1,
+       "VORPEL: Request for marginal rate on a code outside 11 to 99: mtr 5 (line 3 of the input, column 3)"},
+      {"a primary age", "year,mstat,page\n2019,1,130\n", {"vorpel32"}, 1,
+       "VORPEL: Unbelievable primary age: page 130 (line 2 of the input, column 3): an age is 0 to 114"},
+      {"a spouse age", "sage,year,mstat\n115,2019,2\n", {"vorpel32"}, 1,
+       "VORPEL: Unbelievable spouse age: sage 115 (line 2 of the input, column 1): an age is 0 to 114"},
+      {"a state code", "year,state,mstat\n2019,60,1\n", {"vorpel32"}, 1,
+       "VORPEL: State code must be within [-3,51]: state 60 (line 2 of the input, column 2)"},
+      // The column of the file (dividends is input variable 13).
+      {"a negative value", "vorpelid,year,state,mstat,pwages,dividends\n1,2019,0,1,50000,-5\n", {"vorpel32"}, 1,
+       "VORPEL: Disallowed negative value: dividends -5 (line 2 of the input, column 6): dividends may not be "
+       "negative"},
+      // No header: which line is not one.
+      {"an empty line before the header", "\nvorpelid,year,mstat\n1,2019,1\n", {"vorpel32"}, 25,
+       "VORPEL: no header: line 1 of the input is empty; the header must be the first line, with at least 2 names "
+       "(separated by commas or blanks), and no empty line before it"},
+      {"a line of blanks", " \t \nvorpelid,year,mstat\n1,2019,1\n", {"stream"}, 25,
+       "VORPEL: no header: line 1 of the input holds no name (only blanks or separators); the header must be the "
+       "first line, with at least 2 names (separated by commas or blanks), and no empty line before it"},
+      {"a header of one name", "year\n2019\n", {"vorpel32"}, 25,
+       "VORPEL: no header: line 1 of the input names one column only, 'year'; the header must be the first line, "
+       "with at least 2 names (separated by commas or blanks), and no empty line before it"},
+      {"a header of one name after mail lines", "Subject: data\nyear\n2019\n", {"vorpel32"}, 25,
+       "VORPEL: no header: line 2 of the input names one column only, 'year'; the header must be the first line, "
+       "with at least 2 names (separated by commas or blanks), and no empty line before it"},
+      // The stream mode names the line of the item, whose record began on
+      // another.
+      {"an item that is not a number, stream", "year,mstat,pwages\n2019,1,50000\n2019,1\n50x\n", {"stream"}, 992,
+       "VORPEL: Record 2, column 3 (pwages), on line 4 of the input: '50x' is not a number"},
   };
-  for (const Case& c : cases) {
+  for (const MessageCase& c : cases) {
     const auto e = run_text(c.input, c.args);
     EXPECT_EQ(e.stop, c.stop) << c.what;
     EXPECT_EQ(e.why, ll({T(c.why)})) << c.what;
     EXPECT_NE(e.out.find(e.why), std::string::npos) << c.what;  // with the other messages
+  }
+  // Every line of the messages of a record that cannot be read begins with
+  // "VORPEL:", the items read too.
+  for (const auto& [input, mode] : {std::pair<std::string, std::string_view>{"year,mstat,pwages\n2019,1,50000\n2019,1\n50x\n", "stream"},
+                                    {"year,mstat,pwages\n2019,1,50000\n2019,1,5\n2019,1\n", "stream"},
+                                    {"year,mstat,pwages\n2019,1,50000\n2019,1\n", "vorpel32"}}) {
+    const auto e = run_text(input, {mode});
+    EXPECT_EQ(e.stop, 992) << input;
+    std::size_t lines = 0;
+    for (std::size_t at = e.out.find("\n VORPEL:") + 1, end; at < e.out.size(); at = end + 1, ++lines) {
+      end = e.out.find('\n', at);
+      EXPECT_TRUE(e.out.compare(at, 8, " VORPEL:") == 0) << input << ": " << e.out.substr(at, end - at);
+    }
+    EXPECT_GE(lines, 3u) << e.out;
+    EXPECT_NE(e.out.find(" VORPEL: the items as read:"), std::string::npos) << e.out;
+  }
+  // The old lines, which gave the level less 10 and no place, are gone.
+  EXPECT_EQ(run_text("year,mstat,idtl\n2019,1,26\n").out.find("should not occur"), std::string::npos);
+  // A request body over 1 MiB says so, on one line or on several.
+  const std::string big(Input::kMaxLine, '1');
+  for (const std::string& body : {"year=2019&mstat=1&pwages=" + big, "year=2019&mstat=1\n&pwages=" + big}) {
+    const auto e = run_text(body, {"page"});
+    EXPECT_EQ(e.stop, 992);
+    EXPECT_NE(e.out.find(ll({T("VORPEL: the request body is longer than 1 MiB (1048576 characters)")})),
+              std::string::npos)
+        << e.out.substr(0, 300);
   }
   // The line of "Bad mstat" stays, before the line that names the codes.
   const auto bad = run_text("vorpelid,year,mstat\n1,2019,3\n");

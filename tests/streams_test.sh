@@ -131,7 +131,9 @@ if [ -w /dev/full ]; then
   check "warning, standard error full" 'vorpelid,year,pwages\n1,2019,1\n' 74 \
     'vorpelid,year,state,fiitax,siitax,fica,frate,srate,ficar\n1.,2019,0,.00,.00,.00,.00,.00,15.\n'"$full" \
     "" "$work/out" /dev/full
-  check "nothing for standard error, standard error full" 'vorpelid,year,mstat,idtl\n1,2019,1,1\n' 0 "" "" \
+  # (mstat 0, no return: the record of the warning's case, without its warning.)
+  check "nothing for standard error, standard error full" 'vorpelid,year,mstat\n1,2019,0\n' 0 \
+    'vorpelid,year,state,fiitax,siitax,fica,frate,srate,ficar\n1.,2019,0,.00,.00,.00,.00,.00,15.\n' "" \
     "$work/out" /dev/full
   check "stop, standard output full" 'vorpelid,year,bogus\n1,2\n' 74 "" \
     "VORPEL: cannot write standard output: No space left on device\n${bogus}STOP 901\n" /dev/full

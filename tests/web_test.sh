@@ -5,8 +5,9 @@
 # webfile.cgi linked to vorpel32, and the form), driven by the recipe's curl
 # lines. The only change to the shipped configuration is a free port instead
 # of 8080, made by a configuration that includes the shipped one and replaces
-# that setting with ":=". The server's messages (and the "STOP" lines of the
-# program) go to a log file.
+# that setting with ":=", and a directory of the test's own for the temporary
+# files of the program (TMPDIR), to see that none is left. The server's
+# messages (and the "STOP" lines of the program) go to a log file.
 #   tests/web_test.sh path/to/vorpel32
 set -u
 bin=$(readlink -f "$1")
@@ -18,7 +19,7 @@ fi
 
 work=$(mktemp -d /tmp/vorpelweb.XXXXXX)
 run=$work/run  # where lighttpd is started, as the top of the source tree in the recipe
-mkdir -p "$run/web"
+mkdir -p "$run/web" "$work/tmp"
 ln -s "$bin" "$run/web/page.cgi"
 ln -s "$bin" "$run/web/webfile.cgi"
 cp "$src/examples/form.html" "$src/examples/upload.html" "$run/web/"
@@ -43,6 +44,8 @@ for try in $(seq 1 20); do
   cat > "$work/lighttpd.conf" <<CONF
 include "$src/examples/lighttpd.conf"
 server.port := $port
+server.modules += ( "mod_setenv" )
+setenv.add-environment = ( "TMPDIR" => "$work/tmp" )
 CONF
   (cd "$run" && exec lighttpd -D -f "$work/lighttpd.conf" 2>>"$work/error.log") &
   pid=$!
@@ -313,6 +316,70 @@ code=$(curl -s -o "$work/b8" --data 'year=2019' "$base/page.cgi" -w '%{http_code
 check "query of one pair: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
 check "query of one pair: nothing in the server's log" "$([ "$(wc -l < "$work/error.log")" = "$log_before" ]; echo $?)"
 [ "$(wc -l < "$work/error.log")" = "$log_before" ] || tail -n 3 "$work/error.log"
+
+# 6. A response longer than the 4 MiB held in memory: held whole all the same
+# (the rest in a temporary file), so that a failure at its end still gets its
+# status. 20000 records at level 2 write about 7 MB.
+awk 'BEGIN { print "vorpelid,year,mstat,pwages,idtl"
+             for (i = 1; i <= 20000; i++) print i ",2019,1," 20000 + i ",2" }' > "$work/large.csv"
+want=$("$bin" < "$work/large.csv")
+code=$(curl -s -o "$work/bl" -F "file=@$work/large.csv" "$base/webfile.cgi" -w '%{http_code}')
+check "large upload: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
+check "large upload: the plain mode's records" "$([ "$(body "$work/bl")" = "$want" ]; echo $?)"
+# The same with a bad record (mstat 5) for the last: 400, the 19999 records
+# before it, then the message.
+sed '$ s/^20000,2019,1,/20000,2019,5,/' "$work/large.csv" > "$work/largebad.csv"
+code=$(curl -s -o "$work/bl" -F "file=@$work/largebad.csv" "$base/webfile.cgi" -w '%{http_code}')
+check "large upload with a bad last record: status 400 (got $code)" "$([ "$code" = 400 ]; echo $?)"
+check "large upload with a bad last record: the 19999 records before it" \
+  "$([ "$(grep -c '^[0-9]*\. *,2019,' "$work/bl")" = 19999 ] && grep -q '^19999\. *,2019,' "$work/bl"; echo $?)"
+check "large upload with a bad last record: the message ends it" \
+  "$([ "$(tail -n1 "$work/bl")" = " VORPEL: Vorpel32 version of      : 10/06/22" ] && grep -q 'Bad value for mstat' "$work/bl"; echo $?)"
+# An upload cut short on its way, without its closing boundary: 400, the
+# records read, then the message.
+{ printf -- '-------b\r\nContent-Disposition: form-data; name="file"; filename="a.csv"\r\n\r\n'
+  head -n 15001 "$work/large.csv"; } > "$work/largecut"
+code=$(curl -s -o "$work/bl" --data-binary @"$work/largecut" "${multipart[@]}" "$base/webfile.cgi" -w '%{http_code}')
+check "large upload cut short: status 400 (got $code)" "$([ "$code" = 400 ]; echo $?)"
+check "large upload cut short: the records, then the message" \
+  "$([ "$(grep -c '^[0-9]*\. *,2019,' "$work/bl")" = 15000 ] &&
+     tail -n1 "$work/bl" | grep -qF " VORPEL: the upload ends without its closing boundary line, after record 15000"; echo $?)"
+check "large uploads: no temporary file left" "$([ -z "$(ls -A "$work/tmp")" ]; echo $?)"
+
+# The temporary file has no name from the start: a request stopped while its
+# response is held (the server stops the program when its client goes)
+# leaves none. The program run as the server runs it, on a body that does
+# not end, until it holds a file.
+{ printf -- '-------b\r\nContent-Disposition: form-data; name="file"; filename="a.csv"\r\n\r\n'
+  cat "$work/large.csv"; } > "$work/largebody"
+mkfifo "$work/fifo"
+(cd "$run/web" && REQUEST_METHOD=POST CONTENT_TYPE='multipart/form-data; boundary=-----b' TMPDIR="$work/tmp" \
+   exec ./webfile.cgi < "$work/fifo" > /dev/null 2>&1) &
+cgi=$!
+exec 3> "$work/fifo"
+cat "$work/largebody" >&3
+spilled=1
+for _ in $(seq 1 100); do
+  if ls -l /proc/$cgi/fd 2>/dev/null | grep -q "$work/tmp/"; then spilled=0; break; fi
+  sleep 0.1
+done
+check "stopped request: its response was in a temporary file" "$spilled"
+check "stopped request: the file has no name" "$([ -z "$(ls -A "$work/tmp")" ]; echo $?)"
+kill -TERM "$cgi"; wait "$cgi" 2>/dev/null
+exec 3>&-
+check "stopped request: no temporary file left" "$([ -z "$(ls -A "$work/tmp")" ]; echo $?)"
+# A directory for temporary files that does not exist: status 500 and a
+# message, in place of a response cut short.
+code=$(cd "$run/web" && { cat "$work/largebody"; printf -- '-------b--\r\n'; } |
+  REQUEST_METHOD=POST CONTENT_TYPE='multipart/form-data; boundary=-----b' TMPDIR="$work/none" \
+  ./webfile.cgi 2> "$work/nonelog" > "$work/bl"; echo $?)
+check "no temporary file: exit status 74 (got $code)" "$([ "$code" = 74 ]; echo $?)"
+check "no temporary file: status 500 and the message" \
+  "$([ "$(head -n1 "$work/bl")" = "Status: 500 Internal Server Error" ] &&
+     grep -q '^ VORPEL: the response is too long to hold in memory, and no temporary file can hold it' "$work/bl" &&
+     [ "$(grep -c '^[0-9]*\. *,2019,' "$work/bl")" = 0 ]; echo $?)"
+check "no temporary file: the log says so" \
+  "$(grep -q '^VORPEL upload mode: cannot hold the response in a temporary file: No such file or directory' "$work/nonelog"; echo $?)"
 
 after=$(ls -A "$run" "$run/web" | sort)
 check "no file created by the program" "$([ "$before" = "$after" ]; echo $?)"
