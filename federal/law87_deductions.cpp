@@ -152,9 +152,11 @@ void standard_deduction(const Law87Ctx& x, Law87Work& w) {
 
   // A dependent's standard deduction: at most the larger of the minimum and
   // earned income plus an allowance; the additional amounts for age and
-  // blindness come on top of that limit.
+  // blindness and the real property taxes (2008, 2009) come on top of that
+  // limit.
   w.deplim = max(w.dstdea, w.earned + depall(lawyr));
-  if (d[U::depfiler] > 0) c[F::zbr] = min(c[F::zbr] - w.addstd, w.deplim) + w.addstd;
+  const double above_limit = w.addstd + w.realstd;
+  if (d[U::depfiler] > 0) c[F::zbr] = min(c[F::zbr] - above_limit, w.deplim) + above_limit;
 
   const double zbradd = x.ext(ext::zbradd);
   if (zbradd > 0) {
@@ -299,7 +301,7 @@ void taxable_income(const Law87Ctx& x, Law87Work& w) {
   } else {
     // A dependent filer: the larger of the itemized deductions and the
     // limited standard deduction with the amounts for age and blindness.
-    const double limit = w.deplim + w.addstd;
+    const double limit = w.deplim + w.addstd + w.realstd;
     w.taxin1 = c[F::agi] - max(c[F::deduc], min(c[F::zbr], limit));
   }
   c[F::taxinc] = max(0.0, w.taxin1);
