@@ -324,12 +324,16 @@ void business_income_deduction(const Law87Ctx& x, Law87Work& w) {
   const double setax = c[F::setax];
   w.cgain = max(0.0, c[F::capgn]) + d[U::qualdiv];
   // The businesses of the return net their profits and losses: a loss of one
-  // reduces the income of the others.
-  w.d211 = d[U::sbusinc] + d[U::pbusinc];
+  // reduces the income of the others, a loss given as negative wages among
+  // them (with the business income of the person whose wages they are).
+  const double ploss = d[U::schedc] - d[U::sschedc];
+  const double pbus = d[U::pbusinc] + ploss;
+  const double sbus = d[U::sbusinc] + d[U::sschedc];
+  w.d211 = sbus + pbus;
   w.d212 = d[U::sprofinc] + d[U::pprofinc];
   // The deductible half of the self-employment tax comes off the profits in
   // proportion; a loss bears none of it.
-  const double prof211 = max(0.0, d[U::sbusinc]) + max(0.0, d[U::pbusinc]);
+  const double prof211 = max(0.0, sbus) + max(0.0, pbus);
   const double prof212 = max(0.0, d[U::sprofinc]) + max(0.0, d[U::pprofinc]);
   const double se211 = prof211 > 0 ? 0.5 * setax * prof211 / (prof211 + prof212) : 0;
   const double se212 = prof212 > 0 ? 0.5 * setax * prof212 / (prof211 + prof212) : 0;
