@@ -51,8 +51,10 @@ constexpr double filing(int mstat, float single, float joint, float hoh, float s
 // Earnings of the spouse who earns less on a joint return: each spouse's
 // wages and business income, at least 0.
 inline double lower_earnings(const TaxUnit& d) {
-  const double p = d[U::pwages] + d[U::pbusinc] + d[U::pprofinc];
-  const double s = d[U::swages] + d[U::sbusinc] + d[U::sprofinc];
+  // Each spouse's business income nets his loss given as negative wages.
+  const double ploss = d[U::schedc] - d[U::sschedc];
+  const double p = d[U::pwages] + (d[U::pbusinc] + d[U::pprofinc] + ploss);
+  const double s = d[U::swages] + (d[U::sbusinc] + d[U::sprofinc] + d[U::sschedc]);
   const double m = p < s ? p : s;
   return m > 0 ? m : 0;
 }
