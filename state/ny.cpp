@@ -213,7 +213,7 @@ void first_limitation(Run& run, const Ny& w, int law, StateBlock& calc) {
   calc.xitded = std::max(calc.xitded - calc.xitded * reduce, 0.0);
 }
 
-// Every year: a quarter of the deductions phased out over the 50000 above the
+// From 1988: a quarter of the deductions phased out over the 50000 above the
 // threshold of the filing status, rising to a half from 475000 to 525000.
 void second_limitation(const Ny& w, StateBlock& calc) {
   const double agi = calc.agi;
@@ -245,7 +245,8 @@ void itemized_deductions(Run& run, const Ny& w, const TaxUnit& data, const FedRe
     calc.xitded = (agi > 10000000 ? 0.25 : 0.5) * comnew[F::char_];
     return;
   }
-  second_limitation(w, calc);
+  // The cut begins in 1988: through 1987 the full deduction is allowed.
+  if (law >= 1988) second_limitation(w, calc);
 }
 
 // The larger of the two deductions, whatever the federal choice. Exemptions:
