@@ -133,7 +133,8 @@ void adjusted_gross_income(Ny& w, const TaxUnit& data, const FedResult& comnew, 
 // household take the married minimum, a separate filer half the married
 // amount); from 1985 fixed amounts. Heads of household have an amount of
 // their own from 1987; in 1985 and 1986 they take the married amount, as they
-// took the married minimum before.
+// took the married minimum before. A separate filer has an amount of his own
+// 1987 to 1989, the single amount otherwise.
 void standard_deduction(Run& run, const Ny& w, const TaxUnit& data, int law, StateBlock& calc) {
   if (law <= 1984) {
     const double share = ny::stdr(law) * calc.agi;
@@ -142,6 +143,8 @@ void standard_deduction(Run& run, const Ny& w, const TaxUnit& data, int law, Sta
     } else {
       calc.stded = twn(run, share, ny::stdm(law), ny::stdmax(law)) / w.sep;
     }
+  } else if (w.sep == 2 && in(law, 1987, 1989)) {
+    calc.stded = ny::stdsep(law);
   } else if (w.mst == 1 || w.sep == 2) {
     calc.stded = ny::stds(law);
   } else if (is_hoh(w.mst) && law >= 1987) {
