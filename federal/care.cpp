@@ -4,6 +4,7 @@
 
 #include "core/arith.h"
 #include "federal/law87_credit_tables.h"
+#include "federal/nlaw.h"
 
 namespace vorpel {
 
@@ -22,8 +23,8 @@ SpouseEarnings care_spouse_earnings(const TaxUnit& d, const FedResult& c, int la
   // A loss given as negative wages is netted with the business income of the
   // spouse whose wages they are.
   if (d17 - d[U::scorp] > 0 && d17 != 0) {
-    const double pbus = d[U::pprofinc] + d[U::pbusinc] + (d[U::schedc] - d[U::sschedc]);
-    const double sbus = d[U::sprofinc] + d[U::sbusinc] + d[U::sschedc];
+    const double pbus = taxpayer_business(d);
+    const double sbus = spouse_business(d);
     const double setaxh = setax * pbus / d17;
     const double setaxw = setax * sbus / d17;
     const double seleft = setax - setaxh - setaxw;

@@ -326,8 +326,7 @@ void business_income_deduction(const Law87Ctx& x, Law87Work& w) {
   // The businesses of the return net their profits and losses: a loss of one
   // reduces the income of the others, a loss given as negative wages among
   // them (with the business income of the person whose wages they are).
-  const double ploss = d[U::schedc] - d[U::sschedc];
-  const double pbus = d[U::pbusinc] + ploss;
+  const double pbus = d[U::pbusinc] + taxpayer_loss(d);
   const double sbus = d[U::sbusinc] + d[U::sschedc];
   w.d211 = sbus + pbus;
   w.d212 = d[U::sprofinc] + d[U::pprofinc];

@@ -8,6 +8,7 @@
 
 #include "core/arith.h"
 #include "core/year_table.h"
+#include "federal/nlaw.h"
 #include "tables/ssmax.h"
 
 namespace vorpel {
@@ -89,9 +90,8 @@ Earners earners(const TaxUnit& data, int lawyr) {
   // them.
   Earners e{};
   e.wages = data[U::wages];
-  const double ploss = data[U::schedc] - data[U::sschedc];
-  const double pbus = max(data[U::pbusinc] + data[U::pprofinc] + ploss, 0.0);
-  const double sbus = max(data[U::sbusinc] + data[U::sprofinc] + data[U::sschedc], 0.0);
+  const double pbus = max(taxpayer_business(data), 0.0);
+  const double sbus = max(spouse_business(data), 0.0);
   e.bus = max(data[U::farminc], 0.0) + pbus + sbus;
   if (mstat == 2) {
     // Farm income is not split between the earners.

@@ -368,11 +368,8 @@ void ohjoin(Run& run, const TaxUnit& data, double& statax, const FedResult& comn
   // compensation less the adjustments.
   const double shared = data[U::alimrec] + data[U::pensions] + data[U::othpens] +
                         data[U::farminc] + comnew[F::untax] - comnew[F::adjust];
-  const double ploss = data[U::schedc] - data[U::sschedc];
-  const double hagi =
-      0.5 * shared + data[U::pwages] + (data[U::pbusinc] + data[U::pprofinc] + ploss);
-  const double wagi =
-      0.5 * shared + data[U::swages] + (data[U::sbusinc] + data[U::sprofinc] + data[U::sschedc]);
+  const double hagi = 0.5 * shared + data[U::pwages] + taxpayer_business(data);
+  const double wagi = 0.5 * shared + data[U::swages] + spouse_business(data);
   if (!(hagi >= 500 && wagi >= 500 && comnew[F::earny] >= 1000)) return;
   double rate;
   if (law <= 1982) {
