@@ -163,7 +163,7 @@ enum class U : int {
   scorp = 213,  // S-corporation profits: input scorp
   sbusinc = 214,  // spouse's qualified business income: input sbusinc
   sprofinc = 215,  // spouse's specified-service business income: input sprofinc
-  sschedc = 216,  // spouse part of schedc for self-employment tax; always 0: nothing writes it
+  sschedc = 216,  // spouse part of schedc (his negative wages)
   page = 217,  // age of the taxpayer: input page
   sage = 218,  // age of the spouse: input sage
 };

@@ -452,8 +452,11 @@ void map_record(Run& run, Driver& drv) {
   data[U::page] = x[X::page];
   data[U::sage] = x[X::sage];
 
-  // A negative wage input is a business (Schedule C) loss, never a negative wage.
+  // A negative wage input is a business (Schedule C) loss, never a negative
+  // wage; the spouse's part of it is kept apart for his self-employment
+  // earnings.
   data[U::schedc] = 0;
+  data[U::sschedc] = 0;
   if (x[X::pwages] >= 0) {
     data[U::pwages] = x[X::pwages];
   } else {
@@ -464,6 +467,7 @@ void map_record(Run& run, Driver& drv) {
     data[U::swages] = x[X::swages];
   } else {
     data[U::schedc] = data[U::schedc] + x[X::swages];
+    data[U::sschedc] = x[X::swages];
     data[U::swages] = 0;
   }
   data[U::wages] = data[U::pwages] + data[U::swages];

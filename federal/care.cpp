@@ -4,6 +4,7 @@
 
 #include "core/arith.h"
 #include "federal/law87_credit_tables.h"
+#include "federal/nlaw.h"
 
 namespace vorpel {
 
@@ -19,15 +20,17 @@ SpouseEarnings care_spouse_earnings(const TaxUnit& d, const FedResult& c, int la
                      d[U::sprofinc] + d[U::scorp];
   // A business income of 0 (an S-corporation loss equal to the other
   // business income) leaves nothing to split by owner: the even split stands.
+  // A loss given as negative wages is netted with the business income of the
+  // spouse whose wages they are.
   if (d17 - d[U::scorp] > 0 && d17 != 0) {
-    const double setaxh = setax * (d[U::pprofinc] + d[U::pbusinc]) / d17;
-    const double setaxw = setax * (d[U::sprofinc] + d[U::sbusinc]) / d17;
+    const double pbus = taxpayer_business(d);
+    const double sbus = spouse_business(d);
+    const double setaxh = setax * pbus / d17;
+    const double setaxw = setax * sbus / d17;
     const double seleft = setax - setaxh - setaxw;
-    earnww = std::max(0.0, d[U::farminc] + d[U::schedc] - 0.5 * seleft);
-    e.h = std::max(0.0, d[U::pbusinc] + d[U::pwages] + d[U::pprofinc] - 0.5 * setaxh) +
-          earnww / 2;
-    e.w = std::max(0.0, d[U::sbusinc] + d[U::swages] + d[U::sprofinc] - 0.5 * setaxw) +
-          earnww / 2;
+    earnww = std::max(0.0, d[U::farminc] - 0.5 * seleft);
+    e.h = std::max(0.0, pbus + d[U::pwages] - 0.5 * setaxh) + earnww / 2;
+    e.w = std::max(0.0, sbus + d[U::swages] - 0.5 * setaxw) + earnww / 2;
   }
   return e;
 }

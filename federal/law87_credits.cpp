@@ -351,6 +351,18 @@ void refundable_child_credit(const Law87Ctx& x, Law87Work& w) {
   }
 }
 
+// 1998 to 2001 (section 24(d)(2)): the refundable child credit is reduced by
+// the alternative minimum tax. Where some of it is left, the next dollar of
+// minimum tax takes a dollar of the refund as well.
+void minimum_tax_reduction(const Law87Ctx& x) {
+  FedResult& c = x.c;
+  if (c[F::chcr1] <= 0 || c[F::almtax] <= 0) return;
+  const double piece = c[F::chcr1] > c[F::almtax] ? c[F::raddcr] + c[F::ralm] : 0;
+  if (x.lawyr >= 2001) c[F::rate] += piece - c[F::raddcr];
+  c[F::raddcr] = piece;
+  c[F::chcr1] = max(0.0, c[F::chcr1] - c[F::almtax]);
+}
+
 // Premium tax credit figure, 2014 on, with its marginal piece: the share of
 // household income that the law expects a household to pay, by its income as
 // a percentage of the poverty line.
@@ -518,6 +530,10 @@ void final_tax(const Law87Ctx& x, Law87Work& w) {
     investment_income_tax(x, w);
     c[F::taxnoa] += c[F::dicare];
   }
+
+  // The tax without the minimum tax above keeps the refundable child credit
+  // that the minimum tax reduces.
+  if (in(lawyr, 1998, 2001)) minimum_tax_reduction(x);
 
   // Tax after the nonrefundable credits, which reduce the income tax and the
   // minimum tax, not the net investment income tax.

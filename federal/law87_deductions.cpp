@@ -152,9 +152,11 @@ void standard_deduction(const Law87Ctx& x, Law87Work& w) {
 
   // A dependent's standard deduction: at most the larger of the minimum and
   // earned income plus an allowance; the additional amounts for age and
-  // blindness come on top of that limit.
+  // blindness and the real property taxes (2008, 2009) come on top of that
+  // limit.
   w.deplim = max(w.dstdea, w.earned + depall(lawyr));
-  if (d[U::depfiler] > 0) c[F::zbr] = min(c[F::zbr] - w.addstd, w.deplim) + w.addstd;
+  const double above_limit = w.addstd + w.realstd;
+  if (d[U::depfiler] > 0) c[F::zbr] = min(c[F::zbr] - above_limit, w.deplim) + above_limit;
 
   const double zbradd = x.ext(ext::zbradd);
   if (zbradd > 0) {
@@ -299,7 +301,7 @@ void taxable_income(const Law87Ctx& x, Law87Work& w) {
   } else {
     // A dependent filer: the larger of the itemized deductions and the
     // limited standard deduction with the amounts for age and blindness.
-    const double limit = w.deplim + w.addstd;
+    const double limit = w.deplim + w.addstd + w.realstd;
     w.taxin1 = c[F::agi] - max(c[F::deduc], min(c[F::zbr], limit));
   }
   c[F::taxinc] = max(0.0, w.taxin1);
@@ -322,12 +324,15 @@ void business_income_deduction(const Law87Ctx& x, Law87Work& w) {
   const double setax = c[F::setax];
   w.cgain = max(0.0, c[F::capgn]) + d[U::qualdiv];
   // The businesses of the return net their profits and losses: a loss of one
-  // reduces the income of the others.
-  w.d211 = d[U::sbusinc] + d[U::pbusinc];
+  // reduces the income of the others, a loss given as negative wages among
+  // them (with the business income of the person whose wages they are).
+  const double pbus = d[U::pbusinc] + taxpayer_loss(d);
+  const double sbus = d[U::sbusinc] + d[U::sschedc];
+  w.d211 = sbus + pbus;
   w.d212 = d[U::sprofinc] + d[U::pprofinc];
   // The deductible half of the self-employment tax comes off the profits in
   // proportion; a loss bears none of it.
-  const double prof211 = max(0.0, d[U::sbusinc]) + max(0.0, d[U::pbusinc]);
+  const double prof211 = max(0.0, sbus) + max(0.0, pbus);
   const double prof212 = max(0.0, d[U::sprofinc]) + max(0.0, d[U::pprofinc]);
   const double se211 = prof211 > 0 ? 0.5 * setax * prof211 / (prof211 + prof212) : 0;
   const double se212 = prof212 > 0 ? 0.5 * setax * prof212 / (prof211 + prof212) : 0;

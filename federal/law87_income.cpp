@@ -41,10 +41,11 @@ void year_parameters(const Law87Ctx& x, Law87Work& w) {
   // amounts of 1988, the others those of 1987.
   const int basic = lawyr == 1987 && w.blind > 0 ? 1988 : lawyr;
   c[F::zbr] = bbrack(w.nfile, lawyr) * w.blind + user::zbrack(w.nfile, basic) / w.sepret;
-  // Real property taxes of non-itemizers (2008, 2009), up to 500 per
-  // taxpayer (a dependent filer counts none, so he gets none), and the other
-  // standard-deduction item (2009, 2010).
-  if (in(lawyr, 2008, 2009)) c[F::zbr] += min(d[U::proptax], 500 * d[U::txp]);
+  // Real property taxes of non-itemizers (2008, 2009), up to 500 (1000 on a
+  // joint return; a dependent filer adds them to his limited amount too), and
+  // the other standard-deduction item (2009, 2010).
+  if (in(lawyr, 2008, 2009)) w.realstd = min(d[U::proptax], w.mstat == 2 ? 1000.0 : 500.0);
+  c[F::zbr] += w.realstd;
   if (in(lawyr, 2009, 2010) && d[U::othded] > 0) c[F::zbr] += d[U::othded];
   if (in(lawyr, 1991, 2012)) w.phasa = phas(lawyr);
   w.dstdea = dstded(lawyr);

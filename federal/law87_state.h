@@ -34,6 +34,7 @@ struct Law87Work {
   int nfile = 0;     // schedule: 1 single, 2 joint and separate, 3 head of household
   double blind = 0;  // number of aged and blind additions
   double addstd = 0; // additional standard deduction for age and blindness
+  double realstd = 0; // real property taxes added to the standard deduction (2008, 2009)
   double exema = 0;  // personal exemption per person
   double phasa = 0;  // threshold of the overall limitation of itemized deductions (joint amount)
   double dstdea = 0; // minimum standard deduction of a dependent filer

@@ -48,11 +48,24 @@ constexpr double filing(int mstat, float single, float joint, float hoh, float s
   }
 }
 
+// A business loss given as negative wages: schedc holds the couple's, sschedc
+// the spouse's part; the rest is the taxpayer's.
+inline double taxpayer_loss(const TaxUnit& d) { return d[U::schedc] - d[U::sschedc]; }
+
+// Each spouse's net business income: his business and professional income
+// and his loss given as negative wages.
+inline double taxpayer_business(const TaxUnit& d) {
+  return d[U::pbusinc] + d[U::pprofinc] + taxpayer_loss(d);
+}
+inline double spouse_business(const TaxUnit& d) {
+  return d[U::sbusinc] + d[U::sprofinc] + d[U::sschedc];
+}
+
 // Earnings of the spouse who earns less on a joint return: each spouse's
-// wages and business income, at least 0.
+// wages and net business income, at least 0.
 inline double lower_earnings(const TaxUnit& d) {
-  const double p = d[U::pwages] + d[U::pbusinc] + d[U::pprofinc];
-  const double s = d[U::swages] + d[U::sbusinc] + d[U::sprofinc];
+  const double p = d[U::pwages] + taxpayer_business(d);
+  const double s = d[U::swages] + spouse_business(d);
   const double m = p < s ? p : s;
   return m > 0 ? m : 0;
 }

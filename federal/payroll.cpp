@@ -8,6 +8,7 @@
 
 #include "core/arith.h"
 #include "core/year_table.h"
+#include "federal/nlaw.h"
 #include "tables/ssmax.h"
 
 namespace vorpel {
@@ -84,18 +85,20 @@ Earners earners(const TaxUnit& data, int lawyr) {
   const int mstat = static_cast<int>(data[U::mstat]);
 
   // Self-employment earnings, floored at 0: each earner's business income
-  // nets the profit and loss of his businesses.
+  // nets the profit and loss of all his businesses (section 1402(a)), a loss
+  // given as his negative wages (schedc, the spouse's part sschedc) among
+  // them.
   Earners e{};
   e.wages = data[U::wages];
-  const double pbus = max(data[U::pbusinc] + data[U::pprofinc], 0.0);
-  const double sbus = max(data[U::sbusinc] + data[U::sprofinc], 0.0);
-  e.bus = max(data[U::schedc], 0.0) + max(data[U::farminc], 0.0) + pbus + sbus;
+  const double pbus = max(taxpayer_business(data), 0.0);
+  const double sbus = max(spouse_business(data), 0.0);
+  e.bus = max(data[U::farminc], 0.0) + pbus + sbus;
   if (mstat == 2) {
     // Farm income is not split between the earners.
     e.wage1 = data[U::pwages];
     e.wage2 = data[U::swages];
-    e.bus1 = pbus + max(data[U::schedc] - data[U::sschedc], 0.0);
-    e.bus2 = sbus + max(data[U::sschedc], 0.0);
+    e.bus1 = pbus;
+    e.bus2 = sbus;
   } else {
     e.wage1 = e.wages;
     e.wage2 = 0;

@@ -279,9 +279,10 @@ void taxable_income_from_1987(Colorado& a) {
   const int law = a.law;
   double& taxinc = a.calc.taxinc;
   a.calc.agi = c[F::agi];
+  // The federal exclusions of unemployment compensation (2009, 2020) are
+  // followed: Colorado's add-back of the 2020 exclusion was held contrary to
+  // the statute (Anschutz v. Colorado Department of Revenue, 2022 COA 132).
   taxinc = max(c[F::taxinc] - d[U::stref], 0.0);
-  // 2020: unemployment compensation left out of federal income is taxed.
-  if (law == 2020) taxinc = max(c[F::taxinc] - d[U::stref] + d[U::ui] - c[F::untax], 0.0);
   // The state income tax deducted federally, as far as it raised the
   // deduction above the standard deduction; from 2018 only the part of it the
   // capped federal deduction of taxes holds.

@@ -209,10 +209,12 @@ void personal_credit(Run& run, Ct& w, const TaxUnit& data, const StateBlock& cal
       double agi = 0;
       if (m == 1) {
         agi = row.agi[ct::b95_single(w.law)];
+      } else if (separate(m)) {
+        agi = row.agi[ct::b95s];
       } else if (head(m)) {
         agi = row.agi[ct::b95h];
       } else {
-        agi = row.agi[ct::b95j] / w.sep;
+        agi = row.agi[ct::b95j];
       }
       b95[i] = {agi, row.credit};
     }

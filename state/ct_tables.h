@@ -197,7 +197,9 @@ static_assert(thresholds_rise(bsin) && thresholds_rise(bhead) && thresholds_rise
 
 // 1995 to 2021: 29 rows; the credit fraction of each row and the AGI
 // thresholds of each column (the single columns by year, head of household and
-// joint in every year).
+// joint in every year). A married person filing separately has the thresholds
+// of the 1995 single column in every year (C.G.S. 12-703(a)(1)): one point
+// less for each 500 above 48000, none above 52500.
 enum B95Column : std::size_t {
   b95s, b00s, b01s, b04s, b07s, b08s, b12s, b13s, b14s, b16s, b95h, b95j, kB95Columns
 };
@@ -256,8 +258,7 @@ inline constexpr YearTable<1995, 2021, B95Column> b95_single("b95 single column"
     {2016, 2021, b16s},
 });
 
-// The thresholds of every column rise (a separate return halves the joint
-// column, which keeps the order).
+// The thresholds of every column rise.
 constexpr bool b95_columns_rise() {
   for (std::size_t c = 0; c < kB95Columns; ++c) {
     std::array<Row, kB95Rows> t{};

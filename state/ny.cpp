@@ -133,7 +133,8 @@ void adjusted_gross_income(Ny& w, const TaxUnit& data, const FedResult& comnew, 
 // household take the married minimum, a separate filer half the married
 // amount); from 1985 fixed amounts. Heads of household have an amount of
 // their own from 1987; in 1985 and 1986 they take the married amount, as they
-// took the married minimum before.
+// took the married minimum before. A separate filer has an amount of his own
+// 1987 to 1989, the single amount otherwise.
 void standard_deduction(Run& run, const Ny& w, const TaxUnit& data, int law, StateBlock& calc) {
   if (law <= 1984) {
     const double share = ny::stdr(law) * calc.agi;
@@ -142,6 +143,8 @@ void standard_deduction(Run& run, const Ny& w, const TaxUnit& data, int law, Sta
     } else {
       calc.stded = twn(run, share, ny::stdm(law), ny::stdmax(law)) / w.sep;
     }
+  } else if (w.sep == 2 && in(law, 1987, 1989)) {
+    calc.stded = ny::stdsep(law);
   } else if (w.mst == 1 || w.sep == 2) {
     calc.stded = ny::stds(law);
   } else if (is_hoh(w.mst) && law >= 1987) {
@@ -213,7 +216,7 @@ void first_limitation(Run& run, const Ny& w, int law, StateBlock& calc) {
   calc.xitded = std::max(calc.xitded - calc.xitded * reduce, 0.0);
 }
 
-// Every year: a quarter of the deductions phased out over the 50000 above the
+// From 1988: a quarter of the deductions phased out over the 50000 above the
 // threshold of the filing status, rising to a half from 475000 to 525000.
 void second_limitation(const Ny& w, StateBlock& calc) {
   const double agi = calc.agi;
@@ -246,7 +249,8 @@ void itemized_deductions(Run& run, const Ny& w, const TaxUnit& data, const FedRe
     calc.xitded = (law >= 2010 && agi > 10000000 ? 0.25 : 0.5) * comnew[F::char_];
     return;
   }
-  second_limitation(w, calc);
+  // The cut begins in 1988: through 1987 the full deduction is allowed.
+  if (law >= 1988) second_limitation(w, calc);
 }
 
 // The larger of the two deductions, whatever the federal choice. Exemptions:

@@ -46,6 +46,15 @@ inline constexpr YearTable<1977, 2021> stdh("stdh", {
     {1995, 1995, 8150},  {1996, 1996, 10000}, {1997, 2012, 10500}, {2013, 2013, 10800},
     {2014, 2014, 10950}, {2015, 2015, 11100}, {2016, 2016, 11150}, {2017, 2021, 11200},
 });
+// Of a married person filing separately 1987 to 1989 (Tax Law 614 as the
+// 1987 act set it out). In 1985 and 1986 and from 1990 he takes the single
+// amount (the law's amounts for him of 1985, 1986 and 1990 to 1994 were not
+// read).
+inline constexpr YearTable<1987, 1989> stdsep("stdsep", {
+    {1987, 1987, 2650},
+    {1988, 1988, 4250},
+    {1989, 1989, 4750},
+});
 inline constexpr YearTable<1987, 2021> stdd("stdd", {
     {1987, 1995, 2800},
     {1996, 1996, 2900},

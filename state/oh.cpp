@@ -361,11 +361,15 @@ void tax_89(Ohio& o) {
 void ohjoin(Run& run, const TaxUnit& data, double& statax, const FedResult& comnew, int law,
             double businc, const StateBlock& calc) {
   if (law >= 1989 && static_cast<int>(data[U::mstat]) != 2) return;
-  const double xlind = data[U::alimrec] + data[U::wages] + data[U::schedc] + data[U::pensions] +
-                       data[U::othpens] + data[U::farminc] + comnew[F::untax] -
-                       comnew[F::adjust];
-  const double hagi = 0.5 * (xlind - data[U::wages]) + data[U::pwages];
-  const double wagi = xlind - hagi;
+  // Each spouse's qualifying income (all his Ohio income but interest,
+  // dividends, royalties, rents, gains and refunds): his own wages and
+  // business income, a loss given as his negative wages among it, and half
+  // of the couple's alimony, pensions, farm income and taxed unemployment
+  // compensation less the adjustments.
+  const double shared = data[U::alimrec] + data[U::pensions] + data[U::othpens] +
+                        data[U::farminc] + comnew[F::untax] - comnew[F::adjust];
+  const double hagi = 0.5 * shared + data[U::pwages] + taxpayer_business(data);
+  const double wagi = 0.5 * shared + data[U::swages] + spouse_business(data);
   if (!(hagi >= 500 && wagi >= 500 && comnew[F::earny] >= 1000)) return;
   double rate;
   if (law <= 1982) {

@@ -1,6 +1,8 @@
-// Federal rules of 1960 to 1986, a child's unearned income in 2018 and 2019
-// and the married person filing separately from 1987, through the whole
-// program: each record's federal tax (column 4) and, where the rule moves it,
+// Federal rules of 1960 to 1986, a child's unearned income in 2018 and 2019,
+// the married person filing separately from 1987, the refundable child credit
+// and the minimum tax of 1998 to 2001, a dependent filer's real property
+// taxes of 2008 and 2009 and a business loss given as negative wages, through
+// the whole program: each record's federal tax (column 4) and, where the rule moves it,
 // its federal marginal rate on the taxpayer's wages (column 7), derived by
 // hand from the law of the year. Rates and factors of the law that the
 // program holds in single precision are written 0.1s and the like.
@@ -8,6 +10,8 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "driver_testutil.h"
@@ -221,6 +225,132 @@ TEST(FederalLawRecords, From1987) {
       {"2021 separate, business income", "2021 6 40 0 0 0 0 0 0 0 0 0 0 0 0 200000",
        "36946.04"},
   });
+}
+
+// 1998 to 2001 the refundable child credit is reduced by the alternative
+// minimum tax (section 24(d)(2)); from 2002 it is not. A couple with ten
+// children under 17 (four under 13), wages 60000, no care expenses, and the
+// same couple with nine children.
+TEST(FederalLawRecords, RefundableChildCreditLessMinimumTax) {
+  const std::string in =
+      "vorpelid year mstat page sage depx dep13 dep17 dep18 pwages idtl\n"
+      "1 2000 2 40 40 10 4 10 10 60000 0\n"
+      "2 2000 2 40 40 9 4 9 9 60000 0\n"
+      "3 2001 2 40 40 10 4 10 10 60000 0\n"
+      "4 2002 2 40 40 10 4 10 10 60000 0\n";
+  // The federal tax of each record, as written.
+  const auto fiitax = [&](std::vector<std::string_view> args) {
+    const testing::Ended e = testing::run_text(in, std::move(args));
+    EXPECT_EQ(e.stop, 0) << e.out << e.err;
+    // The output header and the records (a line " Plan" may come first).
+    const auto rec = testing::records(e.out.substr(e.out.find("vorpelid")));
+    std::vector<std::string> tax;
+    for (const auto& r : rec) tax.push_back(r.size() > 3 ? r[3] : "");
+    return tax;
+  };
+
+  // With the standard deduction (policy switch 51 set to 2: no itemizing).
+  // 2000: taxable 60000 - 7350 - 12 x 2800 = 19050, regular tax 0.15 x 19050
+  // = 2857.50; minimum tax 0.26 x (60000 - 45000) = 3900, less 2857.50:
+  // 1042.50. The credit of 10 x 500 = 5000 takes the 3900; of the 1100 left,
+  // the social security tax 0.0765 x 60000 = 4590 covers all: 1100 less the
+  // minimum tax 1042.50 = 57.50 refunded.
+  // Nine children: taxable 60000 - 7350 - 11 x 2800 = 21850, 3277.50; minimum
+  // tax 3900 - 3277.50 = 622.50; the credit 4500 takes 3900 and the minimum
+  // tax all of the 600 left: nothing refunded.
+  // 2001: taxable 60000 - 7600 - 12 x 2900 = 17600: 1200 + 0.15 x 5600 = 2040;
+  // minimum tax 0.26 x (60000 - 49000) = 2860, less 2040: 820. The credit 10 x
+  // 600 = 6000 takes 2860; of the 3140 left, 0.1 x (60000 - 10000) = 5000
+  // covers all: 3140 - 820 = 2320 refunded.
+  // 2002: taxable 60000 - 7850 - 12 x 3000 = 16150: 1200 + 0.15 x 4150 =
+  // 1822.50; minimum tax 2860 - 1822.50 = 1037.50. The credit 6000 takes 2860
+  // and the 3140 left is refunded whole.
+  EXPECT_EQ(fiitax({"vorpel32", "plan", "51", "2"}),
+            (std::vector<std::string>{"-57.50", ".00", "-2320.00", "-3140.00"}));
+
+  // The choice of the lower tax: itemizing (with no itemized deductions, as
+  // section 63(e) lets the couple elect) leaves a regular tax above the
+  // tentative minimum tax, so no minimum tax reduces the refund. 2000:
+  // taxable 60000 - 33600 = 26400, 3960; the credit takes 3960 and refunds
+  // 1040. Nine children: 29200, 4380; 120 refunded. 2001: 25200, 1200 + 0.15
+  // x 13200 = 3180; 2820 refunded. 2002: 24000, 3000; the 3000 refunded is
+  // less than the 3140 of the standard deduction, which stands.
+  EXPECT_EQ(fiitax({"vorpel32"}),
+            (std::vector<std::string>{"-1040.00", "-120.00", "-2820.00", "-3140.00"}));
+}
+
+// 2008 and 2009: a dependent filer adds his real property taxes, up to 500,
+// to his limited standard deduction (Form 1040 standard deduction worksheet
+// for dependents), as every other filer of those years does. 2008 brackets
+// 10 percent to 8025, 15 to 32550; 2009 8350, 33950.
+TEST(FederalLawRecords, DependentFilerRealPropertyTaxes) {
+  testing::check_record_columns(
+      "year mstat page pwages intrec proptax",
+      {
+          // 2008, wages 20000: 5450 + 500 = 5950, taxable 14050: 802.50 +
+          // 0.15 x 6025 = 1706.25.
+          {"2008", "2008 8 30 20000 0 2000", {{4, "1706.25"}}},
+          // 2009: 5700 + 500 = 6200, taxable 13800: 835 + 0.15 x 5450 =
+          // 1652.50.
+          {"2009", "2009 8 30 20000 0 2000", {{4, "1652.50"}}},
+          // Taxes of 300 add 300: taxable 20000 - 5750 = 14250: 802.50 + 0.15
+          // x 6225 = 1736.25.
+          {"2008, taxes below 500", "2008 8 30 20000 0 300", {{4, "1736.25"}}},
+          // On top of the limit of earned income plus 300: wages 3000,
+          // interest 5000: 3300 + 500 = 3800, taxable 8000.001 - 3800 =
+          // 4200.001: 420.00.
+          {"2008, above the limit", "2008 8 30 3000 5000 2000", {{4, "420.00"}}},
+          // 2010: no addition: 20000 - 5700 = 14300, 10 percent to 8375: 837.50
+          // + 0.15 x 5925 = 1726.25.
+          {"2010, none", "2010 8 30 20000 0 2000", {{4, "1726.25"}}},
+      });
+}
+
+// A business loss given as negative wages is netted with the business income
+// of the same person: in his net earnings from self-employment (section
+// 1402(a)) and in the qualified business income (section 199A(c)(2)), as if
+// the net were entered. Columns 4 (federal tax) and 6 (payroll tax).
+TEST(FederalLawRecords, BusinessLossGivenAsNegativeWages) {
+  testing::check_record_columns(
+      "year mstat page sage pwages swages pbusinc sbusinc",
+      {
+          // 2019 single, net 40000: payroll tax 0.9235s x 40000 x 0.153s =
+          // 5651.82, half of it 2825.91 deducted: AGI 37174.09, taxable before
+          // the deduction 24974.09; the deduction 0.2 x (40000 - 2825.91) is
+          // limited to 0.2 x 24974.09 = 4994.82: taxable 19979.27, 970 +
+          // 0.12 x 10279.27 = 2203.51.
+          {"single, loss as wages", "2019 1 40 0 -10000 0 50000 0",
+           {{4, "2203.51"}, {6, "5651.82"}}},
+          {"single, the net entered", "2019 1 40 0 0 0 40000 0",
+           {{4, "2203.51"}, {6, "5651.82"}}},
+          // Net earnings of 300 x 0.9235 are below 400: no tax on them.
+          {"single, net below 400", "2019 1 40 0 -49700 0 50000 0", {{6, ".00"}}},
+          // A couple: the spouse's loss is netted with the spouse's business
+          // income, 20000 - 10000, the taxpayer's 30000 stands: 40000 x
+          // 0.9235s x 0.153s = 5651.82.
+          {"couple, the spouse's loss", "2019 2 40 40 0 -10000 30000 20000", {{6, "5651.82"}}},
+          // The spouse's loss with no business of his own leaves the
+          // taxpayer's earnings whole: 50000 x 0.9235s x 0.153s = 7064.77.
+          {"couple, a loss of the other spouse", "2019 2 40 40 0 -10000 50000 0",
+           {{6, "7064.77"}}},
+      });
+}
+
+// The child care credit of a couple counts the earnings of the lower earner:
+// a business loss given as his negative wages is netted with his business
+// income. 2014, one child under 13, care 3000, the spouse's wages 80000, the
+// taxpayer's business income 8000 and loss 5000 (or the net 3000): his
+// self-employment tax 3000 x 0.9235s x 0.153s = 423.89, earnings 3000 -
+// 211.94 = 2788.06, credit 20 percent: 557.61. AGI 82788.06, taxable 82788.06
+// - 12400 - 3 x 3950 = 58538.06: 1815 + 0.15 x 40388.06 = 7873.21; less the
+// care credit and the child tax credit of 1000: 6315.60.
+TEST(FederalLawRecords, ChildCareEarningsNetTheLoss) {
+  testing::check_record_columns(
+      "year mstat page sage depx dep13 dep17 dep18 pwages swages childcare pbusinc",
+      {
+          {"loss as wages", "2014 2 40 40 1 1 1 1 -5000 80000 3000 8000", {{4, "6315.60"}}},
+          {"the net entered", "2014 2 40 40 1 1 1 1 0 80000 3000 3000", {{4, "6315.60"}}},
+      });
 }
 
 }  // namespace

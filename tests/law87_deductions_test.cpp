@@ -372,15 +372,15 @@ TEST(Law87Exemptions, DependentFiler) {
   calc(run, d, 1990);
   EXPECT_EQ(run.comnew[F::zbr], 2600);
   EXPECT_EQ(run.comnew[F::taxinc], 3400);
-  // 2008, wages 20000, real property tax 2000: the addition of up to 500 per
-  // taxpayer goes to no dependent filer (the law adds it on top of the
-  // limit): min(5450, max(850, 20000 + 300)) = 5450; taxable 20000 - 5450.
+  // 2008, wages 20000, real property tax 2000: the addition of up to 500
+  // comes on top of the dependent's limit: min(5450, max(850, 20000 + 300))
+  // + 500 = 5950; taxable 20000 - 5950.
   d = unit(1, 0, 0, 20000);
   d[U::proptax] = 2000;
   d[U::depfiler] = 1;
   calc(run, d, 2008);
-  EXPECT_EQ(run.comnew[F::zbr], 5450);
-  EXPECT_EQ(run.comnew[F::taxinc], 14550);
+  EXPECT_EQ(run.comnew[F::zbr], 5950);
+  EXPECT_EQ(run.comnew[F::taxinc], 14050);
 }
 
 // A dependent filer's standard deduction as shown is the one taxable income

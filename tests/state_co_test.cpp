@@ -21,12 +21,12 @@ using testing::StateCase;
 TEST(StateColorado, FlatTaxFrom1987) {
   const std::vector<StateCase> cases = {
       // 2020 single, federal taxable income 40000 with 10200 of excluded
-      // unemployment compensation: 50200 at 4.55%.
-      {"2020 excluded unemployment compensation taxed", 2020,
+      // unemployment compensation: the exclusion is followed, 40000 at 4.55%.
+      {"2020 excluded unemployment compensation followed", 2020,
        {{U::mstat, 1}, {U::txp, 1}, {U::ui, 10200}},
        {{F::agi, 50000}, {F::taxinc, 40000}},
-       50200 * S(0.0455f),
-       {.agi = 50000, .taxinc = 50200, .credit = 0, .rt = S(0.0455f)}},
+       40000 * S(0.0455f),
+       {.agi = 50000, .taxinc = 40000, .credit = 0, .rt = S(0.0455f)}},
       // 2010 itemizer whose deductions exceed the standard deduction by
       // 3000 and who deducted 5000 of state income tax: 3000 is added back.
       {"2010 state tax deducted federally added back", 2010,

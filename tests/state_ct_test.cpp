@@ -571,11 +571,11 @@ TEST(CtDriver, SocialSecurityAboveTheLimits2010) {
           // The same as a separate filer, base amount 0: federal taxable
           // 0.85 x 30000 = 25500.0007 (0.85 x 55000.001 is more). Kept 0.25 x
           // min(30000, 55000.001) = 7500: AGI 47500.001 again, no exemption
-          // (12000 - 23500.001 < 0), tax 2175.00005. Credit: half the joint
-          // column, between 26000.5 (0.11) and 48000.5 (0.10), w = 21499.501
-          // / 22000: 0.1002274995; 2175.00005 x (1 - 0.1002274995) =
-          // 1957.01.
-          {"separate", "2010 7 6 70 0 40000 30000", "1957.01"},
+          // (12000 - 23500.001 < 0), tax 2175.00005. Credit: the separate
+          // filer's column (the 1995 single one), between 27001 (0.11) and
+          // 48001 (0.10), w = 20499.001 / 21000: 0.1002385710; 2175.00005 x
+          // (1 - 0.1002385710) = 1956.98.
+          {"separate", "2010 7 6 70 0 40000 30000", "1956.98"},
       });
 }
 

@@ -208,5 +208,24 @@ TEST(StateGainsAndLosses, NorthCarolinaRateOnBusinessIncome) {
   EXPECT_EQ(rec[1][7], "6.00");  // srate, wages
 }
 
+// Ohio's joint filing credit needs qualifying income of 500 of each spouse:
+// all his Ohio income but interest, dividends, royalties, rents, gains and
+// refunds, his business income among it (a loss given as his negative wages
+// netted with it). Couple, 2012, wages 60000 and business income 40000 (the
+// business income deduction begins in 2013): the tax before the credit,
+// 3262.86, less the credit of 5 percent (taxable income above 75000):
+// 3262.86 - 163.143 = 3099.72.
+TEST(StateGainsAndLosses, OhioJointCreditCountsBusinessIncome) {
+  testing::check_state_records(
+      "year state mstat page sage pwages swages pbusinc sbusinc",
+      {
+          {"the spouse's business income", "2012 36 2 40 40 60000 0 0 40000", "3099.72"},
+          {"the taxpayer's business income", "2012 36 2 40 40 0 60000 40000 0", "3099.72"},
+          // The spouse's 50000 less his loss of 10000: the same 40000, the same
+          // federal income.
+          {"the spouse's loss netted", "2012 36 2 40 40 60000 -10000 0 50000", "3099.72"},
+      });
+}
+
 }  // namespace
 }  // namespace vorpel

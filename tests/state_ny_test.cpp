@@ -340,10 +340,13 @@ TEST(NyDeductions, ItemizedDeductions) {
       // 1990 above 525000: xover 2, half; then half again.
       {"1990 above 525000", 1990, 1, 600000, items(20000), 5000},
       // Joint threshold 200000: no cut at 150000, a quarter at 250000, half
-      // above 525000 (1977 too).
-      {"1977 joint at 150000", 1977, 2, 150000, items(20000), 20000},
-      {"1977 joint at 250000", 1977, 2, 250000, items(20000), 15000},
-      {"1977 joint at 600000", 1977, 2, 600000, items(20000), 10000},
+      // above 525000.
+      {"1995 joint at 150000", 1995, 2, 150000, items(20000), 20000},
+      {"1995 joint at 250000", 1995, 2, 250000, items(20000), 15000},
+      {"1995 joint at 600000", 1995, 2, 600000, items(20000), 10000},
+      // Through 1987 no cut: the limitation begins in 1988.
+      {"1977 joint at 600000", 1977, 2, 600000, items(20000), 20000},
+      {"1987 single at 600000", 1987, 1, 600000, items(20000), 20000},
       // Head of household threshold 150000: at 175000 an eighth.
       {"2000 head of household at 175000", 2000, 4, 175000, items(20000), 17500},
   };

@@ -219,5 +219,43 @@ TEST(StateRateYears, RhodeIslandSeparateStandardDeduction) {
   });
 }
 
+// Connecticut from 1995: a married person filing separately has the personal
+// credit thresholds of the law's own table in every year, those of the 1995
+// single table: 10 percent of the tax up to 48000, one point less for each
+// 500 above it, 1 percent above 52000 up to 52500, none above. Separate tax
+// 2010, 2017 and 2021: 3 percent of 10000 and 5 percent above (no exemption
+// above 36000, no phase-out of the lowest rate below 50250); wages 50000:
+// 300 + 2000 = 2300, wages 49000: 2250, wages 52500: 2425.
+TEST(StateRateYears, ConnecticutSeparatePersonalCredit) {
+  // The program interpolates between the law's classes: at 50000 the credit
+  // is 0.06 + 0.01 x 1/500 = 0.06002 (between 0.07 to 49500 and 0.06 to
+  // 50000): 2300 x 0.93998 = 2161.954; at 52500 0.01 + 0.01 x 1/500 =
+  // 0.01002 of 2425: 2400.70.
+  check_state_records(
+      kHeader, {
+                   {"2010, 50000", "2010 7 6 40 0 0 0 0 0 50000 0", "2161.95"},
+                   {"2017, 50000", "2017 7 6 40 0 0 0 0 0 50000 0", "2161.95"},
+                   {"2021, 50000", "2021 7 6 40 0 0 0 0 0 50000 0", "2161.95"},
+                   {"2010, 52500", "2010 7 6 40 0 0 0 0 0 52500 0", "2400.70"},
+               });
+
+  // With the classes stepped (policy switch 88), the law's own amounts: 6
+  // percent at 50000, 2300 x 0.94 = 2162.00; 8 percent at 49000 (48500 to
+  // 49000), 2250 x 0.92 = 2070.00.
+  const testing::Ended e = testing::run_text(
+      "vorpelid " + std::string(kHeader) + " idtl\n"
+      "1 2010 7 6 40 0 0 0 0 0 50000 0 2\n"
+      "2 2017 7 6 40 0 0 0 0 0 50000 0 2\n"
+      "3 2021 7 6 40 0 0 0 0 0 50000 0 2\n"
+      "4 2010 7 6 40 0 0 0 0 0 49000 0 2\n",
+      {"vorpel32", "plan", "88", "1"});
+  ASSERT_EQ(e.stop, 0) << e.out << e.err;
+  // The output header and the records (a line " Plan" may come first).
+  const auto rec = testing::records(e.out.substr(e.out.find("vorpelid")));
+  ASSERT_EQ(rec.size(), 4u) << e.out;
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(rec[i][4], "2162.00") << i;
+  EXPECT_EQ(rec[3][4], "2070.00");
+}
+
 }  // namespace
 }  // namespace vorpel

@@ -217,5 +217,46 @@ TEST(StateDeductionsRecords, MarylandDependentFiler) {
                       });
 }
 
+// Colorado 2020 follows the federal exclusion of unemployment compensation
+// (up to 10200): the add-back was held contrary to the statute. Single, wages
+// 30000, compensation 15000: federal taxable income 30000 + 4800 - 12400 =
+// 22400, 4.55 percent: 1019.20.
+TEST(StateUnemploymentRecords, Colorado2020FollowsTheFederalExclusion) {
+  check_state_records("year state mstat page pwages ui",
+                      {{"2020", "2020 6 1 30 30000 15000", "1019.20"}});
+}
+
+// New York: the cut of the itemized deductions of high incomes begins in
+// 1988. Single, wages 200000, mortgage interest 30000, property tax 5000, the
+// federal deductions less the state income tax: 35000. 1987: taxable 200000
+// - 35000 - 900 = 164100; the schedule to 14000 gives 20 + 60 + 80 + 100 +
+// 120 + 140 + 240 = 760, and 8.5 percent of 150100 = 12758.50: 13518.50.
+TEST(StateDeductionsRecords, NewYorkItemizedDeductionsUncutTo1987) {
+  check_record_columns("year state mstat page pwages mortgage proptax",
+                       {{"1987", "1987 33 1 40 200000 30000 5000",
+                         {{5, "13518.50"}, {35, "35000.00"}}}});
+}
+
+// New York 1987 to 1989: a married person filing separately has his own
+// standard deduction, 2650, 4250 and 4750; 1990 the single 6000 (the law's
+// amount for him not read). Wages 40000; no exemption from 1988.
+TEST(StateDeductionsRecords, NewYorkSeparateStandardDeduction) {
+  check_record_columns(
+      "year state mstat page pwages",
+      {
+          // Taxable 40000 - 2650 - 900 = 36450: 760 + 8.5 percent of 22450 =
+          // 1908.25: 2668.25.
+          {"1987", "1987 33 6 40 40000", {{5, "2668.25"}, {34, "2650.00"}}},
+          // 35750: to 17000 90 + 84 + 110 + 126 + 210 + 368 = 988, and 8.375
+          // percent of 18750 = 1570.3125: 2558.31.
+          {"1988", "1988 33 6 40 40000", {{5, "2558.31"}, {34, "4250.00"}}},
+          // 35250: to 13000 220 + 125 + 180 + 140 = 665, and 7.875 percent of
+          // 22250 = 1752.1875: 2417.19.
+          {"1989", "1989 33 6 40 40000", {{5, "2417.19"}, {34, "4750.00"}}},
+          // 34000: 665 + 7.875 percent of 21000 = 1653.75: 2318.75.
+          {"1990", "1990 33 6 40 40000", {{5, "2318.75"}, {34, "6000.00"}}},
+      });
+}
+
 }  // namespace
 }  // namespace vorpel::testing
