@@ -171,6 +171,10 @@ struct Run {
   PayrollMemo payroll_memo;
   SalesMemo sales_memo;
   DeflatedRecords deflated;
+  // The state law year of the state calculation under way (or the last one)
+  // as the record asks it (state/statax.cpp), before a year after the last
+  // coded law is run under that law; 0 where no state law applies.
+  int state_law_asked = 0;
   RecordTexts record_texts;
   bool share_first_passes = false;  // the state loop runs several states
 

@@ -115,14 +115,15 @@ void dividends(Law60& w) {
 // Half of the net long-term gain is deducted. A net loss counts down to the
 // loss limit: before 1970 in full, short or long; from 1970 a net short-term
 // loss in full and a net long-term loss at half (both: the short-term loss in
-// full plus half the long-term loss).
+// full plus half the long-term loss). The limit is 1000, and from 1970 500 on
+// a married person's separate return (Tax Reform Act of 1969, section 513).
 void capital_gains(Law60& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
   const int lawyr = w.lawyr;
   c[F::capded] = 0;
   w.caprat = 0.5;
-  w.clslim = lawyr <= 1970 ? -1000 : -(1000.0 / w.sepret);
+  w.clslim = lawyr <= 1969 ? -1000 : -(1000.0 / w.sepret);
 
   const double ltcg = data[U::ltcg];
   const double stcg = data[U::stcg];

@@ -1,6 +1,7 @@
 // Alaska income tax (state code 2): federal adjusted gross income less a flat
 // standard deduction, on a schedule by filing status up to 14.5 percent, with a
-// tax on preference items and two credits. Repealed from 1980.
+// tax on preference items and two credits. Repealed in 1980, and the tax of
+// 1979 was refunded to residents: none from 1979.
 #include <algorithm>
 #include <array>
 
@@ -52,7 +53,7 @@ static_assert(tops_rise(kAktab3));
 double aktax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   const int mst = static_cast<int>(data[U::mstat]);
-  if (law > 1979) return 0;
+  if (law >= 1979) return 0;
   calc.agi = comnew[F::agi];
   calc.stded = 2200;
   Table schedule = kAktab1;

@@ -7,6 +7,7 @@
 #include "federal/nlaw.h"
 #include "state/adjust.h"
 #include "state/states.h"
+#include "state/statax.h"
 
 namespace vorpel {
 
@@ -110,11 +111,12 @@ void itemized_deductions(const Alabama& w, const TaxUnit& data, const FedResult&
 }
 
 // The federal income tax deducted. In 2021 the federal credits are those of
-// the 2020 law, from a federal calculation of the unit under that law.
+// the 2020 law, from a federal calculation of the unit under that law; a
+// later year deducts the federal tax of its own year.
 double federal_tax(Run& run, const TaxUnit& data, const FedResult& comnew, int law) {
   if (law <= 1999) return std::max(comnew[F::tax], 0.0);
   if (law <= 2008) return std::max(comnew[F::taxbc] + comnew[F::almtax] - comnew[F::credit], 0.0);
-  if (law <= 2020) {
+  if (law <= 2020 || later_than_coded_law(run)) {
     // taxaft holds the net investment income tax already.
     return std::max(comnew[F::taxaft] - comnew[F::earncr] - comnew[F::chcr1], 0.0);
   }

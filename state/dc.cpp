@@ -16,7 +16,9 @@
 #include "federal/nlaw.h"
 #include "state/adjust.h"
 #include "state/states.h"
+#include "state/statax.h"
 #include "tables/deductions.h"
+#include "tables/eitc.h"
 
 namespace vorpel {
 
@@ -498,9 +500,15 @@ void low_income_credit(Run& run, Dc& w, const TaxUnit& data, const FedResult& co
 // Earned income credit: a share of the federal credit; from 2015 a unit
 // without a qualifying child has the District's own credit instead (an adult
 // dependent does not make it a family), none with disqualified (investment)
-// income above its limit (income of the limit itself keeps it).
-void earned_income_credit(const Dc& w, const TaxUnit& data, const FedResult& comnew, int law,
-                          StateBlock& calc) {
+// income above its limit (income of the limit itself keeps it). The
+// District's credit takes the credit percentage, the earned income amount and
+// the ages of section 32 of the Code (D.C. Code 47-1806.04(f)): in 2021 the
+// federal terms of that year alone (15.3 percent, up to 1502, no upper age);
+// a later year takes its own year's federal terms (7.65 percent up to the
+// year's federal maximum, ages 25 to 64), in the dollars of the law it is
+// computed under.
+void earned_income_credit(Run& run, const Dc& w, const TaxUnit& data, const FedResult& comnew,
+                          int law, StateBlock& calc) {
   calc.earncr = 0;
   const double earned = comnew[F::earny];
   const double agimax = std::max(earned, comnew[F::agi]);
@@ -508,12 +516,19 @@ void earned_income_credit(const Dc& w, const TaxUnit& data, const FedResult& com
     calc.earncr = eicshare(law) * comnew[F::earncr];
     return;
   }
-  const double am = amaxd(law);
-  const double cr = crmaxd(law);
+  const bool later = later_than_coded_law(run);
+  const bool terms_of_2021 = law == 2021 && !later;
   const double ym = ymaxd(law);
+  double am = amaxd(law);
+  double cr = crmaxd(law);
+  if (later) {
+    const int year = run.state_law_asked;
+    cr = user::crmax(year, 0, 1) / state_deflation(year);
+    am = ym + cr / S(0.0848f);
+  }
   // Income of the credit's upper limit or less.
   if (to_cent(agimax) <= am) {
-    const double r = law == 2021 ? S(0.153f) : S(0.0765f);
+    const double r = terms_of_2021 ? S(0.153f) : S(0.0765f);
     // Not below 0: the phase-out can exceed the phased-in amount.
     calc.earncr =
         std::max(0.0, std::min(cr, r * earned) - S(0.0848f) * std::max(0.0, agimax - ym));
@@ -522,7 +537,7 @@ void earned_income_credit(const Dc& w, const TaxUnit& data, const FedResult& com
   const double agemin = std::trunc(data[U::agemin]);
   const auto between = [](double age, double lo, double hi) { return lo <= age && age <= hi; };
   if (data[U::depfiler] > 0 || w.sep == 2 ||
-      (law != 2021 && data[U::nold] >= data[U::txp]) || between(agemax, 1, 24) ||
+      (!terms_of_2021 && data[U::nold] >= data[U::txp]) || between(agemax, 1, 24) ||
       (agemax > 65 && between(agemin, 1, 24)) ||
       to_cent(disqualified_income(data, comnew)) > dyd(law)) {
     calc.earncr = 0;
@@ -564,7 +579,7 @@ double dctax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   calc.credit = calc.chcr + calc.credit + w.polcr;
   w.statax = std::max(0.0, w.statax - calc.credit);
   w.stat1 = std::max(0.0, w.statax - w.ycr);
-  earned_income_credit(w, data, comnew, law, calc);
+  earned_income_credit(run, w, data, comnew, law, calc);
   // The low-income credit and the earned income credit are alternatives: the
   // one that leaves the lower tax counts.
   const double stat2 = w.statax - calc.earncr;

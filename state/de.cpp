@@ -15,6 +15,7 @@
 #include "state/adjust.h"
 #include "state/itemized_limit_index.h"
 #include "state/states.h"
+#include "state/statax.h"
 
 namespace vorpel {
 
@@ -174,13 +175,15 @@ void limitation_threshold(De& w) {
 // Federal AGI less social security, the state refund (and in 2020 and 2021
 // unemployment compensation), the pension exclusion and the exclusion of
 // persons 60 or over of low income.
-void adjusted_gross_income(const De& w, const TaxUnit& data, const FedResult& comnew,
-                           StateBlock& calc) {
+void adjusted_gross_income(const Run& run, const De& w, const TaxUnit& data,
+                           const FedResult& comnew, StateBlock& calc) {
   calc.agi = comnew[F::agi] - comnew[F::ssagi] - data[U::stref];
-  // Unemployment compensation is exempt in 2020 (30 Del.C. 1106(b)(10): all
-  // that federal AGI holds after the federal exclusion) and in 2021.
+  // Unemployment compensation received in 2020 and 2021 is exempt (30 Del.C.
+  // 1106(b)(10) as amended by HB 285 of 2022): in 2020 all that federal AGI
+  // holds after the federal exclusion, in 2021 all of it; benefits of a
+  // later year are taxed.
   if (w.law == 2020) calc.agi = calc.agi - comnew[F::untax];
-  if (w.law == 2021) calc.agi = calc.agi - data[U::ui];
+  if (w.law == 2021 && !later_than_coded_law(run)) calc.agi = calc.agi - data[U::ui];
 
   const bool couple = data[U::txp] > 1;
   const double n60 = w.n60;
@@ -363,7 +366,7 @@ double detax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   w.n60 = taxpayers_aged(data, 60);
 
   limitation_threshold(w);
-  adjusted_gross_income(w, data, comnew, calc);
+  adjusted_gross_income(run, w, data, comnew, calc);
   standard_deduction(w, data, calc);
   itemized_deductions(run, w, data, comnew, calc);
   taxable_income(run, w, data, comnew, calc);

@@ -11,8 +11,12 @@ namespace vorpel {
 
 namespace {
 
+// The rate of a calendar year. Where the rate changed on 1 July, a calendar
+// year blends the two halves: 3 percent from 1 July 1983 to 30 June 1984
+// (2.75 for 1983 and for 1984), 3 percent from 1 July 1989 (2.75 for 1989),
+// 4.95 percent from 1 July 2017 (4.3549 for 2017).
 constexpr YearTable<1977, 2021> kRate("iltax rate", {
-    {1977, 1982, 0.025},  {1983, 1983, 0.03},  {1984, 1984, 0.0275},   {1985, 1988, 0.025},
+    {1977, 1982, 0.025},  {1983, 1983, 0.0275}, {1984, 1984, 0.0275},  {1985, 1988, 0.025},
     {1989, 1989, 0.0275}, {1990, 2010, 0.03},  {2011, 2014, 0.05},     {2015, 2016, 0.0375},
     {2017, 2017, 0.043549}, {2018, 2021, 0.0495},
 });

@@ -19,6 +19,7 @@
 #include "state/adjust.h"
 #include "state/ma_tables.h"
 #include "state/states.h"
+#include "state/statax.h"
 
 namespace vorpel {
 
@@ -98,7 +99,8 @@ void exemptions(Ma& w, const TaxUnit& data, const FedResult& comnew, int law, St
 
 // Unemployment compensation of 2020-2021 left out for a household whose
 // income is at most 200 percent of the poverty line for its size: up to the
-// limit for each spouse.
+// limit for each spouse (10200). The deduction was for the returns of those
+// two years only: a later year takes all of it.
 double unemployment_exclusion(const Ma& w, const TaxUnit& data, const FedResult& comnew,
                               int law) {
   const double n = 1 + (w.mst == 2 ? 1 : 0) + std::trunc(data[U::depx]);
@@ -112,7 +114,8 @@ double unemployment_exclusion(const Ma& w, const TaxUnit& data, const FedResult&
          std::min(data[U::ui] - data[U::sui], ma::uithrs(law));
 }
 
-void part_b_income(Ma& w, const TaxUnit& data, const FedResult& comnew, int law) {
+void part_b_income(const Run& run, Ma& w, const TaxUnit& data, const FedResult& comnew,
+                   int law) {
   w.d17 = data[U::pbusinc] + data[U::schedc] + data[U::sbusinc] + data[U::pprofinc] +
           data[U::sprofinc];
   w.b1inc = data[U::wages] + w.d17 + data[U::farminc];
@@ -136,7 +139,7 @@ void part_b_income(Ma& w, const TaxUnit& data, const FedResult& comnew, int law)
   w.binc = w.b1inc + w.b2inc + schede + untax;
   // 2009: all unemployment compensation.
   if (law == 2009) w.binc = w.binc - untax + data[U::ui];
-  if (in(law, 2020, 2021) && data[U::ui] > 0) {
+  if (in(law, 2020, 2021) && !later_than_coded_law(run) && data[U::ui] > 0) {
     const double exclusion = unemployment_exclusion(w, data, comnew, law);
     w.binc = w.binc + data[U::ui] - untax - exclusion;
   }
@@ -502,12 +505,12 @@ void circuit_breaker(Ma& w, const TaxUnit& data, int law, StateBlock& calc) {
 
 }  // namespace
 
-double matax(Run&, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
+double matax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.rt = 0;
   Ma w;
   entry(w, data, law);
   exemptions(w, data, comnew, law, calc);
-  part_b_income(w, data, comnew, law);
+  part_b_income(run, w, data, comnew, law);
   social_security_deduction(w, data, comnew, law);
   dependent_and_child_care(w, data, comnew, law);
   rent_deduction(w, data, law);

@@ -19,6 +19,7 @@
 #include "state/adjust.h"
 #include "state/itemized_limit_index.h"
 #include "state/states.h"
+#include "state/statax.h"
 
 namespace vorpel {
 
@@ -223,10 +224,11 @@ void two_income_subtraction(const TaxUnit& data, const FedResult& comnew, const 
 // 2020-2021: the unemployment compensation in federal adjusted gross income
 // is subtracted when that income is less than 75000 (single and separate
 // returns, dependent filers) or 100000 (joint, head of household, surviving
-// spouse): the RELIEF Act of 2021.
-double unemployment_subtraction(const FedResult& comnew, Maryland& m) {
+// spouse): the RELIEF Act of 2021, for those two years only (a later year
+// taxes it).
+double unemployment_subtraction(const Run& run, const FedResult& comnew, Maryland& m) {
   m.uisub = 0;
-  if (!in(m.law, 2020, 2021)) return 0;
+  if (!in(m.law, 2020, 2021) || later_than_coded_law(run)) return 0;
   const bool joint_limit = m.mst == 2 || m.mst == 5 || m.mst == 4 || m.mst == 7;
   if (to_cent(comnew[F::agi]) < (joint_limit ? 100000 : 75000)) m.uisub = comnew[F::untax];
   return m.uisub;
@@ -257,7 +259,7 @@ void adjusted_gross_income(Run& run, const TaxUnit& data, const FedResult& comne
   calc.agi = calc.agi - m.penexc;
 
   if (law >= 1985) calc.agi = calc.agi - comnew[F::ssagi];
-  calc.agi = calc.agi - unemployment_subtraction(comnew, m);
+  calc.agi = calc.agi - unemployment_subtraction(run, comnew, m);
   if (law <= 1986) {
     calc.agi = calc.agi + 0.5 * std::max(comnew[F::pref] - 10000 * txp, 0.0);
     calc.agi = calc.agi + divexc(data, comnew, law);

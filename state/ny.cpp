@@ -21,6 +21,7 @@
 #include "state/adjust.h"
 #include "state/ny_tables.h"
 #include "state/states.h"
+#include "state/statax.h"
 #include "tables/lookup.h"
 
 namespace vorpel {
@@ -694,7 +695,8 @@ void real_property_tax_credit(Run& run, const Ny& w, const TaxUnit& data, int la
 // 2020 and 2021: the federal earned income credit recomputed on New York's
 // income; in 2021 a single filer without a child under 17 takes the credit of
 // the 2020 law on 99 percent of that income, raised by 1 percent. The run's
-// federal result record keeps what the federal pass left in it.
+// federal result record keeps what the federal pass left in it. A later year
+// shares the federal credit of its own year.
 double federal_credit_recomputed(Run& run, Ny& w, const TaxUnit& data, const FedResult& comnew,
                                  int law) {
   const KeepFederal keep(run);
@@ -721,7 +723,9 @@ void earned_income_credit(Run& run, Ny& w, const TaxUnit& data, const FedResult&
     return;
   }
   const double fedeic =
-      law >= 2020 ? federal_credit_recomputed(run, w, data, comnew, law) : comnew[F::earncr];
+      law >= 2020 && !later_than_coded_law(run)
+          ? federal_credit_recomputed(run, w, data, comnew, law)
+          : comnew[F::earncr];
   calc.earncr = std::max(fedeic * ny::earate(law) - std::min(w.hcred, w.taxbc), 0.0);
 }
 

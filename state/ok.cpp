@@ -54,20 +54,22 @@ constexpr Brackets tabm77{{{2000, 0.5}, {5000, 1},  {7500, 2}, {10000, 3},
 constexpr Brackets tabh77{{{1500, 0.5}, {3750, 1},  {5625, 2}, {7500, 3},
                            {9375, 4},   {11250, 5}, {kOpenTop, 6}}};
 
-// From 1990: the same brackets with the top rate of the year.
+// From 1990: the same brackets with the top rate of the year, which 68 O.S.
+// 2355 sets by the Equalization Board's finding of each December: 7 percent
+// to 1998, 6.75 in 1999 to 2001, 7 in 2002 and 2003, 6.65 in 2004 and 2005.
 constexpr Row single90[] = {{1000, 0.5}, {2500, 1}, {3750, 2}, {4900, 3},
                             {6200, 4},   {7700, 5}, {10000, 6}};
 constexpr Row married90[] = {{2000, 0.5}, {5000, 1},  {7500, 2},  {9800, 3},
                              {12200, 4},  {15000, 5}, {21000, 6}};
 constexpr Brackets tss90{with_top(single90, 7)};
 constexpr Brackets tss99{with_top(single90, 6.75)};
-constexpr Brackets tss04{with_top(single90, 7)};
-constexpr Brackets tss56{with_top(single90, 6.65)};
+constexpr Brackets tss02{with_top(single90, 7)};
+constexpr Brackets tss04{with_top(single90, 6.65)};
 constexpr Brackets tss06{with_top(single90, 6.25)};
 constexpr Brackets tmm90{with_top(married90, 7)};
 constexpr Brackets tmm99{with_top(married90, 6.75)};
-constexpr Brackets tmm04{with_top(married90, 7)};
-constexpr Brackets tmm56{with_top(married90, 6.65)};
+constexpr Brackets tmm02{with_top(married90, 7)};
+constexpr Brackets tmm04{with_top(married90, 6.65)};
 constexpr Brackets tmm06{with_top(married90, 6.25)};
 
 // Schedules with the federal tax deduction.
@@ -104,9 +106,9 @@ constexpr Brackets tmm16{{{2000, 0.5}, {5000, 1},  {7500, 2},
                           {9800, 3},   {12200, 4}, {kOpenTop, 5}}};
 
 static_assert(tops_rise(tabs77) && tops_rise(tabm77) && tops_rise(tabh77));
-static_assert(tops_rise(tss90) && tops_rise(tss99) && tops_rise(tss04) && tops_rise(tss56) &&
+static_assert(tops_rise(tss90) && tops_rise(tss99) && tops_rise(tss02) && tops_rise(tss04) &&
               tops_rise(tss06));
-static_assert(tops_rise(tmm90) && tops_rise(tmm99) && tops_rise(tmm04) && tops_rise(tmm56) &&
+static_assert(tops_rise(tmm90) && tops_rise(tmm99) && tops_rise(tmm02) && tops_rise(tmm04) &&
               tops_rise(tmm06));
 static_assert(tops_rise(tabs79) && tops_rise(tabm79) && tops_rise(tabs88) && tops_rise(tabm88));
 static_assert(tops_rise(tabs90) && tops_rise(tabm90));
@@ -130,10 +132,9 @@ constexpr YearTable<1979, 2005, TwoComputations> two_computations("two computati
     {1979, 1987, {{tabs77, tabm77}, {tabs79, tabm79}}},
     {1988, 1989, {{tabs77, tabm77}, {tabs88, tabm88}}},
     {1990, 1998, {{tss90, tmm90}, {tabs90, tabm90}}},
-    {1999, 2002, {{tss99, tmm99}, {tabs90, tabm90}}},
-    {2003, 2003, {{tss56, tmm56}, {tabs90, tabm90}}},
-    {2004, 2004, {{tss04, tmm04}, {tabs90, tabm90}}},
-    {2005, 2005, {{tss56, tmm56}, {tabs90, tabm90}}},
+    {1999, 2001, {{tss99, tmm99}, {tabs90, tabm90}}},
+    {2002, 2003, {{tss02, tmm02}, {tabs90, tabm90}}},
+    {2004, 2005, {{tss04, tmm04}, {tabs90, tabm90}}},
 });
 
 // 2006 to 2021: one computation.

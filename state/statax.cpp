@@ -85,6 +85,10 @@ void deflate(Record& to, const Record& from,
 
 }  // namespace
 
+double state_deflation(int law) {
+  return law > kLastStateLaw ? xndxa(law) / xndxa(kLastStateLaw) : 1.0;
+}
+
 int state_law_year(int lawyr, const Psubr& psubr) {
   if (lawyr <= 1976) return 0;
   // State laws are coded from 1977 and carried by the price index up to its
@@ -110,14 +114,13 @@ void statax(Run& run, const TaxUnit& data, int& lawyr, FedResult& comnew,
   // The state law year (the offset stlawoff is already in lawyr). A year
   // without a state law is told by the record driver, once a run.
   int law = state_law_year(lawyr, run.psubr);
+  run.state_law_asked = 0;
   if (law == 0 || code < 1 || code > 51) return;
   const StateRoutine routine = routines[static_cast<int>(code)];
 
-  double flate = 1;
-  if (law > kLastStateLaw) {
-    flate = xndxa(law) / xndxa(kLastStateLaw);
-    law = kLastStateLaw;
-  }
+  run.state_law_asked = law;
+  const double flate = state_deflation(law);
+  law = std::min(law, kLastStateLaw);
   double stax = 0;
   if (flate == 1) {
     // The routine reads the records as they are: it cannot change them, and

@@ -10,6 +10,17 @@ namespace vorpel {
 // amounts deflated by the price index, and the tax re-inflated.
 inline constexpr int kLastStateLaw = 2021;
 
+// The factor that carries an amount of the state law year `law` into the
+// dollars of the last coded law: the price index of the year over that of
+// kLastStateLaw; 1 for a coded year.
+double state_deflation(int law);
+
+// Whether the state calculation under way is of a year after the last coded
+// law, run under it. A rule the law limited to the years 2020 and 2021 (an
+// exclusion of the benefits of those years, a federal term of 2021 alone) is
+// not carried into such a year.
+inline bool later_than_coded_law(const Run& run) { return run.state_law_asked > kLastStateLaw; }
+
 // The state law year of a state calculation whose law year is lawyr (the
 // record's year plus the offset of the switch stlawoff): the year the switch
 // stlawyr forces, else lawyr (a year after kLastStateLaw is run under that

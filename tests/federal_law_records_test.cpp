@@ -55,6 +55,17 @@ TEST(FederalLawRecords, From1964To1986) {
       {"1964 credit limited by taxable income", "1964 1 40 0 0 0 0 0 0 0 5100 0 0 0 0 0",
        "642.00"},
 
+      // 1970: a separate return deducts at most 500 of a net capital loss
+      // (Tax Reform Act of 1969), the long-term loss at half: -5000, limited
+      // to -500. AGI 19500, standard deduction 500 (the separate limit),
+      // exemption 625: 18375 on the single schedule: 5170 to 18000, 375 x
+      // 45% = 168.75: 5338.75, with the surtax of 2.5%: 5472.21875.
+      {"1970 separate, capital loss", "1970 6 40 0 0 0 0 0 20000 0 0 0 -10000 0 0 0", "5472.22"},
+      // 1969: the limit is 1000 on every return, the loss in full: AGI 19000,
+      // standard deduction 500, exemption 600: 17900 on the single schedule:
+      // 4330 + 1900 x 42% = 5128, with the surtax of 10%: 5640.80.
+      {"1969 separate, capital loss", "1969 6 40 0 0 0 0 0 20000 0 0 0 -10000 0 0 0", "5640.80"},
+
       // 1970 low income allowance: 1100 less half of the AGI above 1100 +
       // 625 per exemption, at least 200 + 100 per exemption.
       // Single, 1700: 1700 is below 1725: allowance 1100, taxable 0.

@@ -147,8 +147,9 @@ TEST_F(Law60Test, CapitalGainsAndLosses) {
       {1975, 1, 2000, -2600, 0, -600},     // net short-term loss 600 in full
       {1976, 1, -1500, 0, 0, -750},
       {1975, 2, -3000, 0, 0, -1000},
-      {1975, 6, -3000, 0, 0, -500},  // separate filers from 1971: 500
-      {1970, 6, -3000, 0, 0, -1000},
+      {1975, 6, -3000, 0, 0, -500},  // separate filers from 1970: 500
+      {1970, 6, -3000, 0, 0, -500},   // (Tax Reform Act of 1969, section 513)
+      {1969, 6, -3000, 0, 0, -1000},  // before 1970 1000 on every return
       {1971, 6, -3000, 0, 0, -500},
       {1975, 1, 0, -600, 0, -600},         // short-term loss in full
       {1975, 1, 8000, -2000, 3000, 3000},  // half of the net gain 6000

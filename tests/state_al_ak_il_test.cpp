@@ -37,16 +37,16 @@ struct AkCase {
 TEST(Alaska, Schedules) {
   const std::vector<AkCase> cases = {
       // 12200 - 2200 = 10000: 2000 x (3 + 3.5 + 4 + 5 + 5.5)% = 420, less the
-      // 1979 credit 200. At a top the next bracket's rate, 6%.
-      {"single 1979", 1979, 1, 12200, 0, 0, 220, 0.06, 10000, 200},
+      // 1978 credit 100. At a top the next bracket's rate, 6%.
+      {"single 1978", 1978, 1, 12200, 0, 0, 320, 0.06, 10000, 100},
       // 23200 - 3200 = 20000 on the doubled tops: 4000 x (3 + 3.5 + 4 + 5 +
-      // 5.5)% = 840, less the doubled credit 400.
-      {"joint 1979", 1979, 2, 23200, 0, 0, 440, 0.06, 20000, 400},
+      // 5.5)% = 840, less the doubled credit 200.
+      {"joint 1978", 1978, 2, 23200, 0, 0, 640, 0.06, 20000, 200},
       // Separate: 1600 deduction, single schedule, credit not doubled.
-      {"separate 1979", 1979, 6, 11600, 0, 0, 220, 0.06, 10000, 200},
-      // Head of household: 2000 x (3 + 3.5 + 4 + 4.5 + 5)% = 400, less 200;
+      {"separate 1978", 1978, 6, 11600, 0, 0, 320, 0.06, 10000, 100},
+      // Head of household: 2000 x (3 + 3.5 + 4 + 4.5 + 5)% = 400, less 100;
       // at 10000 the next rate 5.5%.
-      {"head of household 1979", 1979, 4, 12200, 0, 0, 200, 0.055, 10000, 200},
+      {"head of household 1978", 1978, 4, 12200, 0, 0, 300, 0.055, 10000, 100},
       // 1978: 420 + 2.4% of 1000 preferences - min(80, 50) - 100.
       {"preferences and political credit 1978", 1978, 1, 12200, 1000, 80,
        420 + S(0.024f) * 1000 - 50 - 100, 0.06, 10000, 150},
@@ -67,11 +67,14 @@ TEST(Alaska, Schedules) {
   }
 }
 
-TEST(Alaska, NoTaxFrom1980) {
-  vorpel::Run run;
-  Unit u(1, 50000);
-  EXPECT_EQ(aktax(run, u.data, u.comnew, 1980, run.calc), 0);
-  EXPECT_EQ(run.calc, StateBlock{});
+// The tax was repealed in 1980, and the tax of 1979 refunded to residents.
+TEST(Alaska, NoTaxFrom1979) {
+  for (const int law : {1979, 1980}) {
+    vorpel::Run run;
+    Unit u(1, 50000);
+    EXPECT_EQ(aktax(run, u.data, u.comnew, law, run.calc), 0) << law;
+    EXPECT_EQ(run.calc, StateBlock{}) << law;
+  }
 }
 
 // ----------------------------------------------------------------- Alabama

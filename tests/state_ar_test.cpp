@@ -265,11 +265,11 @@ TEST(Arkansas, TaxOfTheRateTables) {
       // 237.77 = 367.43, sum 1835.97; less 2 x 26. The rate is the larger
       // share's (37800, row 5): 5%, not the other share's 3.4%.
       {"2019 rate of the larger share", 2019, 2, 40000, 20000, {}, {}, 1783.97, 0.05},
-      // 2021 joint, all wages one spouse's: joint 25600: 1280 - 439.96 =
-      // 840.04; spouses 27800: 1390 - 439.96 = 950.04 and 0; 840.04 stands;
-      // less 2 x 29. The joint return's rate (25600, row 5): 5%, not the
-      // other spouse's 0 of row 1.
-      {"2021 one earner", 2021, 2, 30000, 0, {}, {}, 782.04, 0.05},
+      // 2021 joint, all wages one spouse's: joint 25600 on the middle table:
+      // 1280 - 427.71 = 852.29; spouses 27800: 1390 - 427.71 = 962.29 and 0;
+      // 852.29 stands; less 2 x 29. The joint return's rate (25600, row 5):
+      // 5%, not the other spouse's 0 of row 1.
+      {"2021 one earner", 2021, 2, 30000, 0, {}, {}, 794.29, 0.05},
   };
   for (const auto& c : cases) {
     const Outcome o = arkansas(c.law, c.mstat, c.pwages, c.swages, c.data, c.fed);
@@ -376,9 +376,10 @@ TEST(Arkansas, LowIncomeTaxInTheRoutine) {
   Outcome o = arkansas(2021, 1, 15000, 0, {});
   EXPECT_NEAR(o.tax, 131.88480454683304, 1e-9);
   // A separate return keeps the rate-table tax: taxable 15000 - 2200 = 12800
-  // in row 3: 384 - 190.97 = 193.03; less 29.
+  // in row 3 of the low table: 384 - 185.97 = 198.03 (90 + 3800 x 3%); less
+  // 29.
   o = arkansas(2021, 6, 15000, 0, {});
-  EXPECT_NEAR(o.tax, 164.03, 1e-9);
+  EXPECT_NEAR(o.tax, 169.03, 1e-9);
 }
 
 // From 1991 the low-income tax never exceeds the tax of the rate tables.
@@ -540,15 +541,15 @@ TEST(Arkansas, DeductionsCreditsAndIncomeThroughTheProgram) {
           // 7% = 6190, less 20.
           {"1990 S corporation", "1990 4 1 40 0 0 0 0 0 0 0 0 100000 0", "6170.00"},
           // 2021 couple, wages 30000 and 20000, two children under 13, care
-          // 10000. The spouses' taxes (2021 rows (23599) 3.4% - 248.17,
-          // (39699) 5% - 439.96): 27800.0005 x 5% - 439.96 = 950.04 and
-          // 17800.0005 x 3.4% - 248.17 = 357.03, below the joint 45600.001 x
-          // 5.9% - 797.25; personal credits 29 x 4 = 116. Child care: 20% of
-          // the credit by 2020 law, min(10000, 2 x 3000) x 20% (the rate 35 -
-          // 35000 / 2000 below its floor) = 1200, within the federal tax
-          // 2590: 240. 1307.07 - 116 - 240.
+          // 10000. The spouses' taxes (the low table's 3.4% - 241.57 below
+          // 22900, the middle table's 5% - 427.71 to 38499): 27800.0005 x 5%
+          // - 427.71 = 962.29 and 17800.0005 x 3.4% - 241.57 = 363.63, below
+          // the joint 45600.001 x 5.9% - 774.2 = 1916.2; personal credits 29 x
+          // 4 = 116. Child care: 20% of the credit by 2020 law, min(10000, 2 x
+          // 3000) x 20% (the rate 35 - 35000 / 2000 below its floor) = 1200,
+          // within the federal tax 2590: 240. 1325.92 - 116 - 240.
           {"2021 child care by 2020 law", "2021 4 2 40 40 2 2 2 2 30000 20000 0 0 10000",
-           "951.07"},
+           "969.92"},
       });
 }
 

@@ -312,8 +312,8 @@ TEST(StateExemptionsRecords, MissouriPensionsArePrivate) {
 //    + 10830 there is no low-income credit) is taken up to the tax: 377.00 in
 //    39 and 40, tax 0.
 //  - Alaska 1978, single, wages 1000: 1000 - 2200 below 0, taxable income
-//    0. Alaska 1979, joint, wages 30000: 26800 on the doubled tops, 1276,
-//    less the per-return credit 2 x 200, in the total: 876.00.
+//    0. Alaska 1978, joint, wages 30000: 26800 on the doubled tops, 1276,
+//    less the per-return credit 2 x 100, in the total: 1076.00.
 TEST(StateExemptionsRecords, CreditColumnsHoldTheirParts) {
   testing::check_record_columns("year state mstat page sage depx dep13 dep17 dep18 pwages childcare",
                 {
@@ -323,8 +323,8 @@ TEST(StateExemptionsRecords, CreditColumnsHoldTheirParts) {
                     {"VA 2010", "2010 47 1 40 0 1 0 1 1 15000 0",
                      {{5, ".00"}, {39, "377.00"}, {40, "377.00"}}},
                     {"AK 1978", "1978 2 1 40 0 0 0 0 0 1000 0", {{5, ".00"}, {36, ".00"}}},
-                    {"AK 1979", "1979 2 2 40 40 0 0 0 0 30000 0",
-                     {{5, "876.00"}, {36, "26800.00"}, {40, "400.00"}}},
+                    {"AK 1978 joint", "1978 2 2 40 40 0 0 0 0 30000 0",
+                     {{5, "1076.00"}, {36, "26800.00"}, {40, "200.00"}}},
                 });
 }
 

@@ -86,6 +86,74 @@ TEST(StateRateYears, OklahomaTopRates2006To2008) {
       });
 }
 
+// Oklahoma's top rate of 2002 to 2005, set each December by the Equalization
+// Board's finding: 7 percent in 2002 and 2003, 6.65 in 2004 and 2005. The
+// lower of the two computations is the one without the federal tax deduction;
+// the brackets below the top 10000 (single) sum to 344.5, below 21000 (joint)
+// to 10 + 30 + 50 + 69 + 96 + 140 + 360 = 755.
+TEST(StateRateYears, OklahomaTopRates2002To2005) {
+  check_state_records(
+      kHeader,
+      {
+          // 25000 - standard 2000 - exemption 1000 = 22000: 344.5 + 12000 x 7%.
+          {"2002 single", "2002 37 1 40 0 0 0 0 0 25000 0", "1184.50"},
+          {"2003 single", "2003 37 1 40 0 0 0 0 0 25000 0", "1184.50"},
+          // 2001, the 6.75 percent of 1999 to 2001: 344.5 + 12000 x 6.75%.
+          {"2001 single", "2001 37 1 40 0 0 0 0 0 25000 0", "1154.50"},
+          // 100000 - 2000 - 2000 = 96000: 755 + 75000 x 6.65%.
+          {"2004 joint", "2004 37 2 40 40 0 0 0 0 100000 0", "5742.50"},
+          {"2005 joint", "2005 37 2 40 40 0 0 0 0 100000 0", "5742.50"},
+      });
+}
+
+// A year whose law changed the tax in its course or took it back, and
+// standard deductions of the year they belong to.
+TEST(StateRateYears, RatesAndDeductionsOfTheirOwnYear) {
+  check_state_records(
+      kHeader,
+      {
+          // Illinois 1983: 2.5 percent to 30 June, 3 from 1 July: 2.75 for
+          // the calendar year: (25000 - exemption 1000) x 2.75%.
+          {"Illinois 1983 single", "1983 14 1 40 0 0 0 0 0 25000 0", "660.00"},
+          // Alaska repealed its tax in 1980 and refunded the tax of 1979.
+          {"Alaska 1979 single", "1979 2 1 40 0 0 0 0 0 25000 0", ".00"},
+          // Montana 2010: standard deduction 20% of income, at most 3990
+          // (7980 for two): 30000 - 3990 - exemption 2130 = 23880: 26 + 40 +
+          // 69 + 100 + 135 + 210 + 8280 x 6.9% = 580 + 571.32.
+          {"Montana 2010 single", "2010 27 1 40 0 0 0 0 0 30000 0", "1151.32"},
+          // 20500: 20% is 4100, above the 3990: 20500 - 3990 - 2130 =
+          // 14380: 26 + 40 + 69 + 100 + 135 + 2280 x 6% = 506.80.
+          {"Montana 2010 single, 20% above the top", "2010 27 1 40 0 0 0 0 0 20500 0", "506.80"},
+      });
+}
+
+// Arkansas 2021, the tables the Department published: net income (wages less
+// the standard deduction 2200) up to 22899 on the low table (0 percent to
+// 4699, 2 to 9199, 3 to 13899, 3.4 above), 22900 to 82000 on the middle table
+// (0.75, 2.5, 3.5, 4.5 with the same tops: 717.2425 at 22899, then 5 percent
+// to 38499, 5.9 above), above it the high table (2 percent to 4200, 4 to 8300,
+// 5.9 above) less the bracket adjustment of its row; less the personal credit
+// 29.
+TEST(StateRateYears, ArkansasTables2021) {
+  check_state_records(
+      kHeader,
+      {
+          // 22899, the top of the low table: 90 + 141 + 9000 x 3.4% = 537.
+          {"net 22899", "2021 4 1 40 0 0 0 0 0 25099 0", "508.00"},
+          // 22900, the middle table: 717.2425 + 1 x 5% = 717.2925.
+          {"net 22900", "2021 4 1 40 0 0 0 0 0 25100 0", "688.29"},
+          // 23000: 717.2425 + 101 x 5% = 722.2925.
+          {"net 23000", "2021 4 1 40 0 0 0 0 0 25200 0", "693.29"},
+          // 37800: 717.2425 + 14901 x 5% = 1462.2925.
+          {"net 37800", "2021 4 1 40 0 0 0 0 0 40000 0", "1433.29"},
+          // 82000, the top of the middle table: 717.2425 + 15600 x 5% + 43501
+          // x 5.9% = 1497.2425 + 2566.559 = 4063.8015.
+          {"net 82000", "2021 4 1 40 0 0 0 0 0 84200 0", "4034.80"},
+          // 100000, the high table: 84 + 164 + 91700 x 5.9% = 5658.30.
+          {"net 100000", "2021 4 1 40 0 0 0 0 0 102200 0", "5629.30"},
+      });
+}
+
 // South Carolina's lowest bracket is taxed at 2.5 percent until 2006, at 0
 // from 2007; the brackets of 2400 scaled by the year's index (2005 1.025,
 // 2006 1.054, 2007 1.0708), 7 percent above five of them. Taxable income is
