@@ -128,7 +128,8 @@ struct RecordTexts {
 // The records a state routine reads when the state law year is capped: the
 // tax-unit record and the federal result record with their money slots
 // divided by the deflation factor (state/statax.cpp), made in place for each
-// call.
+// call. Until 1986 `data` also holds a dependent filer's record as his state
+// return counts him: as its one taxpayer.
 struct DeflatedRecords {
   TaxUnit data;
   FedResult comnew;

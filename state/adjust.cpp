@@ -133,7 +133,13 @@ double deduction_as_federal(const FedResult& comnew, const StateBlock& calc) {
   return std::max(calc.xitded, calc.stded);
 }
 
-double filing_taxpayers(const TaxUnit& data) { return data[U::txp] + data[U::depfiler]; }
+double filing_taxpayers(const TaxUnit& data) {
+  return data[U::txp] > 0 ? data[U::txp] : data[U::depfiler];
+}
+
+bool dependent_without_own_exemption(const TaxUnit& data, int law) {
+  return data[U::depfiler] > 0 && law >= 1987;
+}
 
 double federal_tax_before_refundable_credits(const FedResult& comnew, int law) {
   if (law <= 1986) return std::max(comnew[F::tax] + comnew[F::earncr], 0.0);

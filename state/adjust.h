@@ -71,8 +71,17 @@ double net_capital_gain(const TaxUnit& data);
 double deduction_as_federal(const FedResult& comnew, const StateBlock& calc);
 
 // Taxpayers of the return: 1, 2 on a joint return, and 1 for a dependent
-// filer, whose own return the record counts as 0 taxpayers.
+// filer, whose own return the record counts as 0 taxpayers from 1987 (as 1
+// before: see dependent_without_own_exemption).
 double filing_taxpayers(const TaxUnit& data);
+
+// A dependent filer who has no personal exemption of his own: one claimed by
+// another, from law year 1987 (IRC 151(d)(2)), whose return counts 0
+// taxpayers. Until 1986 the state dispatcher counts a dependent filer as the
+// one taxpayer of his return, and the states' denials of the exemption,
+// exemption credit, personal credit and single standard deduction do not
+// reach him.
+bool dependent_without_own_exemption(const TaxUnit& data, int law);
 
 // The federal income tax of the unit after the nonrefundable credits and
 // before every refundable credit and rebate (earned income, additional child

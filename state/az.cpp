@@ -241,7 +241,8 @@ void income(Arizona& a) {
 void exemptions(Arizona& a) {
   const TaxUnit& d = a.data;
   const int law = a.law;
-  a.txp = d[U::txp];
+  // A dependent filer is a taxpayer of his own (A.R.S. 43-1041, 43-1043).
+  a.txp = filing_taxpayers(d);
   if (a.head()) a.txp = a.txp + 1;
   a.nchild = law > 2018 ? 0 : static_cast<int>(d[U::depx]);
   const double blnd = d[U::blnd];

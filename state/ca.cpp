@@ -317,7 +317,7 @@ void exemption_credits(const TaxUnit& data, int law, Ca& w, const StateBlock& ca
     }
   }
 
-  if (data[U::depfiler] > 0) w.excrd = 0;
+  if (dependent_without_own_exemption(data, law)) w.excrd = 0;
 }
 
 void low_income_credit(Run& run, const TaxUnit& data, int law, Ca& w, const StateBlock& calc) {

@@ -325,7 +325,7 @@ void standard_deduction(Run& run, Dc& w, const TaxUnit& data, int law, StateBloc
     calc.stded = is_joint(w.mst) ? amount.joint : is_hoh(w.mst) ? amount.hoh : amount.other;
   } else {
     calc.stded = fed::zbrack(w.nfile, law) / sep + bbrack(law)[w.nfile - 1] * w.blind;
-    if (data[U::depfiler] > 0) {
+    if (dependent_without_own_exemption(data, law)) {
       const double earnkd =
           std::max(0.0, data[U::schedc] - data[U::seadj]) + data[U::wages] + 350;
       calc.stded = std::min(calc.stded, std::max(zbrmin(law), earnkd));
@@ -374,7 +374,7 @@ void exemptions(const Dc& w, const TaxUnit& data, int law, StateBlock& calc) {
   const double amnt = xmp(law);
   calc.exemp = (data[U::txp] + data[U::depx] + data[U::nold] + data[U::blnd]) * amnt;
   if (is_hoh(w.mst)) calc.exemp = calc.exemp + amnt;
-  if (data[U::depfiler] > 0) calc.exemp = 0;
+  if (dependent_without_own_exemption(data, law)) calc.exemp = 0;
   // 2015 to 2017: 2% of the exemptions lost per 2500 of income above 150000
   // (per 1250 for a separate filer), all of them above 275000.
   if (in(law, 2015, 2017)) {

@@ -228,7 +228,7 @@ void exemptions(Hawaii& h) {
     if (blnd == 1 && nold == 2) calc.exemp = 9080;
     if (blnd == 1 && nold == 1) calc.exemp = 8040;
   }
-  if (data[U::depfiler] > 0) calc.exemp = 0;
+  if (dependent_without_own_exemption(data, h.law)) calc.exemp = 0;
 }
 
 // Standard deduction, with the charitable gifts of non-itemizers 1983-1986.
@@ -469,7 +469,8 @@ void credits(Hawaii& h) {
   double foodcr = 0;
   if (h.law <= 1998) foodcr = food(h.law) * (data[U::txp] + data[U::depx]);
   const double lowcr = low_income_credit(h);
-  if (data[U::depfiler] > 0) {
+  // Credits per exemption: none for a dependent filer without one.
+  if (dependent_without_own_exemption(data, h.law)) {
     exc = 0;
     foodcr = 0;
   }

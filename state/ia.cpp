@@ -464,7 +464,9 @@ void alternate_tax(Iowa& i) {
 void personal_credits(Iowa& i) {
   const TaxUnit& data = i.data;
   const double x = xmp(i.law);
-  const double txp = data[U::txp], nold = data[U::nold], blnd = data[U::blnd];
+  // A dependent filer has his own personal credit, though another claims
+  // him (Iowa Admin. Code r. 701-304.3(1)).
+  const double txp = filing_taxpayers(data), nold = data[U::nold], blnd = data[U::blnd];
   const double depx = data[U::depx];
   if (i.law <= 1994) {
     i.gcred = (x + 5) * (txp + nold + blnd) + x * depx;

@@ -298,7 +298,8 @@ void grocery_credit(Idaho& a) {
     grcred = grcred + 20 * nold;
     if (in(law, 2012, 2016) && a.sep == 2 && nold <= 0) grcred = 0;
   }
-  if (d[U::depfiler] > 0) grcred = 0;
+  // A credit per personal exemption: none for a dependent filer without one.
+  if (dependent_without_own_exemption(d, law)) grcred = 0;
 }
 
 // The permanent building fund tax: 10 dollars when household income is

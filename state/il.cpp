@@ -51,14 +51,18 @@ double iltax(Run&, const TaxUnit& data, const FedResult& comnew, int law, StateB
   const bool above_limit = law >= 2017 && to_cent(comnew[F::agi]) > limit;
 
   const double xmp = kXmp(law);
+  // Until 1991 a dependent filer keeps the basic exemption of his own,
+  // which the federal return of 1987 to 1991 no longer counts.
+  const double own = law <= 1991 && dependent_without_own_exemption(data, law) ? 1 : 0;
   if (law <= 1989) {
-    calc.exemp = xmp * comnew[F::exemps];
+    calc.exemp = xmp * (comnew[F::exemps] + own);
   } else {
-    calc.exemp = (data[U::blnd] + data[U::nold]) * 1000 + xmp * comnew[F::exemps];
+    calc.exemp = (data[U::blnd] + data[U::nold]) * 1000 + xmp * (comnew[F::exemps] + own);
   }
-  // A dependent filer: the allowance when his base income is the allowance
-  // or less (IL-1040: "2375 or less" in 2021), none above it.
-  if (data[U::depfiler] > 0) calc.exemp = to_cent(calc.agi) > xmp ? 0 : xmp;
+  // From taxable years ending on or after 31 December 1992 (35 ILCS
+  // 5/204(b)), a dependent filer: the allowance when his base income is the
+  // allowance or less (IL-1040: "2375 or less" in 2021), none above it.
+  if (law >= 1992 && data[U::depfiler] > 0) calc.exemp = to_cent(calc.agi) > xmp ? 0 : xmp;
   if (above_limit) calc.exemp = 0;
 
   double ptax = 0;

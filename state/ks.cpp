@@ -249,7 +249,7 @@ void standard_deduction(Run& run, const TaxUnit& data, const FedResult& comnew, 
     calc.stded = calc.stded + sorm(k.mst, 750, 600) * (data[U::blnd] + data[U::nold]);
     return;
   }
-  if (data[U::depfiler] > 0) calc.stded = std::min(calc.stded, std::max(comnew[F::earny], 500.0));
+  if (dependent_without_own_exemption(data, law)) calc.stded = std::min(calc.stded, std::max(comnew[F::earny], 500.0));
   calc.stded = calc.stded + sorm(k.mst, 850, 700) * std::trunc(data[U::blnd] + data[U::nold]);
 }
 
@@ -493,7 +493,9 @@ void food_sales_tax_credit(Run& run, const TaxUnit& data, const FedResult& comne
   }
   if (!claimant(data)) return;
   if (law <= 1997) {
-    const double n = data[U::depx] + data[U::txp];
+    // The household: the claimant, a dependent filer too, and each person
+    // whose exemption he claims (K.S.A. 79-3633(b)).
+    const double n = data[U::depx] + filing_taxpayers(data);
     if (hy < 5000) {
       k.fd = 30 * (n - 1) + 40;
     } else if (hy < 10000) {

@@ -389,7 +389,7 @@ void exemptions(const Maine& w, const TaxUnit& data, const FedResult& comnew, St
     if (calc.agi > phasex) {
       calc.exemp = calc.exemp * (1 - std::min(1.0, (calc.agi - phasex) / (125000.0 / w.sep)));
     }
-    if (data[U::depfiler] > 0) calc.exemp = 0;
+    if (dependent_without_own_exemption(data, law)) calc.exemp = 0;
   }
 }
 

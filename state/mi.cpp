@@ -453,7 +453,7 @@ void exemptions(const Michigan& w, const TaxUnit& data, const FedResult& comnew,
     if (in(law, 2000, 2011)) calc.exemp = calc.exemp + 600 * depx;
     if (in(law, 1998, 1999) && depx > 0) calc.exemp = calc.exemp + 300 * depx;
   }
-  if (data[U::depfiler] > 0) calc.exemp = 1500;
+  if (dependent_without_own_exemption(data, law)) calc.exemp = 1500;
 }
 
 void flat_tax(Michigan& w, const TaxUnit& data, const FedResult& comnew, StateBlock& calc) {
@@ -469,7 +469,7 @@ void flat_tax(Michigan& w, const TaxUnit& data, const FedResult& comnew, StateBl
     }
   }
   w.regtax = calc.taxinc * rate(w.law);
-  if (data[U::depfiler] > 0 && calc.agi < 1500) {
+  if (dependent_without_own_exemption(data, w.law) && calc.agi < 1500) {
     calc.exemp = 0;
     calc.taxinc = 0;
     w.regtax = 0;

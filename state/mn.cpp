@@ -146,7 +146,7 @@ void exemptions(Mn& m) {
     const double e = max(m.comnew[F::agi] - m.ph13, 0.0);
     const double ratio = min(1.0, S(0.02f) * e / (2500.0 / m.sep));
     exemp = exemp - exemp * ratio;
-    if (m.data[U::depfiler] > 0) exemp = 0;
+    if (dependent_without_own_exemption(m.data, law)) exemp = 0;
   }
   m.calc.exemp = exemp;
 }

@@ -259,7 +259,7 @@ double federal_tax_deduction(const Mo& w, const TaxUnit& data, const FedResult& 
   } else {
     fedtax = std::max(fedbc - comnew[F::elder] - data[U::forgn] - comnew[F::wpaycr], 0.0);
   }
-  if (in(law, 1994, 2018)) fedtax = std::min(fedtax, 5000 * data[U::txp]);
+  if (in(law, 1994, 2018)) fedtax = std::min(fedtax, 5000 * filing_taxpayers(data));
   if (law >= 2019) {
     // The share by Missouri adjusted gross income: 25000 or less, above 25000
     // up to 50000, and so on (each top included).
@@ -369,7 +369,7 @@ double motax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   calc.agi = comnew[F::agi] - data[U::stref];
   exemptions(w, data, comnew, calc);
   calc.exemp = calc.exemp + pension_exemption(w, data, comnew, calc);
-  if (data[U::depfiler] > 0) calc.exemp = 0;
+  if (dependent_without_own_exemption(data, law)) calc.exemp = 0;
   deductions(run, w, data, comnew, calc);
   w.deduc = w.deduc + federal_tax_deduction(w, data, comnew, calc);
   calc.taxinc =

@@ -357,10 +357,11 @@ void marriage_penalty_credit(NorthDakota& n) {
   n.statax = max(n.statax - crdmar, 0.0);
 }
 
-// 2021: 350 per taxpayer.
+// 2021: 350 per taxpayer, a dependent filer too (Form ND-1, line 20), up to
+// the tax.
 void relief_credit(NorthDakota& n) {
   if (n.law != 2021) return;
-  const double relief = 350 * n.txp;
+  const double relief = 350 * filing_taxpayers(n.data);
   n.statax = max(n.statax - relief, 0.0);
   n.calc.credit = n.calc.credit + relief;
 }

@@ -280,7 +280,7 @@ bool below_floor(const NewJersey& j) {
 // filer (no taxpayer counted) has his own 1000, though another claims him.
 double exemptions(const NewJersey& j, bool from_1991) {
   const TaxUnit& d = j.data;
-  const double filers = d[U::txp] + d[U::depfiler];
+  const double filers = filing_taxpayers(d);
   if (!from_1991) return 1000 * (d[U::depx] + filers + d[U::nold] + d[U::blnd]);
   return 1500 * d[U::depx] + 1000 * (d[U::nold] + filers + d[U::blnd]);
 }

@@ -185,7 +185,7 @@ void exemptions(NewMexico& m) {
               comnew[F::exemps] * max(2500 - max(comnew[F::agi] - start, 0.0) * share, 0.0);
     }
   }
-  if (data[U::depfiler] > 0) exemp = 0;
+  if (dependent_without_own_exemption(data, law)) exemp = 0;
 }
 
 // Medical expenses not deducted federally, a share of them falling with

@@ -548,12 +548,12 @@ bool below_floor(const Ny& w, const TaxUnit& data, int law, const StateBlock& ca
 // ============================================================ credits
 
 // Household credit by federal adjusted gross income (not for a dependent
-// filer; from 1982 to 1985 the table's amount plus 5, at every income); it
-// only brings the tax down to 0.
+// filer from 1987, who has no exemption of his own; from 1982 to 1985 the
+// table's amount plus 5, at every income); it only brings the tax down to 0.
 void household_credit(Run& run, Ny& w, const TaxUnit& data, const FedResult& comnew, int law) {
   w.hcred = 0;
   const double agi = comnew[F::agi];
-  const bool dependent = static_cast<int>(data[U::depfiler]) == 1;
+  const bool dependent = dependent_without_own_exemption(data, law);
   if (law == 1977 || dependent) {
     // none
   } else if (law <= 1985) {

@@ -252,7 +252,7 @@ void exemptions(Ohio& o) {
     }
     exemp = o.persons() * exema;
   }
-  if (d[U::depfiler] > 0) exemp = 0;
+  if (dependent_without_own_exemption(d, law)) exemp = 0;
 }
 
 // Energy, child care, senior and retirement income credits, and the

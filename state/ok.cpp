@@ -262,7 +262,7 @@ void exemptions(Oklahoma& o) {
     if (o.head()) limit = 19000;
     if (to_cent(o.comnew[F::agi]) <= limit) exemp = exemp + 1000 * d[U::nold];
   }
-  if (d[U::depfiler] > 0) exemp = 0;
+  if (dependent_without_own_exemption(d, law)) exemp = 0;
 }
 
 // Federal income tax deducted: to 1978 the first 500 and 5 percent of the
@@ -395,10 +395,13 @@ void energy_credit(Oklahoma& o) {
 }
 
 // Property tax credit of aged or blind households below an income limit.
+// None for a person another claims as a dependent: the credit is a head of
+// a household's, one who furnishes his own support (68 O.S. 2904(4)).
 void property_tax_credit(Oklahoma& o) {
   const TaxUnit& d = o.data;
   const double hhy = credit_income(o.calc.hy + o.comnew[F::earncr]);
   o.calc.pcred = 0;
+  if (d[U::depfiler] > 0) return;
   if (hhy < ymax(o.law) && (d[U::nold] > 0 || d[U::blnd] > 0)) {
     o.calc.pcred = min(max(d[U::proptax] - S(0.01f) * hhy, 0.0), 200.0);
   }

@@ -354,7 +354,7 @@ void tax_2001_to_2010(RhodeIsland& r) {
       // A separate return takes half the married amount.
       calc.stded = oldm(law) * aged_blind + stndm(law) / r.sep;
     }
-    if (d[U::depfiler] > 0) calc.stded = min(calc.stded, max(250 + c[F::earny], stndd(law)));
+    if (dependent_without_own_exemption(d, law)) calc.stded = min(calc.stded, max(250 + c[F::earny], stndd(law)));
     calc.xitded = max(c[F::deducp] - c[F::dedphs], 0.0);
     const double deduc = max(calc.xitded, calc.stded);
     calc.taxinc = max(calc.agi - deduc - c[F::amex], 0.0);

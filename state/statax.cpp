@@ -122,7 +122,17 @@ void statax(Run& run, const TaxUnit& data, int& lawyr, FedResult& comnew,
   const double flate = state_deflation(law);
   law = std::min(law, kLastStateLaw);
   double stax = 0;
-  if (flate == 1) {
+  if (law <= 1986 && data[U::depfiler] > 0) {
+    // Until 1986 a person another taxpayer claims as a dependent kept his own
+    // personal exemption on his own return (the federal denial, IRC
+    // 151(d)(2), dates from 1987, and the states' denials followed it): his
+    // state return counts him as its one taxpayer. He stays a dependent
+    // filer for the credits a state denies to a person claimed by another.
+    TaxUnit& own = run.deflated.data;
+    own = data;
+    own[U::txp] = 1;
+    if (routine != nullptr) stax = routine(run, own, comnew, law, calc);
+  } else if (flate == 1) {
     // The routine reads the records as they are: it cannot change them, and
     // a routine that needs a changed item makes its own copy.
     if (routine != nullptr) stax = routine(run, data, comnew, law, calc);

@@ -480,7 +480,7 @@ void standard_deduction(Run& run, Wisconsin& w, const TaxUnit& data, const FedRe
   } else {
     calc.stded = sliding_2000(w.mst, law, agi, kAifst(law));
   }
-  if (data[U::depfiler] > 0) {
+  if (dependent_without_own_exemption(data, law)) {
     calc.stded = std::min(calc.stded, std::max(350 + comnew[F::earny], 1050.0));
   }
   calc.stded = std::max(low_income(w, data, law, agi), calc.stded);
@@ -523,7 +523,7 @@ void taxable_income(Wisconsin& w, const TaxUnit& data, const FedResult& comnew, 
     calc.exemp = (data[U::blnd] + data[U::nold]) * kExold(law) +
                  kEx(law) * (data[U::txp] + data[U::depx]);
   }
-  if (data[U::depfiler] > 0) calc.exemp = 0;
+  if (dependent_without_own_exemption(data, law)) calc.exemp = 0;
   calc.taxinc = std::max(0.0, calc.taxinc - calc.exemp);
 }
 

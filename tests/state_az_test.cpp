@@ -241,14 +241,15 @@ TEST(StateArizona, Credits) {
        {{F::agi, 25000}},
        -100,
        {.exemp = 13200, .stded = 8250, .taxinc = 3550, .credit = 300, .rt = 0.0287}},
-      // A dependent filer (txp 0) gets no excise credit, and no exemption
-      // nor standard deduction (both per taxpayer): 5000 x 2.87% = 143.5.
-      // Family credit min(40 x 0, 120) = 0.
+      // A dependent filer (txp 0) gets no excise credit, but the exemption
+      // 2100 and the standard deduction 4125 of a single filer (A.R.S.
+      // 43-1041, 43-1043): 5000 - 4125 - 2100 < 0, no tax. Family credit
+      // min(40 x 0, 120) = 0.
       {"2005 dependent filer", 2005,
        {{U::mstat, 1}, {U::txp, 0}, {U::depfiler, 1}, {U::hy, 5000}},
        {{F::agi, 5000}},
-       143.5,
-       {.exemp = 0, .stded = 0, .taxinc = 5000, .credit = 0}},
+       0,
+       {.exemp = 2100, .stded = 4125, .taxinc = 0, .credit = 0}},
       // Head of household in 2005 (txp 2 as Arizona counts it): exemptions
       // 2100 x 2 + 2300 = 6500, standard deduction 4125 x 2 = 8250; taxable
       // 24000 - 8250 - 6500 = 9250 x 2.87% = 265.475. No family credit

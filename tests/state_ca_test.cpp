@@ -604,7 +604,9 @@ TEST(CaCredits, ChildCareRefundableTo2010) {
 // ======================================================= renter's credit
 
 // A dependent filer has no exemption or low-income credit, so calc.credit is
-// the renter's credit.
+// the renter's credit; until 1986 he still has his personal exemption credit
+// (25 x aif per taxpayer, rounded: 1977 25, 1985 25 x 1.65 = 41.25, 41; a
+// head of household two), added below.
 TEST(CaCredits, RenterCredit) {
   const auto renter = [](Slots u, double agi) {
     u.insert(u.end(), {{U::depfiler, 1}, {U::rentpaid, 6000}, {U::wages, agi}});
@@ -612,11 +614,11 @@ TEST(CaCredits, RenterCredit) {
   };
   const auto fed = [](double agi) { return Fed{{F::agi, agi}, {F::excl, 1e6}}; };
   const std::vector<Case> cases = {
-      {"1977 joint", 1977, renter(joint({}), 10000), {}, 37},
-      {"1985 single", 1985, renter({}, 10000), {}, 60},
-      {"1985 joint", 1985, renter(joint({}), 10000), {}, 137},
-      {"1985 separate", 1985, renter(separate({}), 10000), {}, 68.5},
-      {"1985 head of household", 1985, renter(hoh({}), 10000), {}, 137},
+      {"1977 joint", 1977, renter(joint({}), 10000), {}, 37 + 2 * 25},
+      {"1985 single", 1985, renter({}, 10000), {}, 60 + 41},
+      {"1985 joint", 1985, renter(joint({}), 10000), {}, 137 + 2 * 41},
+      {"1985 separate", 1985, renter(separate({}), 10000), {}, 68.5 + 41},
+      {"1985 head of household", 1985, renter(hoh({}), 10000), {}, 137 + 2 * 41},
       {"1990 joint", 1990, renter(joint({}), 10000), fed(10000), 120},
       // 1991: full to 20000, half to 20500 (joint 40000, 41000).
       {"1991 single full", 1991, renter({}, 20000), fed(20000), 60},

@@ -360,9 +360,10 @@ TEST(StateColorado, PropertyTaxAndFuelCreditsTo1986) {
   testing::run_state_cases(cotax, cases);
 }
 
-// A dependent filer without dependents in 1979 (no persons for the food
-// credit) through the whole program with the floating-point traps of main:
-// the income per person is never divided out, so the run ends normally.
+// A dependent filer without dependents in 1979 through the whole program
+// with the floating-point traps of main: the run ends normally. Until 1986 he
+// is the one person of his unit: the food credit at 5000 per person is the
+// open top's 7 x aif 1.1342 = 7.94, rounded 8.
 TEST(StateColorado, UnitWithoutPersonsUnderTraps) {
   feclearexcept(FE_ALL_EXCEPT);
   feenableexcept(FE_INVALID | FE_DIVBYZERO);
@@ -371,7 +372,7 @@ TEST(StateColorado, UnitWithoutPersonsUnderTraps) {
   EXPECT_EQ(e.stop, 0) << e.err;
   const auto f = testing::csv_fields(e.out.substr(e.out.find('\n') + 1));
   ASSERT_GE(f.size(), 41u) << e.out;
-  EXPECT_EQ(f[39], ".00");  // no food credit
+  EXPECT_EQ(f[39], "8.00");  // the food credit of one person
 }
 
 // A 1995 single wage earner of 100000 through the whole program, who

@@ -911,13 +911,14 @@ TEST(IowaTax, FloorsOfTheAgedAndOfDependents) {
           // + 3510.251 x 6.12% = 676.52, less 60: more than the 500.001 above
           // 18000.
           {"2008 single 70, interest 18500", "2008 16 1 70 18500 0 0", "500.00"},
-          // 2019 dependent filers (no federal tax, no personal credit): 7000.001
-          // - 2080 = 4920.001, 1.638 x 10 + 1644.001 x 2.25% = 53.37, below
-          // the 2000 above 5000; 6420.001: 16.38 + 3144.001 x 2.25% = 87.12.
-          {"2019 dependent, wages 7000", "2019 16 8 17 0 0 7000", "53.37"},
-          {"2019 dependent, wages 8500", "2019 16 8 17 0 0 8500", "87.12"},
-          // 3020.001: 1.638 x 3.3 + 1382.001 x 0.67% = 14.66, below 100.001.
-          {"2019 dependent, wages 5100", "2019 16 8 17 0 0 5100", "14.66"},
+          // 2019 dependent filers (no federal tax; the personal credit of 40
+          // of a single filer): 7000.001 - 2080 = 4920.001, 1.638 x 10 +
+          // 1644.001 x 2.25% = 53.37, less 40 = 13.37, below the 2000 above
+          // 5000; 6420.001: 16.38 + 3144.001 x 2.25% = 87.12, less 40 = 47.12.
+          {"2019 dependent, wages 7000", "2019 16 8 17 0 0 7000", "13.37"},
+          {"2019 dependent, wages 8500", "2019 16 8 17 0 0 8500", "47.12"},
+          // 3020.001: 1.638 x 3.3 + 1382.001 x 0.67% = 14.66, less 40: none.
+          {"2019 dependent, wages 5100", "2019 16 8 17 0 0 5100", ".00"},
           // 1992: the single floor 7500 still.
           {"1992 dependent, wages 7000", "1992 16 8 17 0 0 7000", ".00"},
       });

@@ -795,12 +795,13 @@ TEST(NyTax, NoTaxFloors) {
       {"1986 head of household above the floor", 1986, above,
        92.0004 - (65 - 5 * 1000.01 / 13000) - 15},
       // 1986 single dependent filer: T = 4000 - 2600 = 1400, tax 32, floor
-      // 4000; above it no household credit.
+      // 4000; above it, until 1986, the household credit of a single filer
+      // (75 to 5000) takes the tax.
       {"1986 dependent at 4000", 1986, dependent(4000), 0},
-      {"1986 dependent above 4000", 1986, dependent(4000.01), 32.0003},
-      // 1985: the floor is 2500 per taxpayer; a dependent filer counts none:
-      // 3000 - 2500 = 500 at 2%.
-      {"1985 dependent", 1985, dependent(3000), 10},
+      {"1986 dependent above 4000", 1986, dependent(4000.01), 0},
+      // 1985: the floor is 2500 per taxpayer; with none counted, 3000 - 2500
+      // = 500 at 2% = 10, which the household credit (65 + 5) takes.
+      {"1985 dependent", 1985, dependent(3000), 0},
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(ny(c.law, c.u).tax, c.tax, 1e-9) << c.name;

@@ -34,11 +34,12 @@ TEST(StateVermont, ShareOfTheFederalTax) {
        231.0000005364418,
        {.taxinc = 1000, .chcr = 23.999999463558197, .credit = 33.9999994635582,
         .rt = 0.0742}},
-      // A dependent filer gets no credit of 10: 265 - 23.999999463558197.
+      // Until 1986 a dependent filer has the credit of 10 too:
+      // 265 - 23.999999463558197 - 10.
       {"1985 dependent filer", 1985,
        {{U::mstat, 1}, {U::hy, 30000}, {U::depfiler, 1}},
        {{F::agi, 30000}, {F::regtax, 1100}, {F::chcr, 100}, {F::rate, 28}},
-       241.0000005364418,
+       231.0000005364418,
        {}},
       // 1980 household income 5000: tax 0.23 x 400 = 92; low-income share
       // from crlw77 between (80, 0.8) and (95, 0.7): w = 12 / 15 = 0.8,

@@ -1,0 +1,174 @@
+// The return of a person another taxpayer claims as a dependent (mstat 8) in
+// the states, through the whole program: each record's state tax (column 5),
+// derived by hand from the state's law of the year. The record mapping adds
+// 0.001 of dividends: federal AGI holds it from 1987 (before, the federal
+// dividend exclusion takes it out again).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver_testutil.h"
+#include "state_records.h"
+
+namespace vorpel {
+namespace {
+
+using testing::check_state_records;
+
+// Until 1986 federal law gave a dependent his own personal exemption, and no
+// state law of those years took it away: with wages only, his state tax is
+// that of the same person filing single. The states' credits that a person
+// claimed by another never had stay denied to him.
+TEST(StateDependentFilerRecords, Before1987ATaxpayerOfHisOwn) {
+  check_state_records(
+      "year state mstat page pwages intrec gssi proptax",
+      {
+          // Illinois 1985: 2.5% of 15000 less the exemption of 1000: 14000 x
+          // 2.5% = 350.00.
+          {"Illinois 1985", "1985 14 8 20 15000 0 0 0", "350.00"},
+          {"Illinois 1985 single", "1985 14 1 20 15000 0 0 0", "350.00"},
+          // 1986 is still before the federal denial: as 1985.
+          {"Illinois 1986", "1986 14 8 20 15000 0 0 0", "350.00"},
+          // New York 1985: the single return, with the exemption of 800 and
+          // the household credit (the table's amount plus 5), 529.22.
+          {"New York 1985", "1985 33 8 20 15000 0 0 0", "529.22"},
+          // Georgia 1985: the single standard deduction of 2000 and
+          // exemption of 1500: 11500; 230 on the first 7000 (1% to 750, 2% to
+          // 2250, 3% to 3750, 4% to 5250, 5% to 7000), 4500 x 6% = 270:
+          // 500.00.
+          {"Georgia 1985", "1985 11 8 20 15000 0 0 0", "500.00"},
+          // California 1985: the single personal exemption credit, 335.52.
+          {"California 1985", "1985 5 8 20 15000 0 0 0", "335.52"},
+          // Arizona 1985: the single standard deduction and exemption,
+          // 591.01.
+          {"Arizona 1985", "1985 3 8 20 15000 0 0 0", "591.01"},
+          // Oklahoma 1985, aged 70, interest 1000, social security 6000,
+          // property tax 1500: the exemption and the standard deduction
+          // leave no tax on 1000; the property tax credit goes to a head of
+          // a household who furnishes his own support, not to him: 0.00.
+          {"Oklahoma 1985, the property tax credit still denied", "1985 37 8 70 0 1000 6000 1500",
+           ".00"},
+      });
+}
+
+// Illinois 1987 to 1991: a dependent filer keeps the basic exemption of 1000;
+// from taxable years ending on or after 31 December 1992 (35 ILCS 5/204(b))
+// none when his base income is above it. Rate 3% from 1990.
+TEST(StateDependentFilerRecords, IllinoisBasicExemptionTo1991) {
+  check_state_records(
+      "year state mstat page pwages",
+      {
+          // (15000.001 - 1000) x 3% = 420.00.
+          {"1990", "1990 14 8 20 15000", "420.00"},
+          {"1991", "1991 14 8 20 15000", "420.00"},
+          // 15000.001 x 3% = 450.00.
+          {"1992", "1992 14 8 20 15000", "450.00"},
+      });
+}
+
+// Missouri 1994 to 2018 (RSMo 143.171.2): the federal income tax deducted is
+// at most 5000 on any single return, a dependent filer's too. Age 20, wages
+// 15000; without the deduction his tax is 411.00 (2000), 333.00 (2010),
+// 294.31 (2017) and 59.58 (2018).
+TEST(StateDependentFilerRecords, MissouriFederalTaxDeduction) {
+  check_state_records(
+      "year state mstat page pwages",
+      {
+          {"2000", "2000 26 8 20 15000", "315.60"},
+          {"2010", "2010 26 8 20 15000", "277.81"},
+          // Federal tax 2017: 15000 - 6350 = 8650 x 10% = 865. Missouri
+          // taxable income falls from 8650 to 7785 through the brackets of
+          // 5.5% (above 8064) and 5% (7056 to 8064): 586 x 5.5% = 32.23 and
+          // 279 x 5% = 13.95: 294.31 - 46.18 = 248.13.
+          {"2017", "2017 26 8 20 15000", "248.13"},
+          // Federal tax 2018: (15000 - 12000) x 10% = 300, in the 2.5%
+          // bracket: 59.58 - 7.50 = 52.08, as the single return.
+          {"2018", "2018 26 8 20 15000", "52.08"},
+          {"2018 single", "2018 26 1 20 15000", "52.08"},
+      });
+}
+
+// Iowa: a dependent filer has the personal credit of a single filer (Iowa
+// Admin. Code r. 701-304.3(1)), 20 to 1997, 40 from 1998. Age 20, wages
+// 15000: the tax before it less the credit (411.94 - 40, 377.43 - 40,
+// 498.17 - 20).
+TEST(StateDependentFilerRecords, IowaPersonalCredit) {
+  check_state_records(
+      "year state mstat page pwages",
+      {
+          {"2005", "2005 16 8 20 15000", "371.94"},
+          {"2018", "2018 16 8 20 15000", "337.43"},
+          {"1995", "1995 16 8 20 15000", "478.17"},
+      });
+}
+
+// Arizona 1990 to 2018: a dependent filer has the standard deduction and the
+// personal exemption of a single filer (A.R.S. 43-1041, 43-1043). Age 20,
+// wages 10000.
+TEST(StateDependentFilerRecords, ArizonaDeductionAndExemption) {
+  check_state_records(
+      "year state mstat page pwages",
+      {
+          // 2015: the single return's deductions; the family income tax
+          // credit (40) and the excise credit (25) that the single filer
+          // also has (7.75) count the taxpayers, none for him: 72.75.
+          {"2015", "2015 3 8 20 10000", "72.75"},
+          // 1995: 10000.001 - 3600 - 2100 = 4300.001 x 3% = 129.00; the
+          // family income tax credit of 30 that the single filer has (99.00)
+          // is not his.
+          {"1995", "1995 3 8 20 10000", "129.00"},
+      });
+}
+
+// North Dakota 2021: the tax relief credit of 350 reaches every full-year
+// resident who owes tax (Form ND-1, line 20), a dependent filer too, up to
+// the tax. Age 19.
+TEST(StateDependentFilerRecords, NorthDakotaReliefCredit2021) {
+  check_state_records(
+      "year state mstat page pwages",
+      {
+          // Federal taxable income 15000 - 12550 = 2450: 1.1% = 26.95, all
+          // taken by the credit.
+          {"wages 15000", "2021 35 8 19 15000", ".00"},
+          // 40000 - 12550 = 27450: 1.1% = 301.95 < 350.
+          {"wages 40000", "2021 35 8 19 40000", ".00"},
+      });
+}
+
+// Oklahoma's property tax credit (Form 538-H) is a head of a household's, one
+// who furnishes his own support (68 O.S. 2904(4), 2905): none for a person
+// another claims. Aged 70, interest 1000, social security 6000, property tax
+// 1500 (the credit would be 1500 - 1% of 7000, at most 200); the tax on 1000
+// is 0.
+TEST(StateDependentFilerRecords, OklahomaPropertyTaxCreditNotForADependent) {
+  check_state_records(
+      "year state mstat page intrec gssi proptax",
+      {
+          {"1990", "1990 37 8 70 1000 6000 1500", ".00"},
+          {"1995", "1995 37 8 70 1000 6000 1500", ".00"},
+          {"2015", "2015 37 8 70 1000 6000 1500", ".00"},
+          {"2021", "2021 37 8 70 1000 6000 1500", ".00"},
+          // The single filer has it, 200, and the sales tax relief credit
+          // of 40: -240.00.
+          {"2015 single", "2015 37 1 70 1000 6000 1500", "-240.00"},
+      });
+}
+
+// Kansas's food sales tax credit 1986 to 1997 counts the household: the
+// claimant and those whose exemptions he claims (K.S.A. 79-3633(b)). Aged 70,
+// wages 3000, interest 1000, property tax 1500: household income 4000 is
+// below 5000, one member: 30 x 0 + 40 = 40, not the 10 of a household of
+// none: 30 more refunded than -476.75. (The single filer's refund, -518.00,
+// is 11.25 larger: from 1987 a dependent filer has no Kansas exemption, and
+// pays 4.5% of the 250 above his standard deduction.)
+TEST(StateDependentFilerRecords, KansasFoodCreditCountsTheClaimant) {
+  check_state_records(
+      "year state mstat page pwages intrec proptax",
+      {
+          {"1990", "1990 17 8 70 3000 1000 1500", "-506.75"},
+      });
+}
+
+}  // namespace
+}  // namespace vorpel
