@@ -290,10 +290,11 @@ void net_income(Iowa& i) {
     calc.agi = calc.agi + divexc(data, comnew, law) -
                twn(i.run, data[U::dividends] + data[U::intrec], 0, 100 * i.txp);
   }
-  // The pension exclusion of a unit with a taxpayer 55 or over.
+  // The pension exclusion of a unit with a taxpayer 55 or over, per
+  // taxpayer of the return: of his own pensions, a dependent filer's too.
   i.penexc = 0;
   if (taxpayers_aged(data, 55) > 0 && law >= 1995) {
-    i.penexc = std::min(pen(law) * i.txp, data[U::pensions] + data[U::othpens]);
+    i.penexc = std::min(pen(law) * filing_taxpayers(data), data[U::pensions] + data[U::othpens]);
   }
   calc.agi = calc.agi - i.penexc;
   // 2009: the unemployment compensation excluded federally is taxed.

@@ -197,7 +197,11 @@ void adjusted_gross_income(Run& run, const TaxUnit& data, const FedResult& comne
   if (law == 2020 && comnew[F::cded] < 1) calc.agi = calc.agi + std::min(300.0, data[U::cash]);
   if (law >= 1984) calc.agi = calc.agi - comnew[F::ssagi];
   if (in(law, 1987, 1989)) calc.agi = calc.agi - divexc(data, comnew, law);
-  if (law <= 1997) calc.agi = calc.agi - twn(run, data[U::dividends], 0, 100 * data[U::txp]);
+  // Dividends excluded up to 100 per taxpayer of the return (a dependent
+  // filer's own dividends too).
+  if (law <= 1997) {
+    calc.agi = calc.agi - twn(run, data[U::dividends], 0, 100 * filing_taxpayers(data));
+  }
   if (in(law, 1982, 1986)) calc.agi = calc.agi + comnew[F::twoded];
   if (law >= 1987) calc.agi = calc.agi - std::max(0.0, data[U::iracont]);
   // Pension exclusion (KRS 141.019): each spouse's own pensions up to the

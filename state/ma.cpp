@@ -143,8 +143,11 @@ void part_b_income(const Run& run, Ma& w, const TaxUnit& data, const FedResult& 
     const double exclusion = unemployment_exclusion(w, data, comnew, law);
     w.binc = w.binc + data[U::ui] - untax - exclusion;
   }
-  // Interest above 100 per taxpayer.
-  if (law >= 1999) w.binc = w.binc + std::max(data[U::intrec] - 100 * data[U::txp], 0.0);
+  // Interest above 100 per taxpayer of the return (a dependent filer has
+  // his own 100).
+  if (law >= 1999) {
+    w.binc = w.binc + std::max(data[U::intrec] - 100 * filing_taxpayers(data), 0.0);
+  }
 }
 
 void social_security_deduction(Ma& w, const TaxUnit& data, const FedResult& comnew, int law) {
@@ -423,11 +426,11 @@ int status_group(const Ma& w, int law) {
   return 0;
 }
 
-// Massachusetts adjusted gross income: interest up to 100 per taxpayer (the
-// rest is in Part B income from 1999), Part B income, dividends (1999 on) and
-// the gains.
+// Massachusetts adjusted gross income: interest up to 100 per taxpayer of
+// the return, a dependent filer being one (the rest is in Part B income from
+// 1999), Part B income, dividends (1999 on) and the gains.
 void adjusted_gross_income(const Ma& w, const TaxUnit& data, StateBlock& calc) {
-  calc.agi = std::max(std::min(data[U::intrec], 100 * data[U::txp]) + w.binc + w.binc1 +
+  calc.agi = std::max(std::min(data[U::intrec], 100 * filing_taxpayers(data)) + w.binc + w.binc1 +
                           data[U::stcg] + data[U::ltcg],
                       0.0);
 }

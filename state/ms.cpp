@@ -116,13 +116,15 @@ void adjusted_gross_income(const Ms& w, const TaxUnit& data, const FedResult& co
   if (law == 2017) calc.agi = calc.agi - S(0.17f) * setax;
   if (law == 2018) calc.agi = calc.agi - S(0.34f) * setax;
   if (law >= 2019) calc.agi = calc.agi - 0.5 * setax;
-  // Retirement income: limited per taxpayer to 1993, in full from 1994.
+  // Retirement income: limited per taxpayer to 1993, in full from 1994. The
+  // limit is of each person's own retirement income: a dependent filer has
+  // it as any single filer.
   double retiry = data[U::othpens] + data[U::pensions];
   if (law <= 1978) retiry = retiry + comnew[F::ssa];
   if (law <= 1989) {
-    calc.agi = calc.agi - std::min(retiry, 5000 * data[U::txp]);
+    calc.agi = calc.agi - std::min(retiry, 5000 * filing_taxpayers(data));
   } else if (law <= 1993) {
-    calc.agi = calc.agi - std::min(retiry, 6000 * data[U::txp]);
+    calc.agi = calc.agi - std::min(retiry, 6000 * filing_taxpayers(data));
   } else {
     calc.agi = calc.agi - retiry;
   }

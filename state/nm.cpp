@@ -100,7 +100,7 @@ void capital_gain_deduction(NewMexico& m) {
 
 // A fixed amount per aged person to 1984; then an amount per person that
 // falls with income (from 1987 blind persons count too, at most one per
-// taxpayer).
+// taxpayer of the return: a dependent filer 65 or over or blind is one).
 void aged_blind_deduction(NewMexico& m) {
   const TaxUnit& data = m.data;
   const int law = m.law;
@@ -116,7 +116,8 @@ void aged_blind_deduction(NewMexico& m) {
   } else {
     const Table t = group == 1 ? Table(nm::elds87) : group == 2 ? Table(nm::eldp87)
                                                               : Table(nm::eldm87);
-    const int persons = static_cast<int>(min(data[U::nold] + data[U::blnd], data[U::txp]));
+    const double taxpayers = filing_taxpayers(data);
+    const int persons = static_cast<int>(min(data[U::nold] + data[U::blnd], taxpayers));
     m.elded = tablki(m.run, t, m.calc.agi, data) * persons;
   }
 }

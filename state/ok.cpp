@@ -193,7 +193,7 @@ struct Oklahoma {
 
   int mst = 0;         // filing-status code
   int sep = 1;         // 2 for a separate return, else 1
-  int ntaxp = 0;       // taxpayers on the return
+  int ntaxp = 0;       // taxpayers on the return (a dependent filer is one)
   double fedtax = 0;   // federal income tax deducted (to 2005)
   double perc2 = 1;    // Oklahoma share of federal AGI
   double deduc = 0;    // deduction taken
@@ -220,7 +220,8 @@ void adjusted_gross_income(Oklahoma& o) {
 }
 
 // Exclusion of pensions: for the aged below an income limit to 2009, for
-// every taxpayer from 2010.
+// every taxpayer from 2010. The exclusion is of a person's own pension: a
+// dependent filer has the exclusion and the income limits of a single filer.
 void pension_exclusion(Oklahoma& o) {
   const TaxUnit& d = o.data;
   const int law = o.law;
@@ -440,7 +441,7 @@ double oktax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   Oklahoma o{run, data, comnew, law, calc};
   o.mst = static_cast<int>(data[U::mstat]);
   o.sep = o.mst == 3 || o.mst == 6 ? 2 : 1;
-  o.ntaxp = static_cast<int>(data[U::txp]);
+  o.ntaxp = static_cast<int>(filing_taxpayers(data));
 
   adjusted_gross_income(o);
   pension_exclusion(o);

@@ -168,7 +168,10 @@ void adjusted_gross_income(const TaxUnit& data, const FedResult& comnew, WestVir
   if (in(w.law, 1982, 1986)) calc.agi = calc.agi + comnew[F::twoded];
   if (w.law >= 1984) calc.agi = calc.agi - data[U::stref];
   if (in(w.law, 1984, 1986)) calc.agi = calc.agi - comnew[F::ssagi];
-  if (w.law >= 2020 && to_cent(comnew[F::agi]) <= 50000 * data[U::txp]) {
+  // 2020 on: a share of the taxable social security benefits, when federal
+  // AGI is at most 50000 per taxpayer of the return (a dependent filer's
+  // limit is a single filer's).
+  if (w.law >= 2020 && to_cent(comnew[F::agi]) <= 50000 * filing_taxpayers(data)) {
     w.ssded = comnew[F::ssagi] * ssperc(w.law);
     calc.agi = calc.agi - w.ssded;
   }

@@ -170,5 +170,60 @@ TEST(StateDependentFilerRecords, KansasFoodCreditCountsTheClaimant) {
       });
 }
 
+// An exclusion of a person's own income, limited per taxpayer of the return,
+// is a dependent filer's as much as a single filer's: he is the one taxpayer
+// of his return, though from 1987 he has no personal exemption of his own.
+TEST(StateDependentFilerRecords, ExclusionsOfHisOwnIncome) {
+  check_state_records(
+      "year state mstat page pwages pensions gssi intrec dividends",
+      {
+          // Mississippi 1990: federal AGI 18000.001 (the benefits untaxed:
+          // 18000 + 6000 / 2 = 21000 is below 25000); retirement income
+          // excluded up to 6000: 12000.001; exemption 6000 + 1500 aged and
+          // standard deduction 2300: 2200.001 x 3% = 66.00 (without the
+          // exclusion 278.00).
+          {"Mississippi 1990 retirement", "1990 25 8 70 0 10000 6000 8000 0", "66.00"},
+          // Oklahoma 2010: federal AGI 18000.001 as above; the pension
+          // excluded up to 10000: 8000.001; standard deduction 5700, no
+          // exemption of his own: 2300.001; 1000 x 0.5% = 5 + 1300 x 1% = 13:
+          // 18.00 (without the exclusion 444.50).
+          {"Oklahoma 2010 pension", "2010 37 8 70 0 10000 6000 8000 0", "18.00"},
+          // Iowa 2005: federal AGI 10000.001 is above the dependent filer's
+          // floor of 5000; the pension exclusion of 6000 leaves Iowa net
+          // income 4000.001, and a single filer pays at most his net income
+          // above the floor: 4000 - 5000 < 0, no tax (without the exclusion
+          // 152.58).
+          {"Iowa 2005 pension", "2005 16 8 70 0 10000 0 0 0", ".00"},
+          // New Mexico 2000: federal AGI 12000.001 (benefits untaxed: 12000 +
+          // 3000 below 25000); no exemption; the federal standard deduction
+          // of a dependent 700 + 1100 aged = 1800; the deduction of a person
+          // 65 or over with income up to 18000, 8000: 2200.001 x 1.7% =
+          // 37.40 (without it 244.60).
+          {"New Mexico 2000 aged", "2000 32 8 70 0 10000 6000 2000 0", "37.40"},
+          // Massachusetts 1990: income for the limited income credit is
+          // the interest up to 100 plus Part B income (pensions) 10000 =
+          // 10100, between the no-tax level 8000 and 14000; the tax (Part A
+          // interest 2000 x 12% = 240 alone) is cut to 10% x (10100 - 8000)
+          // = 210.00 (200.00 counting none of the interest).
+          {"Massachusetts 1990 interest", "1990 22 8 70 0 10000 6000 2000 0", "210.00"},
+          // Massachusetts 2010: Part B income 10000 + interest above 100,
+          // 1900 = 11900; exemptions 4400 + 700 aged: 6800 x 5.3% = 360.40
+          // (365.70 without the 100).
+          {"Massachusetts 2010 interest", "2010 22 8 70 0 10000 6000 2000 0", "360.40"},
+          // Kentucky 1995: 32000.001 less 100 of dividends: 31900.001;
+          // standard deduction 650: 31250.001; 3000 x 2% + 1000 x 3% + 1000
+          // x 4% + 3000 x 5% = 280, 23250 x 6% = 1395: 1675.00. No personal
+          // credit (the single filer's 20) and, above 25000, no low-income
+          // credit (1681.00 without the exclusion).
+          {"Kentucky 1995 dividends", "1995 18 8 20 30000 0 0 0 2000", "1675.00"},
+          // West Virginia 2021, aged 62: taxable benefits 85% x (30000 +
+          // 10000 - 34000) = 5100 + 4500 = 9600; federal AGI 39600.001 is
+          // below 50000: 65% of 9600, 6240, deducted: 33360.001; the
+          // dependent's exemption 500: 32860.001; 10000 x 3% = 300 + 15000 x
+          // 4% = 600 + 7860 x 4.5% = 353.70: 1253.70 (1534.50 without).
+          {"West Virginia 2021 social security", "2021 49 8 62 0 30000 20000 0 0", "1253.70"},
+      });
+}
+
 }  // namespace
 }  // namespace vorpel
