@@ -192,7 +192,7 @@ void adjusted_gross_income(const Run& run, const De& w, const TaxUnit& data,
                             std::max(0.0, comnew[F::capgn]) + std::max(0.0, data[U::rent]);
   double penexc = 0;
   if (n60 == 0) {
-    penexc = std::min(2000 * data[U::txp], penson);
+    penexc = std::min(2000 * filing_taxpayers(data), penson);
   } else if (n60 == 1) {
     // The exclusion of the person 60 or over takes pensions and eligible
     // retirement income (interest, dividends, gains, rents): all of the

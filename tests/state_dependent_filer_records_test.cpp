@@ -222,6 +222,12 @@ TEST(StateDependentFilerRecords, ExclusionsOfHisOwnIncome) {
           // dependent's exemption 500: 32860.001; 10000 x 3% = 300 + 15000 x
           // 4% = 600 + 7860 x 4.5% = 353.70: 1253.70 (1534.50 without).
           {"West Virginia 2021 social security", "2021 49 8 62 0 30000 20000 0 0", "1253.70"},
+          // Delaware 2010, aged 40: the pension exclusion of a person under
+          // 60, up to 2000: 10000.001 - 2000 = 8000.001; the single standard
+          // deduction 3250: 4750.001; 2750 x 2.2% = 60.50, no personal credit
+          // of his own (134.25 without the exclusion: 3000 x 2.2% + 1750 x
+          // 3.9%).
+          {"Delaware 2010 pension", "2010 8 8 40 0 10000 0 0 0", "60.50"},
       });
 }
 
