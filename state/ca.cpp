@@ -82,7 +82,9 @@ void filing_status(const TaxUnit& data, const FedResult& comnew, Ca& w) {
 }
 
 // One unit per taxpayer, two for head of household; a dependent filer from
-// 1988 gets its earned income, at least the floor, at most one unit.
+// 1987, when California adopted the federal limit of a dependent's standard
+// deduction (IRC 63(c)(5)), gets its earned income, at least the floor, at
+// most one unit.
 void standard_deduction(const TaxUnit& data, const FedResult& comnew, int law, const Ca& w,
                         StateBlock& calc) {
   if (law <= 1978) {
@@ -90,7 +92,7 @@ void standard_deduction(const TaxUnit& data, const FedResult& comnew, int law, c
   } else {
     calc.stded = 1000 * aif(law) * w.txp;
   }
-  if (law >= 1988 && data[U::depfiler] > 0) {
+  if (law >= 1987 && data[U::depfiler] > 0) {
     calc.stded = std::min(1000 * aif(law), std::max(comnew[F::earny], depfloor(law)));
   }
 }

@@ -36,8 +36,8 @@ inline constexpr YearTable<1977, 2021> aif("aif", {
 // filer's earned income and at most one ordinary unit): 500, plus 50 for each
 // of the years 1990, 1991, 1994, 1997, 2000, 2003, 2005, 2007, 2008, 2012,
 // 2014 and 2018 before the law year.
-inline constexpr YearTable<1988, 2021> depfloor("dependent standard deduction floor", {
-    {1988, 1990, 500},  {1991, 1991, 550},  {1992, 1994, 600},  {1995, 1997, 650},
+inline constexpr YearTable<1987, 2021> depfloor("dependent standard deduction floor", {
+    {1987, 1990, 500},  {1991, 1991, 550},  {1992, 1994, 600},  {1995, 1997, 650},
     {1998, 2000, 700},  {2001, 2003, 750},  {2004, 2005, 800},  {2006, 2007, 850},
     {2008, 2008, 900},  {2009, 2012, 950},  {2013, 2014, 1000}, {2015, 2018, 1050},
     {2019, 2021, 1100},

@@ -324,12 +324,17 @@ void standard_deduction(Run& run, Dc& w, const TaxUnit& data, int law, StateBloc
     const ByStatus& amount = stdfix(law);
     calc.stded = is_joint(w.mst) ? amount.joint : is_hoh(w.mst) ? amount.hoh : amount.other;
   } else {
-    calc.stded = fed::zbrack(w.nfile, law) / sep + bbrack(law)[w.nfile - 1] * w.blind;
+    double basic = fed::zbrack(w.nfile, law) / sep;
+    const double addition = bbrack(law)[w.nfile - 1] * w.blind;
+    // A person another taxpayer can claim as a dependent: the basic amount
+    // at most his earnings plus 350, at least the floor; the additions for
+    // age and blindness come on top (IRC 63(c)(5), (f)).
     if (dependent_without_own_exemption(data, law)) {
       const double earnkd =
           std::max(0.0, data[U::schedc] - data[U::seadj]) + data[U::wages] + 350;
-      calc.stded = std::min(calc.stded, std::max(zbrmin(law), earnkd));
+      basic = std::min(basic, std::max(zbrmin(law), earnkd));
     }
+    calc.stded = basic + addition;
   }
   w.deduc = calc.stded;
 }

@@ -214,12 +214,12 @@ void adjusted_gross_income(const Run& run, const De& w, const TaxUnit& data,
   }
 }
 
-// The standard deduction; from 2000 3250 per taxpayer, a dependent filer's
-// the single amount.
+// The standard deduction; to 1987 and from 2000 by the taxpayers of the
+// return, a dependent filer's the single amount.
 void standard_deduction(const De& w, const TaxUnit& data, StateBlock& calc) {
   const int m = w.mst;
   const bool one = m == 1 || m == 4 || m == 5 || m == 7;
-  const double txp = data[U::txp];
+  const double txp = filing_taxpayers(data);
   const double bexp = data[U::nold] + data[U::blnd];
   if (w.law <= 1987) {
     calc.stded = std::min(1000 * txp / w.sep, S(0.1f) * std::max(0.0, calc.agi));
@@ -228,7 +228,7 @@ void standard_deduction(const De& w, const TaxUnit& data, StateBlock& calc) {
   } else if (w.law == 1999) {
     calc.stded = one ? 3250 : 4000.0 / w.sep;
   } else {
-    calc.stded = 3250 * filing_taxpayers(data);
+    calc.stded = 3250 * txp;
   }
   if (in(w.law, 1987, 1998)) calc.stded = calc.stded + 1000 * bexp;
   if (w.law >= 1999) calc.stded = calc.stded + 2500 * bexp;

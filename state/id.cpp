@@ -239,8 +239,14 @@ void standard_deduction(Idaho& a) {
     if (in(law, 2008, 2009)) stded = stded + min(d[U::proptax], 500 * d[U::txp]);
   }
 
+  // A person another taxpayer can claim as a dependent (IRC 63(c)(5)):
+  // only his basic standard deduction is limited; the additions for age and
+  // blindness (63(c)(3), (f)) come on top of the limit. To 1992 the federal
+  // standard deduction is his, already so limited, also in 1987.
+  const bool dependent = d[U::depfiler] > 0 && law >= 1987;
+  double addition = 0;  // the additions for age and blindness in stded
   const int n = a.nblage - 1;
-  if (a.nblage >= 1 && law == 1987) {
+  if (a.nblage >= 1 && law == 1987 && !dependent) {
     switch (mst) {
       case 1: stded = 3750 + 750 * n; break;
       case 2: case 5: stded = 5600 + 600 * n; break;
@@ -249,11 +255,14 @@ void standard_deduction(Idaho& a) {
     }
   } else if (law >= 1993 && a.nblage > 0) {
     const int nmst = a.unmarried() ? 1 : 2;
-    stded = stded + a.nblage * ageded(law)[nmst - 1];
+    addition = a.nblage * ageded(law)[nmst - 1];
+    stded = stded + addition;
   }
 
-  if (d[U::depfiler] > 0 && law >= 1987) {
-    stded = min(stded, max(dstded(law), c[F::earny] + 350));
+  // From 1993 Idaho's own amounts: the basic one at most his earned income
+  // plus 350, at least the floor of the year.
+  if (dependent && law >= 1993) {
+    stded = min(stded - addition, max(dstded(law), c[F::earny] + 350)) + addition;
   }
 }
 

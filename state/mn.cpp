@@ -173,28 +173,38 @@ void standard_deduction(Mn& m) {
     }
     if (in(law, 2011, 2013) && married(m.mst)) sd = sd - mn::stdcut(law) / m.sep;
     const double n = data[U::blnd] + data[U::nold];
+    double addition = 0;  // the additions for age and blindness in sd
     if (law == 2018) {
       if (m.mst == 1 || m.sep == 2) {
-        sd = 6500 + n * (m.sep == 2 ? 1300 : 1600);
+        addition = n * (m.sep == 2 ? 1300 : 1600);
+        sd = 6500 + addition;
       } else if (m.mst == 2 || m.mst == 5) {
-        sd = 13000 + 1300 * n;
+        addition = 1300 * n;
+        sd = 13000 + addition;
       } else if (m.mst == 4 || m.mst == 7) {
-        sd = 9550 + 1600 * n;
+        addition = 1600 * n;
+        sd = 9550 + addition;
       }
     }
     if (law >= 2019) {
       const mn::Stnd& st = mn::stnd(law);
       if (m.nfile == 1) {
+        addition = n * st[3] / m.sep;
         sd = (st[0] + n * st[3]) / m.sep;
       } else if (m.nfile == 2) {
+        addition = n * st[4] / m.sep;
         sd = (st[1] + n * st[4]) / m.sep;
       } else {
+        addition = n * st[3] / m.sep;
         sd = (st[2] + n * st[3]) / m.sep;
       }
     }
-    // A dependent filer: at most earned income plus 350, at least 1050.
+    // A person another taxpayer can claim as a dependent: the basic
+    // standard deduction at most his earned income plus 350, at least 1050;
+    // the additions for age and blindness come on top (Minn. Stat. 290.0123,
+    // as IRC 63(c)(5), (f)).
     if (law >= 2018 && data[U::depfiler] > 0) {
-      sd = min(sd, max(350 + m.comnew[F::earny], 1050.0));
+      sd = min(sd - addition, max(350 + m.comnew[F::earny], 1050.0)) + addition;
     }
     // From 2019 reduced, as itemized deductions are, by 3 percent of
     // federal AGI above the applicable amount, at most by 80 percent (Minn.

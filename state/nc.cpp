@@ -166,17 +166,18 @@ void standard_deduction(const Nc& w, const TaxUnit& data, const FedResult& comne
   } else {
     calc.stded = nc::stdm(law) / w.sep;
   }
-  // 750 per aged or blind person, 600 on a married return.
-  if (law <= 2013) {
-    calc.stded = calc.stded + sorm(w.mst, 750, 600) * (data[U::blnd] + data[U::nold]);
-  }
-  // A dependent filer: at most the earned income plus an allowance, at least
-  // 500.
+  // A dependent filer: the basic amount at most the earned income plus an
+  // allowance, at least 500; the additions for age and blindness come on
+  // top, as in IRC 63(c)(5), (f).
   if (in(law, 1994, 2013) && data[U::depfiler] > 0) {
     double earned = comnew[F::earny];
     if (in(law, 1998, 2011)) earned = earned + 250;
     if (in(law, 2012, 2013)) earned = earned + 300;
     calc.stded = std::min(calc.stded, std::max(earned, 500.0));
+  }
+  // 750 per aged or blind person, 600 on a married return.
+  if (law <= 2013) {
+    calc.stded = calc.stded + sorm(w.mst, 750, 600) * (data[U::blnd] + data[U::nold]);
   }
 }
 

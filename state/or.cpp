@@ -383,14 +383,19 @@ double standard_deduction(Run& run, const Oregon& w, const TaxUnit& data,
   if (law <= 1986) return twn(run, S(0.13f) * calc.agi, 1050 / w.sep, 1500 / w.sep);
   const double aged = data[U::blnd] + data[U::nold];
   const bool dependent = data[U::txp] < 1;
-  if (law <= 2001) return dependent ? 500 : kStand(w.mst) + kOld(w.mst) * aged;
+  // A person another taxpayer can claim as a dependent has a limited basic
+  // amount; the addition for each aged or blind person comes on top of it
+  // (ORS 316.695(1)(c), as IRC 63(c)(5), (f)).
+  const double addition = kOld(w.mst) * aged;
+  if (law <= 2001) return (dependent ? 500 : kStand(w.mst)) + addition;
   const double regular = kAifst(law) * kStand02(w.mst);
   // A dependent filer: earnings plus 250, at least 750 (800 from 2004), but
   // never more than the filing status's own standard deduction.
   if (dependent) {
-    return std::min(std::max(250 + comnew[F::earny], law <= 2003 ? 750.0 : 800.0), regular);
+    return std::min(std::max(250 + comnew[F::earny], law <= 2003 ? 750.0 : 800.0), regular) +
+           addition;
   }
-  return regular + kOld(w.mst) * aged;
+  return regular + addition;
 }
 
 // Oregon's own list of itemized deductions (from 1991), and the state

@@ -346,15 +346,24 @@ void tax_2001_to_2010(RhodeIsland& r) {
     calc.taxinc = c[F::taxinc];
   } else {
     const double aged_blind = d[U::blnd] + d[U::nold];
+    double basic = 0;     // the basic standard deduction
+    double addition = 0;  // the additions for age and blindness
     if (r.mst == 1) {
-      calc.stded = olds(law) * aged_blind + stnds(law);
+      basic = stnds(law);
+      addition = olds(law) * aged_blind;
     } else if (r.head()) {
-      calc.stded = olds(law) * aged_blind + stndh(law);
+      basic = stndh(law);
+      addition = olds(law) * aged_blind;
     } else {
       // A separate return takes half the married amount.
-      calc.stded = oldm(law) * aged_blind + stndm(law) / r.sep;
+      basic = stndm(law) / r.sep;
+      addition = oldm(law) * aged_blind;
     }
-    if (dependent_without_own_exemption(d, law)) calc.stded = min(calc.stded, max(250 + c[F::earny], stndd(law)));
+    // A person another taxpayer can claim as a dependent: the basic amount
+    // at most his earned income plus 250, at least the floor of the year;
+    // the additions for age and blindness come on top (IRC 63(c)(5), (f)).
+    if (dependent_without_own_exemption(d, law)) basic = min(basic, max(250 + c[F::earny], stndd(law)));
+    calc.stded = addition + basic;
     calc.xitded = max(c[F::deducp] - c[F::dedphs], 0.0);
     const double deduc = max(calc.xitded, calc.stded);
     calc.taxinc = max(calc.agi - deduc - c[F::amex], 0.0);

@@ -66,8 +66,10 @@ TEST(CaDeductions, StandardDeduction) {
       // Up to 1978 one unit is 1000 (aif 1978 = 1.052 is not applied).
       {"1978 single", 1978, {}, {}, 1000},
       {"1979 single: 1000 x 1.1", 1979, {}, {}, 1100},
-      // A dependent filer has no taxpayer units up to 1987.
-      {"1987 dependent filer", 1987, {{U::depfiler, 1}, {U::txp, 0}}, {}, 0},
+      // A dependent filer from 1987: his earned income, at least 500, at
+      // most one unit; 1987 without earnings: min(1000 x 1.88, max(0, 500))
+      // = 500.
+      {"1987 dependent filer", 1987, {{U::depfiler, 1}, {U::txp, 0}}, {}, 500},
       // 1988: min(1996, max(300, 500)) = 500; with 5000 earned, 1996.
       {"1988 dependent, earned 300", 1988, {{U::depfiler, 1}, {U::txp, 0}}, {{F::earny, 300}}, 500},
       {"1988 dependent, earned 5000", 1988, {{U::depfiler, 1}, {U::txp, 0}}, {{F::earny, 5000}},

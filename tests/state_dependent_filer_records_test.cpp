@@ -231,5 +231,56 @@ TEST(StateDependentFilerRecords, ExclusionsOfHisOwnIncome) {
       });
 }
 
+// A person another taxpayer can claim as a dependent: only his basic
+// standard deduction is limited (to his earned income plus an allowance, at
+// least a floor, IRC 63(c)(5)); the additions for age and blindness come on
+// top (63(c)(3), (f)). The states that follow that rule with their own
+// amounts add them so too. Aged 70, pensions 10000, interest 2000, social
+// security 6000 (untaxed: 12000 + 6000 / 2 = 15000 is below 25000), no
+// earnings: federal AGI 12000.001. Column 34 is the state standard
+// deduction. California and Delaware 1987: aged 20, wages 15000.
+TEST(StateDependentFilerRecords, AgedAdditionAboveTheLimitedBasicAmount) {
+  using testing::check_record_columns;
+  check_record_columns(
+      "year state mstat page pwages pensions gssi intrec",
+      {
+          // Idaho 2000: min(4400, max(700, 0 + 350)) + 1100 = 1800;
+          // 12000.001 - 1800 = 10200.001: 19 + 39 + 44 + 54 + 64 (1.9, 3.9,
+          // 4.4, 5.4, 6.4% of the first five 1000s) + 2500 x 7.4% = 185 +
+          // 2700.001 x 7.7% = 207.90: 612.90; no grocery credit for him, the
+          // building fund tax 10: 622.90.
+          {"Idaho 2000", "2000 13 8 70 0 10000 6000 2000", {{34, "1800.00"}, {5, "622.90"}}},
+          // Rhode Island 2005: min(5000, max(250 + 0, 800)) + 1250 = 2050;
+          // 12000.001 - 2050 = 9950.001 x 3.75% = 373.125: 373.13.
+          {"Rhode Island 2005", "2005 40 8 70 0 10000 6000 2000", {{34, "2050.00"}, {5, "373.13"}}},
+          // District of Columbia 2019: min(12200, max(1100, 0 + 350)) +
+          // 1650 = 2750; 12000.001 - 2750 = 9250.001 x 4% = 370.00.
+          {"District of Columbia 2019", "2019 9 8 70 0 10000 6000 2000",
+           {{34, "2750.00"}, {5, "370.00"}}},
+          // Minnesota 2019: min(12200, max(0 + 350, 1050)) + 1650 = 2700;
+          // 12000.001 - 2700 = 9300.001 x 5.35% = 497.55.
+          {"Minnesota 2019", "2019 24 8 70 0 10000 6000 2000", {{34, "2700.00"}, {5, "497.55"}}},
+          // North Carolina 2005: min(3000, max(0 + 250, 500)) + 750 = 1250;
+          // 12000.001 less the pension exclusion of 2000 less 1250 =
+          // 8750.001 x 6% = 525.00.
+          {"North Carolina 2005", "2005 34 8 70 0 10000 6000 2000",
+           {{34, "1250.00"}, {5, "525.00"}}},
+          // Oregon 2005: min(max(250 + 0, 800), 1640 x the index) + 1200 =
+          // 2000; 12000.001 - 2000 - the federal tax 1127.50 = 8872.501:
+          // 2600 x 5% = 130 + 3900 x 7% = 273 + 2372.501 x 9% = 213.525:
+          // 616.525, 616.53.
+          {"Oregon 2005", "2005 38 8 70 0 10000 6000 2000", {{34, "2000.00"}, {5, "616.53"}}},
+          // California 1987, as 1988: min(1000 x 1.88, max(15000, 500)) =
+          // 1880; 15000.001 - 1880 = 13120.001: 3650 x 1% = 36.50 + 5000 x
+          // 2% = 100 + 4470.001 x 4% = 178.80: 315.30, no personal credit.
+          {"California 1987", "1987 5 8 20 15000 0 0 0", {{34, "1880.00"}, {5, "315.30"}}},
+          // Delaware 1987, the single amount: min(1000, 10% of 15000.001) =
+          // 1000; no exemption: 14000.001: 10 + 14 + 23 + 32 + 39 + 46 (1,
+          // 1.4, 2.3, 3.2, 3.9, 4.6% of the first six 1000s) + 2000 x 5.4% =
+          // 108 + 2000 x 6% = 120 + 4000.001 x 6.1% = 244.00: 636.00.
+          {"Delaware 1987", "1987 8 8 20 15000 0 0 0", {{34, "1000.00"}, {5, "636.00"}}},
+      });
+}
+
 }  // namespace
 }  // namespace vorpel

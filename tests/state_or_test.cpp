@@ -163,9 +163,9 @@ TEST(Oregon, StandardDeduction) {
       {"1980 separate share", 1980, 6, 1, 5000, 0, 0, 0, S(0.13f) * 5000},
       {"1980 separate cap", 1980, 6, 1, 20000, 0, 0, 0, 750},
       // 1987-2001: 1800 single plus 1200 for an aged taxpayer; a dependent
-      // filer 500 whatever else.
+      // filer 500 whatever his earnings, and the 1200 of his age on top.
       {"1995 aged single", 1995, 1, 1, 20000, 1, 0, 0, 1800 + 1200},
-      {"1995 dependent", 1995, 1, 0, 20000, 1, 0, 3000, 500},
+      {"1995 aged dependent", 1995, 1, 0, 20000, 1, 0, 3000, 500 + 1200},
       // 2002 on: the indexed amount, 1000 per aged or blind spouse; a
       // dependent filer earnings plus 250, at least 750 (2002-2003) or 800.
       {"2010 joint aged and blind", 2010, 2, 2, 50000, 2, 1, 0, 1.189 * 3280 + 1000 * 3},
