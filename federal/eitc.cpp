@@ -159,18 +159,12 @@ void eitcr(Run& run, const TaxUnit& data, int lawyr, double agi, double& earny, 
     if (extnd[ext::noeitc] != 0) earncr = 0;
     comnew[F::eicme] = earncr;
 
-    // Age limits of the credit without children: the taxpayer, or on a joint
-    // return one of the spouses, aged 25 to 64; in 2021 only, 19 or over
-    // without an upper limit. An age of 0 or less is not given: the credit
-    // is denied when the older age is too young, or when it is too old and
-    // the younger, given, is out of the range too.
+    // Age limits of the credit without children: 25 to 64; in 2021 only, 19
+    // or over without an upper limit.
     if (ieic == 0 && lawyr >= 1994) {
-      const double older = std::trunc(data[U::agemax]);
-      const double younger = std::trunc(data[U::agemin]);
       const double lowest = lawyr == 2021 ? 19 : 25;
       const double highest = lawyr == 2021 ? 1e9 : 64;
-      const auto young = [&](double age) { return 1 <= age && age < lowest; };
-      if (young(older) || (older > highest && (young(younger) || younger > highest))) earncr = 0;
+      if (childless_ages_out_of_range(data, lowest, highest)) earncr = 0;
     }
     comnew[F::peic] = peic;
     comnew[F::reic] = reic;
@@ -200,6 +194,13 @@ int eic_children(const TaxUnit& data, int lawyr) {
                        data[U::depx] - data[U::othdep1] - data[U::othdep2], most})));
   }
   return static_cast<int>(std::min(most, data[U::dep18]));
+}
+
+bool childless_ages_out_of_range(const TaxUnit& data, double lowest, double highest) {
+  const double older = std::trunc(data[U::agemax]);
+  const double younger = std::trunc(data[U::agemin]);
+  const auto young = [&](double age) { return 1 <= age && age < lowest; };
+  return young(older) || (older > highest && (young(younger) || younger > highest));
 }
 
 double disqualified_income(const TaxUnit& data, const FedResult& comnew) {

@@ -40,6 +40,13 @@ int eic_children(const TaxUnit& data, int lawyr);
 // it too.
 double disqualified_income(const TaxUnit& data, const FedResult& comnew);
 
+// Whether the ages of the unit keep it from a credit without children that
+// needs the taxpayer, or on a joint return one of the spouses, aged lowest to
+// highest. An age of 0 or less is not given: the credit is denied when the
+// older age is too young, or when it is too old and the younger, given, is out
+// of the range too.
+bool childless_ages_out_of_range(const TaxUnit& data, double lowest, double highest);
+
 namespace eic {
 
 // Income at which the credit is fully phased out, for the break point of the

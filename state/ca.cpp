@@ -506,6 +506,14 @@ void earned_income_credit(const TaxUnit& data, const FedResult& comnew, int law,
   if (w.earned > 0) calc.earncr = schedule(w.earned);
   if (posagi >= 0.5 * am) calc.earncr = std::min(calc.earncr, schedule(posagi));
   if (disqy >= dylim(law) || w.sep == 2 || data[U::depfiler] > 0) calc.earncr = 0;
+  // Without a qualifying child the taxpayer, or a spouse, is 25 to 64 to 2017
+  // (the federal ages, R&TC 17052): none when every taxpayer is 65 or over;
+  // from 2018 18 or over.
+  if (ieic == 0 && (law <= 2017 ? childless_ages_out_of_range(data, 25, 64) ||
+                                      data[U::nold] >= data[U::txp]
+                                : childless_ages_out_of_range(data, 18, 1e9))) {
+    calc.earncr = 0;
+  }
 }
 
 // From 2019, with the earned income credit and a child under 6: 1000 per

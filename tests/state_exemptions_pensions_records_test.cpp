@@ -328,5 +328,25 @@ TEST(StateExemptionsRecords, CreditColumnsHoldTheirParts) {
                 });
 }
 
+// California's earned income credit without a qualifying child follows the
+// federal ages to 2017 (25 to 64), and from 2018 asks for 18 or over. Single,
+// wages 5000: the tax before credits is taken by the exemption credit (2016:
+// 5000 - 4129 = 871 x 1% = 8.71 against 111; 2018: 599 x 1% = 5.99 against
+// 118), so the tax is minus the credit. The credit falls from its maximum at
+// half the range: 2016 (6718 - 5000) x 217 / 3359 = 110.99; 2018 (7150 -
+// 5000) x 232 / 3575 = 139.52.
+TEST(StateExemptionsRecords, CaliforniaEarnedIncomeCreditAges) {
+  check_state_records("year state mstat page pwages",
+                      {
+                          {"2016 aged 30", "2016 5 1 30 5000", "-110.99"},
+                          {"2016 aged 20", "2016 5 1 20 5000", ".00"},
+                          {"2016 aged 70", "2016 5 1 70 5000", ".00"},
+                          {"2017 aged 24", "2017 5 1 24 5000", ".00"},
+                          {"2018 aged 20", "2018 5 1 20 5000", "-139.52"},
+                          {"2018 aged 70", "2018 5 1 70 5000", "-139.52"},
+                          {"2018 aged 17", "2018 5 1 17 5000", ".00"},
+                      });
+}
+
 }  // namespace
 }  // namespace vorpel
