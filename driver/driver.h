@@ -250,9 +250,10 @@ inline bool whole(double v) { return v == std::trunc(v); }
 
 // Mapping of the input record x into the tax-unit record (clears nothing).
 void map_record(Run& run, Driver& drv);
-// After the validation of the mapped record: from 2005 a dependent filer's
-// counts of dependents and children are 0 (section 152(b)(1)).
-void drop_dependents_of_a_dependent(TaxUnit& data);
+// After the validation of the mapped record, what the calculations read
+// besides the input: from 2005 a dependent filer's counts of dependents and
+// children are 0 (section 152(b)(1)), and the household income.
+void finish_tax_unit(TaxUnit& data);
 
 // The largest magnitude of an input amount: one trillion dollars, far beyond
 // the income of any real tax unit. Every calculation of every law year and

@@ -53,15 +53,14 @@ Guarded guarded(const fenv_t& env, std::exception_ptr& error, F&& f) {
   return Guarded::ok;
 }
 
-// The mapping of a settled record into run.data again, with its household
-// income: a function of the input values alone, and settling has validated
-// them, so it writes nothing. (A record that writes diagnostics is never
-// mapped again.)
+// The mapping of a settled record into run.data again, finished as the
+// reader finishes it: a function of the input values alone, and settling has
+// validated them, so it writes nothing. (A record that writes diagnostics is
+// never mapped again.)
 void map_again(Run& run, Driver& drv, const RecordRun& rec) {
   for (int i = 1; i <= nx; ++i) drv.x.at(i) = rec.x[static_cast<std::size_t>(i - 1)];
   map_record(run, drv);
-  drop_dependents_of_a_dependent(run.data);
-  run.data[U::hy] = household_income(run.data);
+  finish_tax_unit(run.data);
 }
 
 }  // namespace

@@ -523,13 +523,16 @@ void map_record(Run& run, Driver& drv) {
   }
 }
 
-void drop_dependents_of_a_dependent(TaxUnit& data) {
+void finish_tax_unit(TaxUnit& data) {
   // Section 152(b)(1), from 2005: a dependent of another taxpayer is treated
   // as having no dependents. The counts the input gives are checked as
   // given; the calculations, federal and state, see none: no exemption, child
   // tax credit, child care credit or earned income credit for them.
-  if (!(data[U::depfiler] > 0) || data[U::year] < 2005) return;
-  for (const U count : {U::depx, U::dep13, U::dep17, U::dep18, U::dep6, U::adultdep}) data[count] = 0;
+  if (data[U::depfiler] > 0 && data[U::year] >= 2005) {
+    for (const U count : {U::depx, U::dep13, U::dep17, U::dep18, U::dep6, U::adultdep}) data[count] = 0;
+  }
+  // After the validation, which keeps the sum of the amounts finite.
+  data[U::hy] = household_income(data);
 }
 
 bool read_record(Run& run, Driver& drv) {
@@ -573,9 +576,7 @@ void settle_record(Run& run, Driver& drv, RecordRun& rec) {
   if (x[X::vorpelid] == -1) ListLine(run.out).t("x34 ").d(x[X::mtr]).i(run.mtr).end();
 
   check(run, drv);
-  drop_dependents_of_a_dependent(run.data);
-  // After the validation, which keeps the sum of the amounts finite.
-  run.data[U::hy] = household_income(run.data);
+  finish_tax_unit(run.data);
   // What the output does not show: the kinds given once a run counted, the
   // first of each told.
   if (first) drv.first_level = run.idtl;
