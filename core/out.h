@@ -141,11 +141,6 @@ class Out {
   bool write_part(std::size_t from, std::size_t n);
 };
 
-// The writes of standard output and standard error kept for later, in their
-// order: the text of each unit and, for every write, its unit and where it
-// ended. Played into two units later, it delivers what the very same writes
-// would deliver, at the same places: two units sharing one file interleave
-// the same way. The storage is reused after clear().
 // A new file for temporary text, open for reading and writing, that has no
 // name (or loses it at once), so that the system removes it when it is closed
 // or the process ends, however it ends (a stop from outside, SIGKILL, a
@@ -153,6 +148,11 @@ class Out {
 // when none can be made.
 int open_unnamed_temporary();
 
+// The writes of standard output and standard error kept for later, in their
+// order: the text of each unit and, for every write, its unit and where it
+// ended. Played into two units later, it delivers what the very same writes
+// would deliver, at the same places: two units sharing one file interleave
+// the same way. The storage is reused after clear().
 class Tape {
  public:
   // A place on the tape: the number of writes and the length of each text.
