@@ -30,8 +30,10 @@ TEST(StateDependentFilerRecords, Before1987ATaxpayerOfHisOwn) {
           {"Illinois 1985 single", "1985 14 1 20 15000 0 0 0", "350.00"},
           // 1986 is still before the federal denial: as 1985.
           {"Illinois 1986", "1986 14 8 20 15000 0 0 0", "350.00"},
-          // New York 1985: the single return, with the exemption of 800 and
-          // the household credit (the table's amount plus 5), 529.22.
+          // New York 1985: the single return: 15000 less the standard
+          // deduction 2500 and the exemption 850 = 11650: 520 to 11000 + 650 x
+          // 8% = 572; less the household credit, the table's 40 - 5 x 8000 /
+          // 18000 (between 7000 and 25000) plus 5 = 42.78: 529.22.
           {"New York 1985", "1985 33 8 20 15000 0 0 0", "529.22"},
           // Georgia 1985: the single standard deduction of 2000 and
           // exemption of 1500: 11500; 230 on the first 7000 (1% to 750, 2% to
