@@ -76,7 +76,7 @@ TEST(StateTopIncomes, LargeGains) {
       "year state mstat pwages stcg ltcg",
       {
           // 1998 single: standard deduction 2000; 998000.001 on the base
-          // table: 1080 at 25000, 7% x 973000.001 = 69190; relief 1% x
+          // table: 1080 at 25000 + 7% x 973000.001 = 69190; relief 1% x
           // 973000.001 = 9730; personal credit 20. (The rule itself: the tax
           // at 15000, 480, plus 6% x 983000.001 = 59460.)
           {"AR 1998 gain", "1998 4 1 0 0 1000000", "59440.00"},
