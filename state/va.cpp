@@ -163,9 +163,10 @@ bool below_filing_threshold(const TaxUnit& data, const Virginia& v, const StateB
   return false;
 }
 
-// Taxpayers aged 62 to 64, who have the age deduction of 1990 to 2003: those
-// 62 or over who are not aged.
-double taxpayers_62_to_64(const TaxUnit& data) {
+// Taxpayers aged 62 to 64, who have half the age deduction 1990 to 2003:
+// those 62 or over who are not aged (none from 2004).
+double taxpayers_62_to_64(const TaxUnit& data, int law) {
+  if (law >= 2004) return 0;
   return max(taxpayers_aged(data, 62) - data[U::nold], 0.0);
 }
 
@@ -188,7 +189,7 @@ void age_deduction(const TaxUnit& data, const FedResult& comnew, Virginia& v, St
     }
     return;
   }
-  const double younger = v.law <= 2003 ? taxpayers_62_to_64(data) : 0;
+  const double younger = taxpayers_62_to_64(data, v.law);
   if (nold + younger < 1) return;
   v.elder = min(agi, ageded(v.law) * nold + ageded(v.law) / 2 * younger);
   if (v.law >= 2004) {
@@ -330,7 +331,7 @@ void spouse_adjustment(Run& run, const TaxUnit& data, const FedResult& comnew, V
   const double counts = (aged ? 1 : 0) + (data[U::blnd] > 0 ? 1 : 0);
   // One person's age deduction as the unit gets it, on average over those
   // who have one (0 once phased out).
-  const double deducting = data[U::nold] + (v.law <= 2003 ? taxpayers_62_to_64(data) : 0);
+  const double deducting = data[U::nold] + taxpayers_62_to_64(data, v.law);
   const double age_deduction = deducting > 0 ? v.elder / deducting : 0;
   const double own = max(low - age_deduction - S(0.5f) * comnew[F::ssagi] - xmp(v.law) -
                              800 * counts,
