@@ -362,7 +362,9 @@ void tax_2001_to_2010(RhodeIsland& r) {
     // A person another taxpayer can claim as a dependent: the basic amount
     // at most his earned income plus 250, at least the floor of the year;
     // the additions for age and blindness come on top (IRC 63(c)(5), (f)).
-    if (dependent_without_own_exemption(d, law)) basic = min(basic, max(250 + c[F::earny], stndd(law)));
+    if (dependent_without_own_exemption(d, law)) {
+      basic = min(basic, max(250 + c[F::earny], stndd(law)));
+    }
     calc.stded = addition + basic;
     calc.xitded = max(c[F::deducp] - c[F::dedphs], 0.0);
     const double deduc = max(calc.xitded, calc.stded);

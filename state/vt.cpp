@@ -246,7 +246,8 @@ void child_care_credit(const FedResult& comnew, Vermont& v, StateBlock& calc) {
 void credits(Run& run, const TaxUnit& data, const FedResult& comnew, Vermont& v,
              StateBlock& calc) {
   low_income_credit(run, data, v);
-  v.studcr = v.law <= 1988 && !dependent_without_own_exemption(data, v.law) ? min(10.0, v.statax) : 0;
+  const bool own_exemption = !dependent_without_own_exemption(data, v.law);
+  v.studcr = v.law <= 1988 && own_exemption ? min(10.0, v.statax) : 0;
   calc.pcred = property_tax_credit(run, data, comnew, v.law);
   calc.earncr = v.law >= 1988 ? comnew[F::earncr] * erate(v.law) : 0;
   child_care_credit(comnew, v, calc);
