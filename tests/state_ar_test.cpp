@@ -376,8 +376,8 @@ TEST(Arkansas, LowIncomeTaxInTheRoutine) {
   Outcome o = arkansas(2021, 1, 15000, 0, {});
   EXPECT_NEAR(o.tax, 131.88480454683304, 1e-9);
   // A separate return keeps the rate-table tax: taxable 15000 - 2200 = 12800
-  // in row 3 of the low table: 384 - 185.97 = 198.03 (90 + 3800 x 3%); less
-  // 29.
+  // in row 3 of the low table: 384 - 185.97 = 198.03 (2% x 4500 = 90 to
+  // 9199, then 3601 x 3% = 108.03); less 29.
   o = arkansas(2021, 6, 15000, 0, {});
   EXPECT_NEAR(o.tax, 169.03, 1e-9);
 }

@@ -71,21 +71,34 @@ TEST(StateDependentFilerRecords, IllinoisBasicExemptionTo1991) {
 
 // Missouri 1994 to 2018 (RSMo 143.171.2): the federal income tax deducted is
 // at most 5000 on any single return, a dependent filer's too. Age 20, wages
-// 15000; without the deduction his tax is 411.00 (2000), 333.00 (2010),
+// 15000; the federal standard deduction of a dependent, no exemption. The
+// schedule: 1.5% on the first bracket, half a point more each bracket, to 6%
+// above the ninth (brackets of 1000, 1008 in 2017, 1028 in 2018 with 5.9%
+// on top). Without the deduction his tax is 411.00 (2000), 333.00 (2010),
 // 294.31 (2017) and 59.58 (2018).
 TEST(StateDependentFilerRecords, MissouriFederalTaxDeduction) {
   check_state_records(
       "year state mstat page pwages",
       {
+          // 2000: standard deduction 4400; federal tax 10600 x 15% = 1590.
+          // Without it 10600.001: 315 + 1600 x 6% = 411.00; with it
+          // 9010.001: 315 + 10.001 x 6% = 315.60.
           {"2000", "2000 26 8 20 15000", "315.60"},
+          // 2010: standard deduction 5700; federal tax 837.50 + 925 x 15% =
+          // 976.25. Without it 9300.001: 315 + 300 x 6% = 333.00; with it
+          // 8323.751: 260 + 323.751 x 5.5% = 277.81.
           {"2010", "2010 26 8 20 15000", "277.81"},
+          // 2017 without the deduction: 15000.001 - 6350 = 8650.001: 1008 x
+          // 26% = 262.08 to 8064, 586.001 x 5.5% = 32.23: 294.31.
           // Federal tax 2017: 15000 - 6350 = 8650 x 10% = 865. Missouri
           // taxable income falls from 8650 to 7785 through the brackets of
           // 5.5% (above 8064) and 5% (7056 to 8064): 586 x 5.5% = 32.23 and
           // 279 x 5% = 13.95: 294.31 - 46.18 = 248.13.
           {"2017", "2017 26 8 20 15000", "248.13"},
-          // Federal tax 2018: (15000 - 12000) x 10% = 300, in the 2.5%
-          // bracket: 59.58 - 7.50 = 52.08, as the single return.
+          // 2018 without the deduction: 3000.001: 1028 x 1.5% = 15.42 +
+          // 1028 x 2% = 20.56 + 944.001 x 2.5% = 23.60: 59.58. Federal tax
+          // 2018: (15000 - 12000) x 10% = 300, in the 2.5% bracket: 59.58 -
+          // 7.50 = 52.08, as the single return.
           {"2018", "2018 26 8 20 15000", "52.08"},
           {"2018 single", "2018 26 1 20 15000", "52.08"},
       });
@@ -93,14 +106,24 @@ TEST(StateDependentFilerRecords, MissouriFederalTaxDeduction) {
 
 // Iowa: a dependent filer has the personal credit of a single filer (Iowa
 // Admin. Code r. 701-304.3(1)), 20 to 1997, 40 from 1998. Age 20, wages
-// 15000: the tax before it less the credit (411.94 - 40, 377.43 - 40,
-// 498.17 - 20).
+// 15000: income less the federal tax deducted and the Iowa standard
+// deduction, on the schedule with its tops scaled; the tax less the credit.
 TEST(StateDependentFilerRecords, IowaPersonalCredit) {
   check_state_records(
       "year state mstat page pwages",
       {
+          // 2005: federal tax on 15000 - 5000: 730 + 2700 x 15% = 1135;
+          // 15000.001 - 1135 - 1610 = 12255.001; tops x 1.269: 1269 x 0.36%
+          // + 1269 x 0.72% + 2538 x 2.43% + 6345 x 4.5% + 834.001 x 6.12% =
+          // 411.94; less 40.
           {"2005", "2005 16 8 20 15000", "371.94"},
+          // 2018: federal tax 3000 x 10% = 300; 15000.001 - 300 - 2030 =
+          // 12670.001; tops x 1.598: 1598 x 0.36% + 1598 x 0.72% + 3196 x
+          // 2.43% + 6278.001 x 4.5% = 377.43; less 40.
           {"2018", "2018 16 8 20 15000", "337.43"},
+          // 1995: federal tax (15000 - 3900) x 15% = 1665; 15000.001 - 1665
+          // - 1360 = 11975.001; tops x 1.068: 1068 x 0.4% + 1068 x 0.8% +
+          // 2136 x 2.7% + 5340 x 5% + 2363.001 x 6.8% = 498.17; less 20.
           {"1995", "1995 16 8 20 15000", "478.17"},
       });
 }
@@ -112,9 +135,10 @@ TEST(StateDependentFilerRecords, ArizonaDeductionAndExemption) {
   check_state_records(
       "year state mstat page pwages",
       {
-          // 2015: the single return's deductions; the family income tax
-          // credit (40) and the excise credit (25) that the single filer
-          // also has (7.75) count the taxpayers, none for him: 72.75.
+          // 2015: the single return's deductions: 10000.001 - 5091 - 2100 =
+          // 2809.001 x 2.59% = 72.75; the family income tax credit (40) and
+          // the excise credit (25) that the single filer also has (7.75)
+          // count the taxpayers, none for him: 72.75.
           {"2015", "2015 3 8 20 10000", "72.75"},
           // 1995: 10000.001 - 3600 - 2100 = 4300.001 x 3% = 129.00; the
           // family income tax credit of 30 that the single filer has (99.00)

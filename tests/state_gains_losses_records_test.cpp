@@ -212,9 +212,13 @@ TEST(StateGainsAndLosses, NorthCarolinaRateOnBusinessIncome) {
 // all his Ohio income but interest, dividends, royalties, rents, gains and
 // refunds, his business income among it (a loss given as his negative wages
 // netted with it). Couple, 2012, wages 60000 and business income 40000 (the
-// business income deduction begins in 2013): the tax before the credit,
-// 3262.86, less the credit of 5 percent (taxable income above 75000):
-// 3262.86 - 163.143 = 3099.72.
+// business income deduction begins in 2013): federal AGI 100000.001 less
+// the deduction for self-employment tax of 2012, 40000 x 0.9235 x (59.6% x
+// 10.4% + 1.45%) = 2825.32; less the exemptions 2 x 1700: 93774.68. The 2012
+// schedule (tops x 1.02) gives 2810.28 to 83283 and 4.695% x 10491.68 =
+// 492.58: 3302.86; less the exemption credits 2 x 20: 3262.86. Less the
+// credit of 5 percent (taxable income above 75000): 3262.86 - 163.143 =
+// 3099.72.
 TEST(StateGainsAndLosses, OhioJointCreditCountsBusinessIncome) {
   testing::check_state_records(
       "year state mstat page sage pwages swages pbusinc sbusinc",

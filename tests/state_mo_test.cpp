@@ -148,7 +148,9 @@ TEST(StateMissouri, Exemptions) {
       {"2011 pension exemption", 2011,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::pensions, 50000}},
        {{F::agi, 60000}}, 2100},
-      // 2019, income 90000: none at 70 or at 62 (no exemptions from 2019).
+      // 2019, income 90000: the private pension exemption 6000 less the
+      // income above 25000, none at 70 or at 62; no personal exemption from
+      // 2018.
       {"2019 pension exemption reduced", 2019,
        {{U::mstat, 1}, {U::txp, 1}, {U::nold, 1}, {U::agemax, 70}, {U::pensions, 50000}},
        {{F::agi, 90000}}, 0},
