@@ -249,7 +249,9 @@ void standard_deduction(Run& run, const TaxUnit& data, const FedResult& comnew, 
     calc.stded = calc.stded + sorm(k.mst, 750, 600) * (data[U::blnd] + data[U::nold]);
     return;
   }
-  if (dependent_without_own_exemption(data, law)) calc.stded = std::min(calc.stded, std::max(comnew[F::earny], 500.0));
+  if (dependent_without_own_exemption(data, law)) {
+    calc.stded = std::min(calc.stded, std::max(comnew[F::earny], 500.0));
+  }
   calc.stded = calc.stded + sorm(k.mst, 850, 700) * std::trunc(data[U::blnd] + data[U::nold]);
 }
 
