@@ -144,8 +144,10 @@ class Out {
 // A new file for temporary text, open for reading and writing, that has no
 // name (or loses it at once), so that the system removes it when it is closed
 // or the process ends, however it ends (a stop from outside, SIGKILL, a
-// fault): in the directory that TMPDIR names, else /tmp. -1 with errno set
-// when none can be made.
+// fault): in the directory that TMPDIR names, else /tmp. Only a file system
+// without unnamed files gives it a name for an instant, during which a stop
+// from outside waits but SIGKILL cannot be held off. -1 with errno set when
+// none can be made.
 int open_unnamed_temporary();
 
 // The writes of standard output and standard error kept for later, in their

@@ -75,13 +75,17 @@ void state_loop(Run& run, const Calculators& calc, const RecordRun& rec) {
   if (xid == -1) ListLine(run.out).t("datamtr,mtr ").d(datamtr).i(mtr).end();
   if (xid < 0) ListLine(run.out).t("is,if").i(first).i(last).end();
 
-  for (int istate = first; istate <= last; ++istate) {
-    // Restore the record.
+  // Every item a raise moves, back as the record holds it.
+  const auto restore = [&] {
     if (mtr != 0) set_item(data, slot, datamtr);
-    data[U::wages] = data85 + data86;
+    data[U::wages] = data11;
     data[U::pwages] = data85;
     data[U::swages] = data86;
     data[U::hy] = data159;
+  };
+
+  for (int istate = first; istate <= last; ++istate) {
+    restore();
     data[U::state] = istate;
 
     // Base run.
@@ -157,7 +161,7 @@ void state_loop(Run& run, const Calculators& calc, const RecordRun& rec) {
     srate = twn(run, srate, -99, 999);
     frate = twn(run, frate, -99, 999);
     out(run, mtr, idtl, rec.x, fold, sold, rec.fica, frate, srate, rec.ficar, data);
-    if (mtr != 0) set_item(data, slot, datamtr);
+    restore();
   }
 }
 

@@ -174,6 +174,38 @@ TEST_F(DriverTest, MarginalRatesWithRetryAndClamp) {
   }
 }
 
+TEST_F(DriverTest, TaxUnitComesBackAfterEveryRaise) {
+  // Each code raises its item, and the items that follow it (the wage total
+  // and its split, the qualified dividends, household income); a federal tax
+  // of 10000 dollars a dollar makes every rate implausible, so the item is
+  // lowered too. Afterwards every slot holds what it held, but for the ones
+  // the calculation driver sets (state code, deduction choice, state and local
+  // tax fed back).
+  run.data[U::mstat] = 2;
+  run.data[U::pwages] = 30000;
+  run.data[U::swages] = 20000;
+  run.data[U::wages] = 50000;
+  run.data[U::dividends] = 1000.001;
+  run.data[U::qualdiv] = 1000.001;
+  run.data[U::pbusinc] = 5000;
+  run.data[U::ltcg] = 700;
+  run.data[U::hy] = 56700.001;
+  s.fed = [](const TaxUnit& d) {
+    return 1e4 * (d[U::wages] + d[U::dividends] + d[U::qualdiv] + d[U::pbusinc] + d[U::ltcg] + d[U::hy]);
+  };
+  const TaxUnit before = run.data;
+  for (const int mtr : {11, 85, 86, 12, 17, 70}) {
+    for (const double state : {5.0, -3.0}) {
+      loop(run, state, mtr);
+      for (int i = 1; i <= TaxUnit::kSlots; ++i) {
+        if (i == static_cast<int>(U::state) || i == static_cast<int>(U::ided) || i == static_cast<int>(U::sttax))
+          continue;
+        EXPECT_EQ(run.data.at(i), before.at(i)) << "mtr " << mtr << ", state " << state << ", slot " << i;
+      }
+    }
+  }
+}
+
 TEST_F(DriverTest, RaiseIsACentWhereTheAmountsResolveIt) {
   // The raise the calculator sees, by the sum of the magnitudes of the
   // record's amounts: a cent up to 2^31, then doubled with each doubling of
