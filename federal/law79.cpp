@@ -685,27 +685,34 @@ void elderly(Law79& w) {
   c[F::elder] = e.credit;
 }
 
-// General tax credit, 1977 and 1978: the greater of 35 per exemption of the
-// taxpayer (a dependent filer's own among them), his spouse and his
-// dependents (not the exemptions for age or blindness) and 2 percent of
-// taxable income up to 9000; a separate return gets only the 35 per
-// exemption. Taxable income as these years define it is income less the
-// excess itemized deductions and the exemptions (the zero bracket is not
-// subtracted): the tax-table income. The credit is at most the tax.
+// General tax credit, 1977 and 1978 (section 42 as the Tax Reduction and
+// Simplification Act of 1977 wrote it): the greater of 35 per exemption of
+// the taxpayer (a dependent filer's own among them), his spouse and his
+// dependents (not the exemptions for age or blindness) and 2 percent of the
+// first 9000 of taxable income above the zero bracket amount; a separate
+// return gets only the 35 per exemption. The law's taxable income of these
+// years holds the zero bracket amount, which the credit leaves out: what is
+// left is the program's taxable income (a dependent filer's unused zero
+// bracket amount in it). The credit is at most the tax.
 void general_credit(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
   c[F::gencr] = 0;
   if (w.lawyr >= 1979) return;
   c[F::gencr] = 35 * (data[U::txp] + data[U::depfiler] + data[U::depx]);
-  if (w.sepret == 1) c[F::gencr] = max(c[F::gencr], min(180.0, S(0.02f) * c[F::taxy]));
+  if (w.sepret == 1) c[F::gencr] = max(c[F::gencr], min(180.0, S(0.02f) * c[F::taxinc]));
   c[F::gencr] = min(c[F::gencr], c[F::taxbc]);
 }
 
+// Where 2 percent of taxable income sets the credit, a dollar of taxable
+// income takes 2 points off the rate; none where a dependent filer's earnings
+// set his unused zero bracket amount, which a further dollar earned lowers by
+// as much, so that taxable income stays.
 void mr_general_credit(Law79& w) {
   FedResult& c = w.c;
   if (w.lawyr >= 1979 || w.sepret == 2) return;
-  const double share = S(0.02f) * c[F::taxy];
+  if (w.add105 > 0 && c[F::earny] >= c[F::deducp]) return;
+  const double share = S(0.02f) * c[F::taxinc];
   if (share < 180 && share > 35 * (w.data[U::txp] + w.data[U::depfiler] + w.data[U::depx]) &&
       c[F::gencr] < c[F::taxbc]) {
     c[F::pgen] = 1;

@@ -146,6 +146,66 @@ TEST(FederalLawRecords, From1964To1986) {
   });
 }
 
+// 1977 and 1978: the general tax credit (column 21), with the federal tax
+// (column 4) and the marginal rate on the taxpayer's wages (column 7).
+constexpr const char* kHeader77 =
+    "year mstat page sage depx dep17 dep18 pwages intrec ltcg proptax mortgage";
+
+// The general tax credit of 1977 and 1978: the greater of 35 per exemption
+// and 2 percent of the taxable income above the zero bracket amount (the
+// law's taxable income of these years holds it), up to 180; a separate
+// return 35 per exemption only. Single schedule (without the zero bracket):
+// 14, 15, 16 and 17 percent per 500 to 2000 (310), 19 to 4000 (690), 21 to
+// 6000 (1110), 24 to 8000 (1590), 25 to 10000; joint: 14, 15, 16, 17 per
+// 1000 to 4000 (620), 19 to 8000 (1380), 22 to 12000; head of household: 14
+// to 1000, 16 to 2000, 18 to 4000 (660), 19 to 6000 (1040), 22 to 8000
+// (1480), 23 to 10000. Where 2 percent sets the credit, the rate is the
+// bracket's less 2.
+TEST(FederalLawRecords, GeneralTaxCredit1977And1978) {
+  testing::check_record_columns(
+      kHeader77,
+      {
+          // Taxable income 8000 - 750 - 2200 = 5050: 690 + 0.21 x 1050 =
+          // 910.50; credit 2 percent of 5050, 101 (not of the law's 7250,
+          // 145): 809.50; rate 21 - 2.
+          {"1978 single 8000", "1978 1 40 0 0 0 0 8000 0 0 0 0",
+           {{4, "809.50"}, {21, "101.00"}, {7, "19.00"}}},
+          // 10000 - 1500 - 3200 = 5300: 620 + 0.19 x 1300 = 867; credit 106
+          // (above 2 x 35): 761.00; rate 19 - 2.
+          {"1978 couple 10000", "1978 2 40 40 0 0 0 10000 0 0 0 0",
+           {{4, "761.00"}, {21, "106.00"}, {7, "17.00"}}},
+          // Two children: 15000 - 3000 - 3200 = 8800: 1380 + 0.22 x 800 =
+          // 1556; credit 176 (above 4 x 35 = 140): 1380.00; rate 22 - 2.
+          {"1977 couple, two children, 15000", "1977 2 40 40 2 2 2 15000 0 0 0 0",
+           {{4, "1380.00"}, {21, "176.00"}, {7, "20.00"}}},
+          // Head of household, one child: 12000 - 1500 - 2200 = 8300: 1480 +
+          // 0.23 x 300 = 1549; credit 166: 1383.00; rate 23 - 2.
+          {"1977 head of household 12000", "1977 1 40 0 1 1 1 12000 0 0 0 0",
+           {{4, "1383.00"}, {21, "166.00"}, {7, "21.00"}}},
+          // Dependent filer, wages 1000, interest 3000: his unused zero
+          // bracket amount 2200 - 1000 is added back: 4000 - 750 - 2200 + 1200
+          // = 2250 (the law's taxable income 4450): 310 + 0.19 x 250 =
+          // 357.50; credit 45 (above 35): 312.50. A dollar more earned comes
+          // off the amount added back: rate 0.
+          {"1977 dependent filer", "1977 8 19 0 0 0 0 1000 3000 0 0 0",
+           {{4, "312.50"}, {21, "45.00"}, {7, ".00"}}},
+          // 12000 - 750 - 2200 = 9050: 1590 + 0.25 x 1050 = 1852.50; 2
+          // percent of 9050 is 181, the credit 180: 1672.50; rate 25.
+          {"1977 single 12000, at the maximum", "1977 1 40 0 0 0 0 12000 0 0 0 0",
+           {{4, "1672.50"}, {21, "180.00"}, {7, "25.00"}}},
+          // Two children: 12000 - 3000 - 3200 = 5800: 620 + 0.19 x 1800 =
+          // 962; 2 percent is 116, below 4 x 35 = 140 (2 percent of the law's
+          // 9000 is 180): 822.00; rate 19.
+          {"1978 couple, two children, 12000", "1978 2 40 40 2 2 2 12000 0 0 0 0",
+           {{4, "822.00"}, {21, "140.00"}, {7, "19.00"}}},
+          // Separate, one child: 9000 - 1500 - 1600 = 5900, half the joint
+          // tax on 11800: (1380 + 0.22 x 3800) / 2 = 1108; credit 2 x 35 (2
+          // percent would be 118): 1038.00; rate 22.
+          {"1978 separate", "1978 6 40 0 1 0 0 9000 0 0 0 0",
+           {{4, "1038.00"}, {21, "70.00"}, {7, "22.00"}}},
+      });
+}
+
 // A married person filing separately, 1960 to 1986: no child care deduction
 // (section 214(b)(2), from 1972 214(e)(2)) and no child care credit (section
 // 44A(f)(2)): the law asked a couple to file a joint return. One child under

@@ -278,8 +278,10 @@ TEST(Law79Income, DependentFilerExemptionAndUnusedZeroBracket) {
       {"1983 itemizing pass", 1983, -1, 1000, 5000, 500, -1800, 6800, 611},
       // 1978: taxable income 3000 - 750 - 2200 + 2200 = 2250, taxy 4450;
       // 70 + 75 + 80 + 85 + 0.19 x 250 = 357.50 less the general credit of 2
-      // percent of 4450 (89, above 35 for his exemption).
-      {"1978 interest 3000", 1978, -2, 0, 3000, 0, 0, 4450, 357.5 - S(0.02f) * 4450},
+      // percent of the taxable income above the zero bracket amount, 2250
+      // (45, above 35 for his exemption; re-derived: it was 2 percent of
+      // 4450, 89).
+      {"1978 interest 3000", 1978, -2, 0, 3000, 0, 0, 4450, 357.5 - S(0.02f) * 2250},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
@@ -897,9 +899,10 @@ TEST(Law79Credits, AgedUnitsAndDividendsThroughTheProgram) {
 }
 
 // General tax credit 1977 and 1978: the greater of 35 per exemption of the
-// taxpayer, spouse and dependents and 2 percent of taxy (income less excess
-// itemized deductions and all exemptions, the zero bracket not subtracted) up
-// to 180, at most the tax; a separate return gets the 35 only. Schedules
+// taxpayer, spouse and dependents and 2 percent of the taxable income above
+// the zero bracket amount, taxinc (the law's taxable income of these years,
+// taxy, holds the zero bracket amount), up to 180, at most the tax; a
+// separate return gets the 35 only. Rows re-derived where the base was taxy. Schedules
 // without the zero bracket: single 14, 15, 16, 17 percent per 500 to 2000
 // (310), 19 to 4000 (690), 21 to 6000 (1110), 24 to 8000; joint 14, 15, 16,
 // 17 per 1000 to 4000 (620). Where 2 percent sets the credit the rate falls
@@ -911,25 +914,31 @@ TEST(Law79Credits, GeneralCredit1977And1978) {
     double depx, nold, wages, mortgage;
     double gencr, tax, rgen;
   } cases[] = {
-      // taxy 5000 - 750 = 4250: 85 (above 35); taxinc 2050, tax 310 + 9.5
-      {"2 percent", 1977, 1, 0, 0, 5000, 0, 85, 319.5 - 85, 2},
-      // taxy 10000 - 3750 = 6250: 125, below 5 x 35 = 175; taxinc 3050, tax
-      // 450 + 8.5
+      // taxinc 5000 - 750 - 2200 = 2050: 41 (above 35; 2 percent of taxy
+      // 4250 was 85); tax 310 + 0.19 x 50 = 319.50
+      {"2 percent", 1977, 1, 0, 0, 5000, 0, S(0.02f) * 2050, 319.5 - S(0.02f) * 2050, 2},
+      // taxinc 10000 - 3750 - 3200 = 3050: 61, below 5 x 35 = 175; tax 450
+      // + 8.5
       {"35 per exemption", 1977, 2, 3, 0, 10000, 0, 175, 458.5 - 175, 0},
-      // both aged, two dependents: taxy 10000 - 6 x 750 = 5500: 110, below
-      // 4 x 35 = 140 (the age exemptions do not count); taxinc 2300, tax 290
-      // + 48; the credit for the elderly of the couple, 0.15 x 3750 =
-      // 562.50 (AGI 10000 is not above 10000), takes the 198 left
+      // couple, two dependents, 12000: taxinc 12000 - 3000 - 3200 = 5800:
+      // 116, below 4 x 35 = 140 (2 percent of taxy 9000 was 180); tax 620 +
+      // 0.19 x 1800 = 962
+      {"35 per exemption above 2 percent", 1978, 2, 2, 0, 12000, 0, 140, 962 - 140, 0},
+      // both aged, two dependents: taxinc 10000 - 6 x 750 - 3200 = 2300: 46,
+      // below 4 x 35 = 140 (the age exemptions do not count); tax 290 + 48;
+      // the credit for the elderly of the couple, 0.15 x 3750 = 562.50 (AGI
+      // 10000 is not above 10000), takes the 198 left
       {"age exemptions do not count", 1978, 2, 2, 2, 10000, 0, 140, 0, 0},
-      // taxy 19250: 385, at most 180; 1978 too
+      // taxinc 17050: 341, at most 180; 1978 too
       {"maximum", 1977, 1, 0, 0, 20000, 0, 180, 4187 - 180, 0},
       {"maximum 1978", 1978, 1, 0, 0, 20000, 0, 180, 4187 - 180, 0},
-      // itemized 13000: excess 10800, taxy 8450: 169 (2 percent of the
-      // taxable income 6250 would be 125); tax 1110 + 0.24 x 250 = 1170
-      {"itemizer", 1977, 1, 0, 0, 20000, 13000, 169, 1170 - 169, 2},
-      // taxy 2250: 45, but the tax on 50 is 7
+      // itemized 13000: excess 10800, taxinc 20000 - 10800 - 750 - 2200 =
+      // 6250: 125 (2 percent of taxy 8450 was 169); tax 1110 + 0.24 x 250 =
+      // 1170
+      {"itemizer", 1977, 1, 0, 0, 20000, 13000, S(0.02f) * 6250, 1170 - S(0.02f) * 6250, 2},
+      // taxinc 50: 1, below 35, but the tax on 50 is 7
       {"at most the tax", 1977, 1, 0, 0, 3000, 0, 7, 0, 0},
-      // separate: 35 although 2 percent of 19250 is 385
+      // separate: 35 although 2 percent of 17050 is 341
       {"separate", 1977, 6, 0, 0, 20000, 0, 35, -1, 0},
       {"none from 1979", 1979, 1, 0, 0, 20000, 0, 0, -1, 0},
   };
