@@ -68,6 +68,7 @@ struct Law79 {
   double cg1 = 0, cg3 = 0, cgtx1 = 0, cgtx2 = 0, cgtx3 = 0, cgtx31 = 0, cgtx32 = 0;
   double subd = 0;                        // gain taxed at the 25 percent rate
   double garb = 0, garb1 = 0, garb2 = 0;  // rates of the gains computations
+  double acgrat = 0;                      // rate of the alternative tax on ordinary income
   double prfded = 0, prfddy = 0;          // preference worksheet
   double addpref = 0;  // preferences bearing the add-on minimum tax, 1977 and 1978
   double ebot = 0, eratio = 0, etop = 0, partax = 0, z = 0;  // maximum tax
@@ -449,29 +450,39 @@ void mr_after_regular(Law79& w) {
 
 // ------------------------------------ alternative taxes, credits, minimum taxes
 
-// Alternative tax on capital gains: 1977 and 1978 25 percent on the first
-// 50000 of gain; 1981 20 percent on the gain.
+// Alternative tax on capital gains (section 1201(b)). 1977 and 1978: the
+// tax on taxable income less the part of the net capital gain that taxable
+// income holds (half of it in 1977, 40 percent after the deduction of 60
+// percent in 1978), plus 25 percent of the gain up to 50000 (the subsection
+// (d) gain), plus the regular tax on the part of the gain above it that
+// taxable income holds, taxed on top of the rest; never less than the tax
+// on the ordinary income. 1981: 20 percent on the gain. acgrat is the rate
+// of the tax on a further dollar of ordinary income.
 void alternative_gains(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
   c[F::addtax] = 0;
   c[F::acgtax] = -1;
   w.garb = w.garb1 = w.garb2 = 0;
+  w.acgrat = 0;
   if (w.lawyr <= 1978 && c[F::fullcg] > 0) {
-    const double capded = c[F::capded];
-    w.cg1 = max(0.0, c[F::taxinc] - capded);
+    const double gain = min(max(0.0, data[U::ltcg]), c[F::fullcg]);
+    const double held = gain - c[F::capded];
+    w.cg1 = max(0.0, c[F::taxinc] - held);
     schedule(w, w.cg1, w.garb1, w.cgtx1);
-    w.cgtx2 = 0.5 * capded;
+    w.acgrat = w.garb1;
+    w.cgtx2 = 0.25 * gain;
     w.cgtx3 = 0;
     const double limit = S(50000.0f) / w.sepret;
-    if (2 * capded > limit) {
+    if (gain > limit) {
       w.subd = max(data[U::subd], limit);
-      if (w.subd < 2 * capded) {
+      if (w.subd < gain) {
         w.cgtx2 = 0.25 * w.subd;
-        w.cg3 = max(c[F::taxinc], capded);
+        w.cg3 = max(c[F::taxinc], held);
         schedule(w, w.cg3, w.garb, w.cgtx31);
-        schedule(w, 0.5 * w.subd + w.cg1, w.garb2, w.cgtx32);
+        schedule(w, (1 - w.caprat) * w.subd + w.cg1, w.garb2, w.cgtx32);
         w.cgtx3 = w.cgtx31 - w.cgtx32;
+        w.acgrat = w.garb1 + (w.garb - w.garb2);
       }
     }
     c[F::acgtax] = w.cgtx1 + w.cgtx2 + w.cgtx3;
@@ -480,6 +491,7 @@ void alternative_gains(Law79& w) {
   if (w.lawyr == 1981 && g > 0) {
     w.cg1 = max(0.0, c[F::taxy] - S(0.4f) * g);
     schedule(w, w.cg1, w.garb, w.cgtx1);
+    w.acgrat = w.garb;
     w.cgtx1 = S(0.9875f) * w.cgtx1;
     w.cgtx2 = S(0.2f) * g;
     c[F::acgtax] = w.cgtx1 + w.cgtx2;
@@ -626,7 +638,7 @@ void mr_after_choice(Law79& w) {
   FedResult& c = w.c;
   if (w.lawyr <= 1981 && c[F::calt] == 1 && c[F::regtax] > c[F::acgtax] && c[F::pira] == 0)
     c[F::rate] = (0.5 * c[F::punemp] + (S(0.03f) * c[F::pdical] + 1 - 0.5 * c[F::pchar])) *
-                 (w.garb * 100);
+                 (w.acgrat * 100);
 
   c[F::xl39] = 0;
   c[F::xl40] = 0;

@@ -146,8 +146,9 @@ TEST(FederalLawRecords, From1964To1986) {
   });
 }
 
-// 1977 and 1978: the general tax credit (column 21), with the federal tax
-// (column 4) and the marginal rate on the taxpayer's wages (column 7).
+// 1977 and 1978: the general tax credit (column 21) and the alternative tax
+// on capital gains of 1978, with the federal tax (column 4) and the
+// marginal rate on the taxpayer's wages (column 7).
 constexpr const char* kHeader77 =
     "year mstat page sage depx dep17 dep18 pwages intrec ltcg proptax mortgage";
 
@@ -203,6 +204,33 @@ TEST(FederalLawRecords, GeneralTaxCredit1977And1978) {
           // percent would be 118): 1038.00; rate 22.
           {"1978 separate", "1978 6 40 0 1 0 0 9000 0 0 0 0",
            {{4, "1038.00"}, {21, "70.00"}, {7, "22.00"}}},
+      });
+}
+
+// The alternative tax on capital gains of 1978: the tax on taxable income
+// less the 40 percent of the gain that it holds, plus 25 percent of the gain
+// up to 50000, plus the tax of the 40 percent of the gain above 50000 on top
+// of the rest; never below the tax on the ordinary income. Single schedule:
+// 20190 at 50000, 26390 at 60000, 53090 at 100000, 70 percent above. Less
+// the general credit 180.
+TEST(FederalLawRecords, AlternativeGainsTax1978) {
+  testing::check_record_columns(
+      kHeader77,
+      {
+          // Interest 300000, gain 40000: taxable income 300000 + 16000 - 750
+          // - 2200 = 313050, ordinary income 297050: 53090 + 0.7 x 197050 =
+          // 191025, + 10000 = 201025 (the regular tax 202225): 200845.00, as
+          // in 1977 (317050 less half the gain).
+          {"gain 40000", "1978 1 40 0 0 0 0 0 300000 40000 0 0", {{4, "200845.00"}, {7, "70.00"}}},
+          // Gain 100000: taxable income 337050, ordinary 297050: 191025 +
+          // 12500 + 0.7 x 0.4 x 50000 = 217525: 217345.00.
+          {"gain 100000", "1978 1 40 0 0 0 0 0 300000 100000 0 0", {{4, "217345.00"}}},
+          // Interest 50000, gain 20000: taxable income 55050, the regular tax
+          // 20190 + 0.62 x 5050 = 23321; the alternative 16590 + 0.6 x 3050 +
+          // 5000 = 23420 is higher (8000 of gain at 62 percent is less than
+          // 25 percent of 20000): 23141.00, rate 62.
+          {"regular tax lower", "1978 1 40 0 0 0 0 0 50000 20000 0 0",
+           {{4, "23141.00"}, {7, "62.00"}}},
       });
 }
 

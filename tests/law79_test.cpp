@@ -494,28 +494,48 @@ TEST(Law79Income, RegularTax1981IsReduced) {
 
 // ========================================= alternative taxes and final tax
 
-// 1978, joint, taxable income 100000 with net long-term gain 80000 (capded
-// 48000, interest 72700): 25% on the first 50000 of gain. Joint tax (the
-// 1965-1970 single schedule doubled): tax(52000) 18060, tax(100000) 45180,
-// tax(77000) 31600; acgtax = 18060 + 12500 + 45180 - 31600 = 44140. The
-// general credit is its maximum, 180 (2 percent of taxy 103200 is above it),
-// so the tax is 43960.
+// 1978: the alternative tax is the tax on taxable income less the 40 percent
+// of the gain that taxable income holds, plus 25 percent of the first 50000
+// of gain, plus the tax on the 40 percent of the gain above 50000 on top of
+// the rest. Joint schedule (the 1965-1970 single schedule doubled): 45180 at
+// 100000, 62, 64, 66, 68 and 69 percent per 20000 to 200000 (110980), 70
+// above. The general credit is its maximum, 180. All re-derived: the tax
+// on ordinary income took 60 percent of the gain off and the gain paid 30
+// percent.
+// Taxable income 100000 with net long-term gain 80000 (capded 48000, capgn
+// 32000, interest 72700): 26620 at 68000 (24420 + 0.55 x 4000) + 12500 +
+// (tax(100000) - tax(88000) = 45180 - 37980 = 7200) = 46320, above the
+// regular tax 45180, which stands: tax 45000 at the rate of tax(100000), 60.
+// Interest 200000 and gain 100000 (capded 60000): taxable income 240000 -
+// 1500 - 3200 = 235300, ordinary income 195300: 97180 + 0.69 x 15300 =
+// 107737, + 12500 + (tax(235300) - tax(215300) = 0.7 x 20000 = 14000) =
+// 134237, below the regular tax 110980 + 0.7 x 35300 = 135690: tax 134057.
+// A dollar more of ordinary income bears the 69 percent of the partial tax;
+// the two taxes on top move together at 70: the rate is 69.
 TEST(Law79Alternative, GainsTax1978) {
-  vorpel::Run run;
-  TaxUnit d = unit(2);
-  d[U::ltcg] = 80000;
-  d[U::intrec] = 72700;
-  const FedResult& c = calc(run, d, 1978);
-  EXPECT_EQ(c[F::capded], 48000);
-  EXPECT_EQ(c[F::taxinc], 100000);
-  EXPECT_NEAR(c[F::regtax], 45180, kResidue);
-  EXPECT_NEAR(c[F::acgtax], 44140, kResidue);
-  EXPECT_EQ(c[F::calt], 1);
-  EXPECT_EQ(c[F::gencr], 180);
-  EXPECT_NEAR(c[F::tax], 44140 - 180, kResidue);
-  // Marginal rate: the rate of tax(100000), 60 percent (the general credit
-  // is at its maximum).
-  EXPECT_EQ(c[F::rate], S(0.6f) * 100);
+  struct Case {
+    const char* name;
+    double ltcg, intrec, taxinc, regtax, acgtax, tax, rate;
+  } cases[] = {
+      {"regular tax lower", 80000, 72700, 100000, 45180, 46320, 45000, 100 * S(0.6f)},
+      {"alternative tax lower", 100000, 200000, 235300, 135690, 134237, 134057, 100 * S(0.69f)},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    vorpel::Run run;
+    TaxUnit d = unit(2);
+    d[U::ltcg] = k.ltcg;
+    d[U::intrec] = k.intrec;
+    const FedResult& c = calc(run, d, 1978);
+    EXPECT_EQ(c[F::capded], 0.6 * k.ltcg);
+    EXPECT_EQ(c[F::taxinc], k.taxinc);
+    EXPECT_NEAR(c[F::regtax], k.regtax, kResidue);
+    EXPECT_NEAR(c[F::acgtax], k.acgtax, kResidue);
+    EXPECT_EQ(c[F::calt], 1);
+    EXPECT_EQ(c[F::gencr], 180);
+    EXPECT_NEAR(c[F::tax], k.tax, kResidue);
+    EXPECT_EQ(c[F::rate], k.rate);
+  }
 }
 
 // 1981, single, taxy 60000 with ltcg 30000: cg1 = 60000 - 0.4s x 30000 =
