@@ -830,6 +830,13 @@ void mr_addon(Law79& w, double prefs) {
     c[F::rate] = S(0.925f) * c[F::rate];
 }
 
+// The zero bracket amount that the alternative minimum tax income of 1979 to
+// 1982 takes off (section 55(b)): that of an itemizer, whose itemized
+// deductions are the excess and the zero bracket amount it covers; a return
+// that does not itemize takes none off, the zero bracket amount being no
+// deduction.
+double amt_zero_bracket(const Law79& w) { return w.c[F::cded] > 0 ? w.c[F::zbr] : 0.0; }
+
 // Offset and credits in excess of tax of the add-on minimum tax (1977-1982).
 void addon_offset(Law79& w) {
   const TaxUnit& data = w.data;
@@ -843,9 +850,10 @@ void addon_offset(Law79& w) {
 // 1977 to 1981: add-on minimum tax of 15 percent on preferences above the
 // offset: in 1977 and 1978 on the preference items of the return, from 1979
 // on those given (slot taxpref, with its switch); from 1979 the alternative
-// minimum tax of 10, 20 and 25 percent on taxable income with the capital
-// gains deduction (of the gains and the distributions) and the adjusted
-// itemized deductions added back.
+// minimum tax of 10, 20 and 25 percent on income less the deductions (an
+// itemizer's itemized deductions, all of them, and the exemptions) with the
+// capital gains deduction (of the gains and the distributions) and the
+// adjusted itemized deductions added back.
 void minimum_taxes_77(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
@@ -860,7 +868,7 @@ void minimum_taxes_77(Law79& w) {
   }
   const double sepret = w.sepret;
   c[F::alminy] = data[U::cgdist] * w.caprat + c[F::capded] +
-                 (c[F::agi] - c[F::amex] - c[F::excess] - c[F::zbr]) + data[U::prfded] +
+                 (c[F::agi] - c[F::amex] - c[F::excess] - amt_zero_bracket(w)) + data[U::prfded] +
                  c[F::exded];
   c[F::almtax] = S(0.05f) * max(c[F::alminy] - S(100000.0f) / sepret, 0.0) +
                  (S(0.1f) * max(c[F::alminy] - S(60000.0f) / sepret, 0.0) +
@@ -904,7 +912,8 @@ void minimum_taxes_82(Law79& w) {
   c[F::tax] = c[F::addmin] + c[F::tax];
 
   const double sepret = w.sepret;
-  c[F::alminy] = c[F::agi] - c[F::excess] - c[F::zbr] - c[F::amex] + c[F::capded] + c[F::exded];
+  c[F::alminy] =
+      c[F::agi] - c[F::excess] - amt_zero_bracket(w) - c[F::amex] + c[F::capded] + c[F::exded];
   c[F::almtax] = S(0.1f) * max(c[F::alminy] - S(60000.0f) / sepret, 0.0) +
                  S(0.1f) * max(c[F::alminy] - S(20000.0f) / sepret, 0.0);
   c[F::almtax] = max(0.0, c[F::almtax] - w.taxaft - c[F::addmin] - data[U::xtratax]);
@@ -922,7 +931,7 @@ void minimum_taxes_82(Law79& w) {
   c[F::almrat] = ((0.5 * pchar - S(0.6f) * (S(0.03f) * pdical + 1)) * w.pexded +
                   (1 - (0.5 * pchar - S(0.03f) * pdical) * w.pexc)) *
                  w.almr;
-  if (c[F::zbr] > 0) c[F::almrat] = c[F::almrat] - (S(0.03f) * pdical + 1) * w.almr;
+  if (amt_zero_bracket(w) > 0) c[F::almrat] = c[F::almrat] - (S(0.03f) * pdical + 1) * w.almr;
 }
 
 // 1983 to 1986: alternative minimum tax of 20 percent above an exemption.
@@ -984,7 +993,7 @@ void mr_after_amt(Law79& w) {
       c[F::cded] > 0)
     c[F::ralm] = 0;
   c[F::rate] = c[F::reic] + c[F::ralm];
-  if (c[F::zbr] > 0 && w.lawyr <= 1981) {
+  if (amt_zero_bracket(w) > 0 && w.lawyr <= 1981) {
     c[F::rate] = 0;
     if (c[F::peic] == 1) c[F::rate] = c[F::reic];
   }

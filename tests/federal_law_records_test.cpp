@@ -146,8 +146,9 @@ TEST(FederalLawRecords, From1964To1986) {
   });
 }
 
-// 1977 and 1978: the general tax credit (column 21) and the alternative tax
-// on capital gains of 1978, with the federal tax (column 4) and the
+// 1977 to 1982: the general tax credit (column 21), the alternative tax on
+// capital gains of 1978 and the alternative minimum tax (column 27, its
+// income column 26) of 1979 to 1982, with the federal tax (column 4) and the
 // marginal rate on the taxpayer's wages (column 7).
 constexpr const char* kHeader77 =
     "year mstat page sage depx dep17 dep18 pwages intrec ltcg proptax mortgage";
@@ -231,6 +232,40 @@ TEST(FederalLawRecords, AlternativeGainsTax1978) {
           // 25 percent of 20000): 23141.00, rate 62.
           {"regular tax lower", "1978 1 40 0 0 0 0 0 50000 20000 0 0",
            {{4, "23141.00"}, {7, "62.00"}}},
+      });
+}
+
+// The alternative minimum tax of 1979 to 1982 on income less the deductions
+// allowed, the capital gain deduction added back: the zero bracket amount is
+// no deduction, so a return that does not itemize takes none off; an
+// itemizer takes off all his itemized deductions. 1979-1981: 10 percent
+// above 20000, 20 above 60000, 25 above 100000; 1982: 10 above 20000, 20
+// above 60000. The rate on wages is the AMT's.
+TEST(FederalLawRecords, MinimumTax1979To1982) {
+  testing::check_record_columns(
+      kHeader77,
+      {
+          // Single, gain 200000: deduction 120000, AGI 80000; AMT income
+          // 120000 + 80000 - 1000 = 199000: 0.1 x 179000 + 0.1 x 139000 +
+          // 0.05 x 99000 = 36750, less the regular tax of 79000, 20982 + 0.63
+          // x 23700 = 35913: 837.00.
+          {"1980 single", "1980 1 40 0 0 0 0 0 0 200000 0 0",
+           {{4, "36750.00"}, {26, "199000.00"}, {27, "837.00"}, {7, "25.00"}}},
+          // Couple, gain 500000: 300000 + 200000 - 2000 = 498000: 47800 +
+          // 43800 + 19900 = 111500, less the regular tax of 198000, 81464 +
+          // 0.68 x 35600 = 105672: 5828.00.
+          {"1980 couple", "1980 2 40 40 0 0 0 0 0 500000 0 0",
+           {{4, "111500.00"}, {26, "498000.00"}, {27, "5828.00"}, {7, "25.00"}}},
+          // 1982: 47800 + 43800 = 91600, less the regular tax of 198000,
+          // 30249 + 0.5 x 112400 = 86449: 5151.00.
+          {"1982 couple", "1982 2 40 40 0 0 0 0 0 500000 0 0",
+           {{4, "91600.00"}, {26, "498000.00"}, {27, "5151.00"}, {7, "20.00"}}},
+          // Itemizer, property tax and mortgage interest 3000 each (excess
+          // 3700 above the zero bracket 2300): 120000 + 80000 - 1000 - 6000 =
+          // 193000: 17300 + 13300 + 4650 = 35250, less the regular tax of
+          // 75300, 20982 + 0.63 x 20000 = 33582: 1668.00, as before.
+          {"1980 itemizer", "1980 1 40 0 0 0 0 0 0 200000 3000 3000",
+           {{4, "35250.00"}, {26, "193000.00"}, {27, "1668.00"}}},
       });
 }
 

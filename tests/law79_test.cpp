@@ -1119,33 +1119,38 @@ TEST(Law79MinimumTax, AddOnTax1977And1978) {
 }
 
 // Alternative minimum tax 1980, single, interest 50000 and a preference
-// amount of 200000 (slot 116): alminy = 50000 - 1000 - 2300 + 200000 =
-// 246700; 5s% above 100000, 10s% above 60000 and 10s% above 20000:
-// 7335 + 18670 + 22670 = 48675, less the regular tax 13392 + 0.55 x 7500 =
-// 17517. The AMT rate is 25%; with a zero bracket before 1982 the rate is 0.
+// amount of 200000 (slot 116). A return that does not itemize takes no zero
+// bracket amount off (re-derived: 2300 was taken off): alminy = 50000 - 1000
+// + 200000 = 249000; 5s% above 100000, 10s% above 60000 and 10s% above
+// 20000: 7450 + 18900 + 22900 = 49250, less the regular tax 13392 + 0.55 x
+// 7500 = 17517. The AMT rate is 25%, and so is the marginal rate: a dollar
+// more of income is a dollar more of AMT income.
 TEST(Law79MinimumTax, AlternativeMinimumTax1980) {
   vorpel::Run run;
   TaxUnit d = unit(1);
   d[U::intrec] = 50000;
   d[U::prfded] = 200000;
   const FedResult& c = calc(run, d, 1980);
-  EXPECT_EQ(c[F::alminy], 246700);
-  EXPECT_NEAR(c[F::almtax], 48675 - 17517, 1e-3);
-  EXPECT_NEAR(c[F::tax], 48675, 1e-3);
+  EXPECT_EQ(c[F::alminy], 249000);
+  EXPECT_NEAR(c[F::almtax], 49250 - 17517, 1e-3);
+  EXPECT_NEAR(c[F::tax], 49250, 1e-3);
   EXPECT_EQ(c[F::almrat], 0.25);
   EXPECT_EQ(c[F::palm], 1);
-  EXPECT_EQ(c[F::rate], 0);
+  EXPECT_EQ(c[F::rate], 25);
   EXPECT_DOUBLE_EQ(c[F::ralm], 25 - 100 * S(0.55f));
 }
 
 // 1982, single, long-term gain 250000 (capded 150000, agi 100000, taxy
 // 99000): regular tax 12068 + 0.5 x 57500 = 40818. Add-on tax: offset =
 // max(0.5 x 40818, 10000) = 20409; 0.15s x (24000 - 20409) less 0.15s x the
-// preference amount 2000. AMT: alminy = 100000 - 2300 - 1000 + 150000 =
-// 246700; 0.1s x 186700 + 0.1s x 226700 = 41340.000616..., less the tax after
-// credits and the add-on tax; the tax ends at the tentative AMT. The AMT rate
-// of a non-itemizer is (1 - 0) x 0.2s - (0 + 1) x 0.2s = 0, so the rate is 0
-// and the AMT component ends at 0 - 50.
+// preference amount 2000. AMT: a return that does not itemize takes no zero
+// bracket amount off (re-derived: 2300 was taken off): alminy = 100000 -
+// 1000 + 150000 = 249000; 0.1s x 189000 + 0.1s x 229000 = 41800.000622...,
+// less the tax after credits and the add-on tax; the tax ends at the
+// tentative AMT. The AMT rate of a non-itemizer is (1 - 0) x 0.2s (no excess
+// deductions; re-derived: 0.2s for a zero bracket the AMT income took off
+// came off it), so the rate is 100 x 0.2s and the AMT component ends at
+// 100 x 0.2s - 50.
 TEST(Law79MinimumTax, AddOnAndAlternative1982) {
   vorpel::Run run;
   TaxUnit d = unit(1);
@@ -1158,14 +1163,14 @@ TEST(Law79MinimumTax, AddOnAndAlternative1982) {
   EXPECT_EQ(c[F::offset], 20409);
   const double addmin = S(0.15f) * 3591 - S(0.15f) * 2000;  // 238.65000...
   EXPECT_EQ(c[F::addmin], addmin);
-  EXPECT_EQ(c[F::alminy], 246700);
-  const double tentative = S(0.1f) * 186700 + S(0.1f) * 226700;
+  EXPECT_EQ(c[F::alminy], 249000);
+  const double tentative = S(0.1f) * 189000 + S(0.1f) * 229000;
   EXPECT_EQ(c[F::almtax], tentative - 40818 - addmin);
   EXPECT_NEAR(c[F::tax], tentative, kResidue);
-  EXPECT_EQ(c[F::almrat], 0);
+  EXPECT_EQ(c[F::almrat], S(0.2f));
   EXPECT_EQ(c[F::palm], 1);
-  EXPECT_EQ(c[F::rate], 0);
-  EXPECT_EQ(c[F::ralm], -50);
+  EXPECT_EQ(c[F::rate], 100 * S(0.2f));
+  EXPECT_EQ(c[F::ralm], 100 * S(0.2f) - 50);
 }
 
 // 1983-1986: 20s% above 30000 (single). Single, long-term gain 50000 (capded
@@ -1283,16 +1288,17 @@ TEST(Law79MinimumTax, CapitalLossIsNoPreference1983To1986) {
 // Capital gain distributions of 100000: the share left out of income (50
 // percent in 1977, 60 from 1978) is their capital gain deduction and so a
 // preference. Single, no other income. 1977: AGI 50000, preference 50000.
-// 1980: AGI 40000; AMT income is taxable income 40000 - 1000 - 2300 = 36700
-// plus the deduction 60000 = 96700. 1984: AGI 40000 plus the preference
-// 60000 = 100000.
+// 1980: AGI 40000; AMT income is income less the exemption 40000 - 1000 =
+// 39000 (no zero bracket amount: re-derived, 2300 was taken off) plus the
+// deduction 60000 = 99000. 1984: AGI 40000 plus the preference 60000 =
+// 100000.
 TEST(Law79MinimumTax, CapitalGainDistributionsDeductedShareIsAPreference) {
   struct Case {
     int lawyr;
     double agi, pref, alminy;
   };
   const Case cases[] = {
-      {1977, 50000, 50000, 0}, {1980, 40000, 0, 96700}, {1984, 40000, 60000, 100000}};
+      {1977, 50000, 50000, 0}, {1980, 40000, 0, 99000}, {1984, 40000, 60000, 100000}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.lawyr);
     vorpel::Run run;
