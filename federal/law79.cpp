@@ -919,7 +919,10 @@ void minimum_taxes_82(Law79& w) {
   c[F::almtax] = max(0.0, c[F::almtax] - w.taxaft - c[F::addmin] - data[U::xtratax]);
   c[F::tax] = c[F::almtax] + c[F::tax];
 
-  // AMT rate, adjusted for the excess deductions and the zero bracket.
+  // AMT rate: a dollar more of income is a dollar more of AMT income, less
+  // what it adds to an itemizer's deductions (the charitable limit grows,
+  // the medical floor takes some off) and plus what it adds to his adjusted
+  // itemized deductions.
   w.almr = 0;
   if (c[F::almtax] > 0) {
     if (c[F::alminy] > 20000 / w.sepret) w.almr = S(0.1f);
@@ -931,7 +934,6 @@ void minimum_taxes_82(Law79& w) {
   c[F::almrat] = ((0.5 * pchar - S(0.6f) * (S(0.03f) * pdical + 1)) * w.pexded +
                   (1 - (0.5 * pchar - S(0.03f) * pdical) * w.pexc)) *
                  w.almr;
-  if (amt_zero_bracket(w) > 0) c[F::almrat] = c[F::almrat] - (S(0.03f) * pdical + 1) * w.almr;
 }
 
 // 1983 to 1986: alternative minimum tax of 20 percent above an exemption.
@@ -993,11 +995,6 @@ void mr_after_amt(Law79& w) {
       c[F::cded] > 0)
     c[F::ralm] = 0;
   c[F::rate] = c[F::reic] + c[F::ralm];
-  if (amt_zero_bracket(w) > 0 && w.lawyr <= 1981) {
-    c[F::rate] = 0;
-    if (c[F::peic] == 1) c[F::rate] = c[F::reic];
-  }
-  if (c[F::zbr] == 0) c[F::rate] = c[F::reic] + c[F::ralm];
 
   const double agi = c[F::agi];
   if (c[F::cded] > 0 && c[F::char_] > 0 && agi > 0 && w.lawyr != 1982) {

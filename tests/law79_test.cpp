@@ -1173,6 +1173,37 @@ TEST(Law79MinimumTax, AddOnAndAlternative1982) {
   EXPECT_EQ(c[F::ralm], 100 * S(0.2f) - 50);
 }
 
+// 1979-1982: the marginal rate of an itemizer who pays the AMT is the AMT's
+// rate, as a dollar more of income is a dollar more of AMT income (no
+// medical or charitable deductions that income moves). Single, long-term
+// gain 200000, property tax and mortgage interest 3000 each: AMT income
+// 120000 + 80000 - 1000 - 6000 = 193000. 1980: 25 percent (above 100000);
+// the tentative tax 17300 + 13300 + 4650 = 35250 is above the regular tax
+// of 75300, 20982 + 0.63 x 20000 = 33582. 1982: 0.2s (above 60000), excess
+// deductions 3700 and no adjusted itemized deductions: (1 - 0) x 0.2s; the
+// tentative tax 17300 + 13300 = 30600 is above the regular tax of 75300,
+// 12068 + 0.5 x 33800 = 28968. (Re-derived: a rule for the zero bracket set
+// the rate to 0.)
+TEST(Law79MinimumTax, ItemizerRateIsTheMinimumTaxRate1979To1982) {
+  struct Case {
+    int lawyr;
+    double almtax, rate;
+  } cases[] = {{1980, 35250 - 33582, 25}, {1982, 30600 - 28968, 100 * S(0.2f)}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.lawyr);
+    vorpel::Run run;
+    TaxUnit d = unit(1);
+    d[U::ltcg] = 200000;
+    d[U::proptax] = 3000;
+    d[U::mortgage] = 3000;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_EQ(c[F::cded], 1);
+    EXPECT_EQ(c[F::alminy], 193000);
+    EXPECT_NEAR(c[F::almtax], k.almtax, 1e-2);
+    EXPECT_EQ(c[F::rate], k.rate);
+  }
+}
+
 // 1983-1986: 20s% above 30000 (single). Single, long-term gain 50000 (capded
 // 30000, capgn 20000): alminy = 20000 + 30000 = 50000, tentative 20000 x
 // 0.2s = 4000.000059604645, above the regular tax of taxy 19000 (1983: 2097 +
