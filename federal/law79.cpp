@@ -68,6 +68,7 @@ struct Law79 {
   double cg1 = 0, cg3 = 0, cgtx1 = 0, cgtx2 = 0, cgtx3 = 0, cgtx31 = 0, cgtx32 = 0;
   double subd = 0;                        // gain taxed at the 25 percent rate
   double garb = 0, garb1 = 0, garb2 = 0;  // rates of the gains computations
+  double acgrat = 0;                      // rate of the alternative tax on ordinary income
   double prfded = 0, prfddy = 0;          // preference worksheet
   double addpref = 0;  // preferences bearing the add-on minimum tax, 1977 and 1978
   double ebot = 0, eratio = 0, etop = 0, partax = 0, z = 0;  // maximum tax
@@ -449,29 +450,39 @@ void mr_after_regular(Law79& w) {
 
 // ------------------------------------ alternative taxes, credits, minimum taxes
 
-// Alternative tax on capital gains: 1977 and 1978 25 percent on the first
-// 50000 of gain; 1981 20 percent on the gain.
+// Alternative tax on capital gains (section 1201(b)). 1977 and 1978: the
+// tax on taxable income less the part of the net capital gain that taxable
+// income holds (half of it in 1977, 40 percent after the deduction of 60
+// percent in 1978), plus 25 percent of the gain up to 50000 (the subsection
+// (d) gain), plus the regular tax on the part of the gain above it that
+// taxable income holds, taxed on top of the rest; never less than the tax
+// on the ordinary income. 1981: 20 percent on the gain. acgrat is the rate
+// of the tax on a further dollar of ordinary income.
 void alternative_gains(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
   c[F::addtax] = 0;
   c[F::acgtax] = -1;
   w.garb = w.garb1 = w.garb2 = 0;
+  w.acgrat = 0;
   if (w.lawyr <= 1978 && c[F::fullcg] > 0) {
-    const double capded = c[F::capded];
-    w.cg1 = max(0.0, c[F::taxinc] - capded);
+    const double gain = min(max(0.0, data[U::ltcg]), c[F::fullcg]);
+    const double held = gain - c[F::capded];
+    w.cg1 = max(0.0, c[F::taxinc] - held);
     schedule(w, w.cg1, w.garb1, w.cgtx1);
-    w.cgtx2 = 0.5 * capded;
+    w.acgrat = w.garb1;
+    w.cgtx2 = 0.25 * gain;
     w.cgtx3 = 0;
     const double limit = S(50000.0f) / w.sepret;
-    if (2 * capded > limit) {
+    if (gain > limit) {
       w.subd = max(data[U::subd], limit);
-      if (w.subd < 2 * capded) {
+      if (w.subd < gain) {
         w.cgtx2 = 0.25 * w.subd;
-        w.cg3 = max(c[F::taxinc], capded);
+        w.cg3 = max(c[F::taxinc], held);
         schedule(w, w.cg3, w.garb, w.cgtx31);
-        schedule(w, 0.5 * w.subd + w.cg1, w.garb2, w.cgtx32);
+        schedule(w, (1 - w.caprat) * w.subd + w.cg1, w.garb2, w.cgtx32);
         w.cgtx3 = w.cgtx31 - w.cgtx32;
+        w.acgrat = w.garb1 + (w.garb - w.garb2);
       }
     }
     c[F::acgtax] = w.cgtx1 + w.cgtx2 + w.cgtx3;
@@ -480,6 +491,7 @@ void alternative_gains(Law79& w) {
   if (w.lawyr == 1981 && g > 0) {
     w.cg1 = max(0.0, c[F::taxy] - S(0.4f) * g);
     schedule(w, w.cg1, w.garb, w.cgtx1);
+    w.acgrat = w.garb;
     w.cgtx1 = S(0.9875f) * w.cgtx1;
     w.cgtx2 = S(0.2f) * g;
     c[F::acgtax] = w.cgtx1 + w.cgtx2;
@@ -626,7 +638,7 @@ void mr_after_choice(Law79& w) {
   FedResult& c = w.c;
   if (w.lawyr <= 1981 && c[F::calt] == 1 && c[F::regtax] > c[F::acgtax] && c[F::pira] == 0)
     c[F::rate] = (0.5 * c[F::punemp] + (S(0.03f) * c[F::pdical] + 1 - 0.5 * c[F::pchar])) *
-                 (w.garb * 100);
+                 (w.acgrat * 100);
 
   c[F::xl39] = 0;
   c[F::xl40] = 0;
@@ -685,27 +697,34 @@ void elderly(Law79& w) {
   c[F::elder] = e.credit;
 }
 
-// General tax credit, 1977 and 1978: the greater of 35 per exemption of the
-// taxpayer (a dependent filer's own among them), his spouse and his
-// dependents (not the exemptions for age or blindness) and 2 percent of
-// taxable income up to 9000; a separate return gets only the 35 per
-// exemption. Taxable income as these years define it is income less the
-// excess itemized deductions and the exemptions (the zero bracket is not
-// subtracted): the tax-table income. The credit is at most the tax.
+// General tax credit, 1977 and 1978 (section 42 as the Tax Reduction and
+// Simplification Act of 1977 wrote it): the greater of 35 per exemption of
+// the taxpayer (a dependent filer's own among them), his spouse and his
+// dependents (not the exemptions for age or blindness) and 2 percent of the
+// first 9000 of taxable income above the zero bracket amount; a separate
+// return gets only the 35 per exemption. The law's taxable income of these
+// years holds the zero bracket amount, which the credit leaves out: what is
+// left is the program's taxable income (a dependent filer's unused zero
+// bracket amount in it). The credit is at most the tax.
 void general_credit(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
   c[F::gencr] = 0;
   if (w.lawyr >= 1979) return;
   c[F::gencr] = 35 * (data[U::txp] + data[U::depfiler] + data[U::depx]);
-  if (w.sepret == 1) c[F::gencr] = max(c[F::gencr], min(180.0, S(0.02f) * c[F::taxy]));
+  if (w.sepret == 1) c[F::gencr] = max(c[F::gencr], min(180.0, S(0.02f) * c[F::taxinc]));
   c[F::gencr] = min(c[F::gencr], c[F::taxbc]);
 }
 
+// Where 2 percent of taxable income sets the credit, a dollar of taxable
+// income takes 2 points off the rate; none where a dependent filer's earnings
+// set his unused zero bracket amount, which a further dollar earned lowers by
+// as much, so that taxable income stays.
 void mr_general_credit(Law79& w) {
   FedResult& c = w.c;
   if (w.lawyr >= 1979 || w.sepret == 2) return;
-  const double share = S(0.02f) * c[F::taxy];
+  if (w.add105 > 0 && c[F::earny] >= c[F::deducp]) return;
+  const double share = S(0.02f) * c[F::taxinc];
   if (share < 180 && share > 35 * (w.data[U::txp] + w.data[U::depfiler] + w.data[U::depx]) &&
       c[F::gencr] < c[F::taxbc]) {
     c[F::pgen] = 1;
@@ -811,6 +830,13 @@ void mr_addon(Law79& w, double prefs) {
     c[F::rate] = S(0.925f) * c[F::rate];
 }
 
+// The zero bracket amount that the alternative minimum tax income of 1979 to
+// 1982 takes off (section 55(b)): that of an itemizer, whose itemized
+// deductions are the excess and the zero bracket amount it covers; a return
+// that does not itemize takes none off, the zero bracket amount being no
+// deduction.
+double amt_zero_bracket(const Law79& w) { return w.c[F::cded] > 0 ? w.c[F::zbr] : 0.0; }
+
 // Offset and credits in excess of tax of the add-on minimum tax (1977-1982).
 void addon_offset(Law79& w) {
   const TaxUnit& data = w.data;
@@ -824,9 +850,10 @@ void addon_offset(Law79& w) {
 // 1977 to 1981: add-on minimum tax of 15 percent on preferences above the
 // offset: in 1977 and 1978 on the preference items of the return, from 1979
 // on those given (slot taxpref, with its switch); from 1979 the alternative
-// minimum tax of 10, 20 and 25 percent on taxable income with the capital
-// gains deduction (of the gains and the distributions) and the adjusted
-// itemized deductions added back.
+// minimum tax of 10, 20 and 25 percent on income less the deductions (an
+// itemizer's itemized deductions, all of them, and the exemptions) with the
+// capital gains deduction (of the gains and the distributions) and the
+// adjusted itemized deductions added back.
 void minimum_taxes_77(Law79& w) {
   const TaxUnit& data = w.data;
   FedResult& c = w.c;
@@ -841,7 +868,7 @@ void minimum_taxes_77(Law79& w) {
   }
   const double sepret = w.sepret;
   c[F::alminy] = data[U::cgdist] * w.caprat + c[F::capded] +
-                 (c[F::agi] - c[F::amex] - c[F::excess] - c[F::zbr]) + data[U::prfded] +
+                 (c[F::agi] - c[F::amex] - c[F::excess] - amt_zero_bracket(w)) + data[U::prfded] +
                  c[F::exded];
   c[F::almtax] = S(0.05f) * max(c[F::alminy] - S(100000.0f) / sepret, 0.0) +
                  (S(0.1f) * max(c[F::alminy] - S(60000.0f) / sepret, 0.0) +
@@ -885,13 +912,17 @@ void minimum_taxes_82(Law79& w) {
   c[F::tax] = c[F::addmin] + c[F::tax];
 
   const double sepret = w.sepret;
-  c[F::alminy] = c[F::agi] - c[F::excess] - c[F::zbr] - c[F::amex] + c[F::capded] + c[F::exded];
+  c[F::alminy] =
+      c[F::agi] - c[F::excess] - amt_zero_bracket(w) - c[F::amex] + c[F::capded] + c[F::exded];
   c[F::almtax] = S(0.1f) * max(c[F::alminy] - S(60000.0f) / sepret, 0.0) +
                  S(0.1f) * max(c[F::alminy] - S(20000.0f) / sepret, 0.0);
   c[F::almtax] = max(0.0, c[F::almtax] - w.taxaft - c[F::addmin] - data[U::xtratax]);
   c[F::tax] = c[F::almtax] + c[F::tax];
 
-  // AMT rate, adjusted for the excess deductions and the zero bracket.
+  // AMT rate: a dollar more of income is a dollar more of AMT income, less
+  // what it adds to an itemizer's deductions (the charitable limit grows,
+  // the medical floor takes some off) and plus what it adds to his adjusted
+  // itemized deductions.
   w.almr = 0;
   if (c[F::almtax] > 0) {
     if (c[F::alminy] > 20000 / w.sepret) w.almr = S(0.1f);
@@ -903,7 +934,6 @@ void minimum_taxes_82(Law79& w) {
   c[F::almrat] = ((0.5 * pchar - S(0.6f) * (S(0.03f) * pdical + 1)) * w.pexded +
                   (1 - (0.5 * pchar - S(0.03f) * pdical) * w.pexc)) *
                  w.almr;
-  if (c[F::zbr] > 0) c[F::almrat] = c[F::almrat] - (S(0.03f) * pdical + 1) * w.almr;
 }
 
 // 1983 to 1986: alternative minimum tax of 20 percent above an exemption.
@@ -965,11 +995,6 @@ void mr_after_amt(Law79& w) {
       c[F::cded] > 0)
     c[F::ralm] = 0;
   c[F::rate] = c[F::reic] + c[F::ralm];
-  if (c[F::zbr] > 0 && w.lawyr <= 1981) {
-    c[F::rate] = 0;
-    if (c[F::peic] == 1) c[F::rate] = c[F::reic];
-  }
-  if (c[F::zbr] == 0) c[F::rate] = c[F::reic] + c[F::ralm];
 
   const double agi = c[F::agi];
   if (c[F::cded] > 0 && c[F::char_] > 0 && agi > 0 && w.lawyr != 1982) {

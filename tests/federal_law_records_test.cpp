@@ -146,6 +146,129 @@ TEST(FederalLawRecords, From1964To1986) {
   });
 }
 
+// 1977 to 1982: the general tax credit (column 21), the alternative tax on
+// capital gains of 1978 and the alternative minimum tax (column 27, its
+// income column 26) of 1979 to 1982, with the federal tax (column 4) and the
+// marginal rate on the taxpayer's wages (column 7).
+constexpr const char* kHeader77 =
+    "year mstat page sage depx dep17 dep18 pwages intrec ltcg proptax mortgage";
+
+// The general tax credit of 1977 and 1978: the greater of 35 per exemption
+// and 2 percent of the taxable income above the zero bracket amount (the
+// law's taxable income of these years holds it), up to 180; a separate
+// return 35 per exemption only. Single schedule (without the zero bracket):
+// 14, 15, 16 and 17 percent per 500 to 2000 (310), 19 to 4000 (690), 21 to
+// 6000 (1110), 24 to 8000 (1590), 25 to 10000; joint: 14, 15, 16, 17 per
+// 1000 to 4000 (620), 19 to 8000 (1380), 22 to 12000; head of household: 14
+// to 1000, 16 to 2000, 18 to 4000 (660), 19 to 6000 (1040), 22 to 8000
+// (1480), 23 to 10000. Where 2 percent sets the credit, the rate is the
+// bracket's less 2.
+TEST(FederalLawRecords, GeneralTaxCredit1977And1978) {
+  testing::check_record_columns(
+      kHeader77,
+      {
+          // Taxable income 8000 - 750 - 2200 = 5050: 690 + 0.21 x 1050 =
+          // 910.50; credit 2 percent of 5050, 101 (not of the law's 7250,
+          // 145): 809.50; rate 21 - 2.
+          {"1978 single 8000", "1978 1 40 0 0 0 0 8000 0 0 0 0",
+           {{4, "809.50"}, {21, "101.00"}, {7, "19.00"}}},
+          // 10000 - 1500 - 3200 = 5300: 620 + 0.19 x 1300 = 867; credit 106
+          // (above 2 x 35): 761.00; rate 19 - 2.
+          {"1978 couple 10000", "1978 2 40 40 0 0 0 10000 0 0 0 0",
+           {{4, "761.00"}, {21, "106.00"}, {7, "17.00"}}},
+          // Two children: 15000 - 3000 - 3200 = 8800: 1380 + 0.22 x 800 =
+          // 1556; credit 176 (above 4 x 35 = 140): 1380.00; rate 22 - 2.
+          {"1977 couple, two children, 15000", "1977 2 40 40 2 2 2 15000 0 0 0 0",
+           {{4, "1380.00"}, {21, "176.00"}, {7, "20.00"}}},
+          // Head of household, one child: 12000 - 1500 - 2200 = 8300: 1480 +
+          // 0.23 x 300 = 1549; credit 166: 1383.00; rate 23 - 2.
+          {"1977 head of household 12000", "1977 1 40 0 1 1 1 12000 0 0 0 0",
+           {{4, "1383.00"}, {21, "166.00"}, {7, "21.00"}}},
+          // Dependent filer, wages 1000, interest 3000: his unused zero
+          // bracket amount 2200 - 1000 is added back: 4000 - 750 - 2200 + 1200
+          // = 2250 (the law's taxable income 4450): 310 + 0.19 x 250 =
+          // 357.50; credit 45 (above 35): 312.50. A dollar more earned comes
+          // off the amount added back: rate 0.
+          {"1977 dependent filer", "1977 8 19 0 0 0 0 1000 3000 0 0 0",
+           {{4, "312.50"}, {21, "45.00"}, {7, ".00"}}},
+          // 12000 - 750 - 2200 = 9050: 1590 + 0.25 x 1050 = 1852.50; 2
+          // percent of 9050 is 181, the credit 180: 1672.50; rate 25.
+          {"1977 single 12000, at the maximum", "1977 1 40 0 0 0 0 12000 0 0 0 0",
+           {{4, "1672.50"}, {21, "180.00"}, {7, "25.00"}}},
+          // Two children: 12000 - 3000 - 3200 = 5800: 620 + 0.19 x 1800 =
+          // 962; 2 percent is 116, below 4 x 35 = 140 (2 percent of the law's
+          // 9000 is 180): 822.00; rate 19.
+          {"1978 couple, two children, 12000", "1978 2 40 40 2 2 2 12000 0 0 0 0",
+           {{4, "822.00"}, {21, "140.00"}, {7, "19.00"}}},
+          // Separate, one child: 9000 - 1500 - 1600 = 5900, half the joint
+          // tax on 11800: (1380 + 0.22 x 3800) / 2 = 1108; credit 2 x 35 (2
+          // percent would be 118): 1038.00; rate 22.
+          {"1978 separate", "1978 6 40 0 1 0 0 9000 0 0 0 0",
+           {{4, "1038.00"}, {21, "70.00"}, {7, "22.00"}}},
+      });
+}
+
+// The alternative tax on capital gains of 1978: the tax on taxable income
+// less the 40 percent of the gain that it holds, plus 25 percent of the gain
+// up to 50000, plus the tax of the 40 percent of the gain above 50000 on top
+// of the rest; never below the tax on the ordinary income. Single schedule:
+// 20190 at 50000, 26390 at 60000, 53090 at 100000, 70 percent above. Less
+// the general credit 180.
+TEST(FederalLawRecords, AlternativeGainsTax1978) {
+  testing::check_record_columns(
+      kHeader77,
+      {
+          // Interest 300000, gain 40000: taxable income 300000 + 16000 - 750
+          // - 2200 = 313050, ordinary income 297050: 53090 + 0.7 x 197050 =
+          // 191025, + 10000 = 201025 (the regular tax 202225): 200845.00, as
+          // in 1977 (317050 less half the gain).
+          {"gain 40000", "1978 1 40 0 0 0 0 0 300000 40000 0 0", {{4, "200845.00"}, {7, "70.00"}}},
+          // Gain 100000: taxable income 337050, ordinary 297050: 191025 +
+          // 12500 + 0.7 x 0.4 x 50000 = 217525: 217345.00.
+          {"gain 100000", "1978 1 40 0 0 0 0 0 300000 100000 0 0", {{4, "217345.00"}}},
+          // Interest 50000, gain 20000: taxable income 55050, the regular tax
+          // 20190 + 0.62 x 5050 = 23321; the alternative 16590 + 0.6 x 3050 +
+          // 5000 = 23420 is higher (8000 of gain at 62 percent is less than
+          // 25 percent of 20000): 23141.00, rate 62.
+          {"regular tax lower", "1978 1 40 0 0 0 0 0 50000 20000 0 0",
+           {{4, "23141.00"}, {7, "62.00"}}},
+      });
+}
+
+// The alternative minimum tax of 1979 to 1982 on income less the deductions
+// allowed, the capital gain deduction added back: the zero bracket amount is
+// no deduction, so a return that does not itemize takes none off; an
+// itemizer takes off all his itemized deductions. 1979-1981: 10 percent
+// above 20000, 20 above 60000, 25 above 100000; 1982: 10 above 20000, 20
+// above 60000. The rate on wages is the AMT's.
+TEST(FederalLawRecords, MinimumTax1979To1982) {
+  testing::check_record_columns(
+      kHeader77,
+      {
+          // Single, gain 200000: deduction 120000, AGI 80000; AMT income
+          // 120000 + 80000 - 1000 = 199000: 0.1 x 179000 + 0.1 x 139000 +
+          // 0.05 x 99000 = 36750, less the regular tax of 79000, 20982 + 0.63
+          // x 23700 = 35913: 837.00.
+          {"1980 single", "1980 1 40 0 0 0 0 0 0 200000 0 0",
+           {{4, "36750.00"}, {26, "199000.00"}, {27, "837.00"}, {7, "25.00"}}},
+          // Couple, gain 500000: 300000 + 200000 - 2000 = 498000: 47800 +
+          // 43800 + 19900 = 111500, less the regular tax of 198000, 81464 +
+          // 0.68 x 35600 = 105672: 5828.00.
+          {"1980 couple", "1980 2 40 40 0 0 0 0 0 500000 0 0",
+           {{4, "111500.00"}, {26, "498000.00"}, {27, "5828.00"}, {7, "25.00"}}},
+          // 1982: 47800 + 43800 = 91600, less the regular tax of 198000,
+          // 30249 + 0.5 x 112400 = 86449: 5151.00.
+          {"1982 couple", "1982 2 40 40 0 0 0 0 0 500000 0 0",
+           {{4, "91600.00"}, {26, "498000.00"}, {27, "5151.00"}, {7, "20.00"}}},
+          // Itemizer, property tax and mortgage interest 3000 each (excess
+          // 3700 above the zero bracket 2300): 120000 + 80000 - 1000 - 6000 =
+          // 193000: 17300 + 13300 + 4650 = 35250, less the regular tax of
+          // 75300, 20982 + 0.63 x 20000 = 33582: 1668.00, as before.
+          {"1980 itemizer", "1980 1 40 0 0 0 0 0 0 200000 3000 3000",
+           {{4, "35250.00"}, {26, "193000.00"}, {27, "1668.00"}}},
+      });
+}
+
 // A married person filing separately, 1960 to 1986: no child care deduction
 // (section 214(b)(2), from 1972 214(e)(2)) and no child care credit (section
 // 44A(f)(2)): the law asked a couple to file a joint return. One child under

@@ -278,8 +278,10 @@ TEST(Law79Income, DependentFilerExemptionAndUnusedZeroBracket) {
       {"1983 itemizing pass", 1983, -1, 1000, 5000, 500, -1800, 6800, 611},
       // 1978: taxable income 3000 - 750 - 2200 + 2200 = 2250, taxy 4450;
       // 70 + 75 + 80 + 85 + 0.19 x 250 = 357.50 less the general credit of 2
-      // percent of 4450 (89, above 35 for his exemption).
-      {"1978 interest 3000", 1978, -2, 0, 3000, 0, 0, 4450, 357.5 - S(0.02f) * 4450},
+      // percent of the taxable income above the zero bracket amount, 2250
+      // (45, above 35 for his exemption; re-derived: it was 2 percent of
+      // 4450, 89).
+      {"1978 interest 3000", 1978, -2, 0, 3000, 0, 0, 4450, 357.5 - S(0.02f) * 2250},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
@@ -492,28 +494,48 @@ TEST(Law79Income, RegularTax1981IsReduced) {
 
 // ========================================= alternative taxes and final tax
 
-// 1978, joint, taxable income 100000 with net long-term gain 80000 (capded
-// 48000, interest 72700): 25% on the first 50000 of gain. Joint tax (the
-// 1965-1970 single schedule doubled): tax(52000) 18060, tax(100000) 45180,
-// tax(77000) 31600; acgtax = 18060 + 12500 + 45180 - 31600 = 44140. The
-// general credit is its maximum, 180 (2 percent of taxy 103200 is above it),
-// so the tax is 43960.
+// 1978: the alternative tax is the tax on taxable income less the 40 percent
+// of the gain that taxable income holds, plus 25 percent of the first 50000
+// of gain, plus the tax on the 40 percent of the gain above 50000 on top of
+// the rest. Joint schedule (the 1965-1970 single schedule doubled): 45180 at
+// 100000, 62, 64, 66, 68 and 69 percent per 20000 to 200000 (110980), 70
+// above. The general credit is its maximum, 180. All re-derived: the tax
+// on ordinary income took 60 percent of the gain off and the gain paid 30
+// percent.
+// Taxable income 100000 with net long-term gain 80000 (capded 48000, capgn
+// 32000, interest 72700): 26620 at 68000 (24420 + 0.55 x 4000) + 12500 +
+// (tax(100000) - tax(88000) = 45180 - 37980 = 7200) = 46320, above the
+// regular tax 45180, which stands: tax 45000 at the rate of tax(100000), 60.
+// Interest 200000 and gain 100000 (capded 60000): taxable income 240000 -
+// 1500 - 3200 = 235300, ordinary income 195300: 97180 + 0.69 x 15300 =
+// 107737, + 12500 + (tax(235300) - tax(215300) = 0.7 x 20000 = 14000) =
+// 134237, below the regular tax 110980 + 0.7 x 35300 = 135690: tax 134057.
+// A dollar more of ordinary income bears the 69 percent of the partial tax;
+// the two taxes on top move together at 70: the rate is 69.
 TEST(Law79Alternative, GainsTax1978) {
-  vorpel::Run run;
-  TaxUnit d = unit(2);
-  d[U::ltcg] = 80000;
-  d[U::intrec] = 72700;
-  const FedResult& c = calc(run, d, 1978);
-  EXPECT_EQ(c[F::capded], 48000);
-  EXPECT_EQ(c[F::taxinc], 100000);
-  EXPECT_NEAR(c[F::regtax], 45180, kResidue);
-  EXPECT_NEAR(c[F::acgtax], 44140, kResidue);
-  EXPECT_EQ(c[F::calt], 1);
-  EXPECT_EQ(c[F::gencr], 180);
-  EXPECT_NEAR(c[F::tax], 44140 - 180, kResidue);
-  // Marginal rate: the rate of tax(100000), 60 percent (the general credit
-  // is at its maximum).
-  EXPECT_EQ(c[F::rate], S(0.6f) * 100);
+  struct Case {
+    const char* name;
+    double ltcg, intrec, taxinc, regtax, acgtax, tax, rate;
+  } cases[] = {
+      {"regular tax lower", 80000, 72700, 100000, 45180, 46320, 45000, 100 * S(0.6f)},
+      {"alternative tax lower", 100000, 200000, 235300, 135690, 134237, 134057, 100 * S(0.69f)},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    vorpel::Run run;
+    TaxUnit d = unit(2);
+    d[U::ltcg] = k.ltcg;
+    d[U::intrec] = k.intrec;
+    const FedResult& c = calc(run, d, 1978);
+    EXPECT_EQ(c[F::capded], 0.6 * k.ltcg);
+    EXPECT_EQ(c[F::taxinc], k.taxinc);
+    EXPECT_NEAR(c[F::regtax], k.regtax, kResidue);
+    EXPECT_NEAR(c[F::acgtax], k.acgtax, kResidue);
+    EXPECT_EQ(c[F::calt], 1);
+    EXPECT_EQ(c[F::gencr], 180);
+    EXPECT_NEAR(c[F::tax], k.tax, kResidue);
+    EXPECT_EQ(c[F::rate], k.rate);
+  }
 }
 
 // 1981, single, taxy 60000 with ltcg 30000: cg1 = 60000 - 0.4s x 30000 =
@@ -897,9 +919,10 @@ TEST(Law79Credits, AgedUnitsAndDividendsThroughTheProgram) {
 }
 
 // General tax credit 1977 and 1978: the greater of 35 per exemption of the
-// taxpayer, spouse and dependents and 2 percent of taxy (income less excess
-// itemized deductions and all exemptions, the zero bracket not subtracted) up
-// to 180, at most the tax; a separate return gets the 35 only. Schedules
+// taxpayer, spouse and dependents and 2 percent of the taxable income above
+// the zero bracket amount, taxinc (the law's taxable income of these years,
+// taxy, holds the zero bracket amount), up to 180, at most the tax; a
+// separate return gets the 35 only. Rows re-derived where the base was taxy. Schedules
 // without the zero bracket: single 14, 15, 16, 17 percent per 500 to 2000
 // (310), 19 to 4000 (690), 21 to 6000 (1110), 24 to 8000; joint 14, 15, 16,
 // 17 per 1000 to 4000 (620). Where 2 percent sets the credit the rate falls
@@ -911,25 +934,31 @@ TEST(Law79Credits, GeneralCredit1977And1978) {
     double depx, nold, wages, mortgage;
     double gencr, tax, rgen;
   } cases[] = {
-      // taxy 5000 - 750 = 4250: 85 (above 35); taxinc 2050, tax 310 + 9.5
-      {"2 percent", 1977, 1, 0, 0, 5000, 0, 85, 319.5 - 85, 2},
-      // taxy 10000 - 3750 = 6250: 125, below 5 x 35 = 175; taxinc 3050, tax
-      // 450 + 8.5
+      // taxinc 5000 - 750 - 2200 = 2050: 41 (above 35; 2 percent of taxy
+      // 4250 was 85); tax 310 + 0.19 x 50 = 319.50
+      {"2 percent", 1977, 1, 0, 0, 5000, 0, S(0.02f) * 2050, 319.5 - S(0.02f) * 2050, 2},
+      // taxinc 10000 - 3750 - 3200 = 3050: 61, below 5 x 35 = 175; tax 450
+      // + 8.5
       {"35 per exemption", 1977, 2, 3, 0, 10000, 0, 175, 458.5 - 175, 0},
-      // both aged, two dependents: taxy 10000 - 6 x 750 = 5500: 110, below
-      // 4 x 35 = 140 (the age exemptions do not count); taxinc 2300, tax 290
-      // + 48; the credit for the elderly of the couple, 0.15 x 3750 =
-      // 562.50 (AGI 10000 is not above 10000), takes the 198 left
+      // couple, two dependents, 12000: taxinc 12000 - 3000 - 3200 = 5800:
+      // 116, below 4 x 35 = 140 (2 percent of taxy 9000 was 180); tax 620 +
+      // 0.19 x 1800 = 962
+      {"35 per exemption above 2 percent", 1978, 2, 2, 0, 12000, 0, 140, 962 - 140, 0},
+      // both aged, two dependents: taxinc 10000 - 6 x 750 - 3200 = 2300: 46,
+      // below 4 x 35 = 140 (the age exemptions do not count); tax 290 + 48;
+      // the credit for the elderly of the couple, 0.15 x 3750 = 562.50 (AGI
+      // 10000 is not above 10000), takes the 198 left
       {"age exemptions do not count", 1978, 2, 2, 2, 10000, 0, 140, 0, 0},
-      // taxy 19250: 385, at most 180; 1978 too
+      // taxinc 17050: 341, at most 180; 1978 too
       {"maximum", 1977, 1, 0, 0, 20000, 0, 180, 4187 - 180, 0},
       {"maximum 1978", 1978, 1, 0, 0, 20000, 0, 180, 4187 - 180, 0},
-      // itemized 13000: excess 10800, taxy 8450: 169 (2 percent of the
-      // taxable income 6250 would be 125); tax 1110 + 0.24 x 250 = 1170
-      {"itemizer", 1977, 1, 0, 0, 20000, 13000, 169, 1170 - 169, 2},
-      // taxy 2250: 45, but the tax on 50 is 7
+      // itemized 13000: excess 10800, taxinc 20000 - 10800 - 750 - 2200 =
+      // 6250: 125 (2 percent of taxy 8450 was 169); tax 1110 + 0.24 x 250 =
+      // 1170
+      {"itemizer", 1977, 1, 0, 0, 20000, 13000, S(0.02f) * 6250, 1170 - S(0.02f) * 6250, 2},
+      // taxinc 50: 1, below 35, but the tax on 50 is 7
       {"at most the tax", 1977, 1, 0, 0, 3000, 0, 7, 0, 0},
-      // separate: 35 although 2 percent of 19250 is 385
+      // separate: 35 although 2 percent of 17050 is 341
       {"separate", 1977, 6, 0, 0, 20000, 0, 35, -1, 0},
       {"none from 1979", 1979, 1, 0, 0, 20000, 0, 0, -1, 0},
   };
@@ -1090,33 +1119,38 @@ TEST(Law79MinimumTax, AddOnTax1977And1978) {
 }
 
 // Alternative minimum tax 1980, single, interest 50000 and a preference
-// amount of 200000 (slot 116): alminy = 50000 - 1000 - 2300 + 200000 =
-// 246700; 5s% above 100000, 10s% above 60000 and 10s% above 20000:
-// 7335 + 18670 + 22670 = 48675, less the regular tax 13392 + 0.55 x 7500 =
-// 17517. The AMT rate is 25%; with a zero bracket before 1982 the rate is 0.
+// amount of 200000 (slot 116). A return that does not itemize takes no zero
+// bracket amount off (re-derived: 2300 was taken off): alminy = 50000 - 1000
+// + 200000 = 249000; 5s% above 100000, 10s% above 60000 and 10s% above
+// 20000: 7450 + 18900 + 22900 = 49250, less the regular tax 13392 + 0.55 x
+// 7500 = 17517. The AMT rate is 25%, and so is the marginal rate: a dollar
+// more of income is a dollar more of AMT income.
 TEST(Law79MinimumTax, AlternativeMinimumTax1980) {
   vorpel::Run run;
   TaxUnit d = unit(1);
   d[U::intrec] = 50000;
   d[U::prfded] = 200000;
   const FedResult& c = calc(run, d, 1980);
-  EXPECT_EQ(c[F::alminy], 246700);
-  EXPECT_NEAR(c[F::almtax], 48675 - 17517, 1e-3);
-  EXPECT_NEAR(c[F::tax], 48675, 1e-3);
+  EXPECT_EQ(c[F::alminy], 249000);
+  EXPECT_NEAR(c[F::almtax], 49250 - 17517, 1e-3);
+  EXPECT_NEAR(c[F::tax], 49250, 1e-3);
   EXPECT_EQ(c[F::almrat], 0.25);
   EXPECT_EQ(c[F::palm], 1);
-  EXPECT_EQ(c[F::rate], 0);
+  EXPECT_EQ(c[F::rate], 25);
   EXPECT_DOUBLE_EQ(c[F::ralm], 25 - 100 * S(0.55f));
 }
 
 // 1982, single, long-term gain 250000 (capded 150000, agi 100000, taxy
 // 99000): regular tax 12068 + 0.5 x 57500 = 40818. Add-on tax: offset =
 // max(0.5 x 40818, 10000) = 20409; 0.15s x (24000 - 20409) less 0.15s x the
-// preference amount 2000. AMT: alminy = 100000 - 2300 - 1000 + 150000 =
-// 246700; 0.1s x 186700 + 0.1s x 226700 = 41340.000616..., less the tax after
-// credits and the add-on tax; the tax ends at the tentative AMT. The AMT rate
-// of a non-itemizer is (1 - 0) x 0.2s - (0 + 1) x 0.2s = 0, so the rate is 0
-// and the AMT component ends at 0 - 50.
+// preference amount 2000. AMT: a return that does not itemize takes no zero
+// bracket amount off (re-derived: 2300 was taken off): alminy = 100000 -
+// 1000 + 150000 = 249000; 0.1s x 189000 + 0.1s x 229000 = 41800.000622...,
+// less the tax after credits and the add-on tax; the tax ends at the
+// tentative AMT. The AMT rate of a non-itemizer is (1 - 0) x 0.2s (no excess
+// deductions; re-derived: 0.2s for a zero bracket the AMT income took off
+// came off it), so the rate is 100 x 0.2s and the AMT component ends at
+// 100 x 0.2s - 50.
 TEST(Law79MinimumTax, AddOnAndAlternative1982) {
   vorpel::Run run;
   TaxUnit d = unit(1);
@@ -1129,14 +1163,45 @@ TEST(Law79MinimumTax, AddOnAndAlternative1982) {
   EXPECT_EQ(c[F::offset], 20409);
   const double addmin = S(0.15f) * 3591 - S(0.15f) * 2000;  // 238.65000...
   EXPECT_EQ(c[F::addmin], addmin);
-  EXPECT_EQ(c[F::alminy], 246700);
-  const double tentative = S(0.1f) * 186700 + S(0.1f) * 226700;
+  EXPECT_EQ(c[F::alminy], 249000);
+  const double tentative = S(0.1f) * 189000 + S(0.1f) * 229000;
   EXPECT_EQ(c[F::almtax], tentative - 40818 - addmin);
   EXPECT_NEAR(c[F::tax], tentative, kResidue);
-  EXPECT_EQ(c[F::almrat], 0);
+  EXPECT_EQ(c[F::almrat], S(0.2f));
   EXPECT_EQ(c[F::palm], 1);
-  EXPECT_EQ(c[F::rate], 0);
-  EXPECT_EQ(c[F::ralm], -50);
+  EXPECT_EQ(c[F::rate], 100 * S(0.2f));
+  EXPECT_EQ(c[F::ralm], 100 * S(0.2f) - 50);
+}
+
+// 1979-1982: the marginal rate of an itemizer who pays the AMT is the AMT's
+// rate, as a dollar more of income is a dollar more of AMT income (no
+// medical or charitable deductions that income moves). Single, long-term
+// gain 200000, property tax and mortgage interest 3000 each: AMT income
+// 120000 + 80000 - 1000 - 6000 = 193000. 1980: 25 percent (above 100000);
+// the tentative tax 17300 + 13300 + 4650 = 35250 is above the regular tax
+// of 75300, 20982 + 0.63 x 20000 = 33582. 1982: 0.2s (above 60000), excess
+// deductions 3700 and no adjusted itemized deductions: (1 - 0) x 0.2s; the
+// tentative tax 17300 + 13300 = 30600 is above the regular tax of 75300,
+// 12068 + 0.5 x 33800 = 28968. (Re-derived: a rule for the zero bracket set
+// the rate to 0.)
+TEST(Law79MinimumTax, ItemizerRateIsTheMinimumTaxRate1979To1982) {
+  struct Case {
+    int lawyr;
+    double almtax, rate;
+  } cases[] = {{1980, 35250 - 33582, 25}, {1982, 30600 - 28968, 100 * S(0.2f)}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.lawyr);
+    vorpel::Run run;
+    TaxUnit d = unit(1);
+    d[U::ltcg] = 200000;
+    d[U::proptax] = 3000;
+    d[U::mortgage] = 3000;
+    const FedResult& c = calc(run, d, k.lawyr);
+    EXPECT_EQ(c[F::cded], 1);
+    EXPECT_EQ(c[F::alminy], 193000);
+    EXPECT_NEAR(c[F::almtax], k.almtax, 1e-2);
+    EXPECT_EQ(c[F::rate], k.rate);
+  }
 }
 
 // 1983-1986: 20s% above 30000 (single). Single, long-term gain 50000 (capded
@@ -1254,16 +1319,17 @@ TEST(Law79MinimumTax, CapitalLossIsNoPreference1983To1986) {
 // Capital gain distributions of 100000: the share left out of income (50
 // percent in 1977, 60 from 1978) is their capital gain deduction and so a
 // preference. Single, no other income. 1977: AGI 50000, preference 50000.
-// 1980: AGI 40000; AMT income is taxable income 40000 - 1000 - 2300 = 36700
-// plus the deduction 60000 = 96700. 1984: AGI 40000 plus the preference
-// 60000 = 100000.
+// 1980: AGI 40000; AMT income is income less the exemption 40000 - 1000 =
+// 39000 (no zero bracket amount: re-derived, 2300 was taken off) plus the
+// deduction 60000 = 99000. 1984: AGI 40000 plus the preference 60000 =
+// 100000.
 TEST(Law79MinimumTax, CapitalGainDistributionsDeductedShareIsAPreference) {
   struct Case {
     int lawyr;
     double agi, pref, alminy;
   };
   const Case cases[] = {
-      {1977, 50000, 50000, 0}, {1980, 40000, 0, 96700}, {1984, 40000, 60000, 100000}};
+      {1977, 50000, 50000, 0}, {1980, 40000, 0, 99000}, {1984, 40000, 60000, 100000}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.lawyr);
     vorpel::Run run;
