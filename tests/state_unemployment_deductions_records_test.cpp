@@ -54,9 +54,10 @@ TEST(StateUnemploymentRecords, CompensationOf1977To1986) {
           // + 160 x 5% = 177.
           {"MT 1985 single", "1985 27 1 40 0 0 8000 4000", "177.00"},
           // 2009: federal AGI holds 5000 - 2400 = 2600, which comes off: AGI
-          // 20000; standard deduction min(3990, 20% x 20000) = 3990; exemption
-          // 2110; 13900: 26 + 38 + 72 + 96 + 135 + 1900 x 6% = 481.
-          {"MT 2009 single", "2009 27 1 40 0 0 20000 5000", "481.00"},
+          // 20000; standard deduction min(3950, 20% x 20000) = 3950 (the
+          // published maximum of 2009); exemption 2110; 13940: 26 + 38 + 72 +
+          // 96 + 135 + 1940 x 6% = 483.40.
+          {"MT 2009 single", "2009 27 1 40 0 0 20000 5000", "483.40"},
           // Georgia: federal AGI 14000 holds min(4000, 0.5 x 4000) = 2000,
           // which comes out; Georgia taxes half of 12000 + 4000 above 20000:
           // none. AGI 12000; standard deduction 15% = 1800; exemption 1500;
