@@ -44,6 +44,32 @@ TEST(StateRateYears, OregonMeasure66RatesAre2009To2011) {
       });
 }
 
+// Oregon 2021: the published standard deductions (2350 single, 4700 joint,
+// 3780 head of household) and exemption credit (213), not amounts indexed
+// from 2020. Schedule 2021: 4.75% to 3650, 6.75% to 9200 (173.375 + 374.625
+// = 548), 8.75% to 125000; a couple and a head of household pay twice the
+// tax of half the income.
+TEST(StateRateYears, OregonPublishedAmountsOf2021) {
+  check_state_records(
+      kHeader,
+      {
+          // Single, wages 30000: federal tax 1895 less the recovery rebate
+          // 1400 = 495 subtracted: 30000 - 2350 - 495 = 27155: 548 + 17955 x
+          // 8.75% = 2119.0625, less 213: 1906.06.
+          {"single", "2021 38 1 40 0 0 0 0 0 30000 0", "1906.06"},
+          // Couple, two children under 13, wages 60000: the child credits
+          // leave no federal tax: 60000 - 4700 = 55300, halves 27650: 2 x
+          // (548 + 18450 x 8.75%) = 4324.75, less 4 x 213: 3472.75.
+          {"joint, two children", "2021 38 2 40 40 2 2 2 2 60000 0", "3472.75"},
+          // Head of household, one child, wages 40000: no federal tax (the
+          // child credit 3000 above the tax 2260): 40000 - 3780 = 36220,
+          // halves 18110: 2 x (548 + 8910 x 8.75%) = 2655.25, less 2 x 213
+          // and 9% of the federal earned income credit 345.30 (3618 - 15.98%
+          // x (40000 - 19520)), 31.077: 2198.17.
+          {"head of household", "2021 38 1 40 0 1 1 1 1 40000 0", "2198.17"},
+      });
+}
+
 // Oregon's surplus credit of 1989 (the tax after credits times 0.902) is of
 // 1989 only. Federal taxes of single wages 20000: 1989 (20000 - 3100 - 2000)
 // x 15% = 2235, 1990 (20000 - 3250 - 2050) x 15% = 2205; of joint wages
