@@ -14,6 +14,7 @@
 #include <source_location>
 
 #include "core/year_table.h"
+#include "federal/care.h"
 #include "federal/nlaw.h"
 #include "state/adjust.h"
 #include "state/itemized_limit_index.h"
@@ -560,11 +561,13 @@ double exemption_credit(const Oregon& w, const TaxUnit& data, const FedResult& c
 
 // 1997-2015, refundable: a share of child care expenses that falls with
 // income, for a household with a child under 13, earnings and little
-// investment income.
+// investment income. The care must let the taxpayer work (ORS 315.262): on a
+// joint return both spouses have earnings.
 double family_credit(Run& run, const Oregon& w, const TaxUnit& data, const FedResult& comnew,
                      int law, int numhh) {
   if (!in(law, 1997, 2015) || w.sep != 1 || !(data[U::dep13] > 0)) return 0;
   if (!(comnew[F::earny] >= kWfei(law))) return 0;
+  if (w.mst == 2 && !(care_earnings(data, comnew, true, law) > 0)) return 0;
   const double invest = std::max(comnew[F::capgn], 0.0) + data[U::intrec] + data[U::dividends];
   if (!(kWfdiv(law) > invest)) return 0;
   std::array<Row, 7> fam{};
