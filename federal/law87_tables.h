@@ -1,5 +1,6 @@
 #pragma once
-// Year tables of the 1987-2023 federal income tax that no other routine reads.
+// Year tables of the 1987-2023 federal income tax. Only the dependent filer's
+// floor and allowance are read outside it, by the states that follow them.
 
 #include <limits>
 #include <source_location>

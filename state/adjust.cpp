@@ -6,6 +6,7 @@
 #include "core/arith.h"
 #include "core/numfmt.h"
 #include "core/year_table.h"
+#include "federal/law87_tables.h"
 #include "tables/ssmax.h"
 
 namespace vorpel {
@@ -139,6 +140,10 @@ double filing_taxpayers(const TaxUnit& data) {
 
 bool dependent_without_own_exemption(const TaxUnit& data, int law) {
   return data[U::depfiler] > 0 && law >= 1987;
+}
+
+double federal_dependent_limit(const FedResult& comnew, int law) {
+  return std::max(l87tab::dstded(law), comnew[F::earny] + l87tab::depall(law));
 }
 
 double federal_tax_before_refundable_credits(const FedResult& comnew, int law) {

@@ -83,6 +83,12 @@ double filing_taxpayers(const TaxUnit& data);
 // reach him.
 bool dependent_without_own_exemption(const TaxUnit& data, int law);
 
+// The basic standard deduction of a dependent filer as section 63(c)(5) of
+// law year `law` (1987 on) limits it: the larger of the year's floor and his
+// earned income (earny) plus the year's allowance (none before 1998). The
+// limit of the states that take the federal one of each year.
+double federal_dependent_limit(const FedResult& comnew, int law);
+
 // The federal income tax of the unit after the nonrefundable credits and
 // before every refundable credit and rebate (earned income, additional child
 // and, in 2021, the whole child and the child care credits, refundable

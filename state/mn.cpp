@@ -8,10 +8,12 @@
 #include <cmath>
 
 #include "federal/care.h"
+#include "federal/eitc.h"
 #include "federal/nlaw.h"
 #include "state/adjust.h"
 #include "state/mn_tables.h"
 #include "state/states.h"
+#include "state/statax.h"
 #include "tables/deductions.h"
 #include "tables/lookup.h"
 
@@ -568,6 +570,16 @@ void working_family_credit(Mn& m) {
   }
   // Neither a dependent filer nor a married person filing separately has it.
   if (data[U::depfiler] > 0 || m.sep == 2) work = 0;
+  // From 2019 a unit without a qualifying child needs the taxpayer, or a
+  // spouse of a joint return, aged 21 to 64 (Minn. Stat. 290.0671 subd.
+  // 1(a)(1)); 19 to 64 in 2021 only (a later year taxed by the 2021 law
+  // keeps 21). Every taxpayer 65 or over is too old.
+  if (law >= 2019 && kids == 0) {
+    const double lowest = law == 2021 && !later_than_coded_law(m.run) ? 19 : 21;
+    if (childless_ages_out_of_range(data, lowest, 64) || data[U::nold] >= data[U::txp]) {
+      work = 0;
+    }
+  }
   m.work = work;
   m.calc.earncr = work;
 }

@@ -135,7 +135,7 @@ void adjusted_gross_income(Ny& w, const TaxUnit& data, const FedResult& comnew, 
 // amount); from 1985 fixed amounts. Heads of household have an amount of
 // their own from 1987; in 1985 and 1986 they take the married amount, as they
 // took the married minimum before. A separate filer has an amount of his own
-// 1987 to 1989, the single amount otherwise.
+// 1987 to 2005, the single amount otherwise.
 void standard_deduction(Run& run, const Ny& w, const TaxUnit& data, int law, StateBlock& calc) {
   if (law <= 1984) {
     const double share = ny::stdr(law) * calc.agi;
@@ -144,7 +144,7 @@ void standard_deduction(Run& run, const Ny& w, const TaxUnit& data, int law, Sta
     } else {
       calc.stded = twn(run, share, ny::stdm(law), ny::stdmax(law)) / w.sep;
     }
-  } else if (w.sep == 2 && in(law, 1987, 1989)) {
+  } else if (w.sep == 2 && in(law, 1987, 2005)) {
     calc.stded = ny::stdsep(law);
   } else if (w.mst == 1 || w.sep == 2) {
     calc.stded = ny::stds(law);

@@ -14,6 +14,7 @@
 #include <source_location>
 
 #include "core/year_table.h"
+#include "federal/care.h"
 #include "federal/nlaw.h"
 #include "state/adjust.h"
 #include "state/itemized_limit_index.h"
@@ -39,10 +40,12 @@ struct ByStatus {
 // 1981-1984: the income above which half the unemployment compensation is
 // taxed.
 constexpr ByStatus kUnex{"ortax unex", {20000, 25000, 20000, 20000, 20000, 0, 20000}};
-// Standard deductions 1987-2001 and (indexed) 2002-2021, and the addition
-// per aged or blind taxpayer.
+// Standard deductions 1987-2001, (indexed) 2002-2020 and 2021 (the
+// published amounts of Form OR-40), and the addition per aged or blind
+// taxpayer.
 constexpr ByStatus kStand{"ortax stand", {1800, 3000, 1500, 2640, 3000, 1500, 2640}};
 constexpr ByStatus kStand02{"ortax stand02", {1640, 3280, 1640, 2640, 3280, 1640, 2640}};
+constexpr ByStatus kStand21{"ortax stand21", {2350, 4700, 2350, 3780, 4700, 2350, 3780}};
 constexpr ByStatus kOld{"ortax old", {1200, 1000, 1000, 1200, 1000, 1000, 1200}};
 
 // ------------------------------------------------------------ year tables
@@ -59,12 +62,12 @@ constexpr YearTable<1977, 2021> kFed("ortax fed", {
 
 // Index factors: standard deduction, limitation of itemized deductions (and
 // the exemption credit phase-out), limitation 2013-2017.
-constexpr YearTable<2002, 2021> kAifst("ortax aifst", {
+constexpr YearTable<2002, 2020> kAifst("ortax aifst", {
     {2002, 2002, 1},      {2003, 2003, 1.02},   {2004, 2004, 1.05},      {2005, 2005, 1.08},
     {2006, 2006, 1.122},  {2007, 2007, 1.1128}, {2008, 2008, 1.137},     {2009, 2009, 1.186},
     {2010, 2010, 1.189},  {2011, 2011, 1.2073}, {2012, 2012, 1.235},     {2013, 2013, 1.2683},
     {2014, 2014, 1.29},   {2015, 2015, 1.3079}, {2016, 2016, 1.3140243}, {2017, 2017, 1.326},
-    {2018, 2018, 1.35},   {2019, 2019, 1.3841}, {2020, 2020, 1.4116},    {2021, 2021, 1.43},
+    {2018, 2018, 1.35},   {2019, 2019, 1.3841}, {2020, 2020, 1.4116},
 });
 constexpr const auto& kAif92 = itmlim::aif92;
 constexpr const auto& kAif13 = itmlim::aif13;
@@ -196,7 +199,7 @@ constexpr YearTable<1983, 2021> kXcred("ortax xcred", {
     {2006, 2006, 159}, {2007, 2007, 165}, {2008, 2008, 169}, {2009, 2009, 176},
     {2010, 2010, 177}, {2011, 2011, 179}, {2012, 2012, 183}, {2013, 2013, 188},
     {2014, 2014, 191}, {2015, 2015, 194}, {2016, 2016, 195}, {2017, 2017, 197},
-    {2018, 2018, 201}, {2019, 2019, 206}, {2020, 2021, 210},
+    {2018, 2018, 201}, {2019, 2019, 206}, {2020, 2020, 210}, {2021, 2021, 213},
 });
 constexpr YearTable<2007, 2012> kXcrmin("ortax xcrmin", {
     {2007, 2007, 55}, {2008, 2008, 56}, {2009, 2010, 58}, {2011, 2011, 59}, {2012, 2012, 60},
@@ -382,19 +385,15 @@ double standard_deduction(Run& run, const Oregon& w, const TaxUnit& data,
                           const FedResult& comnew, int law, const StateBlock& calc) {
   if (law <= 1986) return twn(run, S(0.13f) * calc.agi, 1050 / w.sep, 1500 / w.sep);
   const double aged = data[U::blnd] + data[U::nold];
-  const bool dependent = data[U::txp] < 1;
-  // A person another taxpayer can claim as a dependent has a limited basic
-  // amount; the addition for each aged or blind person comes on top of it
-  // (ORS 316.695(1)(c), as IRC 63(c)(5), (f)).
+  // A person another taxpayer can claim as a dependent has the basic amount
+  // that section 63(c)(5) of the year allows, at most Oregon's own; the
+  // addition for each aged or blind person comes on top of it (ORS
+  // 316.695(1)(c), OAR 150-316-0555(3)).
   const double addition = kOld(w.mst) * aged;
-  if (law <= 2001) return (dependent ? 500 : kStand(w.mst)) + addition;
-  const double regular = kAifst(law) * kStand02(w.mst);
-  // A dependent filer: earnings plus 250, at least 750 (800 from 2004), but
-  // never more than the filing status's own standard deduction.
-  if (dependent) {
-    return std::min(std::max(250 + comnew[F::earny], law <= 2003 ? 750.0 : 800.0), regular) +
-           addition;
-  }
+  const double regular = law <= 2001   ? kStand(w.mst)
+                         : law <= 2020 ? kAifst(law) * kStand02(w.mst)
+                                       : kStand21(w.mst);
+  if (data[U::txp] < 1) return std::min(federal_dependent_limit(comnew, law), regular) + addition;
   return regular + addition;
 }
 
@@ -562,11 +561,13 @@ double exemption_credit(const Oregon& w, const TaxUnit& data, const FedResult& c
 
 // 1997-2015, refundable: a share of child care expenses that falls with
 // income, for a household with a child under 13, earnings and little
-// investment income.
+// investment income. The care must let the taxpayer work (ORS 315.262): on a
+// joint return both spouses have earnings.
 double family_credit(Run& run, const Oregon& w, const TaxUnit& data, const FedResult& comnew,
                      int law, int numhh) {
   if (!in(law, 1997, 2015) || w.sep != 1 || !(data[U::dep13] > 0)) return 0;
   if (!(comnew[F::earny] >= kWfei(law))) return 0;
+  if (w.mst == 2 && !(care_earnings(data, comnew, true, law) > 0)) return 0;
   const double invest = std::max(comnew[F::capgn], 0.0) + data[U::intrec] + data[U::dividends];
   if (!(kWfdiv(law) > invest)) return 0;
   std::array<Row, 7> fam{};

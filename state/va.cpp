@@ -172,7 +172,8 @@ double taxpayers_62_to_64(const TaxUnit& data, int law) {
 
 // The deduction of aged taxpayers: in 1989 retirement income within limits;
 // from 1990 a fixed amount per person 65 or over (ageded), and through 2003
-// half of it per person 62 to 64; from 2004 reduced by income above a limit,
+// half of it per person 62 to 64; to 1994 reduced by the social security
+// benefits received; from 2004 reduced by income above a limit,
 // except the 12000 of a person born on or before 1 January 1939 (born in
 // 1938 or earlier: the input gives the age only).
 void age_deduction(const TaxUnit& data, const FedResult& comnew, Virginia& v, StateBlock& calc) {
@@ -191,7 +192,17 @@ void age_deduction(const TaxUnit& data, const FedResult& comnew, Virginia& v, St
   }
   const double younger = taxpayers_62_to_64(data, v.law);
   if (nold + younger < 1) return;
-  v.elder = min(agi, ageded(v.law) * nold + ageded(v.law) / 2 * younger);
+  const double amount = ageded(v.law) * nold + ageded(v.law) / 2 * younger;
+  if (v.law <= 1994) {
+    // 1990-1994 (Form 760, Tax Commissioner's Rulings 91-45 and 92-31): the
+    // lesser of federal adjusted gross income plus the social security and
+    // railroad retirement benefits received and the amount, less those
+    // benefits, not below 0.
+    const double benefits = comnew[F::ssa];
+    v.elder = max(min(agi + benefits, amount) - benefits, 0.0);
+  } else {
+    v.elder = min(agi, amount);
+  }
   if (v.law >= 2004) {
     const double limit = v.mst == 2 ? 75000 : 50000;
     const double income = agi - comnew[F::ssagi];

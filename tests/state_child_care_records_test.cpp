@@ -246,9 +246,45 @@ TEST(StateChildCareRecords, OregonHouseholdCreditNotForSeparateFilers) {
       // 7% x 5100 + 9% x 18518.75 = 2191.19, less the exemption credits 2 x
       // 195.
       {"2016", "2016 38 6 40 0 1 1 1 1 30000 0 3000", 5, "1801.19"},
-      // 2021: 30000 - 2345.20 (no federal tax) = 27654.80: 4.75% x 3650 +
-      // 6.75% x 5550 + 8.75% x 18454.80 = 2162.795, less 2 x 210.
-      {"2021", "2021 38 6 40 0 1 1 1 1 30000 0 3000", 5, "1742.80"},
+      // 2021: 30000 - 2350 (the published amount; no federal tax) = 27650:
+      // 4.75% x 3650 + 6.75% x 5550 + 8.75% x 18450 = 2162.375, less 2 x
+      // 213: 1736.375.
+      {"2021", "2021 38 6 40 0 1 1 1 1 30000 0 3000", 5, "1736.38"},
+  });
+}
+
+// Oregon's working family child care credit (1997-2015, refundable) is for
+// care that lets the taxpayer work (ORS 315.262): on a joint return both
+// spouses have earnings. 2000, a couple with one child under 13, care 3000:
+// at federal AGI 20000 (household of three below 1.06 x 20000) the credit is
+// 40% x 3000 = 1200. Schedule 2000, married: 5% to 4800, 7% to 11900 (240 +
+// 497 = 737), 9% above; standard deduction 3000; exemption credits 3 x 139;
+// 5% of the federal earned income credit 1184.86 (2353 - 15.98% x (20000 -
+// 12690)), 59.24.
+TEST(StateChildCareRecords, OregonWorkingFamilyCreditBothSpousesWork) {
+  check_care_records({
+      // Wages 20000 and 0: no credit. Federal tax 637.50 less the child
+      // credit 500: 20000 - 3000 - 137.50 = 16862.50: 737 + 4962.50 x 9% =
+      // 1183.625, less 417 and 59.243: 707.38.
+      {"2000 one earner", "2000 38 2 35 35 1 1 1 1 20000 0 3000", 5, "707.38"},
+      // The same when only the spouse earns.
+      {"2000 the spouse earns", "2000 38 2 35 35 1 1 1 1 0 20000 3000", 5, "707.38"},
+      // Wages 15000 and 5000: the federal care credit 25% x 2400 = 600 and
+      // the child credit leave no federal tax: 17000: 737 + 5100 x 9% =
+      // 1196, less 417, the child care credit 30% x 2400 = 720 (federal
+      // taxable income 4250) and 59.243: 0; less the credit 1200.
+      {"2000 both earn", "2000 38 2 35 35 1 1 1 1 15000 5000 3000", 5, "-1200.00"},
+      // Wages 20000 and 15000: federal AGI 35000 is above the credit's
+      // incomes. Federal tax 2887.50 less 500 and the care credit 20% x 2400
+      // = 480: 35000 - 3000 - 1907.50 = 30092.50: 737 + 18192.50 x 9% =
+      // 2374.325, less 417 and the child care credit 6% x 2400 = 144:
+      // 1813.325.
+      {"2000 both earn, higher income", "2000 38 2 35 35 1 1 1 1 20000 15000 3000", 5,
+       "1813.33"},
+      // 2010, wages 20000 and 0: standard deduction 3280 x 1.189 = 3899.92,
+      // no federal tax; halves 8050.04: 2 x (155 + 325.50 + 300.04 x 9%) =
+      // 1015.0072, less 3 x 177 and 6% x the federal 3050: 301.01.
+      {"2010 one earner", "2010 38 2 35 35 1 1 1 1 20000 0 3000", 5, "301.01"},
   });
 }
 

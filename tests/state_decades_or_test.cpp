@@ -55,11 +55,11 @@ TEST(StateDecades, Oregon) {
       // at most 100000): 3363.266537.
       {kOregon, 2015, 1, 50000, 0, 0, "3363.27"},
       // 2021: federal tax 6187.50015 less the rebate 1400 = 4787.50015 (cap
-      // 7050); standard deduction 1.43 x 1640 = 2345.2; taxable 60000.001 -
-      // 2345.2 - 4787.50015 = 52867.30085: 3650 x 4.75% + 5550 x 6.75% +
-      // 43667.30085 x 8.75% = 173.375 + 374.625 + 3820.888824 = 4368.888824.
-      // Exemption credit 210: 4158.888824.
-      {kOregon, 2021, 1, 60000, 0, 0, "4158.89"},
+      // 7050); standard deduction 2350 (the published amount); taxable
+      // 60000.001 - 2350 - 4787.50015 = 52862.50085: 3650 x 4.75% + 5550 x
+      // 6.75% + 43662.50085 x 8.75% = 173.375 + 374.625 + 3820.468824 =
+      // 4368.468824. Exemption credit 213: 4155.468824.
+      {kOregon, 2021, 1, 60000, 0, 0, "4155.47"},
       // 2019 couple, wages 40000 and 20000, two children: the kicker. Federal
       // tax before credits 3884 (taxable 35600.001: 1940 + 16200 x 12%, the
       // dividend at 0%), the child credit takes 3884 of it: the subtraction

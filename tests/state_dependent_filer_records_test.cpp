@@ -308,5 +308,48 @@ TEST(StateDependentFilerRecords, AgedAdditionAboveTheLimitedBasicAmount) {
       });
 }
 
+// Oregon: a dependent filer's standard deduction is the basic amount section
+// 63(c)(5) of the year allows him (the larger of the floor and his earned
+// income, from 1998 plus an allowance), at most Oregon's own single amount
+// (OAR 150-316-0555(3): 1987 to 2001 1800); the federal tax of the year is
+// subtracted. Schedules: 1987-1993 single 5% to 2000, 7% to 5000, 9% above;
+// the first two tops 1995 2150 and 5450, 1997 2350 and 5850, 2001 2500 and
+// 6400, 2010 3100 and 7750, 2021 3650 (4.75%) and 9200 (6.75%). Column 34
+// is the state standard deduction.
+TEST(StateDependentFilerRecords, OregonFederalLimitOfTheYear) {
+  using testing::check_record_columns;
+  check_record_columns(
+      "year state mstat page pwages intrec",
+      {
+          // 1990, aged 20, wages 15000: min(15000, 1800); the federal tax
+          // 15% x (15000 - 3250) = 1762.50: 15000 - 1800 - 1762.50 =
+          // 11437.50: 100 + 210 + 6437.50 x 9% = 889.375.
+          {"1990 wages 15000", "1990 38 8 20 15000 0", {{34, "1800.00"}, {5, "889.38"}}},
+          // 1995, interest 4010 only: the floor 650; federal tax 15% x 3360
+          // = 504: 4010 - 650 - 504 = 2856: 107.50 + 706 x 7% = 156.92.
+          {"1995 floor", "1995 38 8 19 0 4010", {{34, "650.00"}, {5, "156.92"}}},
+          // 1997 (the rule's example), aged 17, wages 2000, interest 1300:
+          // min(2000, 1800); federal 15% x (3300 - 2000) = 195: 3300 - 1800
+          // - 195 = 1305 x 5% = 65.25.
+          {"1997 the rule's example", "1997 38 8 17 2000 1300", {{34, "1800.00"}, {5, "65.25"}}},
+          // 2001, aged 19, wages 2000, interest 5000: min(2000 + 250, 1800);
+          // federal 10% x (7000 - 2250) = 475: 7000 - 1800 - 475 = 4725: 125
+          // + 2225 x 7% = 280.75.
+          {"2001 wages and interest", "2001 38 8 19 2000 5000", {{34, "1800.00"}, {5, "280.75"}}},
+          // 2010, interest 5000: the federal floor 950 (below Oregon's 1640 x
+          // 1.189 = 1949.96); federal 10% x 4050 = 405: 5000 - 950 - 405 =
+          // 3645: 155 + 545 x 7% = 193.15.
+          {"2010 floor", "2010 38 8 19 0 5000", {{34, "950.00"}, {5, "193.15"}}},
+          // 2010, wages 1000 more: 1000 + the federal allowance 300 = 1300;
+          // federal 10% x 4700 = 470: 6000 - 1300 - 470 = 4230: 155 + 1130 x
+          // 7% = 234.10.
+          {"2010 allowance", "2010 38 8 19 1000 5000", {{34, "1300.00"}, {5, "234.10"}}},
+          // 2021, wages 3000, interest 2000: min(3000 + 350, 2350); federal
+          // 10% x (5000 - 3350) = 165: 5000 - 2350 - 165 = 2485 x 4.75% =
+          // 118.04.
+          {"2021 Oregon's amount", "2021 38 8 19 3000 2000", {{34, "2350.00"}, {5, "118.04"}}},
+      });
+}
+
 }  // namespace
 }  // namespace vorpel

@@ -242,6 +242,39 @@ TEST(StateExemptionsRecords, VirginiaAgeDeductionFrom62) {
       });
 }
 
+// Virginia 1990-1994: the age deduction is the lesser of federal adjusted
+// gross income plus the social security benefits received and the year's
+// amount, less those benefits, not below 0 (Form 760; Tax Commissioner's
+// Rulings 91-45 and 92-31); the half amount of those 62 to 64 too. From 1995
+// the benefits no longer reduce it. Virginia subtracts the benefits federal
+// income holds. Schedule, deductions and exemptions as above.
+TEST(StateExemptionsRecords, VirginiaAgeDeductionLessBenefitsTo1994) {
+  check_state_records(
+      "year state mstat page sage pwages swages pensions gssi",
+      {
+          // 1993, 70, pensions 20000, benefits 10000 (provisional income
+          // 25000, none taxable): min(30000, 12944) - 10000 = 2944; 20000 -
+          // 2944 - 3000 - 2 x 800 = 12456: 60 + 60 + 5% x 7456 = 492.80.
+          {"1993 single 70", "1993 47 1 70 0 0 0 20000 10000", "492.80"},
+          // 1995: 10000 whatever the benefits: 20000 - 10000 - 3000 - 1600 =
+          // 5400: 60 + 60 + 5% x 400 = 140.00.
+          {"1995 single 70", "1995 47 1 70 0 0 0 20000 10000", "140.00"},
+          // 1990, 63, pensions 30000, benefits 4000 (2000 taxable: federal
+          // AGI 32000): min(36000, 6000) - 4000 = 2000; 30000 - 2000 - 3000
+          // - 800 = 24200: 720 + 5.75% x 7200 = 1134.00.
+          {"1990 single 63", "1990 47 1 63 0 0 0 30000 4000", "1134.00"},
+          // 1994, 70, pensions 20000, benefits 15000 above the 12944 (1250
+          // taxable): none; 20000 - 3000 - 1600 = 15400: 120 + 5% x 10400 =
+          // 640.00.
+          {"1994 benefits above the amount", "1994 47 1 70 0 0 0 20000 15000", "640.00"},
+          // 1991, both 66, pensions 40000, benefits 10000 (5000 taxable:
+          // federal AGI 45000): min(55000, 24000) - 10000 = 14000; 40000 -
+          // 14000 = 26000, less 5000 and 4 x 800: 17800 (joint 720 + 5.75% x
+          // 800 = 766); each half 8900: 2 x (120 + 5% x 3900) = 630.00.
+          {"1991 couple 66", "1991 47 2 66 66 0 0 40000 10000", "630.00"},
+      });
+}
+
 // Georgia 1989-2021: each spouse 62 or over excludes up to 4000 of his own
 // earnings (IT-511: each spouse qualifies on a separate basis); the younger
 // spouse's earnings are not excluded because the older one is 62. 2019,

@@ -36,6 +36,34 @@ TEST(StateLaterYears, DistrictEarnedIncomeCreditWithoutChildren) {
                });
 }
 
+// Minnesota's working family credit without a qualifying child, from 2019,
+// needs the taxpayer, or a spouse of a joint return, aged 21 to 64 (Minn.
+// Stat. 290.0671 subd. 1(a)(1)); in 2021 alone 19 to 64. Wages 8000 leave no
+// tax (standard deduction 12200 and more); the credit is the maximum (2019
+// 279, 2021 286) between the end of the phase-in (7150, 7340) and the
+// phase-out start (8730, 8960; joint 14570).
+TEST(StateLaterYears, MinnesotaWorkingFamilyCreditAges) {
+  check_state_records(
+      "year state mstat page sage depx dep18 pwages",
+      {
+          {"2019, aged 30", "2019 24 1 30 0 0 0 8000", "-279.00"},
+          {"2019, aged 20", "2019 24 1 20 0 0 0 8000", ".00"},
+          {"2019, aged 18", "2019 24 1 18 0 0 0 8000", ".00"},
+          {"2019, aged 66", "2019 24 1 66 0 0 0 8000", ".00"},
+          // A joint return with one spouse of the ages has it.
+          {"2019, couple 66 and 30", "2019 24 2 66 30 0 0 8000", "-279.00"},
+          {"2019, couple 66 and 67", "2019 24 2 66 67 0 0 8000", ".00"},
+          // With a qualifying child there is no age test: 9.35% x 8000.
+          {"2019, aged 20, a child", "2019 24 1 20 0 1 1 8000", "-748.00"},
+          {"2020, aged 20", "2020 24 1 20 0 0 0 8000", ".00"},
+          {"2021, aged 19", "2021 24 1 19 0 0 0 8000", "-286.00"},
+          // 2022 under the 2021 law: 21 again. 8000 / f = 7538.68 is past the
+          // phase-in: 286 x f = 303.50.
+          {"2022, aged 19", "2022 24 1 19 0 0 0 8000", ".00"},
+          {"2022, aged 21", "2022 24 1 21 0 0 0 8000", "-303.50"},
+      });
+}
+
 // Delaware's exclusion of unemployment compensation (benefits of 2020 and
 // 2021), Maryland's subtraction (the RELIEF Act, 2020 and 2021) and
 // Massachusetts's deduction (2020 and 2021 returns) do not reach a later

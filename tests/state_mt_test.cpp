@@ -248,11 +248,12 @@ TEST(StateMontana, Tax) {
       // 1585.
       {"1992 tops of the year", 1992, {{U::mstat, 1}, {U::txp, 1}}, {{F::agi, 30000}},
        1621.455, {.taxinc = 26100, .rt = 0.09}},
-      // 2004 itemizer: 15000 above the standard 3560; exemption 1840;
-      // taxable 33160: 46 + 69 + 184 + 230 + 276 + 315 + 736 + 1060 x 9%.
+      // 2004 itemizer: 15000 above the standard 3440 (the year's published
+      // maximum); exemption 1840; taxable 33160: 46 + 69 + 184 + 230 + 276 +
+      // 315 + 736 + 1060 x 9%.
       {"2004 itemizer", 2004, {{U::mstat, 1}, {U::txp, 1}, {U::sttax, 2000}},
        {{F::agi, 50000}, {F::deducp, 10000}, {F::taxaft, 7000}}, 1951.4,
-       {.stded = 3560, .xitded = 15000, .taxinc = 33160}},
+       {.stded = 3440, .xitded = 15000, .taxinc = 33160}},
       // 2008 itemizer with a dependent, federal tax 2100 before the rebate:
       // 10100; exemptions 2 x 2140; taxable 35620: 577 + 20020 x 6.9%.
       {"2008 itemizer", 2008, {{U::mstat, 1}, {U::txp, 1}, {U::depx, 1}, {U::sttax, 2000}},
@@ -375,11 +376,11 @@ TEST(StateMontana, Credits) {
       {"2019 earned income credit", 2019, {{U::mstat, 1}, {U::txp, 1}}, {{F::earncr, 1000}},
        -30, {.earncr = 30, .credit = 30}},
       // 2006 capital gain credit of a long-term gain of 10000: S(0.01) x
-      // 10000 = 99.99999776482582 off the tax: 50000 - 3810 - 1980 = 44210:
-      // 543 + 29610 x 6.9% = 2586.09.
+      // 10000 = 99.99999776482582 off the tax: 50000 - 3710 (the year's
+      // published maximum) - 1980 = 44310: 543 + 29710 x 6.9% = 2592.99.
       {"2006 capital gain credit", 2006, {{U::mstat, 1}, {U::txp, 1}, {U::ltcg, 10000}},
-       {{F::agi, 50000}, {F::capgn, 10000}}, 2486.0900022351743,
-       {.taxinc = 44210, .credit = 99.99999776482582}},
+       {{F::agi, 50000}, {F::capgn, 10000}}, 2492.9900022351742,
+       {.taxinc = 44310, .credit = 99.99999776482582}},
       // 1980 investment credit S(0.2) x 100 and energy credit 50 off the
       // tax: 20000 - 1000 - 1250 = 17750: 810 + 3750 x 9% = 1147.5, x 1.1.
       {"1980 investment and energy credits", 1980,

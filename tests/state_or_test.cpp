@@ -122,9 +122,9 @@ TEST(Oregon, FederalTaxSubtraction) {
       // 2008: less the recovery rebate of the federal result (600 + 2 x 300
       // for a head of household with two children); 1.137 x 2640.
       {"2008 rebate", 2008, 4, 1, 2, 50000, 5000, 0, -1, 0, 0, 0, 1200, 0, 1.137 * 2640, 3800},
-      // 2021: less the recovery rebate and the refundable child credit.
-      {"2021 rebates", 2021, 2, 2, 0, 100000, 5000, 0, -1, 0, 0, 0, 500, 1000, 1.43 * 3280,
-       3500},
+      // 2021: less the recovery rebate and the refundable child credit; the
+      // published joint standard deduction 4700.
+      {"2021 rebates", 2021, 2, 2, 0, 100000, 5000, 0, -1, 0, 0, 0, 500, 1000, 4700, 3500},
   };
   for (const auto& c : cases) {
     vorpel::Run run;
@@ -163,18 +163,29 @@ TEST(Oregon, StandardDeduction) {
       {"1980 separate share", 1980, 6, 1, 5000, 0, 0, 0, S(0.13f) * 5000},
       {"1980 separate cap", 1980, 6, 1, 20000, 0, 0, 0, 750},
       // 1987-2001: 1800 single plus 1200 for an aged taxpayer; a dependent
-      // filer 500 whatever his earnings, and the 1200 of his age on top.
+      // filer the federal amount of the year (1995: his earnings, at least
+      // 650), at most 1800, and the 1200 of his age on top.
       {"1995 aged single", 1995, 1, 1, 20000, 1, 0, 0, 1800 + 1200},
-      {"1995 aged dependent", 1995, 1, 0, 20000, 1, 0, 3000, 500 + 1200},
+      {"1995 aged dependent", 1995, 1, 0, 20000, 1, 0, 3000, 1800 + 1200},
+      {"1995 dependent, floor", 1995, 1, 0, 3000, 0, 0, 0, 650},
+      {"1995 dependent, earnings", 1995, 1, 0, 3000, 0, 0, 1000, 1000},
       // 2002 on: the indexed amount, 1000 per aged or blind spouse; a
-      // dependent filer earnings plus 250, at least 750 (2002-2003) or 800.
+      // dependent filer the federal amount of the year: earnings plus 250
+      // (300 2006-2012, 350 from 2013), at least 750 (2002-2003), 800
+      // (2004-2005), 900 in 2008 ...
       {"2010 joint aged and blind", 2010, 2, 2, 50000, 2, 1, 0, 1.189 * 3280 + 1000 * 3},
       {"2003 dependent", 2003, 1, 0, 1000, 0, 0, 300, 750},
       {"2004 dependent", 2004, 1, 0, 1000, 0, 0, 300, 800},
-      {"2010 dependent with earnings", 2010, 1, 0, 3000, 0, 0, 1500, 1500 + 250},
+      {"2008 dependent", 2008, 1, 0, 1000, 0, 0, 300, 900},
+      {"2010 dependent with earnings", 2010, 1, 0, 3000, 0, 0, 1500, 1500 + 300},
       // ... but never more than the single amount: 2019, earnings 40000 give
-      // 40250, capped at 1.3841 x 1640 = 2269.92.
+      // 40350, capped at 1.3841 x 1640 = 2269.92.
       {"2019 dependent capped", 2019, 1, 0, 40000, 0, 0, 40000, 1.3841 * 1640},
+      // 2021: the published amounts, 2350 single, 3780 head of household;
+      // the dependent's 3000 + 350 capped at 2350.
+      {"2021 single", 2021, 1, 1, 40000, 0, 0, 0, 2350},
+      {"2021 head of household", 2021, 4, 1, 40000, 0, 0, 0, 3780},
+      {"2021 dependent capped", 2021, 1, 0, 5000, 0, 0, 3000, 2350},
   };
   for (const auto& c : cases) {
     vorpel::Run run;

@@ -44,6 +44,32 @@ TEST(StateRateYears, OregonMeasure66RatesAre2009To2011) {
       });
 }
 
+// Oregon 2021: the published standard deductions (2350 single, 4700 joint,
+// 3780 head of household) and exemption credit (213), not amounts indexed
+// from 2020. Schedule 2021: 4.75% to 3650, 6.75% to 9200 (173.375 + 374.625
+// = 548), 8.75% to 125000; a couple and a head of household pay twice the
+// tax of half the income.
+TEST(StateRateYears, OregonPublishedAmountsOf2021) {
+  check_state_records(
+      kHeader,
+      {
+          // Single, wages 30000: federal tax 1895 less the recovery rebate
+          // 1400 = 495 subtracted: 30000 - 2350 - 495 = 27155: 548 + 17955 x
+          // 8.75% = 2119.0625, less 213: 1906.06.
+          {"single", "2021 38 1 40 0 0 0 0 0 30000 0", "1906.06"},
+          // Couple, two children under 13, wages 60000: the child credits
+          // leave no federal tax: 60000 - 4700 = 55300, halves 27650: 2 x
+          // (548 + 18450 x 8.75%) = 4324.75, less 4 x 213: 3472.75.
+          {"joint, two children", "2021 38 2 40 40 2 2 2 2 60000 0", "3472.75"},
+          // Head of household, one child, wages 40000: no federal tax (the
+          // child credit 3000 above the tax 2260): 40000 - 3780 = 36220,
+          // halves 18110: 2 x (548 + 8910 x 8.75%) = 2655.25, less 2 x 213
+          // and 9% of the federal earned income credit 345.30 (3618 - 15.98%
+          // x (40000 - 19520)), 31.077: 2198.17.
+          {"head of household", "2021 38 1 40 0 1 1 1 1 40000 0", "2198.17"},
+      });
+}
+
 // Oregon's surplus credit of 1989 (the tax after credits times 0.902) is of
 // 1989 only. Federal taxes of single wages 20000: 1989 (20000 - 3100 - 2000)
 // x 15% = 2235, 1990 (20000 - 3250 - 2050) x 15% = 2205; of joint wages
@@ -124,6 +150,24 @@ TEST(StateRateYears, RatesAndDeductionsOfTheirOwnYear) {
           // 20500: 20% is 4100, above the 3990: 20500 - 3990 - 2130 =
           // 14380: 26 + 40 + 69 + 100 + 135 + 2280 x 6% = 506.80.
           {"Montana 2010 single, 20% above the top", "2010 27 1 40 0 0 0 0 0 20500 0", "506.80"},
+          // Montana 2000-2009: the maximum of the year's own Form 2
+          // worksheet. Wages 22000 (20% is 4400, above each maximum; the
+          // federal tax, the itemized deduction, is less):
+          // 2000: 22000 - 3130 - 1670 = 17200: tops 2100, 4200, 8300, 12500,
+          // 16700 at 2 to 6%: 42 + 63 + 164 + 210 + 252 + 500 x 7% = 766.00.
+          {"Montana 2000 single", "2000 27 1 40 0 0 0 0 0 22000 0", "766.00"},
+          // 2005: 22000 - 3560 - 1900 = 16540: tops 2300, 4100, 6200, 8400,
+          // 10800, 13900 at 1 to 6%: 23 + 36 + 63 + 88 + 120 + 186 = 516 +
+          // 2640 x 6.9% = 182.16: 698.16.
+          {"Montana 2005 single", "2005 27 1 40 0 0 0 0 0 22000 0", "698.16"},
+          // 2007: 22000 - 3810 - 2040 = 16150: tops 2500, 4400, 6600, 9000,
+          // 11600, 14900: 25 + 38 + 66 + 96 + 130 + 198 = 553 + 1250 x 6.9%
+          // = 86.25: 639.25.
+          {"Montana 2007 single", "2007 27 1 40 0 0 0 0 0 22000 0", "639.25"},
+          // 2008: 22000 - 4010 - 2140 = 15850: tops 2600, 4600, 7000, 9500,
+          // 12200, 15600: 26 + 40 + 72 + 100 + 135 + 204 = 577 + 250 x 6.9%
+          // = 17.25: 594.25.
+          {"Montana 2008 single", "2008 27 1 40 0 0 0 0 0 22000 0", "594.25"},
       });
 }
 

@@ -54,9 +54,10 @@ TEST(StateUnemploymentRecords, CompensationOf1977To1986) {
           // + 160 x 5% = 177.
           {"MT 1985 single", "1985 27 1 40 0 0 8000 4000", "177.00"},
           // 2009: federal AGI holds 5000 - 2400 = 2600, which comes off: AGI
-          // 20000; standard deduction min(3990, 20% x 20000) = 3990; exemption
-          // 2110; 13900: 26 + 38 + 72 + 96 + 135 + 1900 x 6% = 481.
-          {"MT 2009 single", "2009 27 1 40 0 0 20000 5000", "481.00"},
+          // 20000; standard deduction min(3950, 20% x 20000) = 3950 (the
+          // published maximum of 2009); exemption 2110; 13940: 26 + 38 + 72 +
+          // 96 + 135 + 1940 x 6% = 483.40.
+          {"MT 2009 single", "2009 27 1 40 0 0 20000 5000", "483.40"},
           // Georgia: federal AGI 14000 holds min(4000, 0.5 x 4000) = 2000,
           // which comes out; Georgia taxes half of 12000 + 4000 above 20000:
           // none. AGI 12000; standard deduction 15% = 1800; exemption 1500;
@@ -237,9 +238,11 @@ TEST(StateDeductionsRecords, NewYorkItemizedDeductionsUncutTo1987) {
                          {{5, "13518.50"}, {35, "35000.00"}}}});
 }
 
-// New York 1987 to 1989: a married person filing separately has his own
-// standard deduction, 2650, 4250 and 4750; 1990 the single 6000 (the law's
-// amount for him not read). Wages 40000; no exemption from 1988.
+// New York 1987 to 2005: a married person filing separately has his own
+// standard deduction, half the joint amount (Tax Law 614): 2650, 4250, 4750
+// to 1994, 5400, 6175, 6500 to 2000, 6700, 7100, 7300 to 2005; from 2006 the
+// single amount (7500). Wages 40000 (the household credit none above 32000);
+// no exemption from 1988.
 TEST(StateDeductionsRecords, NewYorkSeparateStandardDeduction) {
   check_record_columns(
       "year state mstat page pwages",
@@ -253,8 +256,23 @@ TEST(StateDeductionsRecords, NewYorkSeparateStandardDeduction) {
           // 35250: to 13000 220 + 125 + 180 + 140 = 665, and 7.875 percent of
           // 22250 = 1752.1875: 2417.19.
           {"1989", "1989 33 6 40 40000", {{5, "2417.19"}, {34, "4750.00"}}},
-          // 34000: 665 + 7.875 percent of 21000 = 1653.75: 2318.75.
-          {"1990", "1990 33 6 40 40000", {{5, "2318.75"}, {34, "6000.00"}}},
+          // 1990 as 1989 (the single 6000 before): 2417.19.
+          {"1990", "1990 33 6 40 40000", {{5, "2417.19"}, {34, "4750.00"}}},
+          // 1992, wages 30000: 25250: 665 + 7.875 percent of 12250 =
+          // 1629.6875, less the household credit 15, half the joint 30 (40 at
+          // 28000 to 20 at 32000, interpolated): 1614.69.
+          {"1992 wages 30000", "1992 33 6 40 30000", {{5, "1614.69"}, {34, "4750.00"}}},
+          // 1995: 34600: to 13000 276 + 51 + 110 + 60 + 130 + 72 = 699, and
+          // 7.59375 percent of 21600 = 1640.25: 2339.25.
+          {"1995", "1995 33 6 40 40000", {{5, "2339.25"}, {34, "5400.00"}}},
+          // 1999, wages 30000: 23500: to 20000 320 + 135 + 105 + 413 = 973,
+          // and 6.85 percent of 3500 = 239.75, less the household credit 15:
+          // 1197.75.
+          {"1999 wages 30000", "1999 33 6 40 30000", {{5, "1197.75"}, {34, "6500.00"}}},
+          // 2005: 32700: 973 + 6.85 percent of 12700 = 869.95: 1842.95.
+          {"2005", "2005 33 6 40 40000", {{5, "1842.95"}, {34, "7300.00"}}},
+          // 2006: 32500: 973 + 6.85 percent of 12500 = 856.25: 1829.25.
+          {"2006", "2006 33 6 40 40000", {{5, "1829.25"}, {34, "7500.00"}}},
       });
 }
 
