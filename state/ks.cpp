@@ -431,14 +431,16 @@ bool claimant(const TaxUnit& data) {
 // property tax counted that falls with income; from 2008 an aged homeowner
 // of low income may claim a share of the property tax instead, when larger.
 // Household income (K.S.A. 79-4502) is all the household's income, other
-// income among it: 2013 to 2016 with the business income that Kansas income
-// left out.
+// income, cash public assistance (transfers) and the federal earned income
+// credit received among it (Form K-40H): 2013 to 2016 with the business income
+// that Kansas income left out.
 void homestead_refund(Run& run, const TaxUnit& data, const FedResult& comnew, const Kansas& k,
                       StateBlock& calc) {
   const int law = k.law;
   const double hy = credit_income(
-      law <= 2005 ? household_income_with_other(data)
-                  : 0.5 * data[U::gssi] + comnew[F::earncr] + calc.agi + k.business);
+      law <= 2005 ? household_income_with_other(data) + comnew[F::earncr]
+                  : 0.5 * data[U::gssi] + comnew[F::earncr] + calc.agi + k.business +
+                        data[U::transfers]);
   const double rent = data[U::rentpaid];
   const double proptax = data[U::proptax];
   const double limit_hy = to_cent(hy);

@@ -458,5 +458,36 @@ TEST(StatePropertyCredits, OtherIncomeInHouseholdIncome) {
       });
 }
 
+// Kansas's homestead refund counts cash public assistance (transfers) and
+// the federal earned income credit received (K.S.A. 79-4502(a); Form K-40H).
+// Head of household of 35, one child under 17, wages 4000: the federal
+// credit 34 percent of 4000, 1360 (1990: 14 percent, 560). Column 37.
+constexpr const char* kKansasHeader =
+    "year state mstat page sage depx dep17 dep18 pwages transfers rentpaid proptax";
+
+TEST(StatePropertyCredits, KansasHomesteadRefundIncome) {
+  testing::check_record_columns(
+      kKansasHeader,
+      {
+          // 2010, transfers 8000, rent 4000: the smaller of 700 and 0.15 x
+          // 4000 = 600.00, times the share of 4000.001 + 1360 + 8000 =
+          // 13360.001, 0.72 - 0.04 x 0.36 = 0.7056: 423.36 (600.00 without
+          // the transfers, the share 1 of 5360.001).
+          {"KS 2010 transfers", "2010 17 1 35 0 1 1 1 4000 8000 4000 0", {{37, "423.36"}}},
+          // 2018, transfers 20000, property tax 1000: 700 times the share of
+          // 25360.001, 0.15 - 0.05 x 0.36 = 0.132: 92.40 (700.00).
+          {"KS 2018 transfers", "2018 17 1 35 0 1 1 1 4000 20000 0 1000", {{37, "92.40"}}},
+          // 2005, the household of 2010: the smaller of 600 and 0.2 x 4000,
+          // times the share of the same 13360.001: 423.36 (456.00 on
+          // 12000.001 without the earned income credit).
+          {"KS 2005 earned income credit", "2005 17 1 35 0 1 1 1 4000 8000 4000 0",
+           {{37, "423.36"}}},
+          // 1990, rent 3000: the smaller of 490 and 0.15 x 3000 = 450.00 less
+          // 0.04 x (4560.001 - 4200) + 16 = 30.40: 419.60 (438.00 on
+          // 4000.001, less 0.02 x 600.001).
+          {"KS 1990 earned income credit", "1990 17 1 35 0 1 1 1 4000 0 3000 0", {{37, "419.60"}}},
+      });
+}
+
 }  // namespace
 }  // namespace vorpel
