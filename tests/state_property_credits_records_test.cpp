@@ -349,8 +349,8 @@ TEST(StatePropertyCredits, KansasFoodSalesTaxCredit) {
 
 // Other income (nonprop) in the household income of the states whose law
 // counts it, as federal adjusted gross income does: a negative amount, an
-// adjustment to income, lowers it, but not Oklahoma's gross household
-// income. Single filers of 70 with pensions 10000 and other income 8000
+// adjustment to income, lowers it, but not Oklahoma's gross household income
+// nor New Mexico's modified gross income. Single filers of 70 with pensions 10000 and other income 8000
 // have the credit of an income of 18000: each row's household income is the
 // pensions, the other income and 0.001 of dividends. Column 37 (the credit)
 // unless named.
@@ -412,6 +412,20 @@ TEST(StatePropertyCredits, OtherIncomeInHouseholdIncome) {
           // pensions 14000 above it too (signed, 10000.001 gave 200.00).
           {"OK 2015", "2015 37 1 70 0 0 0 0 0 0 10000 8000 0 0 1500", {{37, ".00"}}},
           {"OK 2015, other income -4000", "2015 37 1 70 0 0 0 0 0 0 14000 -4000 0 0 300",
+           {{37, ".00"}}},
+          // Rhode Island 2015 (R.I. Gen. Laws 44-33-3): 0.2 x 6000 = 1200.00
+          // less 6 percent (the class from 12000 to 30000) of 18000.001,
+          // 1080.00: 120.00, within 320 (320.00 on 10000.001).
+          {"RI 2015", "2015 40 1 70 0 0 0 0 0 0 10000 8000 0 6000 0", {{37, "120.00"}}},
+          {"RI 2015, other income -4000", "2015 40 1 70 0 0 0 0 0 0 22000 -4000 0 6000 0",
+           {{37, "120.00"}}},
+          // New Mexico 2015 property tax rebate of the aged (NMSA 7-2-18):
+          // modified gross income 18000.001 is above 16000 (on 10000.001
+          // 1500 - 75, at most 250); a negative other income counts as none
+          // (NMSA 7-2-2: undiminished by losses), so pensions 18000 with
+          // other income -4000 are above it too.
+          {"NM 2015", "2015 32 1 70 0 0 0 0 0 0 10000 8000 0 0 1500", {{37, ".00"}}},
+          {"NM 2015, other income -4000", "2015 32 1 70 0 0 0 0 0 0 18000 -4000 0 0 1500",
            {{37, ".00"}}},
           // Kansas 2005 homestead refund (K.S.A. 79-4502): the smaller of
           // 600 and 0.2 x 6000, times the share of 18000.001, 0.50 (hom08:
