@@ -350,10 +350,11 @@ TEST(StatePropertyCredits, KansasFoodSalesTaxCredit) {
 // Other income (nonprop) in the household income of the states whose law
 // counts it, as federal adjusted gross income does: a negative amount, an
 // adjustment to income, lowers it, but not Oklahoma's gross household income
-// nor New Mexico's modified gross income. Single filers of 70 with pensions 10000 and other income 8000
-// have the credit of an income of 18000: each row's household income is the
-// pensions, the other income and 0.001 of dividends. Column 37 (the credit)
-// unless named.
+// nor New Mexico's modified gross income. Single filers of 70 unless named;
+// pensions 10000 and other income 8000 have the credit of an income of
+// 18000: a row's household income is the pensions, the other income and
+// 0.001 of dividends (in parentheses the credit without the other income).
+// Column 37 (the credit) unless named.
 constexpr const char* kOtherIncomeHeader =
     "year state mstat page sage depx dep13 dep17 dep18 pwages pensions nonprop childcare rentpaid "
     "proptax";
@@ -408,8 +409,9 @@ TEST(StatePropertyCredits, OtherIncomeInHouseholdIncome) {
           // 10000).
           {"NY 2015", "2015 33 1 70 0 0 0 0 0 0 10000 8000 0 0 1500", {{37, "86.00"}}},
           // Oklahoma 2015, property tax 1500 (68 O.S. 2904): 18000.001 is
-          // above the limit 12000 (200.00); other income -4000 leaves
-          // pensions 14000 above it too (signed, 10000.001 gave 200.00).
+          // above the limit 12000 (200.00); with property tax 300, other
+          // income -4000 leaves pensions 14000 above it too (10000.001
+          // would give 300 - 1 percent of it = 200.00).
           {"OK 2015", "2015 37 1 70 0 0 0 0 0 0 10000 8000 0 0 1500", {{37, ".00"}}},
           {"OK 2015, other income -4000", "2015 37 1 70 0 0 0 0 0 0 14000 -4000 0 0 300",
            {{37, ".00"}}},
@@ -433,8 +435,9 @@ TEST(StatePropertyCredits, OtherIncomeInHouseholdIncome) {
           {"KS 2005", "2005 17 1 70 0 0 0 0 0 0 10000 8000 0 6000 0", {{37, "300.00"}}},
           // Kansas 2015, pensions 12000, other income 8000, property tax
           // 1000: the aged homeowner's relief needs an income below 19100,
-          // and 20000.001 is not (75 percent of 1000 on 12000.001); the
-          // refund, 700 times the share 0.40 of 20000.001: 280.00.
+          // and 20000.001 is not (on 12000.001 the relief, 75 percent of
+          // 1000 = 750.00); the refund, 700 times the share 0.40 of
+          // 20000.001: 280.00.
           {"KS 2015 aged homeowner", "2015 17 1 70 0 0 0 0 0 0 12000 8000 0 0 1000",
            {{37, "280.00"}}},
           // Minnesota 1985 (Minn. Stat. 290A.03 subd. 3): 18000.001 less
