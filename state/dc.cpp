@@ -430,14 +430,15 @@ void child_care_credit(const FedResult& comnew, int law, StateBlock& calc) {
 
 // Property tax credit for owners and renters (refundable). The senior
 // schedule (to 2013) and the higher income limit (from 2014) are for a unit
-// with a blind taxpayer or one of 62 or over (from 2014 70 or over).
+// with a blind taxpayer or one of 62 or over (from 2014 70 or over). To 2013
+// on household gross income (D.C. Code 47-1806.06), other income among it.
 void property_credit(const TaxUnit& data, const FedResult& comnew, int law, StateBlock& calc) {
   calc.pcred = 0;
   double ptax = 0;
   const double senior_age = law <= 2013 ? 62 : 70;
   const int nqu = taxpayers_aged(data, senior_age) + data[U::blnd] > 0 ? 1 : 0;
   if (law <= 2013) {
-    const double hy = credit_income(calc.hy);
+    const double hy = credit_income(household_income_with_other(data));
     // A household income of 20000 or less.
     if (to_cent(hy) <= 20000) {
       ptax = std::max(S(0.15f) * data[U::rentpaid], data[U::proptax]);

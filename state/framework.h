@@ -286,6 +286,16 @@ constexpr double renter(const TaxUnit& data) {
 // none without them.
 constexpr double credit_income(double income) { return income > 0 ? income : 0; }
 
+// Other income (input nonprop: the record's adjustment othadj with its sign
+// turned), which the household income of the record (hy) leaves out. A state
+// whose household income counts it, as federal adjusted gross income does,
+// adds it: household_income_with_other, where a negative amount (an
+// adjustment to income) lowers the sum.
+constexpr double other_income(const TaxUnit& data) { return -data[U::othadj]; }
+constexpr double household_income_with_other(const TaxUnit& data) {
+  return data[U::hy] + other_income(data);
+}
+
 // Federal amounts under other assumptions. A state routine that runs the
 // federal calculator (nlaw) or the earned income credit (eitcr) again keeps
 // one of these alive around the call: the federal calculators write the run's

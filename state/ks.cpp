@@ -430,12 +430,17 @@ bool claimant(const TaxUnit& data) {
 // within the ceiling of the year at every income; from 1997 a share of the
 // property tax counted that falls with income; from 2008 an aged homeowner
 // of low income may claim a share of the property tax instead, when larger.
-// Household income (K.S.A. 79-4502) is all the household's income: 2013 to
-// 2016 with the business income that Kansas income left out.
+// Household income (K.S.A. 79-4502) is all the household's income, other
+// income, cash public assistance (transfers) and the federal earned income
+// credit received among it (Form K-40H): 2013 to 2016 with the business income
+// that Kansas income left out.
 void homestead_refund(Run& run, const TaxUnit& data, const FedResult& comnew, const Kansas& k,
                       StateBlock& calc) {
   const int law = k.law;
-  const double hy = credit_income(data[U::hy]);
+  const double hy = credit_income(
+      law <= 2005 ? household_income_with_other(data) + comnew[F::earncr]
+                  : 0.5 * data[U::gssi] + comnew[F::earncr] + calc.agi + k.business +
+                        data[U::transfers]);
   const double rent = data[U::rentpaid];
   const double proptax = data[U::proptax];
   const double limit_hy = to_cent(hy);
@@ -466,14 +471,14 @@ void homestead_refund(Run& run, const TaxUnit& data, const FedResult& comnew, co
     } else {
       ptax = std::min(pt(law), proptax);
     }
-    const double hhy = credit_income(
-        law <= 2005 ? calc.hy : 0.5 * data[U::gssi] + comnew[F::earncr] + calc.agi + k.business);
-    if (hhy < prop(law)) {
-      calc.pcred = (law <= 2004 ? tablki(run, hom98, hhy, data) : tablki(run, hom08, hhy, data)) *
+    if (hy < prop(law)) {
+      calc.pcred = (law <= 2004 ? tablki(run, hom98, hy, data) : tablki(run, hom08, hy, data)) *
                    ptax;
     }
-    // An aged homeowner who qualifies for both claims the larger.
-    if (law >= 2008 && data[U::nold] > 0 && proptax > 0 && calc.hy < hyprc(law)) {
+    // An aged homeowner who qualifies for both claims the larger; his limit
+    // is on the household income of the record with other income.
+    if (law >= 2008 && data[U::nold] > 0 && proptax > 0 &&
+        household_income_with_other(data) < hyprc(law)) {
       calc.pcred = std::max(calc.pcred, proptax * prc(law));
     }
   }

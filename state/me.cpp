@@ -523,10 +523,11 @@ void other_credits(Maine& w, const TaxUnit& data, const FedResult& comnew, State
 
 // The elderly property tax credit of 1977-1988: property tax, or a quarter
 // of the rent, up to 400 below an income limit; only for units with an aged
-// or blind taxpayer.
+// or blind taxpayer. Household income is federal adjusted gross income with
+// the income it leaves out, other income among it.
 void elderly_property_credit(Run& run, const Maine& w, const TaxUnit& data, StateBlock& calc) {
   const int law = w.law;
-  const double hy = data[U::hy];
+  const double hy = household_income_with_other(data);
   const double limit_hy = to_cent(hy);  // the limits' side of an income
   const double nold = data[U::nold];
   const double ptax = std::max(0.25 * data[U::rentpaid], data[U::proptax]);
@@ -550,13 +551,15 @@ void elderly_property_credit(Run& run, const Maine& w, const TaxUnit& data, Stat
 }
 
 // The property tax fairness credit: the property tax and a share of the rent
-// above a share of income, within caps.
+// above a share of income, within caps. From 2014 the income (36 M.R.S.
+// 5219-KK(1)(D)) is federal total income with all social security benefits,
+// and other income as adjusted gross income counts it.
 void property_tax_fairness_credit(Maine& w, const TaxUnit& data, const FedResult& comnew,
                                   const StateBlock& calc) {
   const int law = w.law;
   const double sep = w.sep;
   const bool aged = data[U::nold] > 0;
-  const double income = std::max(data[U::gssi] + comnew[F::ti], 0.0);
+  const double income = std::max(data[U::gssi] + comnew[F::ti] + other_income(data), 0.0);
   w.nexem = static_cast<int>(comnew[F::exemps]);
   w.ptfc = 0;
   if (w.nexem <= 0 || law < 2013) return;

@@ -480,13 +480,14 @@ void flat_tax(Michigan& w, const TaxUnit& data, const FedResult& comnew, StateBl
 // above a share of household income (household income less the deduction of
 // half the self-employment tax, from 1990), 60 percent of it for units
 // without an aged or blind taxpayer; capped, and phased out by 10 percent per
-// 1000 above pallow.
+// 1000 above pallow. Household income (total household resources, MCL
+// 206.508) counts other income.
 void homestead_credit(Run& run, const Michigan& w, const TaxUnit& data, const FedResult& comnew,
                       StateBlock& calc) {
   const int law = w.law;
   calc.pcred = 0;
   const double sededuct = law >= 1990 ? 0.5 * comnew[F::setax] : 0;
-  const double hhy = credit_income(data[U::hy] - sededuct);
+  const double hhy = credit_income(household_income_with_other(data) - sededuct);
   const double all = pallow(law);
   if (!(to_cent(hhy) <= 9000 + all)) return;
   const double proptax = data[U::proptax];
@@ -519,11 +520,11 @@ void homestead_credit(Run& run, const Michigan& w, const TaxUnit& data, const Fe
 }
 
 // The home heating credit: a standard allowance by exemptions less 3.5
-// percent of household income (never below 0), times the share paid in the
-// year.
-void heating_credit(Michigan& w, const TaxUnit& data, const StateBlock& calc) {
+// percent of household income (never below 0, other income among it), times
+// the share paid in the year.
+void heating_credit(Michigan& w, const TaxUnit& data) {
   const int law = w.law;
-  const double hy = credit_income(calc.hy);
+  const double hy = credit_income(household_income_with_other(data));
   const double amex =
       data[U::depfiler] > 0 ? 0 : data[U::depx] + data[U::txp] + data[U::blnd];
   const int nexemp = static_cast<int>(std::min(amex, 6.0));
@@ -557,7 +558,7 @@ double mitax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   flat_tax(w, data, comnew, calc);
   w.solar = law >= 1979 ? data[U::energy] : 0;
   homestead_credit(run, w, data, comnew, calc);
-  heating_credit(w, data, calc);
+  heating_credit(w, data);
   calc.earncr = law >= 2008 ? comnew[F::earncr] * reic(law) : 0;
   calc.credit = w.solar + w.fuel + calc.pcred + calc.earncr;
   return std::max(w.regtax - w.solar, 0.0) - calc.pcred - w.fuel - calc.earncr;

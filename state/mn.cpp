@@ -603,7 +603,10 @@ void child_care_credit(Mn& m) {
   // 290.067).
   const int d = static_cast<int>(min(data[U::dep13], 2.0));
   if (d <= 0) return;
-  const bool within = to_cent(law <= 2016 ? calc.hy : comnew[F::agi]) <= cymax(law, d);
+  // Through 2016 on household income (290A.03 subd. 3), other income among
+  // it; from 2017 on federal adjusted gross income.
+  const double hy = household_income_with_other(data);
+  const bool within = to_cent(law <= 2016 ? hy : comnew[F::agi]) <= cymax(law, d);
   if (!within) return;
   // The federal credit before its limit to the federal tax, so that the
   // refundable credit reaches units with little or no tax: from 1987 held
@@ -635,7 +638,7 @@ void child_care_credit(Mn& m) {
     calc.chcr = o > 0 ? min(b, max(mn::cmax(law)[d - 1] - S(0.05f) * o, 0.0)) : b;
     return;
   }
-  const double o = max(calc.hy - mn::cded(law), 0.0);
+  const double o = max(hy - mn::cded(law), 0.0);
   b = min(b, mn::cmax(law)[d - 1]);
   if (law <= 1982) {
     calc.chcr = max(b - S(0.05f) * o, 0.0);
@@ -681,11 +684,12 @@ void final_tax(Mn& m, double g, double f) {
 // ------------------------------------------------------------ property tax refund
 
 // 1977-1988: one refund on a share of rent plus property tax, on household
-// income, with a maximum by income band.
+// income (Minn. Stat. 290A.03 subd. 3, other income among it), with a
+// maximum by income band.
 
 // 1987-1988.
 double refund_1987(Run& run, const TaxUnit& data, int law, double ptx) {
-  const double hy = credit_income(data[U::hy]);
+  const double hy = credit_income(household_income_with_other(data));
   if (!(hy < 35000)) return 0;
   double f = 0;
   if (law == 1988) {
@@ -720,7 +724,7 @@ double refund_1987(Run& run, const TaxUnit& data, int law, double ptx) {
 
 // 1985-1986.
 double refund_1985(Run& run, const TaxUnit& data, double ptx) {
-  double hy85 = credit_income(data[U::hy]);
+  double hy85 = credit_income(household_income_with_other(data));
   if (data[U::nold] > 0) hy85 = max(hy85 - 2000, 0.0);
   double excess = 0;
   const double f = tablki(run, mn::p85x, hy85, data);
@@ -738,7 +742,7 @@ double refund_1985(Run& run, const TaxUnit& data, double ptx) {
 
 // 1983-1984: a first tier from its own table, then a co-payment on the rest.
 double refund_1983(Run& run, const TaxUnit& data, double ptx, bool aged) {
-  const double hy = credit_income(data[U::hy]);
+  const double hy = credit_income(household_income_with_other(data));
   if (!(hy < 40000 && ptx > 0)) return 0;
   const double f = tablki(run, mn::p1, hy, data);
   if (!(ptx > f * hy)) return 0;
@@ -772,7 +776,7 @@ double refund_1983(Run& run, const TaxUnit& data, double ptx, bool aged) {
 // 1977-1982: a first tier from the tables of the era, then a share of the
 // rest.
 double refund_1977(Run& run, const TaxUnit& data, int law, double ptx, bool aged) {
-  const double hy = credit_income(data[U::hy]);
+  const double hy = credit_income(household_income_with_other(data));
   if (!(ptx > 0)) return 0;
   const double f = tablki(run, mn::p82, hy, data);
   if (!(ptx > f * hy)) return 0;

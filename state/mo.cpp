@@ -311,12 +311,13 @@ void tax(Run& run, Mo& w, const TaxUnit& data, StateBlock& calc) {
 // 2008 a household that owned and occupied its home the whole year (property
 // tax and no rent) has its own income limit, bands and cap; one that paid
 // rent, also if it owned its home part of the year, has the renters'.
+// Household income (RSMo 135.010) counts other income.
 double property_tax_credit(const Mo& w, const TaxUnit& data) {
   const int law = w.law;
   const double proptax = data[U::proptax];
   const double rentpaid = data[U::rentpaid];
   const bool owner_all_year = law >= 2008 && proptax > 0 && !(rentpaid > 0);
-  double hy1 = data[U::hy];
+  double hy1 = household_income_with_other(data);
   if (w.mst == 2) {
     if (law <= 2007 || rentpaid > 0) {
       hy1 = hy1 - addm(law);

@@ -383,14 +383,16 @@ void spouses_alone(Run& run, Mt& w, const TaxUnit& data, StateBlock& calc,
 // (MCA 15-30-176): property tax plus 15 percent of rent, less the share of
 // household income (less a fixed amount) of the reduction table, at most 150
 // (1981-1982), 400 (1983-1994) or 1000; from 1999 phased out above 35000.
-double elderly_credit(Run& run, const Mt& w, const TaxUnit& data, const StateBlock& calc) {
+// Household income (MCA 15-30-2337(9)) is federal adjusted gross income, other
+// income among it, with the income it leaves out.
+double elderly_credit(Run& run, const Mt& w, const TaxUnit& data) {
   const int law = w.law;
   const double rentpaid = data[U::rentpaid];
   const double proptax = data[U::proptax];
   const double ptax = law == 1981 ? std::max(S(0.15f) * rentpaid, proptax)
                                   : S(0.15f) * rentpaid + proptax;
   if (!(taxpayers_aged(data, 62) > 0) || law < 1981) return 0;
-  const double hy = credit_income(calc.hy);
+  const double hy = credit_income(household_income_with_other(data));
   const double hy1 = law <= 1997 ? std::max(hy - 4000, 0.0) : std::max(hy - 6300, 0.0);
   const double prc1 = tablki(run, tabred, hy1, data);
   const double hynet = hy1 * prc1;
@@ -429,7 +431,7 @@ double mttax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   if (w.mst == 2) spouses_alone(run, w, data, calc, sched);
   w.tax = w.tax * surtax(law);
 
-  calc.pcred = elderly_credit(run, w, data, calc);
+  calc.pcred = elderly_credit(run, w, data);
 
   // Credits against the tax: investment, energy, capital gains (MCA
   // 15-30-2301: a share of the net capital gain, the net long-term gain less

@@ -276,8 +276,9 @@ void rebate_persons(NewMexico& m) {
 }
 
 // Modified gross income (NMSA 7-2-2): gross income with social security
-// benefits, public assistance (transfers) and net rents, royalties and
-// partnership income (otherprop), losses counted as 0.
+// benefits, public assistance (transfers), net rents, royalties and
+// partnership income (otherprop) and other income (alimony among it),
+// undiminished by losses: a loss, or a negative other income, counts as 0.
 void modified_income(NewMexico& m) {
   const TaxUnit& d = m.data;
   m.modagi = d[U::gssi] + d[U::wages] + d[U::ui] + max(d[U::schedc], 0.0) +
@@ -285,7 +286,7 @@ void modified_income(NewMexico& m) {
              max(d[U::othinc], 0.0) + d[U::alimrec] + d[U::pensions] + d[U::othpens] +
              d[U::othgain] + max(d[U::pbusinc], 0.0) + max(d[U::pprofinc], 0.0) +
              max(d[U::scorp], 0.0) + max(d[U::sbusinc], 0.0) + max(d[U::sprofinc], 0.0) +
-             d[U::transfers] + max(d[U::otherprop], 0.0);
+             d[U::transfers] + max(d[U::otherprop], 0.0) + max(other_income(d), 0.0);
 }
 
 // Low-income comprehensive tax rebate, by modified gross income and the

@@ -293,15 +293,16 @@ void family_adjustment(Run& run, Ny& w, const TaxUnit& data, int law, StateBlock
 }
 
 // 1979, units with a taxpayer aged 65 or over: a deduction by household
-// income when the rent equivalent (a quarter of rent up to 3600) or the
-// property tax (up to 2000) exceeds a share of it.
+// income (the credit's, other income among it) when the rent equivalent (a
+// quarter of rent up to 3600) or the property tax (up to 2000) exceeds a
+// share of it.
 void real_property_deduction(Ny& w, const TaxUnit& data, int law, StateBlock& calc) {
   w.reald = 0;
   if (law != 1979 || !(data[U::nold] > 0)) return;
   const double rent = data[U::rentpaid] <= 3600 ? 0.25 * data[U::rentpaid] : 0;
   const double ptax = data[U::proptax] <= 2000 ? data[U::proptax] : 0;
   const double burden = std::max(rent, ptax);
-  const double hy = data[U::hy];
+  const double hy = household_income_with_other(data);
   if (5400 <= hy && hy < 7200) {
     if (burden > S(0.06f) * hy) w.reald = 450;
   } else if (7200 <= hy && hy < 10000) {
@@ -653,7 +654,9 @@ void child_care_credit(Run& run, Ny& w, const TaxUnit& data, const FedResult& co
 // amount, which the input cannot say), with the share and the limit stepped
 // by income class. A renter whose rent averages more than 450 a month has
 // none, nor has anyone claimed as a dependent (Form IT-214). The income
-// limits hold the amount itself.
+// limits hold the amount itself. Household gross income (Tax Law
+// 606(e)(1)(C)) is federal adjusted gross income, other income among it,
+// with the income it leaves out.
 void real_property_tax_credit(Run& run, const Ny& w, const TaxUnit& data, int law,
                               StateBlock& calc) {
   calc.pcred = 0;
@@ -662,7 +665,7 @@ void real_property_tax_credit(Run& run, const Ny& w, const TaxUnit& data, int la
   const double rent = data[U::rentpaid];
   const double burden = law <= 1980 ? 0.5 * ptax + 0.25 * rent : ptax + 0.25 * rent;
   const bool aged = data[U::nold] >= 1;
-  const double h = credit_income(calc.hy);
+  const double h = credit_income(household_income_with_other(data));
   const double hc = to_cent(h);  // household income as its limits see it
   if (in(law, 1978, 1980) && hc <= 12000) {
     if (law == 1979 && w.reald > 0) {

@@ -397,10 +397,14 @@ void energy_credit(Oklahoma& o) {
 
 // Property tax credit of aged or blind households below an income limit.
 // None for a person another claims as a dependent: the credit is a head of
-// a household's, one who furnishes his own support (68 O.S. 2904(4)).
+// a household's, one who furnishes his own support (68 O.S. 2904(4)). Gross
+// household income (68 O.S. 2904(3)) is income of every type, the federal
+// earned income credit and other income among it; an amount below 0 counts
+// as none.
 void property_tax_credit(Oklahoma& o) {
   const TaxUnit& d = o.data;
-  const double hhy = credit_income(o.calc.hy + o.comnew[F::earncr]);
+  const double hhy =
+      credit_income(o.calc.hy + o.comnew[F::earncr] + max(other_income(d), 0.0));
   o.calc.pcred = 0;
   if (d[U::depfiler] > 0) return;
   if (hhy < ymax(o.law) && (d[U::nold] > 0 || d[U::blnd] > 0)) {

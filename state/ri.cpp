@@ -465,6 +465,8 @@ void minimum_tax(RhodeIsland& r) {
 // Property tax relief: property tax and a fifth of the rent above a share of
 // household income, up to a maximum; for households of every age through
 // 2014, from 2015 only for those with a taxpayer 65 or over (or disabled).
+// Income (R.I. Gen. Laws 44-33-3) is federal adjusted gross income, other
+// income among it, with the income it leaves out.
 void property_tax_relief(RhodeIsland& r) {
   const TaxUnit& d = r.data;
   StateBlock& calc = r.calc;
@@ -478,9 +480,10 @@ void property_tax_relief(RhodeIsland& r) {
   } else if (d[U::txp] > 0 && d[U::txp] < 2 && d[U::depx] < 1) {
     rel = &era.one;
   }
+  const double hy = household_income_with_other(d);
   double frac = 0;
-  if (rel != nullptr && calc.hy < rel->below) frac = tablk(r.run, rel->table, calc.hy, d);
-  if (frac > 0) calc.pcred = twn(r.run, ptax - frac * credit_income(calc.hy), 0, ptr(r.law));
+  if (rel != nullptr && hy < rel->below) frac = tablk(r.run, rel->table, hy, d);
+  if (frac > 0) calc.pcred = twn(r.run, ptax - frac * credit_income(hy), 0, ptr(r.law));
 }
 
 // The credits of every year.

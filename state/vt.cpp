@@ -175,7 +175,8 @@ void low_income_credit(Run& run, const TaxUnit& data, Vermont& v) {
 // the income items with losses left out, each business's income among them
 // (a business loss counts as 0), public assistance (transfers) among them,
 // less the payroll and self-employment tax, with interest and dividends above
-// 10000 counted twice.
+// 10000 counted twice; other income as modified adjusted gross income counts
+// it (a negative amount, an adjustment to income, lowers it).
 double household_income(const TaxUnit& data, const FedResult& comnew, int law) {
   const double business = max(0.0, data[U::pbusinc]) + max(0.0, data[U::pprofinc]) +
                           max(0.0, data[U::sbusinc]) + max(0.0, data[U::sprofinc]);
@@ -183,7 +184,8 @@ double household_income(const TaxUnit& data, const FedResult& comnew, int law) {
          data[U::ui] + max(0.0, data[U::schedc]) + business + max(0.0, comnew[F::capgn]) +
          data[U::pensions] + data[U::othpens] + data[U::gssi] + max(0.0, comnew[F::schede]) +
          max(0.0, data[U::farminc]) + data[U::stref] + data[U::transfers] -
-         socsec(data, comnew, law) + max(0.0, data[U::dividends] + data[U::intrec] - 10000);
+         socsec(data, comnew, law) + max(0.0, data[U::dividends] + data[U::intrec] - 10000) +
+         other_income(data);
 }
 
 // The property tax and renter credit: the property tax (and a share of the
@@ -200,7 +202,7 @@ double property_tax_credit(Run& run, const TaxUnit& data, const FedResult& comne
   const double proptax = data[U::proptax];
   if (law <= 1994) {
     if (data[U::nold] <= 0) return 0;
-    const double hy = credit_income(data[U::hy]);
+    const double hy = credit_income(household_income_with_other(data));
     const double frac = tablki(run, table, hy, data);
     // The share 0 of the last row (1983-1986) marks the incomes above the
     // limit of the program: they get no credit.

@@ -714,18 +714,18 @@ double married_couple_credit(const Wisconsin& w, const TaxUnit& data, int law) {
 // part (Wis. Stat. 71.52 to 71.54). A person claimed as a dependent claims it
 // only at 62 or over; from 2017 a claimant under 62 needs earned income (2017
 // Act 59; the law excepts the disabled, whom the input does not show).
-double homestead_credit(const TaxUnit& data, const FedResult& comnew, int law,
-                        const StateBlock& calc) {
+// Household income (71.52(5) and (6)) is Wisconsin adjusted gross income,
+// other income among it, with the income it leaves out.
+double homestead_credit(const TaxUnit& data, const FedResult& comnew, int law) {
   const Homestead& h = kHomestead(law);
   const bool aged = taxpayers_aged(data, 62) > 0;
   if (data[U::depfiler] > 0 && !aged) return 0;
   if (law >= 2017 && !aged && !(comnew[F::earny] > 0)) return 0;
-  double income = data[U::hy];
+  double income = household_income_with_other(data);
   if (law >= 1989) {
     // Household income less an amount per dependent.
-    const double hy = law <= 1990 ? data[U::hy] : calc.hy;
     const double per_dependent = law <= 2009 ? 250 : 500;
-    income = hy - per_dependent * data[U::depx];
+    income = income - per_dependent * data[U::depx];
   }
   income = credit_income(income);
   if (!(to_cent(income) <= h.limit)) return 0;
@@ -781,7 +781,7 @@ double witax(Run& run, const TaxUnit& data, const FedResult& comnew, int law, St
   if (law >= 1984) statax = statax + S(0.33f) * data[U::irapen];
 
   // Refundable: the homestead credit, and from 1989 the earned income credit.
-  calc.pcred = homestead_credit(data, comnew, law, calc);
+  calc.pcred = homestead_credit(data, comnew, law);
   calc.credit = calc.credit + calc.pcred;
   statax = statax - calc.pcred;
   if (law >= 1989) statax = statax - calc.earncr;

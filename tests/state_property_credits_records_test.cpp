@@ -347,5 +347,164 @@ TEST(StatePropertyCredits, KansasFoodSalesTaxCredit) {
                });
 }
 
+// Other income (nonprop) in the household income of the states whose law
+// counts it, as federal adjusted gross income does: a negative amount, an
+// adjustment to income, lowers it, but not Oklahoma's gross household income
+// nor New Mexico's modified gross income. Single filers of 70 unless named;
+// pensions 10000 and other income 8000 have the credit of an income of
+// 18000: a row's household income is the pensions, the other income and
+// 0.001 of dividends (in parentheses the credit without the other income).
+// Column 37 (the credit) unless named.
+constexpr const char* kOtherIncomeHeader =
+    "year state mstat page sage depx dep13 dep17 dep18 pwages pensions nonprop childcare rentpaid "
+    "proptax";
+
+TEST(StatePropertyCredits, OtherIncomeInHouseholdIncome) {
+  testing::check_record_columns(
+      kOtherIncomeHeader,
+      {
+          // Wisconsin 2012 homestead credit (Wis. Stat. 71.52(6)): the rent
+          // share 0.25 x 6000 = 1500, at most 1460; less 0.0878459 x
+          // (18000.001 - 8060) = 873.19: 586.81, times 0.8: 469.45 (1031.66
+          // without the other income).
+          {"WI 2012", "2012 50 1 70 0 0 0 0 0 0 10000 8000 0 6000 0", {{37, "469.45"}}},
+          // The same income as pensions 22000 less other income 4000.
+          {"WI 2012, other income -4000", "2012 50 1 70 0 0 0 0 0 0 22000 -4000 0 6000 0",
+           {{37, "469.45"}}},
+          // Michigan 2015 homestead credit of the aged: 0.2 x 6000 = 1200
+          // less 3.5 percent of 18000.001 (630.00) = 570.00, times 1 (the
+          // share below 21001); the renter's 6000 - 0.4 x 18000.001 is below
+          // it (1200.00, the cap, without the other income).
+          {"MI 2015", "2015 23 1 70 0 0 0 0 0 0 10000 8000 0 6000 0", {{37, "570.00"}}},
+          // Michigan 2015 home heating credit, pensions 2000, other income
+          // 4000, nothing paid: (450 - 3.5 percent of 6000.001) x 0.5 =
+          // 120.00 (190.00 on 2000.001); no tax on 6000.001 less the pension
+          // deduction 2000 and the exemptions.
+          {"MI 2015 heating credit", "2015 23 1 70 0 0 0 0 0 0 2000 4000 0 0 0", {{5, "-120.00"}}},
+          // Missouri 2015 (RSMo 135.010): 0.2 x 6000 at most 750; 18000.001
+          // is in band 12 above the base 14300 (3700.001 / 300), so 13 x
+          // 1/16 percent of it, 146.25, comes off: 603.75 (750.00).
+          {"MO 2015", "2015 26 1 70 0 0 0 0 0 0 10000 8000 0 6000 0", {{37, "603.75"}}},
+          // Montana 2015 (MCA 15-30-2337): 0.15 x 6000 = 900.00 less
+          // 18000.001 - 6300 = 11700.001 at the reduction share 0.045 +
+          // 0.003 x 0.701001 = 0.0471030 (551.11): 348.89, full below 35000
+          // (851.86).
+          {"MT 2015", "2015 27 1 70 0 0 0 0 0 0 10000 8000 0 6000 0", {{37, "348.89"}}},
+          // Vermont 2015 renter credit (32 V.S.A. 6061): 0.21 x 6000 =
+          // 1260.00 less 4.5 percent of 18000.001 (810.00): 450.00 (810.00).
+          {"VT 2015", "2015 46 1 70 0 0 0 0 0 0 10000 8000 0 6000 0", {{37, "450.00"}}},
+          {"VT 2015, other income -4000", "2015 46 1 70 0 0 0 0 0 0 22000 -4000 0 6000 0",
+           {{37, "450.00"}}},
+          // Vermont 1992 credit of the aged, pensions 10000, other income
+          // 4000, property tax 1500: 1500 less 5 percent of 14000.001
+          // (700.00) = 800.00, within 1350 (1000.00 on 10000.001).
+          {"VT 1992", "1992 46 1 70 0 0 0 0 0 0 10000 4000 0 0 1500", {{37, "800.00"}}},
+          // District of Columbia 2010 (D.C. Code 47-1806.06), senior: 0.15
+          // x 6000 = 900.00 less 18000.001 x (18000.001 / 20000 + 1) / 100 =
+          // 342.00: 558.00 (750.00, the cap).
+          {"DC 2010", "2010 9 1 70 0 0 0 0 0 0 10000 8000 0 6000 0", {{37, "558.00"}}},
+          // New York 2015, property tax 1500 (Tax Law 606(e)): half of 1500
+          // - 6.5 percent of 18000.001 (330.00) is 165.00, above the limit
+          // of the aged in the class to 18000, 375 - 17 x 17 = 86 (222 at
+          // 10000).
+          {"NY 2015", "2015 33 1 70 0 0 0 0 0 0 10000 8000 0 0 1500", {{37, "86.00"}}},
+          // Oklahoma 2015, property tax 1500 (68 O.S. 2904): 18000.001 is
+          // above the limit 12000 (200.00); with property tax 300, other
+          // income -4000 leaves pensions 14000 above it too (10000.001
+          // would give 300 - 1 percent of it = 200.00).
+          {"OK 2015", "2015 37 1 70 0 0 0 0 0 0 10000 8000 0 0 1500", {{37, ".00"}}},
+          {"OK 2015, other income -4000", "2015 37 1 70 0 0 0 0 0 0 14000 -4000 0 0 300",
+           {{37, ".00"}}},
+          // Rhode Island 2015 (R.I. Gen. Laws 44-33-3): 0.2 x 6000 = 1200.00
+          // less 6 percent (the class from 12000 to 30000) of 18000.001,
+          // 1080.00: 120.00, within 320 (320.00 on 10000.001).
+          {"RI 2015", "2015 40 1 70 0 0 0 0 0 0 10000 8000 0 6000 0", {{37, "120.00"}}},
+          {"RI 2015, other income -4000", "2015 40 1 70 0 0 0 0 0 0 22000 -4000 0 6000 0",
+           {{37, "120.00"}}},
+          // New Mexico 2015 property tax rebate of the aged (NMSA 7-2-18):
+          // modified gross income 18000.001 is above 16000 (on 10000.001
+          // 1500 - 75, at most 250); a negative other income counts as none
+          // (NMSA 7-2-2: undiminished by losses), so pensions 18000 with
+          // other income -4000 are above it too.
+          {"NM 2015", "2015 32 1 70 0 0 0 0 0 0 10000 8000 0 0 1500", {{37, ".00"}}},
+          {"NM 2015, other income -4000", "2015 32 1 70 0 0 0 0 0 0 18000 -4000 0 0 1500",
+           {{37, ".00"}}},
+          // Kansas 2005 homestead refund (K.S.A. 79-4502): the smaller of
+          // 600 and 0.2 x 6000, times the share of 18000.001, 0.50 (hom08:
+          // 0.5 at 18000, 0.45 at 19000): 300.00 (0.84 at 10000: 504.00).
+          {"KS 2005", "2005 17 1 70 0 0 0 0 0 0 10000 8000 0 6000 0", {{37, "300.00"}}},
+          // Kansas 2015, pensions 12000, other income 8000, property tax
+          // 1000: the aged homeowner's relief needs an income below 19100,
+          // and 20000.001 is not (on 12000.001 the relief, 75 percent of
+          // 1000 = 750.00); the refund, 700 times the share 0.40 of
+          // 20000.001: 280.00.
+          {"KS 2015 aged homeowner", "2015 17 1 70 0 0 0 0 0 0 12000 8000 0 0 1000",
+           {{37, "280.00"}}},
+          // Minnesota 1985 (Minn. Stat. 290A.03 subd. 3): 18000.001 less
+          // 2000 for the aged, 16000.001; 0.2 x 6000 = 1200.00 above 1.45
+          // percent of it (232.00, interpolated between 12000 and 20000) =
+          // 968.00, less the co-payment of 20 percent: 774.40 (985.60 on
+          // 8000.001).
+          {"MN 1985", "1985 24 1 70 0 0 0 0 0 0 10000 8000 0 6000 0", {{37, "774.40"}}},
+          // Minnesota 2015 counted it already, from federal AGI: 18000.001
+          // less the aged allowance 4000, 14000.001, is 8438.82 in table
+          // units of 1.659; 0.17 x 6000 = 1020.00 above 1.2719410 percent
+          // of 14000.001 (178.07), less the co-payment 0.1239803: 737.55.
+          {"MN 2015", "2015 24 1 70 0 0 0 0 0 0 10000 8000 0 6000 0", {{37, "737.55"}}},
+          // Minnesota's child care credit of 2015 on household income: head
+          // of household, one child under 13, wages 20000, other income
+          // 8000, expenses 3000: the federal credit above 720 is held to
+          // 720, less 0.052 x (28000.001 - 25750) = 117.00: 603.00 (720.00
+          // on 20000.001). With wages 30000 and other income -8000 the
+          // income is 22000.001, below 25750: 720.00 (499.00 on 30000.001).
+          {"MN 2015 child care", "2015 24 1 30 0 1 1 1 1 20000 0 8000 3000 0 0",
+           {{38, "603.00"}}},
+          {"MN 2015 child care, other income -8000",
+           "2015 24 1 30 0 1 1 1 1 30000 0 -8000 3000 0 0", {{38, "720.00"}}},
+          // Maine 2015 property tax fairness credit (36 M.R.S. 5219-KK):
+          // 0.1275 x 6000 = 765.00 less 6 percent of 18000.001 (1080.00):
+          // none (half of 765.00 - 600.00 = 82.50 on 10000.001); no tax on
+          // the Maine income 18000.001 less the pension deduction 10000.
+          {"ME 2015", "2015 20 1 70 0 0 0 0 0 0 10000 8000 0 6000 0", {{5, ".00"}}},
+          // Maine 1985 elderly credit: 9000.001 is above the limit 7400 (a
+          // quarter of the rent, 500, at most 400, on 5000.001); pensions
+          // 11000 with other income -4000 are within it.
+          {"ME 1985", "1985 20 1 70 0 0 0 0 0 0 5000 4000 0 2000 0", {{37, ".00"}}},
+          {"ME 1985, other income -4000", "1985 20 1 70 0 0 0 0 0 0 11000 -4000 0 2000 0",
+           {{37, "400.00"}}},
+      });
+}
+
+// Kansas's homestead refund counts cash public assistance (transfers) and
+// the federal earned income credit received (K.S.A. 79-4502(a); Form K-40H).
+// Head of household of 35, one child under 17, wages 4000: the federal
+// credit 34 percent of 4000, 1360 (1990: 14 percent, 560). Column 37.
+constexpr const char* kKansasHeader =
+    "year state mstat page sage depx dep17 dep18 pwages transfers rentpaid proptax";
+
+TEST(StatePropertyCredits, KansasHomesteadRefundIncome) {
+  testing::check_record_columns(
+      kKansasHeader,
+      {
+          // 2010, transfers 8000, rent 4000: the smaller of 700 and 0.15 x
+          // 4000 = 600.00, times the share of 4000.001 + 1360 + 8000 =
+          // 13360.001, 0.72 - 0.04 x 0.36 = 0.7056: 423.36 (600.00 without
+          // the transfers, the share 1 of 5360.001).
+          {"KS 2010 transfers", "2010 17 1 35 0 1 1 1 4000 8000 4000 0", {{37, "423.36"}}},
+          // 2018, transfers 20000, property tax 1000: 700 times the share of
+          // 25360.001, 0.15 - 0.05 x 0.36 = 0.132: 92.40 (700.00).
+          {"KS 2018 transfers", "2018 17 1 35 0 1 1 1 4000 20000 0 1000", {{37, "92.40"}}},
+          // 2005, the household of 2010: the smaller of 600 and 0.2 x 4000,
+          // times the share of the same 13360.001: 423.36 (456.00 on
+          // 12000.001 without the earned income credit).
+          {"KS 2005 earned income credit", "2005 17 1 35 0 1 1 1 4000 8000 4000 0",
+           {{37, "423.36"}}},
+          // 1990, rent 3000: the smaller of 490 and 0.15 x 3000 = 450.00 less
+          // 0.04 x (4560.001 - 4200) + 16 = 30.40: 419.60 (438.00 on
+          // 4000.001, less 0.02 x 600.001).
+          {"KS 1990 earned income credit", "1990 17 1 35 0 1 1 1 4000 0 3000 0", {{37, "419.60"}}},
+      });
+}
+
 }  // namespace
 }  // namespace vorpel
