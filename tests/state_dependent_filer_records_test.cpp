@@ -350,6 +350,11 @@ TEST(StateDependentFilerRecords, LimitOfTheFederalStandardDeductionOfTheYear) {
           {"Idaho 1995", "1995 13 8 19 2000 5000", {{34, "2000.00"}, {5, "235.00"}}},
           // Idaho 2008, interest alone: max(900, 0 + 300) = 900.
           {"Idaho 2008", "2008 13 8 19 0 5000", {{34, "900.00"}}},
+          // Nebraska 2005: min(4980, max(800, 2000 + 250)) = 2250.
+          {"Nebraska 2005", "2005 28 8 19 2000 5000", {{34, "2250.00"}}},
+          // Nebraska 2019, its own amounts under section 63 (6900), interest
+          // alone: max(1100, 0 + 350) = 1100.
+          {"Nebraska 2019", "2019 28 8 19 0 5000", {{34, "1100.00"}}},
           // Rhode Island 2008 (its own basic 5450): wages 1000: max(900, 1000
           // + 300) = 1300, not 1000 + 250.
           {"Rhode Island 2008", "2008 40 8 19 1000 5000", {{34, "1300.00"}}},
