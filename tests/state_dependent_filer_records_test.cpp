@@ -51,6 +51,19 @@ TEST(StateDependentFilerRecords, Before1987ATaxpayerOfHisOwn) {
           // a household who furnishes his own support, not to him: 0.00.
           {"Oklahoma 1985, the property tax credit still denied", "1985 37 8 70 0 1000 6000 1500",
            ".00"},
+          // South Carolina 1979, wages 6500: the federal income tax under the
+          // law of 1980, an itemized deduction up to 500, is computed with his
+          // one exemption (1000): 6500 - 1000 = 5500, 154 + 160 + 1100 x 18%
+          // = 512, so 500, and the gasoline tax 78: 578, above the standard
+          // deduction 500 (10%, at most 500). 6500.001 - 578 - 800 =
+          // 5122.001: 40 + 60 + 1122.001 x 4% = 144.88, as the single
+          // filer's (not two exemptions: 332 + 78 below 500, 148.00).
+          {"South Carolina 1979", "1979 41 8 30 6500 0 0 0", "144.88"},
+          {"South Carolina 1979 single", "1979 41 1 30 6500 0 0 0", "144.88"},
+          // 1980, wages 6800: 154 + 160 + 1400 x 18% = 566, so 500, and 91:
+          // 591. 6800.001 - 591 - 800 = 5409.001: 100 + 1409.001 x 4% =
+          // 156.36 (not 160.00).
+          {"South Carolina 1980", "1980 41 8 30 6800 0 0 0", "156.36"},
       });
 }
 
