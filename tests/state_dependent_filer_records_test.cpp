@@ -160,6 +160,28 @@ TEST(StateDependentFilerRecords, ArizonaDeductionAndExemption) {
       });
 }
 
+// Arkansas's personal tax credit is a single individual's (A.C.A.
+// 26-51-501(a)(1)(A)), a dependent filer's too: the law denies only the
+// credit claimed for him as a dependent. Age 20, wages 15000.
+TEST(StateDependentFilerRecords, ArkansasPersonalCredit) {
+  check_state_records(
+      "year state mstat page pwages",
+      {
+          // 2010: 15000.001 - 2000 = 13000.001: 3900 x 1% + 3900 x 2.5% +
+          // 4000 x 3.5% + 1200.001 x 4.5% = 39 + 97.50 + 140 + 54 = 330.50,
+          // less 23: 307.50.
+          {"2010", "2010 4 8 20 15000", "307.50"},
+          // 1990: the table with the standard deduction in it, on AGI
+          // 15000.001: 3000 x 0.9% + 1000 x (1.7 + 2.2 + 2.3 + 2.5)% + 3000
+          // x 3.15% + 5000.001 x 4.5% = 27 + 87 + 94.50 + 225 = 433.50, less
+          // 20: 413.50.
+          {"1990", "1990 4 8 20 15000", "413.50"},
+          // 2021: the low-income table, 27 + 6.88% x (15000.001 - 13054) =
+          // 160.88, less 29: 131.88.
+          {"2021", "2021 4 8 20 15000", "131.88"},
+      });
+}
+
 // North Dakota 2021: the tax relief credit of 350 reaches every full-year
 // resident who owes tax (Form ND-1, line 20), a dependent filer too, up to
 // the tax. Age 19.
