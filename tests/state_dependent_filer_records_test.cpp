@@ -350,7 +350,8 @@ TEST(StateDependentFilerRecords, AgedAdditionAboveTheLimitedBasicAmount) {
 // 300; 2017 1050 and 350; 2021 1100 and 350). Vermont from 2018 (its own
 // basic amounts; through 2017 it starts from federal taxable income),
 // Wisconsin from 1987, Idaho from 1993, Rhode Island's own amounts of 2003 to
-// 2010, Nebraska's own single amounts of 2005 and 2006 and from 2018. Wages
+// 2010, Nebraska's own single amounts of 2005 and 2006 and from 2018, Maine's
+// of 2016 and 2017. Wages
 // 2000 and interest 5000 (AGI 7000.001) or interest 5000 alone; aged 19.
 // Column 34 is the state standard deduction.
 //
@@ -393,6 +394,9 @@ TEST(StateDependentFilerRecords, LimitOfTheFederalStandardDeductionOfTheYear) {
           // Rhode Island 2008 (its own basic 5450): wages 1000: max(900, 1000
           // + 300) = 1300, not 1000 + 250.
           {"Rhode Island 2008", "2008 40 8 19 1000 5000", {{34, "1300.00"}}},
+          // Maine 2017, its own basic 11600 under section 63: wages 2000:
+          // max(1050, 2000 + 350) = 2350.
+          {"Maine 2017", "2017 20 8 19 2000 5000", {{34, "2350.00"}}},
           // 1990, aged 20, wages 15000: min(15000, 1800); the federal tax
           // 15% x (15000 - 3250) = 1762.50: 15000 - 1800 - 1762.50 =
           // 11437.50: 100 + 210 + 6437.50 x 9% = 889.375.
