@@ -352,8 +352,9 @@ void itemized_deductions(Nebraska& n) {
 // federal return itemizes: Nebraska allows the larger of it and the itemized
 // deductions), phased out above the threshold from 1993 (Nebraska's own
 // basic amounts for married couples 2003 to 2006 and single filers 2005 and
-// 2006, with the federal additions for age and blindness), without the addition for real property taxes in 2008 and 2009 (phased out
-// all the same); Nebraska's own table from 2018.
+// 2006, with the federal additions for age and blindness), without the
+// addition for real property taxes in 2008 and 2009 (phased out all the
+// same); Nebraska's own table from 2018.
 void standard_deduction(Nebraska& n) {
   const TaxUnit& d = n.data;
   const FedResult& c = n.comnew;
