@@ -1,6 +1,7 @@
 #pragma once
 // Year tables of the 1987-2023 federal income tax. Only the dependent filer's
-// floor and allowance are read outside it, by the states that follow them.
+// floor and allowance and the additions for age and blindness are read
+// outside it, by the states that follow them.
 
 #include <limits>
 #include <source_location>

@@ -146,6 +146,8 @@ double federal_dependent_limit(const FedResult& comnew, int law) {
   return std::max(l87tab::dstded(law), comnew[F::earny] + l87tab::depall(law));
 }
 
+double federal_aged_blind_addition(int nfile, int law) { return l87tab::bbrack(nfile, law); }
+
 double federal_tax_before_refundable_credits(const FedResult& comnew, int law) {
   if (law <= 1986) return std::max(comnew[F::tax] + comnew[F::earncr], 0.0);
   return std::max(comnew[F::taxaft], 0.0);

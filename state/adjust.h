@@ -89,6 +89,12 @@ bool dependent_without_own_exemption(const TaxUnit& data, int law);
 // limit of the states that take the federal one of each year.
 double federal_dependent_limit(const FedResult& comnew, int law);
 
+// The federal additional standard deduction per aged or blind person of law
+// year `law` (1987 on; IRC 63(f)) by schedule nfile: 1 single, 2 married
+// (joint or separate), 3 head of household. For the states that add it to
+// a basic amount of their own.
+double federal_aged_blind_addition(int nfile, int law);
+
 // The federal income tax of the unit after the nonrefundable credits and
 // before every refundable credit and rebate (earned income, additional child
 // and, in 2021, the whole child and the child care credits, refundable

@@ -247,15 +247,18 @@ double earnings_credit(const TaxUnit& data, int law) {
 // Personal credits, the child care credit and the total of the credits.
 // From 1987 a taxpayer 65 or over has one more personal credit for his age
 // and, when he takes no retirement exemption, one more (the "65 special"
-// credit).
+// credit). A dependent filer has the credit of a single individual (A.C.A.
+// 26-51-501(a)(1)(A)): the law denies only the credit another taxpayer
+// would claim for him as a dependent.
 void credits(const TaxUnit& data, const FedResult& comnew, Arkansas& w, StateBlock& calc) {
-  const double persons = data[U::nold] + data[U::txp] + data[U::blnd];
+  const double txp = filing_taxpayers(data);
+  const double persons = data[U::nold] + txp + data[U::blnd];
   double gcred;
   if (w.law <= 1986) {
     gcred = 6 * data[U::depx] + 17.5 * persons;
   } else {
     const double pcr = kPcr(w.law);
-    gcred = pcr * (data[U::nold] + data[U::txp] + data[U::blnd] + data[U::depx]);
+    gcred = pcr * (persons + data[U::depx]);
     if (w.mst == 4 || w.mst == 7) gcred = gcred + pcr;
     gcred = gcred + pcr * w.special;
   }

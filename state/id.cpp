@@ -41,14 +41,6 @@ constexpr YearTable<2001, 2021> aif01("aif01", {
     {2021, 2021, 1.588},
 });
 
-// Base amount of a dependent filer's standard deduction.
-constexpr YearTable<1987, 2021> dstded("dstded", {
-    {1987, 1990, 500},  {1991, 1991, 550},  {1992, 1994, 600},  {1995, 1997, 650},
-    {1998, 2000, 700},  {2001, 2003, 750},  {2004, 2005, 800},  {2006, 2008, 850},
-    {2009, 2009, 900},  {2010, 2012, 950},  {2013, 2014, 1000}, {2015, 2018, 1050},
-    {2019, 2021, 1100},
-});
-
 // Grocery credit per person from 2008.
 constexpr YearTable<2008, 2021> gr("gr", {
     {2008, 2008, 30}, {2009, 2009, 40}, {2010, 2010, 50}, {2011, 2011, 60},
@@ -259,10 +251,11 @@ void standard_deduction(Idaho& a) {
     stded = stded + addition;
   }
 
-  // From 1993 Idaho's own amounts: the basic one at most his earned income
-  // plus 350, at least the floor of the year.
+  // From 1993 Idaho's own amounts, the basic one limited as the federal
+  // standard deduction of the year limits it: his earned income plus the
+  // year's allowance, at least the year's floor.
   if (dependent && law >= 1993) {
-    stded = min(stded - addition, max(dstded(law), c[F::earny] + 350)) + addition;
+    stded = min(stded - addition, federal_dependent_limit(c, law)) + addition;
   }
 }
 

@@ -202,11 +202,11 @@ void standard_deduction(Mn& m) {
       }
     }
     // A person another taxpayer can claim as a dependent: the basic
-    // standard deduction at most his earned income plus 350, at least 1050;
-    // the additions for age and blindness come on top (Minn. Stat. 290.0123,
-    // as IRC 63(c)(5), (f)).
+    // standard deduction at most the federal limit of the year, his earned
+    // income plus 350, at least 1050 (1100 from 2019); the additions for age
+    // and blindness come on top (Minn. Stat. 290.0123, as IRC 63(c)(5), (f)).
     if (law >= 2018 && data[U::depfiler] > 0) {
-      sd = min(sd - addition, max(350 + m.comnew[F::earny], 1050.0)) + addition;
+      sd = min(sd - addition, federal_dependent_limit(m.comnew, law)) + addition;
     }
     // From 2019 reduced, as itemized deductions are, by 3 percent of
     // federal AGI above the applicable amount, at most by 80 percent (Minn.

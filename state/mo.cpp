@@ -3,13 +3,14 @@
 // (the federal ones with the employee payroll tax added and the state income
 // tax taken out), a deduction for federal income tax, exemptions (to 2017;
 // from 2018 the head of household's 1400), the social security deduction
-// from 62, the pension exemptions and, from 2019, the business income
+// from 62, the pension exemptions and, from 2018, the business income
 // deduction. One bracket schedule, indexed from 2017; a married couple pays
 // the lower of the tax on its joint taxable income and the taxes on the
 // spouses' shares. The property tax credit of aged
 // households comes off the tax, refundable from 1979.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 
 #include "core/arith.h"
@@ -38,8 +39,9 @@ constexpr YearTable<2007, 2021> perc("motax perc", {
 });
 
 // Payroll tax that may be added to the itemized deductions, per taxpayer:
-// the employee's tax at the year's wage base; from 1992 the old-age,
-// survivors and disability part alone (6.2 percent, 4.2 in 2011 and 2012).
+// the employee's tax at the year's wage base; from 1992 the social security
+// (old-age, survivors and disability) part alone (6.2 percent, 4.2 in 2011
+// and 2012), the Medicare part coming on top.
 constexpr YearTable<1977, 2021> ss("motax ss", {
     {1977, 1977, 965},    {1978, 1978, 1071},   {1979, 1979, 1404},   {1980, 1980, 1588},
     {1981, 1981, 1975},   {1982, 1982, 2170},   {1983, 1983, 2391},   {1984, 1984, 2533},
@@ -60,11 +62,17 @@ constexpr YearTable<2017, 2021> aift("motax aift", {
     {2021, 2021, 1.088},
 });
 
+// Medicare wage base of 1992 and 1993 (none from 1994).
+constexpr YearTable<1992, 1993> hibase("motax hibase", {
+    {1992, 1992, 130200}, {1993, 1993, 135000},
+});
+
 // Business income deduction (RSMo 143.022): the share of business income
-// deducted. The shares after 2019, set by the statute's revenue triggers,
-// are taken as 2019's.
-constexpr YearTable<2019, 2021> bidshr("motax bidshr", {
-    {2019, 2021, 0.05},
+// deducted: 5 percent in 2018, 10 from 2019 (5 points more in each year
+// that the revenue trigger cutting the top rate is met: through 2021 for
+// 2018 and 2019 alone).
+constexpr YearTable<2018, 2021> bidshr("motax bidshr", {
+    {2018, 2018, 0.05}, {2019, 2021, 0.1},
 });
 
 // Property tax credit: the amount a married couple subtracts from household
@@ -211,6 +219,30 @@ double state_tax_left(const Run& run, const Mo& w, const TaxUnit& data,
          sttax_share_left_by_limitation(data, comnew, w.phas92, itmlim::fedshare(w.law));
 }
 
+// The Medicare tax on the unit's wages: 1.45 percent of each spouse's wages
+// up to base.
+double medicare_on_wages(const TaxUnit& data, double base) {
+  const auto on = [base](double wages) { return S(0.0145f) * std::min(wages, base); };
+  if (static_cast<int>(data[U::mstat]) == 2) return on(data[U::pwages]) + on(data[U::swages]);
+  return on(data[U::wages]);
+}
+
+// The payroll tax added to the itemized deductions: the employee's tax, its
+// social security part at most the year's maximum for each taxpayer (a
+// dependent filer too). From 1992 the Medicare part in full on top
+// (MO-1040: "Social security $ + Medicare $"): the tax on wages, 1992 and
+// 1993 up to the Medicare wage base, and from 2013 the additional Medicare
+// tax.
+double payroll_tax_deducted(const TaxUnit& data, const FedResult& comnew, int law) {
+  const double all = socsec(data, comnew, law);
+  const double cap = filing_taxpayers(data) * ss(law);
+  if (law < 1992) return std::min(all, cap);
+  const double additional = law > 2012 ? comnew[F::addmtx] : 0;
+  const double social_security = all - medicare_on_wages(data, HUGE_VAL) - additional;
+  const double base = law <= 1993 ? hibase(law) : HUGE_VAL;
+  return std::min(social_security, cap) + medicare_on_wages(data, base) + additional;
+}
+
 // The federal standard deduction; a federal itemizer takes the larger of it
 // and Missouri's itemized deductions.
 void deductions(const Run& run, Mo& w, const TaxUnit& data, const FedResult& comnew,
@@ -228,9 +260,7 @@ void deductions(const Run& run, Mo& w, const TaxUnit& data, const FedResult& com
   // capped federal deduction holds.
   const double stax = state_tax_left(run, w, data, comnew);
   const double sttax = law >= 2018 ? stax : data[U::sttax];
-  calc.xitded = std::max(std::min(socsec(data, comnew, law), data[U::txp] * ss(law)) +
-                             comnew[F::deducp] - sttax,
-                         0.0);
+  calc.xitded = std::max(payroll_tax_deducted(data, comnew, law) + comnew[F::deducp] - sttax, 0.0);
   // The self-employment tax deducted federally (from 1990) comes off.
   const double setax = comnew[F::setax];
   double s = law >= 1990 ? 0.5 * setax : 0;
@@ -279,11 +309,11 @@ double federal_tax_deduction(const Mo& w, const TaxUnit& data, const FedResult& 
   return fedtax;
 }
 
-// From 2019 a share of business income: the net profit of the businesses
+// From 2018 a share of business income: the net profit of the businesses
 // (Schedule C, both spouses' business columns with the losses entered as
 // negative wages) and S corporation profits, when positive.
 double business_income_deduction(const Mo& w, const TaxUnit& data) {
-  if (w.law < 2019) return 0;
+  if (w.law < 2018) return 0;
   const double business = data[U::pbusinc] + data[U::pprofinc] + data[U::sbusinc] +
                           data[U::sprofinc] + data[U::schedc] + data[U::scorp];
   return bidshr(w.law) * std::max(business, 0.0);

@@ -351,9 +351,10 @@ void itemized_deductions(Nebraska& n) {
 // Standard deduction: the federal one to 2017 (the unit's, also when the
 // federal return itemizes: Nebraska allows the larger of it and the itemized
 // deductions), phased out above the threshold from 1993 (Nebraska's own
-// amounts for married couples 2003 to 2006 and single filers 2005 and 2006),
-// without the addition for real property taxes in 2008 and 2009 (phased out
-// all the same); Nebraska's own table from 2018.
+// basic amounts for married couples 2003 to 2006 and single filers 2005 and
+// 2006, with the federal additions for age and blindness), without the
+// addition for real property taxes in 2008 and 2009 (phased out all the
+// same); Nebraska's own table from 2018.
 void standard_deduction(Nebraska& n) {
   const TaxUnit& d = n.data;
   const FedResult& c = n.comnew;
@@ -372,16 +373,27 @@ void standard_deduction(Nebraska& n) {
     const int nfile = static_cast<int>(filing(n.mst, 1.0f, 2.0f, 3.0f, 2.0f));
     const int nblind = static_cast<int>(d[U::blnd] + d[U::nold]);
     const Standard& s = standard(law);
-    stded = nblind * s.addst[nfile - 1] + s.st[nfile - 1] / n.sep;
+    // Section 63(c) with Nebraska's amounts: a dependent filer's basic
+    // amount at most the federal limit of a dependent.
+    double basic = s.st[nfile - 1] / n.sep;
+    if (d[U::depfiler] > 0) basic = min(basic, federal_dependent_limit(c, law));
+    stded = nblind * s.addst[nfile - 1] + basic;
   }
   if (in(law, 1993, 2017)) {
     const double diff = max(c[F::agi] - n.phas92, 0.0);
     stded = max(fedstd - S(0.1f) * diff, 0.0);
     const bool married = n.mst == 2 || n.mst == 5 || n.separate();
-    if (married && in(law, 2003, 2006)) {
-      stded = max(stdjoint(law) / n.sep - S(0.1f) * diff, 0.0);
+    const bool single = n.mst == 1 && in(law, 2005, 2006);
+    if ((married && in(law, 2003, 2006)) || single) {
+      // Nebraska's own basic amount (a dependent filer's at most the federal
+      // limit of a dependent), the federal additions for age and blindness
+      // of the year on top.
+      double basic = married ? stdjoint(law) / n.sep : stdsingle(law);
+      if (d[U::depfiler] > 0) basic = min(basic, federal_dependent_limit(c, law));
+      const int nfile = married ? 2 : 1;
+      const double addition = (d[U::blnd] + d[U::nold]) * federal_aged_blind_addition(nfile, law);
+      stded = max(basic + addition - S(0.1f) * diff, 0.0);
     }
-    if (n.mst == 1 && in(law, 2005, 2006)) stded = max(stdsingle(law) - S(0.1f) * diff, 0.0);
   }
 }
 

@@ -91,12 +91,6 @@ constexpr YearTable<2003, 2010> oldm("oldm", {
     {2003, 2004, 950}, {2005, 2006, 1000}, {2007, 2008, 1050}, {2009, 2010, 1100},
 });
 
-// The least standard deduction of a dependent filer.
-constexpr YearTable<2003, 2010> stndd("stndd", {
-    {2003, 2003, 750}, {2004, 2005, 800}, {2006, 2007, 850}, {2008, 2008, 900},
-    {2009, 2010, 950},
-});
-
 // Exemption per person.
 constexpr YearTable<2011, 2021> xmp("xmp", {
     {2011, 2011, 3500}, {2012, 2012, 3650}, {2013, 2013, 3750}, {2014, 2014, 3800},
@@ -360,10 +354,11 @@ void tax_2001_to_2010(RhodeIsland& r) {
       addition = oldm(law) * aged_blind;
     }
     // A person another taxpayer can claim as a dependent: the basic amount
-    // at most his earned income plus 250, at least the floor of the year;
-    // the additions for age and blindness come on top (IRC 63(c)(5), (f)).
+    // at most the federal limit of the year, his earned income plus the
+    // allowance (250, 300 from 2006), at least the floor; the additions for
+    // age and blindness come on top (IRC 63(c)(5), (f)).
     if (dependent_without_own_exemption(d, law)) {
-      basic = min(basic, max(250 + c[F::earny], stndd(law)));
+      basic = min(basic, federal_dependent_limit(c, law));
     }
     calc.stded = addition + basic;
     calc.xitded = max(c[F::deducp] - c[F::dedphs], 0.0);

@@ -241,9 +241,13 @@ void itemized_to_1984(SouthCarolina& s) {
   xitded = max(c[F::deducp] - c[F::dedphs] - c[F::edical] - d[U::sttax], 0.0);
 
   // The unit's federal income tax under the law of 1980, computed into a
-  // record of its own: the run's federal results stay those of its pass.
+  // record of its own: the run's federal results stay those of its pass. A
+  // dependent filer, the one taxpayer of his state return, has in it the
+  // one exemption of his own that federal law then gave him, as on his
+  // federal record (no taxpayer counted besides him).
   FedResult f1980;
   TaxUnit unit = d;
+  if (d[U::depfiler] > 0) unit[U::txp] = 0;
   federal_recalc(s.run, unit, 1980, f1980);
   const double fedtax = f1980[F::tax];
   const double fed = twn(s.run, fedtax, 0, 500 * d[U::txp]);

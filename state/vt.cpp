@@ -133,6 +133,11 @@ void taxable_income_2018(const TaxUnit& data, const FedResult& comnew, const Ver
   double stded = std_(v.law);
   if (v.mst == 4 || v.mst == 7) stded = stded * 1.5;
   if (v.mst == 2 || v.mst == 5) stded = stded * 2;
+  // The standard deduction of IRC 63(c) with Vermont's basic amounts (32
+  // V.S.A. 5811(21)): a person another taxpayer can claim as a dependent has
+  // the basic one at most the federal limit of the year, the larger of the
+  // floor and his earned income plus the allowance (63(c)(5)).
+  if (data[U::depfiler] > 0) stded = min(stded, federal_dependent_limit(comnew, v.law));
   calc.stded = stded + (data[U::blnd] + data[U::nold]) * oldstd(v.law);
   calc.taxinc = max(calc.agi - calc.exemp - calc.stded, 0.0);
 }

@@ -517,13 +517,14 @@ TEST(Arkansas, DeductionsCreditsAndIncomeThroughTheProgram) {
   testing::check_state_records(
       "year state mstat page sage depx dep13 dep17 dep18 pwages swages intrec scorp childcare",
       {
-          // 2019 dependent filers of 17 take the standard deduction 2200 and
-          // no personal credit. Wages 15000, interest 5000: 17800.001 x
-          // 3.4% - 237.77 = 367.43.
+          // 2019 dependent filers of 17 take the standard deduction 2200 and,
+          // as any single individual, the personal credit 26 (re-derived:
+          // the credit was denied them). Wages 15000, interest 5000:
+          // 17800.001 x 3.4% - 237.77 = 367.43, less 26: 341.43.
           {"2019 dependent filer, wages and interest", "2019 4 8 17 0 0 0 0 0 15000 0 5000 0 0",
-           "367.43"},
-          // Interest 25000: 22800.001 x 5% - 421.46 = 718.54.
-          {"2019 dependent filer, interest", "2019 4 8 17 0 0 0 0 0 0 0 25000 0 0", "718.54"},
+           "341.43"},
+          // Interest 25000: 22800.001 x 5% - 421.46 = 718.54, less 26: 692.54.
+          {"2019 dependent filer, interest", "2019 4 8 17 0 0 0 0 0 0 0 25000 0 0", "692.54"},
           // 2019 couple both 70, interest 40000, no pensions: the spouses'
           // taxes, (20000.0005 - 2200) x 3.4% - 237.77 = 367.43 each, below
           // the joint 35600.001 x 5% - 421.46; credits 26 x 4 (two persons,

@@ -51,6 +51,19 @@ TEST(StateDependentFilerRecords, Before1987ATaxpayerOfHisOwn) {
           // a household who furnishes his own support, not to him: 0.00.
           {"Oklahoma 1985, the property tax credit still denied", "1985 37 8 70 0 1000 6000 1500",
            ".00"},
+          // South Carolina 1979, wages 6500: the federal income tax under the
+          // law of 1980, an itemized deduction up to 500, is computed with his
+          // one exemption (1000): 6500 - 1000 = 5500, 154 + 160 + 1100 x 18%
+          // = 512, so 500, and the gasoline tax 78: 578, above the standard
+          // deduction 500 (10%, at most 500). 6500.001 - 578 - 800 =
+          // 5122.001: 40 + 60 + 1122.001 x 4% = 144.88, as the single
+          // filer's (not two exemptions: 332 + 78 below 500, 148.00).
+          {"South Carolina 1979", "1979 41 8 30 6500 0 0 0", "144.88"},
+          {"South Carolina 1979 single", "1979 41 1 30 6500 0 0 0", "144.88"},
+          // 1980, wages 6800: 154 + 160 + 1400 x 18% = 566, so 500, and 91:
+          // 591. 6800.001 - 591 - 800 = 5409.001: 100 + 1409.001 x 4% =
+          // 156.36 (not 160.00).
+          {"South Carolina 1980", "1980 41 8 30 6800 0 0 0", "156.36"},
       });
 }
 
@@ -144,6 +157,28 @@ TEST(StateDependentFilerRecords, ArizonaDeductionAndExemption) {
           // family income tax credit of 30 that the single filer has (99.00)
           // is not his.
           {"1995", "1995 3 8 20 10000", "129.00"},
+      });
+}
+
+// Arkansas's personal tax credit is a single individual's (A.C.A.
+// 26-51-501(a)(1)(A)), a dependent filer's too: the law denies only the
+// credit claimed for him as a dependent. Age 20, wages 15000.
+TEST(StateDependentFilerRecords, ArkansasPersonalCredit) {
+  check_state_records(
+      "year state mstat page pwages",
+      {
+          // 2010: 15000.001 - 2000 = 13000.001: 3900 x 1% + 3900 x 2.5% +
+          // 4000 x 3.5% + 1200.001 x 4.5% = 39 + 97.50 + 140 + 54 = 330.50,
+          // less 23: 307.50.
+          {"2010", "2010 4 8 20 15000", "307.50"},
+          // 1990: the table with the standard deduction in it, on AGI
+          // 15000.001: 3000 x 0.9% + 1000 x (1.7 + 2.2 + 2.3 + 2.5)% + 3000
+          // x 3.15% + 5000.001 x 4.5% = 27 + 87 + 94.50 + 225 = 433.50, less
+          // 20: 413.50.
+          {"1990", "1990 4 8 20 15000", "413.50"},
+          // 2021: the low-income table, 27 + 6.88% x (15000.001 - 13054) =
+          // 160.88, less 29: 131.88.
+          {"2021", "2021 4 8 20 15000", "131.88"},
       });
 }
 
@@ -270,7 +305,7 @@ TEST(StateDependentFilerRecords, AgedAdditionAboveTheLimitedBasicAmount) {
   check_record_columns(
       "year state mstat page pwages pensions gssi intrec",
       {
-          // Idaho 2000: min(4400, max(700, 0 + 350)) + 1100 = 1800;
+          // Idaho 2000: min(4400, max(700, 0 + 250)) + 1100 = 1800;
           // 12000.001 - 1800 = 10200.001: 19 + 39 + 44 + 54 + 64 (1.9, 3.9,
           // 4.4, 5.4, 6.4% of the first five 1000s) + 2500 x 7.4% = 185 +
           // 2700.001 x 7.7% = 207.90: 612.90; no grocery credit for him, the
@@ -283,9 +318,10 @@ TEST(StateDependentFilerRecords, AgedAdditionAboveTheLimitedBasicAmount) {
           // 1650 = 2750; 12000.001 - 2750 = 9250.001 x 4% = 370.00.
           {"District of Columbia 2019", "2019 9 8 70 0 10000 6000 2000",
            {{34, "2750.00"}, {5, "370.00"}}},
-          // Minnesota 2019: min(12200, max(0 + 350, 1050)) + 1650 = 2700;
-          // 12000.001 - 2700 = 9300.001 x 5.35% = 497.55.
-          {"Minnesota 2019", "2019 24 8 70 0 10000 6000 2000", {{34, "2700.00"}, {5, "497.55"}}},
+          // Minnesota 2019: min(12200, max(0 + 350, 1100)) + 1650 = 2750
+          // (re-derived: the floor was 1050); 12000.001 - 2750 = 9250.001 x
+          // 5.35% = 494.875: 494.88.
+          {"Minnesota 2019", "2019 24 8 70 0 10000 6000 2000", {{34, "2750.00"}, {5, "494.88"}}},
           // North Carolina 2005: min(3000, max(0 + 250, 500)) + 750 = 1250;
           // 12000.001 less the pension exclusion of 2000 less 1250 =
           // 8750.001 x 6% = 525.00.
@@ -308,46 +344,87 @@ TEST(StateDependentFilerRecords, AgedAdditionAboveTheLimitedBasicAmount) {
       });
 }
 
+// The states whose standard deduction is built on IRC 63(c) limit a
+// dependent filer's basic amount as the federal one of the year limits it:
+// the larger of the year's floor and his earned income plus the year's
+// allowance (1987-1997 500 to 650 and none; 1998 700 and 250; 2008 900 and
+// 300; 2017 1050 and 350; 2021 1100 and 350). Vermont from 2018 (its own
+// basic amounts; through 2017 it starts from federal taxable income),
+// Wisconsin from 1987, Idaho from 1993, Rhode Island's own amounts of 2003 to
+// 2010, Nebraska's own single amounts of 2005 and 2006 and from 2018, Maine's
+// of 2016 and 2017. Wages
+// 2000 and interest 5000 (AGI 7000.001) or interest 5000 alone; aged 19.
+// Column 34 is the state standard deduction.
+//
 // Oregon: a dependent filer's standard deduction is the basic amount section
 // 63(c)(5) of the year allows him (the larger of the floor and his earned
 // income, from 1998 plus an allowance), at most Oregon's own single amount
 // (OAR 150-316-0555(3): 1987 to 2001 1800); the federal tax of the year is
 // subtracted. Schedules: 1987-1993 single 5% to 2000, 7% to 5000, 9% above;
 // the first two tops 1995 2150 and 5450, 1997 2350 and 5850, 2001 2500 and
-// 6400, 2010 3100 and 7750, 2021 3650 (4.75%) and 9200 (6.75%). Column 34
-// is the state standard deduction.
-TEST(StateDependentFilerRecords, OregonFederalLimitOfTheYear) {
+// 6400, 2010 3100 and 7750, 2021 3650 (4.75%) and 9200 (6.75%).
+TEST(StateDependentFilerRecords, LimitOfTheFederalStandardDeductionOfTheYear) {
   using testing::check_record_columns;
   check_record_columns(
       "year state mstat page pwages intrec",
       {
+          // Vermont 2021: min(6350, max(1100, 2000 + 350)) = 2350; no
+          // exemption: 4650.001 x 3.35% = 155.78.
+          {"Vermont 2021", "2021 46 8 19 2000 5000", {{34, "2350.00"}, {5, "155.78"}}},
+          // Vermont 2019, interest alone: max(1100, 0 + 350) = 1100:
+          // 3900.001 x 3.35% = 130.65.
+          {"Vermont 2019", "2019 46 8 19 0 5000", {{34, "1100.00"}, {5, "130.65"}}},
+          // Wisconsin 1998: min(5170, max(700, 2000 + 250)) = 2250:
+          // 4750.001 x 4.77% = 226.58.
+          {"Wisconsin 1998", "1998 50 8 19 2000 5000", {{34, "2250.00"}, {5, "226.58"}}},
+          // Wisconsin 1990: max(500, 2000 + 0) = 2000.
+          {"Wisconsin 1990", "1990 50 8 19 2000 5000", {{34, "2000.00"}}},
+          // Wisconsin 2017, interest alone: max(1050, 0 + 350) = 1050.
+          {"Wisconsin 2017", "2017 50 8 19 0 5000", {{34, "1050.00"}}},
+          // Idaho 1995: min(3900, max(650, 2000 + 0)) = 2000: 5000.001: 20 +
+          // 40 + 45 + 55 + 65 (2, 4, 4.5, 5.5, 6.5% of the first five 1000s)
+          // = 225.00, and the building fund tax 10: 235.00.
+          {"Idaho 1995", "1995 13 8 19 2000 5000", {{34, "2000.00"}, {5, "235.00"}}},
+          // Idaho 2008, interest alone: max(900, 0 + 300) = 900.
+          {"Idaho 2008", "2008 13 8 19 0 5000", {{34, "900.00"}}},
+          // Nebraska 2005: min(4980, max(800, 2000 + 250)) = 2250.
+          {"Nebraska 2005", "2005 28 8 19 2000 5000", {{34, "2250.00"}}},
+          // Nebraska 2019, its own amounts under section 63 (6900), interest
+          // alone: max(1100, 0 + 350) = 1100.
+          {"Nebraska 2019", "2019 28 8 19 0 5000", {{34, "1100.00"}}},
+          // Rhode Island 2008 (its own basic 5450): wages 1000: max(900, 1000
+          // + 300) = 1300, not 1000 + 250.
+          {"Rhode Island 2008", "2008 40 8 19 1000 5000", {{34, "1300.00"}}},
+          // Maine 2017, its own basic 11600 under section 63: wages 2000:
+          // max(1050, 2000 + 350) = 2350.
+          {"Maine 2017", "2017 20 8 19 2000 5000", {{34, "2350.00"}}},
           // 1990, aged 20, wages 15000: min(15000, 1800); the federal tax
           // 15% x (15000 - 3250) = 1762.50: 15000 - 1800 - 1762.50 =
           // 11437.50: 100 + 210 + 6437.50 x 9% = 889.375.
-          {"1990 wages 15000", "1990 38 8 20 15000 0", {{34, "1800.00"}, {5, "889.38"}}},
+          {"Oregon 1990", "1990 38 8 20 15000 0", {{34, "1800.00"}, {5, "889.38"}}},
           // 1995, interest 4010 only: the floor 650; federal tax 15% x 3360
           // = 504: 4010 - 650 - 504 = 2856: 107.50 + 706 x 7% = 156.92.
-          {"1995 floor", "1995 38 8 19 0 4010", {{34, "650.00"}, {5, "156.92"}}},
+          {"Oregon 1995 floor", "1995 38 8 19 0 4010", {{34, "650.00"}, {5, "156.92"}}},
           // 1997 (the rule's example), aged 17, wages 2000, interest 1300:
           // min(2000, 1800); federal 15% x (3300 - 2000) = 195: 3300 - 1800
           // - 195 = 1305 x 5% = 65.25.
-          {"1997 the rule's example", "1997 38 8 17 2000 1300", {{34, "1800.00"}, {5, "65.25"}}},
+          {"Oregon 1997 example", "1997 38 8 17 2000 1300", {{34, "1800.00"}, {5, "65.25"}}},
           // 2001, aged 19, wages 2000, interest 5000: min(2000 + 250, 1800);
           // federal 10% x (7000 - 2250) = 475: 7000 - 1800 - 475 = 4725: 125
           // + 2225 x 7% = 280.75.
-          {"2001 wages and interest", "2001 38 8 19 2000 5000", {{34, "1800.00"}, {5, "280.75"}}},
+          {"Oregon 2001", "2001 38 8 19 2000 5000", {{34, "1800.00"}, {5, "280.75"}}},
           // 2010, interest 5000: the federal floor 950 (below Oregon's 1640 x
           // 1.189 = 1949.96); federal 10% x 4050 = 405: 5000 - 950 - 405 =
           // 3645: 155 + 545 x 7% = 193.15.
-          {"2010 floor", "2010 38 8 19 0 5000", {{34, "950.00"}, {5, "193.15"}}},
+          {"Oregon 2010 floor", "2010 38 8 19 0 5000", {{34, "950.00"}, {5, "193.15"}}},
           // 2010, wages 1000 more: 1000 + the federal allowance 300 = 1300;
           // federal 10% x 4700 = 470: 6000 - 1300 - 470 = 4230: 155 + 1130 x
           // 7% = 234.10.
-          {"2010 allowance", "2010 38 8 19 1000 5000", {{34, "1300.00"}, {5, "234.10"}}},
+          {"Oregon 2010 allowance", "2010 38 8 19 1000 5000", {{34, "1300.00"}, {5, "234.10"}}},
           // 2021, wages 3000, interest 2000: min(3000 + 350, 2350); federal
           // 10% x (5000 - 3350) = 165: 5000 - 2350 - 165 = 2485 x 4.75% =
           // 118.04.
-          {"2021 Oregon's amount", "2021 38 8 19 3000 2000", {{34, "2350.00"}, {5, "118.04"}}},
+          {"Oregon 2021 own amount", "2021 38 8 19 3000 2000", {{34, "2350.00"}, {5, "118.04"}}},
       });
 }
 

@@ -415,8 +415,12 @@ TEST(MnIncome, ExemptionsAndStandardDeduction) {
        kStded, 5200},
       // 2011 joint: 11600 - 1950.
       {"2011 joint", 2011, 2, {}, {{F::agi, 30000}, {F::zbr, 11600}}, kStded, 9650},
-      // Dependent filer: at most the larger of 1050 and earned income + 350.
+      // Dependent filer: at most the larger of the year's floor, 1100 in
+      // 2019 (re-derived: it was 1050), and earned income + 350.
       {"2019 dependent filer, small earnings", 2019, 1, {{U::depfiler, 1}, {U::txp, 0}},
+       {{F::agi, 3000}, {F::earny, 500}}, kStded, 1100},
+      // 2018: the floor 1050.
+      {"2018 dependent filer, small earnings", 2018, 1, {{U::depfiler, 1}, {U::txp, 0}},
        {{F::agi, 3000}, {F::earny, 500}}, kStded, 1050},
       {"2019 dependent filer", 2019, 1, {{U::depfiler, 1}, {U::txp, 0}},
        {{F::agi, 6000}, {F::earny, 5000}}, kStded, 5350},

@@ -182,6 +182,12 @@ TEST(StateMissouri, Exemptions) {
 }
 
 TEST(StateMissouri, DeductionsAndTax) {
+  // A 1992 couple's social security tax on wages 140000 and 20000: 6.2% x
+  // (55500 + 20000) = 4681, here 7.65% of the wages to the wage base less
+  // 1.45% of them in single precision, as the payroll tax holds them
+  // (4681.00003); their Medicare tax up to its wage base, 1887.90 + 290.
+  const double oasdi92 = 0.0765 * 75500 - S(0.0145f) * 75500;
+  const double medicare92 = S(0.0145f) * 130200 + S(0.0145f) * 20000;
   const std::vector<StateCase> cases = {
       // A federal non-itemizer takes the federal standard deduction:
       // 50000 - 6300 - 2100 = 41600: 315 + 32600 x 6%.
@@ -205,23 +211,57 @@ TEST(StateMissouri, DeductionsAndTax) {
         {F::taxbc, 5000}},
        1971,
        {.stded = 6300, .xitded = 4825, .taxinc = 36600}},
-      // The payroll tax added is at most 6.2% of the wage base per taxpayer:
-      // 1992 3441. 200000 - 13441 - 1200 = 185359: 315 + 176359 x 6%.
+      // The social security tax added is at most 6.2% of the wage base per
+      // taxpayer, the Medicare tax (1.45%, the program's single-precision
+      // rate) coming on top (re-derived: the whole payroll tax was capped).
+      // 1992 3441 and the Medicare tax up to its wage base 130200, 1887.90:
+      // 200000 - 15328.90 - 1200 = 183471.10: 315 + 174471.10 x 6%.
       {"1992 payroll tax at the wage base", 1992,
        {{U::mstat, 1}, {U::txp, 1}, {U::wages, 200000}, {U::pwages, 200000}},
-       {{F::agi, 200000}, {F::cded, 1}, {F::deducp, 10000}}, 10896.54,
-       {.xitded = 13441, .taxinc = 185359}},
-      // 2007 6045: 200000 - 16045 - 2100 = 181855: 315 + 172855 x 6%.
+       {{F::agi, 200000}, {F::cded, 1}, {F::deducp, 10000}},
+       315 + (200000 - (13441 + S(0.0145f) * 130200) - 1200 - 9000) * 0.06,
+       {.xitded = 13441 + S(0.0145f) * 130200,
+        .taxinc = 200000 - (13441 + S(0.0145f) * 130200) - 1200}},
+      // 2007 6045 and the Medicare tax on all the wages, 2900: 200000 -
+      // 18945 - 2100 = 178955: 315 + 169955 x 6% = 10512.30.
       {"2007 payroll tax at the wage base", 2007,
        {{U::mstat, 1}, {U::txp, 1}, {U::wages, 200000}, {U::pwages, 200000}},
-       {{F::agi, 200000}, {F::cded, 1}, {F::deducp, 10000}}, 10686.3,
-       {.xitded = 16045, .taxinc = 181855}},
-      // 2021 8853.60: 200000 - 18853.6 = 181146.4 on the 2019 schedule
-      // scaled 1.088: 282.88 + (181146.4 - 8704) x 5.4% = 282.88 + 9311.8896.
+       {{F::agi, 200000}, {F::cded, 1}, {F::deducp, 10000}},
+       315 + (200000 - (16045 + S(0.0145f) * 200000) - 2100 - 9000) * 0.06,
+       {.xitded = 16045 + S(0.0145f) * 200000,
+        .taxinc = 200000 - (16045 + S(0.0145f) * 200000) - 2100}},
+      // 1992 joint, wages 140000 and 20000: the social security tax of each
+      // spouse, 6.2% x 55500 = 3441 and 6.2% x 20000 = 1240 (4681, within
+      // the cap 2 x 3441), the Medicare tax of each up to its wage base:
+      // 1.45% x 130200 = 1887.90 and 1.45% x 20000 = 290 (the payroll tax
+      // counts 1.45% of the 9800 above the base too: none of it is
+      // deducted; before, 7001 capped at 6882 was). xitded 10000 + 6858.90
+      // = 16858.90; exemptions 2 x 1200:
+      // taxable 140741.10. The spouses' shares 7/8 and 1/8 both pass 9000:
+      // 2 x 315 + 6% x (140741.10 - 18000) = 6% x 140741.10 - 450, below the
+      // joint 6% x 140741.10 - 225.
+      {"1992 joint: each spouse's Medicare tax up to its wage base", 1992,
+       {{U::mstat, 2}, {U::txp, 2}, {U::wages, 160000}, {U::pwages, 140000}, {U::swages, 20000}},
+       {{F::agi, 160000}, {F::cded, 1}, {F::deducp, 10000}},
+       0.06 * (160000 - (10000 + oasdi92 + medicare92) - 2400) - 450,
+       {.xitded = 10000 + oasdi92 + medicare92,
+        .taxinc = 160000 - (10000 + oasdi92 + medicare92) - 2400}},
+      // 1991 the whole employee tax at most the year's maximum 5123: 7.65%
+      // x 53400 + 1.45% x 146600 = 6210.80, capped: 200000 - 15123 - 1200 =
+      // 183677: 315 + 174677 x 6% = 10795.62.
+      {"1991 the whole payroll tax capped", 1991,
+       {{U::mstat, 1}, {U::txp, 1}, {U::wages, 200000}, {U::pwages, 200000}},
+       {{F::agi, 200000}, {F::cded, 1}, {F::deducp, 10000}}, 10795.62,
+       {.xitded = 15123, .taxinc = 183677}},
+      // 2021 8853.60 + 2900: 200000 - 21753.6 = 178246.4 on the 2019
+      // schedule scaled 1.088: 282.88 + (178246.4 - 8704) x 5.4% = 282.88 +
+      // 9155.2896.
       {"2021 payroll tax at the wage base", 2021,
        {{U::mstat, 1}, {U::txp, 1}, {U::wages, 200000}, {U::pwages, 200000}},
-       {{F::agi, 200000}, {F::cded, 1}, {F::deducp, 10000}}, 9594.7696,
-       {.xitded = 18853.6, .taxinc = 181146.4, .rt = 0.054}},
+       {{F::agi, 200000}, {F::cded, 1}, {F::deducp, 10000}},
+       282.88 + (200000 - (18853.6 + S(0.0145f) * 200000) - 8704) * 0.054,
+       {.xitded = 18853.6 + S(0.0145f) * 200000,
+        .taxinc = 200000 - (18853.6 + S(0.0145f) * 200000), .rt = 0.054}},
       // 2011 self-employment tax 10000 (the payroll tax; capped at 4486):
       // 4486 + 10000 less S(0.5751) x 10000 = 5751.000046730042:
       // 8734.999953269958. 50000 - 8734.999953269958 - 2100 =
@@ -300,25 +340,30 @@ TEST(StateMissouri, DeductionsAndTax) {
       // 5.4%.
       {"2019 no federal tax deduction above 125000", 2019, {{U::mstat, 1}, {U::txp, 1}},
        {{F::agi, 130000}, {F::zbr, 12200}, {F::taxbc, 30000}}, 6180.084, {.taxinc = 117800}},
-      // From 2019 5 percent of business income: the business columns of
-      // both spouses less a loss entered as negative wages, 50000 + 30000 -
-      // 10000 = 70000: 3500. 70000 - 12200 - 3500 = 54300. The spouses' shares
-      // of income are 35000 each (no wages): 27150 each, 1.053 x 260 +
-      // (27150 - 8424) x 5.4% = 1284.984, twice 2569.968, below the tax on
-      // 54300.
+      // 2019 10 percent of business income (re-derived: it was 5): the
+      // business columns of both spouses less a loss entered as negative
+      // wages, 50000 + 30000 - 10000 = 70000: 7000. 70000 - 12200 - 7000 =
+      // 50800. The spouses' shares of income are 35000 each (no wages):
+      // 25400 each, 1.053 x 260 + (25400 - 8424) x 5.4% = 1190.484, twice
+      // 2380.968, below the tax on 50800.
       {"2019 business income deduction", 2019,
        {{U::mstat, 2}, {U::txp, 2}, {U::pbusinc, 50000}, {U::sbusinc, 30000},
         {U::schedc, -10000}},
-       {{F::agi, 70000}, {F::zbr, 12200}}, 2569.968, {.taxinc = 54300}},
+       {{F::agi, 70000}, {F::zbr, 12200}}, 2380.968, {.taxinc = 50800}},
       // A net loss deducts nothing: 70000 - 12200 = 57800.
       {"2019 business loss", 2019,
        {{U::mstat, 1}, {U::txp, 1}, {U::pbusinc, 2000}, {U::scorp, -5000}},
        {{F::agi, 70000}, {F::zbr, 12200}}, 2940.084, {.taxinc = 57800}},
-      // 2018 none: 70000 - 12000 = 58000: 1.028 x 315 + (58000 - 9252) x
-      // 5.9%.
-      {"2018 no business income deduction", 2018,
+      // 2018 5 percent (re-derived: it was none): 3500. 70000 - 12000 -
+      // 3500 = 54500: 1.028 x 315 + (54500 - 9252) x 5.9% = 2993.452.
+      {"2018 business income deduction of 5 percent", 2018,
        {{U::mstat, 1}, {U::txp, 1}, {U::pbusinc, 70000}},
-       {{F::agi, 70000}, {F::zbr, 12000}}, 3199.952, {.taxinc = 58000}},
+       {{F::agi, 70000}, {F::zbr, 12000}}, 2993.452, {.taxinc = 54500}},
+      // 2017 none: 70000 - 6350 - 2100 = 61550: 1.008 x 315 + (61550 -
+      // 9072) x 6% = 317.52 + 3148.68 = 3466.20.
+      {"2017 no business income deduction", 2017,
+       {{U::mstat, 1}, {U::txp, 1}, {U::pbusinc, 70000}},
+       {{F::agi, 70000}, {F::zbr, 6350}}, 3466.2, {.taxinc = 61550}},
       // 1993: no cap on the federal tax: 60000 - 3700 - 8000 - 1200 = 47100:
       // 315 + 38100 x 6%.
       {"1993 federal tax without cap", 1993, {{U::mstat, 1}, {U::txp, 1}},
@@ -485,12 +530,14 @@ TEST(StateMissouri, RetireesAndItemizersThroughTheProgram) {
   };
   const std::vector<Case> cases = {
       // 1996, wages 150000.001 with dividends: the federal return itemizes
-      // its state income tax. Missouri's itemized deductions: the payroll
-      // tax up to 3887, the state income tax coming off (with the part of
-      // the federal limitation it bore): 3887, below the federal standard
-      // deduction 4000, which is taken. Federal tax deduction 5000,
-      // exemption 1200: taxable 139800.001, 315 + 130800.001 x 6% = 8163.
-      {"1996 itemizer takes the standard deduction", "1996 40 150000 0 0", "8163.00"},
+      // its state income tax. Missouri's itemized deductions: the social
+      // security tax up to 3887 and the Medicare tax 1.45% x 150000 = 2175
+      // (re-derived: the whole payroll tax was capped at 3887), the state
+      // income tax coming off (with the part of the federal limitation it
+      // bore): 6062, above the federal standard deduction 4000. Federal tax
+      // deduction 5000, exemption 1200: taxable 137738.001, 315 +
+      // 128738.001 x 6% = 8039.28.
+      {"1996 itemizer, the Medicare tax above the cap", "1996 40 150000 0 0", "8039.28"},
       // 2019, pensions 30000, social security 20000: federal AGI 39600.001
       // with 9600 of the benefits. Standard deduction 12200, federal tax
       // deduction 25% x 3094 = 773.5. The pensions are read as private: 6000
@@ -511,6 +558,28 @@ TEST(StateMissouri, RetireesAndItemizersThroughTheProgram) {
     ASSERT_GE(f.size(), 5u) << e.out;
     EXPECT_EQ(f[4], c.tax) << c.name;
   }
+}
+
+// The payroll tax a federal itemizer adds, through the whole program (the
+// federal return itemizes Missouri's income tax; the mapping adds 0.001 of
+// dividends). 2007, single, aged 35: the social security tax at most 6045
+// (6.2% of the wage base 97500), the Medicare tax, 1.45% of all the wages,
+// on top; the federal tax deducted is 5000, the exemption 2100; 315 up to
+// 9000, 6% above.
+TEST(StateMissouri, PayrollTaxThroughTheProgram) {
+  testing::check_state_records(
+      "year state mstat page pwages mortgage proptax",
+      {
+          // Wages 120000: 6045 + 1740 = 7785 (the state income tax comes
+          // off again): 120000.001 - 7785 - 5000 - 2100 = 105115.001: 315 +
+          // 96115.001 x 6% = 6081.90.
+          {"wages above the wage base", "2007 26 1 35 120000 0 0", "6081.90"},
+          // Wages 90000, mortgage interest 8000, property tax 3000: 6.2% x
+          // 90000 = 5580 + 1.45% x 90000 = 1305, and 11000: 17885.
+          // 90000.001 - 17885 - 7100 = 65015.001: 315 + 56015.001 x 6% =
+          // 3675.90.
+          {"wages below the wage base", "2007 26 1 35 90000 8000 3000", "3675.90"},
+      });
 }
 
 // Pensions at any age and the business income deduction, through the whole
@@ -540,15 +609,29 @@ TEST(StateMissouri, PensionsAndBusinessIncomeThroughTheProgram) {
           // business income deduction 20% x (74348.18 - 12200) = 12429.636
           // (below 20% of the 74348.18 of business income); taxable
           // 49718.544: 4543 + 10243.544 x 22% = 6796.58. Missouri: 74348.18
-          // - 12200 - 15% x 6796.58 (1019.49) - 5% x 80000 (4000) = 57128.69:
-          // 273.78 + 48704.69 x 5.4% = 2903.83.
-          {"2019 business income", "2019 26 1 40 0 0 80000 0", "2903.83"},
+          // - 12200 - 15% x 6796.58 (1019.49) - 10% x 80000 (8000; re-derived:
+          // it was 5%) = 53128.69: 273.78 + 44704.69 x 5.4% = 2687.83.
+          {"2019 business income", "2019 26 1 40 0 0 80000 0", "2687.83"},
           // 2019, single, S corporation profits 100000: federal taxable
           // 100000 - 12200 - 20% x 87800 = 70240: 4543 + 30765 x 22% =
           // 11311.30. Missouri (income 100000, share 15%): 100000 - 12200 -
-          // 1696.695 - 5000 = 81103.305: 273.78 + 72679.305 x 5.4% =
-          // 4198.46.
-          {"2019 S corporation profits", "2019 26 1 40 0 0 0 100000", "4198.46"},
+          // 1696.695 - 10000 (10%, re-derived: it was 5%) = 76103.305: 273.78
+          // + 67679.305 x 5.4% = 3928.46.
+          {"2019 S corporation profits", "2019 26 1 40 0 0 0 100000", "3928.46"},
+          // Business income 50000, 2018 and 2019: self-employment tax 50000 x
+          // 92.35% x 15.3% = 7064.775, half of it deducted: federal AGI
+          // 46467.6135; business income deduction 20% x (46467.6135 - the
+          // standard deduction).
+          // 2018: 20% x 34467.6135 = 6893.5227, taxable 27574.0908: 952.50 +
+          // 18049.0908 x 12% = 3118.391. Missouri, 5% of business income
+          // (2500): 46467.6135 - 12000 - 3118.391 - 2500 = 28849.2225: 1.028
+          // x 315 + (28849.2225 - 9252) x 5.9% = 323.82 + 1156.236 = 1480.06.
+          {"2018 business income, 5 percent", "2018 26 1 40 0 0 50000 0", "1480.06"},
+          // 2019: 20% x 34267.6135 = 6853.5227, taxable 27414.0908: 970 +
+          // 17714.0908 x 12% = 3095.691. Missouri, 10% (5000), federal tax
+          // share 25% (773.923): 46467.6135 - 12200 - 773.923 - 5000 =
+          // 28493.6905: 273.78 + 20069.6905 x 5.4% = 1357.54.
+          {"2019 business income, 10 percent", "2019 26 1 40 0 0 50000 0", "1357.54"},
       });
 }
 

@@ -6,6 +6,7 @@
 #include "driver_testutil.h"
 #include "state/states.h"
 #include "state_case.h"
+#include "state_records.h"
 
 namespace vorpel {
 namespace {
@@ -64,14 +65,15 @@ TEST(StateNebraska, IncomeDeductionsAndScheduleTax) {
        {{F::agi, 13000}, {F::zbr, 3000}, {F::exemps, 1}, {F::taxbc, 5000}},
        275.4,
        {.taxinc = 10000, .credit = 69, .rt = 0.0365}},
-      // 2003 joint: Nebraska's own 7950 instead of the federal 10000 (which
-      // held additions for age). Taxable 42050: 102.4 + 26000 x 3.57% +
-      // 12050 x 5.12% = 102.4 + 928.2 + 616.96 = 1647.56; credit 99 x 2.
+      // 2003 joint, both aged: Nebraska's own basic 7950 instead of the
+      // federal 9500, the federal additions 2 x 950 on top (re-derived: they
+      // were left out): 9850. Taxable 40150: 102.4 + 26000 x 3.57% + 10150
+      // x 5.12% = 102.4 + 928.2 + 519.68 = 1550.28; credit 99 x 2.
       {"2003 joint: Nebraska's own standard deduction", 2003,
        {{U::mstat, 2}, {U::txp, 2}, {U::nold, 2}},
-       {{F::agi, 50000}, {F::zbr, 10000}, {F::exemps, 2}, {F::taxbc, 5000}},
-       1449.56,
-       {.stded = 7950, .taxinc = 42050, .credit = 198, .rt = 0.0512}},
+       {{F::agi, 50000}, {F::zbr, 11400}, {F::exemps, 2}, {F::taxbc, 5000}},
+       1352.28,
+       {.stded = 9850, .taxinc = 40150, .credit = 198, .rt = 0.0512}},
       // 2008 with property taxes: 11900 - min(3000, 500 x 2) = 10900, then
       // phased out as every standard deduction: 0.1f x (400000 - 159950) =
       // 24005 is more than 10900, so 0 (the property tax once put the whole
@@ -401,6 +403,39 @@ TEST(StateNebraska, WageEarnerThroughTheProgram) {
   EXPECT_EQ(f[35], "43100.00");  // taxable income
   EXPECT_EQ(f[39], "137.00");    // credits
   EXPECT_EQ(f[40], "6.84");      // bracket rate
+}
+
+// 2003 to 2006 Nebraska's own basic standard deduction stood in place of
+// the federal one (couples; single filers 2005 and 2006); the additions for
+// age and blindness stay those of the federal law of the year on top of it:
+// 950 per aged spouse and 1150 per aged single filer in 2003, 1000 and 1250
+// in 2005 and 2006. Through the whole program (the mapping adds 0.001 of
+// dividends); the personal credit per taxpayer comes off the tax.
+TEST(StateNebraska, AgedAdditionsOnNebraskasOwnBasicAmount) {
+  testing::check_state_records(
+      "year state mstat page sage pwages pensions gssi intrec",
+      {
+          // 2003 couple, 68 and 66: pensions 30000, interest 4000, social
+          // security 24000. 34000.001 + 12000 = 46000 is 2000 above 44000:
+          // taxable benefits min(85% x 24000, 85% x 2000 + 6000) = 7700;
+          // AGI 41700.001. 7950 + 2 x 950 = 9850: 31850.001; 4000 x 2.56% +
+          // 26000 x 3.57% + 1850.001 x 5.12% = 102.40 + 928.20 + 94.72 =
+          // 1125.32, less 2 x 99: 927.32.
+          {"2003 aged couple", "2003 28 2 68 66 0 30000 24000 4000", "927.32"},
+          // 2005 single, 68, wages 30000: 4980 + 1250 = 6230: 23770.001;
+          // 2400 x 2.56% + 14600 x 3.57% + 6770.001 x 5.12% = 61.44 + 521.22
+          // + 346.62 = 929.28, less 103: 826.28.
+          {"2005 aged single", "2005 28 1 68 0 30000 0 0 0", "826.28"},
+          // 2006 couple, 68 and 66, wages 40000: 8580 + 2 x 1000 = 10580:
+          // 29420.001; 4000 x 2.56% + 25420.001 x 3.57% (the bracket runs to
+          // 31000 in 2006) = 102.40 + 907.49 = 1009.89, less 2 x 106:
+          // 797.89.
+          {"2006 aged couple", "2006 28 2 68 66 40000 0 0 0", "797.89"},
+          // 2004 single, 68, wages 30000: the federal 4850 + 1200 = 6050, as
+          // before: 23950.001; 61.44 + 521.22 + 6950.001 x 5.12% (355.84) =
+          // 938.50, less 101: 837.50.
+          {"2004 aged single, the federal amounts", "2004 28 1 68 0 30000 0 0 0", "837.50"},
+      });
 }
 
 }  // namespace

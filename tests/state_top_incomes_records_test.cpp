@@ -48,16 +48,19 @@ TEST(StateTopIncomes, ItemizedDeductionsAfterTheFederalLimitation) {
           {"UT 2006 single", "2006 45 1 5000000 0 0 0", {{35, ".00"}}},
           // Missouri 2011, single: the federal limitation took nothing, nor
           // does Missouri give anything back: the itemized deduction is the
-          // payroll tax allowed, 4486, below the federal standard deduction
-          // 5800. Federal tax deducted 5000, exemption 2100: 987100.001: 315
-          // at 9000, 6% x 978100.001.
-          {"MO 2011 single", "2011 26 1 1000000 0 0 0", {{5, "59001.00"}, {35, "4486.00"}}},
+          // payroll tax allowed, the social security tax 4.2% x 106800 =
+          // 4485.60 (below the cap 4486) and the Medicare tax 1.45% x 1000000
+          // = 14500 (re-derived: the whole was capped at 4486): 18985.60,
+          // above the federal standard deduction 5800. Federal tax deducted
+          // 5000, exemption 2100: 973914.401: 315 at 9000, 6% x 964914.401.
+          {"MO 2011 single", "2011 26 1 1000000 0 0 0", {{5, "58209.86"}, {35, "18985.60"}}},
           // Missouri 2008, single: the federal deductions bore a third of the
           // limitation L (dedphs = L / 3), and the state income tax lost is
-          // the same third: 6324 - L / 3 + L / 3 = 6324, above the standard
-          // deduction 5450. 1000000.001 - 6324 - 5000 - 2100 = 986576.001:
-          // 315 + 6% x 977576.001.
-          {"MO 2008 single", "2008 26 1 1000000 0 0 0", {{5, "58969.56"}, {35, "6324.00"}}},
+          // the same third: 6324 + 14500 of Medicare tax - L / 3 + L / 3 =
+          // 20824 (re-derived: the Medicare tax was inside the cap 6324),
+          // above the standard deduction 5450. 1000000.001 - 20824 - 5000 -
+          // 2100 = 972076.001: 315 + 6% x 963076.001.
+          {"MO 2008 single", "2008 26 1 1000000 0 0 0", {{5, "58099.56"}, {35, "20824.00"}}},
           // New York 2009, joint, above a New York income of 1 million: half
           // the charitable contributions (none), the mortgage and taxes
           // none; the standard deduction 15000. 1985000.001 all at 8.97

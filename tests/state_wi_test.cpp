@@ -95,9 +95,11 @@ TEST(Wisconsin, StandardDeduction) {
   }
 }
 
-// A dependent filer: the deduction is at most max(350 + earned income, 1050)
-// and there are no exemptions, aged or not. 2005 single, 5000: 7200c against
-// 1050; taxable 3950 at 4.6%.
+// A dependent filer: the deduction is at most the federal limit of the year,
+// max(earned income + 250, 800) in 2005 (re-derived: it was max(earned
+// income + 350, 1050) in every year), and there are no exemptions, aged or
+// not. 2005 single, 5000, earned income 500: 7200c against max(750, 800) =
+// 800; taxable 4200 at 4.6%.
 TEST(Wisconsin, DependentFiler) {
   vorpel::Run run;
   Unit u(1, 5000, 0);
@@ -105,9 +107,9 @@ TEST(Wisconsin, DependentFiler) {
   u.data[U::nold] = 1;
   u.comnew[F::earny] = 500;
   const double tax = wi(run, u, 2005);
-  EXPECT_DOUBLE_EQ(run.calc.stded, 1050);
+  EXPECT_DOUBLE_EQ(run.calc.stded, 800);
   EXPECT_EQ(run.calc.exemp, 0);
-  EXPECT_NEAR(tax, 3950 * 0.046, 1e-9);
+  EXPECT_NEAR(tax, 4200 * 0.046, 1e-9);
   // Not a dependent filer: 250 for the aged taxpayer and 700 for him.
   u.data[U::depfiler] = 0;
   u.data[U::txp] = 1;
@@ -395,8 +397,10 @@ TEST(Wisconsin, WorkingFamiliesCredit) {
       {"single 9000", 1, 1, 9000, 0, 0},
       {"joint 18500", 2, 2, 18500, 0, joint - joint * (19 - S(0.001f) * 18500)},
       {"joint 18000", 2, 2, 18000, 0, 0},
-      // A dependent filer: deduction 1050, 357.75 + 950 x 6.37%, no credit.
-      {"dependent filer", 1, 0, 9500, 1, 357.75 + 950 * 0.0637},
+      // A dependent filer without earnings: deduction the federal floor of
+      // 1998, 700 (re-derived: it was 1050); 357.75 + 1300 x 6.37%, no
+      // credit.
+      {"dependent filer", 1, 0, 9500, 1, 357.75 + 1300 * 0.0637},
   };
   for (const auto& c : cases) {
     vorpel::Run run;
