@@ -129,12 +129,21 @@ bool empty_directory(const char* dir) {
   return std::filesystem::is_empty(dir, ec) && !ec;
 }
 
-TEST(OutTest, HeldPastItsLimitInATemporaryFileWithoutAName) {
+// Runs body(f, dir) with a file f for the output and TMPDIR set to a new
+// directory dir, which must be left empty.
+template <class F>
+void with_output_and_tmpdir(F body) {
   char dir[] = "/tmp/vorpel-hold-XXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);
   std::FILE* f = std::tmpfile();
   ASSERT_NE(f, nullptr);
-  with_tmpdir(dir, [&] {
+  with_tmpdir(dir, [&] { body(f, dir); });
+  EXPECT_EQ(rmdir(dir), 0);  // left empty
+  std::fclose(f);
+}
+
+TEST(OutTest, HeldPastItsLimitInATemporaryFileWithoutAName) {
+  with_output_and_tmpdir([](std::FILE* f, const char* dir) {
     Out o(fileno(f));
     const std::size_t limit = Out::kFlushAt + 10;
     o.hold(limit);
@@ -158,8 +167,6 @@ TEST(OutTest, HeldPastItsLimitInATemporaryFileWithoutAName) {
     o.flush();
     EXPECT_EQ(delivered(f), "Status: 400 Bad Request\n" + all);
   });
-  EXPECT_EQ(rmdir(dir), 0);  // left empty
-  std::fclose(f);
 }
 
 TEST(OutTest, AHeldTextThatNoTemporaryFileTakesIsDropped) {
@@ -183,11 +190,7 @@ TEST(OutTest, AHeldTextThatNoTemporaryFileTakesIsDropped) {
 }
 
 TEST(OutTest, AHeldTextPastItsBoundIsDroppedAndItsFileClosedAtOnce) {
-  char dir[] = "/tmp/vorpel-hold-XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  std::FILE* f = std::tmpfile();
-  ASSERT_NE(f, nullptr);
-  with_tmpdir(dir, [&] {
+  with_output_and_tmpdir([](std::FILE* f, const char*) {
     Out o(fileno(f));
     // 1000 in memory, the bound 5000: five lines of 1000 reach it exactly,
     // the text in the file and in memory.
@@ -214,8 +217,6 @@ TEST(OutTest, AHeldTextPastItsBoundIsDroppedAndItsFileClosedAtOnce) {
     o.release("Status: 500\n");
     EXPECT_EQ(delivered(f), "Status: 500\nthe message\n");
   });
-  EXPECT_EQ(rmdir(dir), 0);
-  std::fclose(f);
 }
 
 TEST(OutTest, ATemporaryFileThatCannotBeWrittenIsClosedAtOnce) {
