@@ -32,6 +32,10 @@ Out::~Out() {
 
 void Out::after_write() {
   if (held_) {
+    if (hold_max_ != 0 && !past_limit_ && hold_error_ == 0 && spilled_ + buf_.size() > hold_max_) {
+      past_limit_ = true;
+      lose_held();
+    }
     if (buf_.size() > hold_limit_ && fd_ != kCapture) spill();
     return;
   }
@@ -53,20 +57,31 @@ int open_unnamed_temporary() {
 }
 
 void Out::spill() {
-  if (hold_error_ == 0 && spill_fd_ < 0) {
+  if (hold_error_ == 0 && !past_limit_ && spill_fd_ < 0) {
     spill_fd_ = open_unnamed_temporary();
     if (spill_fd_ < 0) hold_error_ = errno;
   }
   std::size_t done = 0;
-  while (hold_error_ == 0 && done < buf_.size()) {
+  while (spill_fd_ >= 0 && done < buf_.size()) {
     const ssize_t k = ::write(spill_fd_, buf_.data() + done, buf_.size() - done);
     if (k < 0 && errno == EINTR) continue;
     if (k <= 0) {
       hold_error_ = k < 0 ? errno : ENOSPC;
+      lose_held();
       break;
     }
     done += static_cast<std::size_t>(k);
   }
+  spilled_ += done;
+  buf_.clear();
+}
+
+void Out::lose_held() {
+  // The space of the file is freed now, not at the end of the run: the
+  // directory may be shared with other requests.
+  if (spill_fd_ >= 0) ::close(spill_fd_);
+  spill_fd_ = -1;
+  spilled_ = 0;
   buf_.clear();
 }
 
@@ -134,9 +149,10 @@ void Out::send(std::size_t n) {
   buf_.erase(0, n);
 }
 
-void Out::hold(std::size_t limit) {
+void Out::hold(std::size_t memory, std::uint64_t max) {
   held_ = true;
-  hold_limit_ = limit;
+  hold_limit_ = memory;
+  hold_max_ = max;
 }
 
 void Out::release(std::string_view first) {
@@ -167,6 +183,7 @@ void Out::release(std::string_view first) {
   }
   ::close(spill_fd_);
   spill_fd_ = -1;
+  spilled_ = 0;
   if (error_ != 0) {
     buf_.clear();
     return;
@@ -176,10 +193,11 @@ void Out::release(std::string_view first) {
 }
 
 void Out::discard_held() {
-  buf_.clear();
+  lose_held();
   searched_ = 0;
-  if (spill_fd_ >= 0) ::close(spill_fd_);
-  spill_fd_ = -1;
+  hold_error_ = 0;
+  past_limit_ = false;
+  hold_max_ = 0;
 }
 
 void Out::flush() {

@@ -75,18 +75,27 @@ class Out {
   }
   // Holds what is written instead of delivering it, for a response whose
   // first line depends on how the run ends, until release(), however long it
-  // grows: up to limit characters in memory, the rest in a temporary file
-  // (see open_unnamed_temporary), so that memory stays bounded. flush()
-  // delivers nothing while held. A unit that captures keeps it all in memory.
-  void hold(std::size_t limit);
+  // grows up to max characters (0: no bound): up to memory characters in
+  // memory, the rest in a temporary file (see open_unnamed_temporary), so that
+  // memory stays bounded. flush() delivers nothing while held. A unit that
+  // captures keeps it all in memory.
+  void hold(std::size_t memory, std::uint64_t max = 0);
   bool held() const { return held_; }
+  // The characters held (in memory and in the file).
+  std::uint64_t held_size() const { return spilled_ + buf_.size(); }
   // Ends the hold: first goes before the held text, and both are delivered.
   void release(std::string_view first);
   // The errno of the first failure to make or write the temporary file, 0
-  // while everything held is kept. After a failure the held text is lost:
-  // what is written while held from then on is dropped.
+  // while everything held is kept; past_limit() when the held text grew
+  // beyond its bound. After either the held text is lost, its temporary file
+  // closed at once (its space freed): what is written while held from then on
+  // is dropped.
   int hold_error() const { return hold_error_; }
-  // Drops the text held so far (in memory and in the file); still held.
+  bool past_limit() const { return past_limit_; }
+  // The bound of the held text (0: none).
+  std::uint64_t hold_max() const { return hold_max_; }
+  // Drops the text held so far (in memory and in the file); still held, and
+  // what is written from now on is kept again.
   void discard_held();
   // The temporary file of the held text, -1 while none; its text comes
   // before text(). For a fault handler, which may only make system calls.
@@ -126,8 +135,14 @@ class Out {
   bool held_ = false;
   bool dropping_ = false;
   std::size_t hold_limit_ = 0;
+  std::uint64_t hold_max_ = 0;
+  bool past_limit_ = false;
   int spill_fd_ = -1;
+  std::uint64_t spilled_ = 0;  // characters in the temporary file
   int hold_error_ = 0;
+  // Ends holding text after a failure: drops the held text and closes the
+  // temporary file.
+  void lose_held();
   void after_write();
   // Moves the held text of the buffer to the temporary file.
   void spill();

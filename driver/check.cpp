@@ -20,13 +20,6 @@ namespace {
 // (12345678901234567 reads as 12345678901234568).
 constexpr double kIdentifierBound = 9007199254740992.0;  // 2^53
 
-// The name of input variable i as a 16-character text.
-std::string name16(int i) {
-  std::string name(vars[static_cast<std::size_t>(i)].name);
-  name.resize(16, ' ');
-  return name;
-}
-
 }  // namespace
 
 void check(Run& run, const Driver& drv) {
@@ -56,19 +49,25 @@ void check(Run& run, const Driver& drv) {
            shortest_text(x[var]) + " (" + item_place(drv, var) + ")")
         .end();
   };
+  // The line of a check that compares two items: each named with its value
+  // and place.
+  const auto above = [&](std::string_view rule_text, X more, X fewer) {
+    ListLine(m, rule())
+        .t("VORPEL: " + std::string(rule_text) + ": " + item_named(drv, more) + " is above " + item_named(drv, fewer))
+        .end();
+  };
 
   if (!(std::fabs(x[X::vorpelid]) < kIdentifierBound)) {
     ListLine(m, rule())
-        .t("VORPEL: vorpelid " + shortest_text(x[X::vorpelid]) + " (" + item_place(drv, X::vorpelid) +
-           ") cannot be written back exactly: identifiers must be below 9007199254740992 (2^53) in magnitude")
+        .t("VORPEL: " + item_named(drv, X::vorpelid) +
+           " cannot be written back exactly: identifiers must be below 9007199254740992 (2^53) in magnitude")
         .end();
     ierr = 21;
   }
 
   if (idtl < 0 || idtl > 15) {
     ListLine(m, rule())
-        .t("VORPEL: Debug Flag out of bounds: idtl " + shortest_text(x[X::idtl]) + " (" + item_place(drv, X::idtl) +
-           "): the output levels are 0 to 25")
+        .t("VORPEL: Debug Flag out of bounds: " + item_named(drv, X::idtl) + ": the output levels are 0 to 25")
         .end();
     ierr = 1;
   }
@@ -78,9 +77,8 @@ void check(Run& run, const Driver& drv) {
   }
   if (mtr != 0 && (mtr < 11 || mtr > 99)) {
     ListLine(m, rule())
-        .t("VORPEL: Request for marginal rate on a code outside 11 to 99: mtr " +
-           (x[X::mtr] != 0 ? shortest_text(x[X::mtr]) + " (" + item_place(drv, X::mtr) + ")"
-                           : std::to_string(mtr) + " (the code in force)"))
+        .t("VORPEL: Request for marginal rate on a code outside 11 to 99: " +
+           (x[X::mtr] != 0 ? item_named(drv, X::mtr) : "mtr " + std::to_string(mtr) + " (the code in force)"))
         .end();
     ierr = 2;
   }
@@ -90,7 +88,9 @@ void check(Run& run, const Driver& drv) {
   }
   const double ms = std::trunc(std::fabs(data[U::mstat]));
   if (ms > 6 || ms == 5) {
-    ListLine(m, rule()).t("VORPEL: Bad value for mstat").d(data[U::mstat]).end();
+    ListLine(m, rule())
+        .t("VORPEL: Bad value for mstat: " + item_named(drv, X::mstat) + ": " + std::string(kFilingCodes))
+        .end();
     ierr = 3;
   }
   if (!whole(x[X::mstat])) {
@@ -98,23 +98,27 @@ void check(Run& run, const Driver& drv) {
     ierr = 22;
   }
   if (data[U::dep13] > data[U::dep17]) {
-    ListLine(m, rule()).t("VORPEL: More children under 13 than children under 17").d(data[U::dep13]).d(data[U::dep17]).end();
+    above("More children under 13 than children under 17", X::dep13, X::dep17);
     ierr = 5;
   }
   if (data[U::dep6] > data[U::dep13]) {
-    ListLine(m, rule()).t("VORPEL: More children under 6 than under 13").d(data[U::dep6]).d(data[U::dep13]).end();
+    above("More children under 6 than under 13", X::dep6, X::dep13);
     ierr = 6;
   }
   if (data[U::dep13] > data[U::dep17]) {
-    ListLine(m, rule()).t("VORPEL: More children under 13 than under 17").d(data[U::dep13]).d(data[U::dep17]).end();
+    above("More children under 13 than under 17", X::dep13, X::dep17);
     ierr = 6;
   }
   if (data[U::dep18] > data[U::depx]) {
-    ListLine(m, rule()).t("VORPEL: More children under 18 than total dependents").d(data[U::dep18]).d(data[U::depx]).end();
+    above("More children under 18 than total dependents", X::dep18, X::depx);
     ierr = 7;
   }
   if (data[U::depx] > 15 || data[U::dep17] > 15) {
-    ListLine(m, rule()).t("VORPEL: More than 15 dependents:").d(data[U::depx]).end();
+    // The count or counts beyond the bound.
+    std::string counts;
+    for (const X count : {X::depx, X::dep17})
+      if (x[count] > 15) counts += (counts.empty() ? "" : " and ") + item_named(drv, count);
+    ListLine(m, rule()).t("VORPEL: More than 15 dependents: " + counts + ": depx and dep17 are at most 15").end();
     ierr = 8;
   }
   if (!whole(data[U::depx])) {
@@ -131,22 +135,19 @@ void check(Run& run, const Driver& drv) {
   }
   if (x[X::page] < 0 || x[X::page] > 114) {
     ListLine(m, rule())
-        .t("VORPEL: Unbelievable primary age: page " + shortest_text(x[X::page]) + " (" + item_place(drv, X::page) +
-           "): an age is 0 to 114")
+        .t("VORPEL: Unbelievable primary age: " + item_named(drv, X::page) + ": an age is 0 to 114")
         .end();
     ierr = 10;
   }
   if (x[X::sage] < 0 || x[X::sage] > 114) {
     ListLine(m, rule())
-        .t("VORPEL: Unbelievable spouse age: sage " + shortest_text(x[X::sage]) + " (" + item_place(drv, X::sage) +
-           "): an age is 0 to 114")
+        .t("VORPEL: Unbelievable spouse age: " + item_named(drv, X::sage) + ": an age is 0 to 114")
         .end();
     ierr = 11;
   }
   if (sc > 51 || sc < -3) {
     ListLine(m, rule())
-        .t("VORPEL: State code must be within [-3,51]: state " + shortest_text(sc) + " (" + item_place(drv, X::state) +
-           ")")
+        .t("VORPEL: State code must be within [-3,51]: " + item_named(drv, X::state))
         .end();
     ListLine(m).t("VORPEL: SOI codes are used, not Census codes.").end();
     ierr = 12;
@@ -157,7 +158,7 @@ void check(Run& run, const Driver& drv) {
     ierr = 13;
   }
   if (x[X::year] < 1960 || x[X::year] > 2023) {
-    ListLine(m, rule()).t("VORPEL: Federal tax calculator available 1960 - 2023 only.").end();
+    ListLine(m, rule()).t("VORPEL: Federal tax calculator available 1960 - 2023 only: " + item_named(drv, X::year)).end();
     ierr = 14;
   }
   if (!whole(x[X::year])) {
@@ -166,7 +167,10 @@ void check(Run& run, const Driver& drv) {
     ierr = 15;
   }
   if (sc != 0 && x[X::year] < 1977) {
-    ListLine(m, rule()).t("VORPEL: State tax calculator available 1977+ only").end();
+    ListLine(m, rule())
+        .t("VORPEL: State tax calculator available 1977+ only: " + item_named(drv, X::state) + " with " +
+           item_named(drv, X::year) + ": a record of a year before 1977 needs the state code 0")
+        .end();
     ierr = 16;
   }
   // Only a joint return has spousal income or a spouse's age.
@@ -194,7 +198,10 @@ void check(Run& run, const Driver& drv) {
     ierr = 17;
   }
   if (x[X::mstat] != 2 && x[X::sage] > 0) {
-    ListLine(m, rule()).t("VORPEL: Non-joint return with non-zero sage").end();
+    ListLine(m, rule())
+        .t("VORPEL: Non-joint return with non-zero sage: " + item_named(drv, X::sage) + " with " +
+           item_named(drv, X::mstat) + ": only a joint return (mstat 2) has a spouse's age")
+        .end();
     ListLine(m).t("VORPEL: Ages ").d(x[X::sage]).end();
     ierr = 19;
   }
@@ -203,8 +210,7 @@ void check(Run& run, const Driver& drv) {
   for (int i = 1; i <= nx; ++i) {
     if (!is_amount(i, qbimode) || std::fabs(x.at(i)) <= kMaxAmount) continue;
     static_assert(kMaxAmount == 1e12, "the message names the bound");
-    ListLine(m, rule()).t("VORPEL: Amount beyond the range -1e12 to 1e12:").d(x.at(i)).end();
-    ListLine(m).t("VORPEL: Item in error            :").i(i).t(name16(i)).d(x.at(i)).end();
+    ListLine(m, rule()).t("VORPEL: Amount beyond the range -1e12 to 1e12: " + item_named(drv, static_cast<X>(i))).end();
     ierr = 20;
   }
   // The identifier, the year and the state code may be negative (diagnostic
@@ -213,8 +219,8 @@ void check(Run& run, const Driver& drv) {
     const InputVar& v = vars[static_cast<std::size_t>(i)];
     if (v.positive && x.at(i) < 0) {
       ListLine(m, rule())
-          .t("VORPEL: Disallowed negative value: " + std::string(v.name) + " " + shortest_text(x.at(i)) + " (" +
-             item_place(drv, static_cast<X>(i)) + "): " + std::string(v.name) + " may not be negative")
+          .t("VORPEL: Disallowed negative value: " + item_named(drv, static_cast<X>(i)) + ": " + std::string(v.name) +
+             " may not be negative")
           .end();
       ierr = -1;
       break;
@@ -228,7 +234,7 @@ void check(Run& run, const Driver& drv) {
     ListLine(m).t("VORPEL: State id                 :").d(x[X::state]).end();
     ListLine l(m);
     l.t("VORPEL: Data record, as converted:");
-    for (int i = 1; i <= 32; ++i) l.i(trunc_int(x.at(i)));
+    for (int i = 1; i <= 32; ++i) l.i(trunc_ll(x.at(i)));
     l.end();
     ListLine(m).t("VORPEL: Abandoning processing    :").i(ierr).end();
     ListLine(m).t("VORPEL: Vorpel32 version of      : 10/06/22").end();

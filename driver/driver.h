@@ -73,6 +73,7 @@ struct WebRequest {
   std::string_view method;
   std::string_view query_string;
   std::string_view content_type;
+  std::string_view max_response = {};  // the value of kMaxResponseVariable (empty: not set)
 };
 
 // The warnings that are given once a run: the first case is told, the later
@@ -142,17 +143,32 @@ struct Driver {
 // standard error).
 std::optional<Mode> named_mode(std::string_view name);
 
-// The web modes hold their whole response (this much in memory, the rest in
-// a temporary file) until the end of the run, which puts a status line before
-// the header when the run failed: the
-// status line of a run that ended with a stop code (0: none, success), and
-// that of an internal fault.
+// The web modes hold the body of their response (this much in memory, the
+// rest in a temporary file) until the end of the run, which puts the header
+// before it: a status line when the run failed, and the length of the body.
+// The status line of a run that ended with a stop code (0: none, success),
+// and that of an internal fault.
 inline constexpr std::size_t kMaxHeldResponse = std::size_t{4} << 20;
 std::string_view web_status_line(int stop_code);
 inline constexpr std::string_view kWebStatusFault = "Status: 500 Internal Server Error\n";
-// The header of a web response, with the empty line that ends it, and the
-// empty line that begins the body.
-inline constexpr std::string_view kWebHeader = "Content-type: text/plain\n\n\n";
+// The type line of a web response's header, and the empty line that begins
+// its body.
+inline constexpr std::string_view kWebType = "Content-type: text/plain\n";
+inline constexpr std::string_view kWebBodyStart = "\n";
+// The header of a web response whose body is body_length characters: the
+// status line (empty: success), the type, the length, and the empty line that
+// ends the header.
+std::string web_header(std::string_view status, std::uint64_t body_length);
+// The environment variable that bounds what one request of the web modes
+// may make the server hold (its response), and the bound when it is not set.
+inline constexpr std::string_view kMaxResponseVariable = "VORPEL_MAX_RESPONSE";
+inline constexpr std::uint64_t kDefaultMaxResponse = std::uint64_t{256} << 20;
+// The bound a value of kMaxResponseVariable sets (empty: not set, the
+// default): a whole number of characters, or of KiB, MiB, GiB with the suffix
+// K, M, G; 0 for none. Another value stops the run with stop code 991.
+std::uint64_t max_response(Run& run, std::string_view text);
+// A number of characters as messages give it: "268435456 characters (256 MiB)".
+std::string characters_text(std::uint64_t n);
 // The kind of stop of a stop code, for a server's log ("no header line"):
 // the reason of a Stop that gives none.
 std::string_view stop_kind(int stop_code);
@@ -209,6 +225,10 @@ void calculate_record(Run& run, const Calculators& calc, RecordRun& rec);
 // The next input line (ok, eof or error); a line longer than Input::kMaxLine
 // ends the run with a message and stop code 992.
 Input::Status get_line(Run& run, Driver& drv, std::string_view& line);
+// The message of a line of the input that cannot be read (the line after the
+// last read), with why: "VORPEL: cannot read line 1 of the input: Is a
+// directory".
+std::string cannot_read(const Driver& drv);
 
 // The multipart framing of the upload mode. The boundary is the one the
 // request's Content-Type names; where it names none, the first line of the
@@ -229,6 +249,11 @@ void read_upload_framing(Run& run, Driver& drv);
 // parts that follow are passed over up to the closing one (a second file, or
 // the input ending first, ends the run with stop code 995).
 bool ends_uploaded_file(Run& run, Driver& drv, std::string_view line);
+// Whether line (the last read) is a closing boundary line cut short or
+// garbled: the boundary and a "-" not followed by the closing "-" alone
+// ("--XYZ-", "--XYZ--garbage"), or the last line of the input, without its
+// line end, that is the start of a boundary line ("-", "--", "--X", "--XYZ").
+bool cut_boundary(const Driver& drv, std::string_view line);
 // An upload that ends without its closing boundary line was cut short on its
 // way: after record run.nrec, or inside the next record (whose line has no
 // line end), which is not read. Stop code 995.
@@ -243,8 +268,17 @@ std::string line_name(const Driver& drv, long n);
 // the input, column 14" (the column the header gives it), in the query mode
 // "the query".
 std::string item_place(const Driver& drv, X var);
+// Item var of the record last read, its value as read and where it is, as
+// messages name it: "dep13 3 (line 2 of the input, column 8)"; an item that
+// the header does not name: "year 0 (line 2 of the input: the header has no
+// year column)"; in the query mode "dep13 3 (the query)".
+std::string item_named(const Driver& drv, X var);
 // The column of the header line that holds item var (0: none).
 int column_of(const Driver& drv, X var);
+// The codes of the filing status (mstat), as messages give them.
+inline constexpr std::string_view kFilingCodes =
+    "the codes are 1 (single), 2 (joint), 6 or 66 (separate), 8 (dependent filer), 33 (single, also with "
+    "dependents) and 0 (no return)";
 // Whether v is a whole number.
 inline bool whole(double v) { return v == std::trunc(v); }
 

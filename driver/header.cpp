@@ -2,6 +2,7 @@
 // header line and its column map, and the single record of the query mode.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -39,7 +40,7 @@ void header_line(Run& run, Driver& drv, int err_code, int eof_code, std::string_
     }
     default: {
       std::string why;
-      ListLine(run.msg(), &why).t("VORPEL: cannot read line " + std::to_string(drv.in.lines() + 1) + " of the input").end();
+      ListLine(run.msg(), &why).t(cannot_read(drv)).end();
       throw Stop{err_code, why};
     }
   }
@@ -110,6 +111,15 @@ std::string_view not_plain_text(std::string_view text) {
 // when that is plain: a file that is not plain text, names separated by
 // semicolons, a name in capitals.
 [[noreturn]] void unknown_name(Run& run, const Driver& drv, std::string_view name, std::string_view key) {
+  // A number where a name should be: the file begins with its records.
+  double unused = 0;
+  std::string scratch;
+  if (parse_number(name, unused, scratch))
+    header_error(run,
+                 "the header line is missing: " + line_name(drv, drv.in.lines()) + ", " + quoted_excerpt(drv.a) +
+                     ", holds numbers, not the names of the columns; the first line must name them (as "
+                     "vorpelid,year,mstat,pwages does)",
+                 "no header line");
   std::string why = quoted_excerpt(name) + " is not a vorpel32 input variable";
   if (const std::string_view advice = not_plain_text(drv.a); !advice.empty()) {
     why += std::string(" (") + std::string(advice) + ")";
@@ -231,8 +241,9 @@ void read_request_body(Run& run, Driver& drv) {
     const Input::Status s = get_line(run, drv, line);
     if (s == Input::Status::eof) return;
     if (s != Input::Status::ok) {
-      ListLine(run.msg()).t("VORPEL: cannot read line " + std::to_string(drv.in.lines() + 1) + " of the input").end();
-      throw Stop{kStopHeaderUnreadable};
+      std::string why;
+      ListLine(run.msg(), &why).t(cannot_read(drv)).end();
+      throw Stop{kStopHeaderUnreadable, why};
     }
     if (drv.a.size() + 1 + line.size() > Input::kMaxLine) {
       ListLine(run.msg())
@@ -263,6 +274,18 @@ std::string item_place(const Driver& drv, X var) {
   std::string place = line_name(drv, drv.record_line);
   if (const int i = column_of(drv, var); i > 0) place += ", column " + std::to_string(i);
   return place;
+}
+
+std::string item_named(const Driver& drv, X var) {
+  const std::string_view name = vars[static_cast<std::size_t>(var)].name;
+  std::string s = std::string(name) + " " + shortest_text(drv.x[var]) + " (" + item_place(drv, var);
+  if (drv.inp != Mode::query && column_of(drv, var) == 0) s += ": the header has no " + std::string(name) + " column";
+  return s + ")";
+}
+
+std::string cannot_read(const Driver& drv) {
+  return "VORPEL: cannot read line " + std::to_string(drv.in.lines() + 1) + " of the input: " +
+         std::strerror(drv.in.read_error());
 }
 
 Input::Status get_line(Run& run, Driver& drv, std::string_view& line) {

@@ -23,7 +23,10 @@ Input Input::from_text(std::string text, long fail_at_line) {
 }
 
 Input::Status Input::next_line(std::string_view& line) {
-  if (fail_at_ > 0 && lines_ + 1 == fail_at_) return Status::error;
+  if (fail_at_ > 0 && lines_ + 1 == fail_at_) {
+    read_error_ = EIO;
+    return Status::error;
+  }
   for (;;) {
     const char* data = buf_.data();
     if (pos_ < end_) {
@@ -55,7 +58,10 @@ Input::Status Input::next_line(std::string_view& line) {
     do {
       n = ::read(fd_, buf_.data() + end_, buf_.size() - end_);
     } while (n < 0 && errno == EINTR);
-    if (n < 0) return Status::error;
+    if (n < 0) {
+      read_error_ = errno;
+      return Status::error;
+    }
     if (n == 0) eof_ = true;
     end_ += static_cast<std::size_t>(n);
   }

@@ -17,7 +17,7 @@ class Input {
 
   explicit Input(int fd);
   // A fixed text instead of a file (tests); fail_at_line > 0 makes the read of
-  // that line (1-based) a read error.
+  // that line (1-based) a read error (EIO).
   static Input from_text(std::string text, long fail_at_line = 0);
 
   // The next line; the view is valid until the next call.
@@ -29,6 +29,8 @@ class Input {
   bool line_ended() const { return ended_; }
   // The characters read but not yet delivered as lines (after too_long, the
   // start of the line that is too long).
+  // The errno of the read that failed (Status::error), 0 while none has.
+  int read_error() const { return read_error_; }
   std::string_view rest() const { return std::string_view(buf_).substr(pos_, end_ - pos_); }
 
  private:
@@ -40,6 +42,7 @@ class Input {
   long lines_ = 0;
   bool ended_ = false;
   long fail_at_ = 0;
+  int read_error_ = 0;
 };
 
 }  // namespace vorpel

@@ -112,4 +112,13 @@ constexpr int trunc_int(double v) {
   return static_cast<int>(v);
 }
 
+// An input value truncated toward zero to a 64-bit integer, saturating at the
+// limits (1e300 becomes LLONG_MAX): every amount the validation accepts, and
+// far beyond, as it is.
+constexpr long long trunc_ll(double v) {
+  if (v >= 9223372036854775807.0) return LLONG_MAX;
+  if (v <= -9223372036854775808.0) return LLONG_MIN;
+  return static_cast<long long>(v);
+}
+
 }  // namespace vorpel

@@ -57,7 +57,13 @@ void on_trap(int, siginfo_t* info, void*) {
   vorpel::leave_guarded_trap();
   const bool web = trapped_run != nullptr && trapped_run->out.held();
   if (trapped_run != nullptr) {
-    if (web) put(1, vorpel::kWebStatusFault);
+    // The status and the type; no length, for the message of the fault
+    // follows the held body.
+    if (web) {
+      put(1, vorpel::kWebStatusFault);
+      put(1, vorpel::kWebType);
+      put(1, "\n");
+    }
     // The held response: the part in its temporary file first.
     if (const int held = trapped_run->out.held_file(); web && held >= 0 && lseek(held, 0, SEEK_SET) == 0) {
       char part[4096];
@@ -122,30 +128,50 @@ std::string cannot_write_error(int err) {
   return std::string(" VORPEL: cannot write standard error: ") + std::strerror(err) + "\n";
 }
 
-// Delivers what is buffered (a held web response after its status line), and
+// Delivers what is buffered (a held web response after its header), and
 // then the last lines of standard error (err_end: the "STOP" line, the report
 // of a fault); a failure to write standard output or standard error ends the
 // run with a message where it can still go (standard error, standard output)
-// and kExitOutput.
-int finish(vorpel::Run& run, int status, std::string_view web_status = {}, std::string_view err_end = {}) {
+// and kExitOutput. why: the message of the stop that ended the run (none:
+// empty).
+int finish(vorpel::Run& run, int status, std::string_view web_status = {}, std::string_view err_end = {},
+           std::string_view why = {}) {
   // Standard error was dropped in the web modes (the server's log takes no
   // record's lines), but for its last lines.
   run.err.keep_writes();
   bool reported = false;
   std::string no_hold;
-  if (run.out.held() && run.out.hold_error() != 0) {
-    // The response was too long for memory and its temporary file could not
-    // take it: nothing of it can be sent but that.
+  if (run.out.held() && (run.out.hold_error() != 0 || run.out.past_limit())) {
+    // The response grew beyond its bound, or beyond memory and what its
+    // temporary file could take: nothing of it can be sent but that, and the
+    // message of the stop that ended the run, with its status, where it has
+    // one (a bad record is told as such).
+    const int err = run.out.hold_error();
+    const std::string limit = vorpel::characters_text(run.out.hold_max());
+    std::string what, log_what;
+    if (err == 0) {
+      what = "the response is longer than " + limit + ", the most this server holds for one request (" +
+             std::string(vorpel::kMaxResponseVariable) +
+             " sets it): send fewer records, or records that ask for less output";
+      log_what = "the response is longer than the limit " + std::string(vorpel::kMaxResponseVariable) + " sets, " +
+                 limit;
+    } else {
+      what = "the response is too long to hold in memory, and no temporary file can hold it (in the directory "
+             "TMPDIR names, else /tmp): " +
+             std::string(std::strerror(err));
+      log_what = std::string("cannot hold the response in a temporary file: ") + std::strerror(err);
+    }
     run.out.discard_held();
-    run.out.write(vorpel::kWebHeader);
-    run.out.write(" VORPEL: the response is too long to hold in memory, and no temporary file can hold it (in "
-                  "the directory TMPDIR names, else /tmp): " +
-                  std::string(std::strerror(run.out.hold_error())) + "\n");
-    no_hold = std::string(log_prefix) + "cannot hold the response in a temporary file: " +
-              std::strerror(run.out.hold_error()) + "\n" + std::string(err_end);
+    run.out.write(vorpel::kWebBodyStart);
+    run.out.write(" VORPEL: " + what + "\n");
+    no_hold = std::string(log_prefix) + log_what + "\n" + std::string(err_end);
     err_end = no_hold;
-    web_status = vorpel::kWebStatusFault;
-    status = kExitOutput;
+    if (why.empty()) {
+      web_status = vorpel::kWebStatusFault;
+      status = kExitOutput;
+    } else {
+      run.out.write(why);
+    }
   }
   if (run.out.held()) {
     // Standard error is the server's log, apart from the response: what it
@@ -159,7 +185,7 @@ int finish(vorpel::Run& run, int status, std::string_view web_status = {}, std::
       reported = true;
     }
   }
-  run.out.release(web_status);
+  if (run.out.held()) run.out.release(vorpel::web_header(web_status, run.out.held_size()));
   run.out.flush();
   const int out_error = run.out.error();
   if (out_error != 0)
@@ -196,7 +222,9 @@ int main(int argc, char** argv) {
   const char* method = std::getenv("REQUEST_METHOD");
   const char* query = std::getenv("QUERY_STRING");
   const char* content_type = std::getenv("CONTENT_TYPE");
-  const vorpel::WebRequest web{method ? method : "", query ? query : "", content_type ? content_type : ""};
+  const char* max_response = std::getenv(std::string(vorpel::kMaxResponseVariable).c_str());
+  const vorpel::WebRequest web{method ? method : "", query ? query : "", content_type ? content_type : "",
+                               max_response ? max_response : ""};
   try {
     vorpel::run_vorpel(run, in, args, vorpel::thread_count_from_environment(), web);
     return finish(run, 0);
@@ -218,7 +246,7 @@ int main(int argc, char** argv) {
       err_end += " (" + std::string(vorpel::log_name(*mode)) + ": " +
                  (s.reason.empty() ? std::string(vorpel::stop_kind(s.code)) : s.reason) + ")";
     err_end += "\n";
-    return finish(run, s.code, vorpel::web_status_line(s.code), err_end);
+    return finish(run, s.code, vorpel::web_status_line(s.code), err_end, s.why);
   } catch (const vorpel::OutputError&) {
     return finish(run, kExitOutput);
   } catch (const vorpel::Fault& f) {

@@ -4,8 +4,10 @@
 // hand-over to the state loop (the calculating part, on a worker thread when
 // there are workers).
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "core/list_line.h"
@@ -255,11 +257,15 @@ bool read_line_record(Run& run, Driver& drv) {
       return false;
     default: {
       std::string why;
-      ListLine(run.msg(), &why).t("VORPEL: cannot read record " + std::to_string(run.nrec + 1) + " of the input").end();
+      ListLine(run.msg(), &why)
+          .t("VORPEL: cannot read record " + std::to_string(run.nrec + 1) + " of the input: " +
+             std::strerror(drv.in.read_error()))
+          .end();
       throw Stop{992, why, "a record line that cannot be read"};
     }
   }
   if (upload && ends_uploaded_file(run, drv, line)) return false;
+  if (upload && cut_boundary(drv, line)) no_closing_boundary(run, false);
   // In an upload every line of the file is followed by a boundary line.
   if (upload && !drv.in.line_ended()) no_closing_boundary(run, true);
   if (line.starts_with("--") || line.starts_with("eod")) {
@@ -277,6 +283,7 @@ bool read_line_record(Run& run, Driver& drv) {
     switch (get_line(run, drv, after)) {
       case Input::Status::ok:
         if (ends_uploaded_file(run, drv, after)) return false;
+        if (cut_boundary(drv, after)) no_closing_boundary(run, false);
         break;
       case Input::Status::eof:
         no_closing_boundary(run, false);
@@ -436,9 +443,7 @@ void map_record(Run& run, Driver& drv) {
     l.end();
     std::string why;
     ListLine(run.msg(), &why)
-        .t("VORPEL: mstat " + shortest_text(ms) + " (" + item_place(drv, X::mstat) +
-           ") is no filing status: the codes are 1 (single), 2 (joint), 6 or 66 (separate), 8 (dependent filer), "
-           "33 (single, also with dependents) and 0 (no return)")
+        .t("VORPEL: " + item_named(drv, X::mstat) + " is no filing status: " + std::string(kFilingCodes))
         .end();
     throw Stop{4, why};
   }
@@ -674,6 +679,8 @@ void record_loop(Run& run, Driver& drv) {
       if (next == Pipeline::Next::settle) settle_record(run, drv, rec);
       calculate_record(run, *drv.calculators, rec);
       if (run.out.error() != 0) throw OutputError{run.out.error()};
+      // A web response past its bound: nothing more is held, the run stops.
+      if (run.out.past_limit()) throw OutputError{EFBIG};
     }
   } catch (const Stop&) {
     // The warnings counted are those of the records up to the one that

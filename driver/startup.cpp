@@ -1,6 +1,7 @@
 // Start-up of a run: version query, input mode, web header, start values,
 // command-line keywords and the policy switches set by "plan".
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -114,6 +115,38 @@ std::string_view web_status_line(int stop_code) {
   }
 }
 
+std::string web_header(std::string_view status, std::uint64_t body_length) {
+  return std::string(status) + std::string(kWebType) + "Content-Length: " + std::to_string(body_length) + "\n\n";
+}
+
+std::uint64_t max_response(Run& run, std::string_view text) {
+  if (text.empty()) return kDefaultMaxResponse;
+  std::uint64_t n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  std::string_view unit(end, static_cast<std::size_t>(text.data() + text.size() - end));
+  int shift = 0;
+  if (unit == "K") shift = 10;
+  if (unit == "M") shift = 20;
+  if (unit == "G") shift = 30;
+  const bool ok = ec == std::errc() && end != text.data() && (unit.empty() || shift > 0) && n <= (UINT64_MAX >> shift);
+  if (!ok) {
+    std::string why;
+    ListLine(run.msg(), &why)
+        .t("VORPEL: the server's " + std::string(kMaxResponseVariable) + " is " + quoted_excerpt(text) +
+           ": it must be a whole number of characters (with K, M or G after it: of KiB, MiB or GiB), 0 for no "
+           "limit")
+        .end();
+    throw Stop{kStopBadPlan, why, "a bad " + std::string(kMaxResponseVariable)};
+  }
+  return n << shift;
+}
+
+std::string characters_text(std::uint64_t n) {
+  std::string s = std::to_string(n) + " characters";
+  if (n % (std::uint64_t{1} << 20) == 0) s += " (" + std::to_string(n >> 20) + " MiB)";
+  return s;
+}
+
 std::string_view stop_kind(int stop_code) {
   switch (stop_code) {
     case 1: return "invalid record";
@@ -160,11 +193,13 @@ void start_up(Run& run, Driver& drv, std::span<const std::string_view> args) {
     // The response is held until the run ends, so that a failure can still
     // put its status before the header (web_status_line).
     run.out.hold(kMaxHeldResponse);
-    run.out.write(kWebHeader);
+    run.out.write(kWebBodyStart);
   }
   // Messages go to standard output in every mode the name selects, to
   // standard error when it selects none.
   if (named) run.iu = 6;
+  // The bound of the response, once a bad one can be told in it.
+  if (run.web_mode) run.out.hold(kMaxHeldResponse, max_response(run, drv.web.max_response));
   // The arguments of the web modes come from the server, not from a user:
   // no help, and no warning in the response.
   if (!run.web_mode) {

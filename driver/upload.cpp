@@ -70,8 +70,9 @@ bool is_closing(const Driver& drv, std::string_view line) {
 bool is_boundary(const Driver& drv, std::string_view line) { return is_delimiter(drv, line) || is_closing(drv, line); }
 
 [[noreturn]] void framing_error(Run& run, const std::string& message, std::string_view reason = {}) {
-  ListLine(run.msg()).t("VORPEL: " + message).end();
-  throw Stop{kStopBrokenFraming, {}, std::string(reason)};
+  std::string why;
+  ListLine(run.msg(), &why).t("VORPEL: " + message).end();
+  throw Stop{kStopBrokenFraming, why, std::string(reason)};
 }
 
 // A framing line that is not as expected (the last line read).
@@ -95,8 +96,9 @@ std::string_view framing_line(Run& run, Driver& drv, Where where) {
       if (where == Where::after_file) no_closing_boundary(run, false);
       framing_error(run, "end of input at line " + std::to_string(drv.in.lines() + 1) + " of the upload");
     default:
-      ListLine(run.msg()).t("VORPEL: cannot read line " + std::to_string(drv.in.lines() + 1) + " of the input").end();
-      throw Stop{kStopFramingUnreadable};
+      std::string why;
+      ListLine(run.msg(), &why).t(cannot_read(drv)).end();
+      throw Stop{kStopFramingUnreadable, why};
   }
 }
 
@@ -143,13 +145,14 @@ std::string_view boundary_parameter(std::string_view content_type) {
 }
 
 [[noreturn]] void no_closing_boundary(Run& run, bool inside_record) {
-  ListLine(run.msg())
+  std::string why;
+  ListLine(run.msg(), &why)
       .t("VORPEL: the upload ends without its closing boundary line, " +
          (inside_record ? "inside record " + std::to_string(run.nrec + 1) + " (not read)"
                         : "after record " + std::to_string(run.nrec)) +
          ": it may have been cut short")
       .end();
-  throw Stop{kStopBrokenFraming, {}, "no closing boundary line"};
+  throw Stop{kStopBrokenFraming, why, "no closing boundary line"};
 }
 
 void read_upload_framing(Run& run, Driver& drv) {
@@ -197,8 +200,9 @@ void read_upload_framing(Run& run, Driver& drv) {
       ListLine(run.msg()).t("VORPEL: end of input before the header line of the upload").end();
       throw Stop{kStopNoHeader};
     default:
-      ListLine(run.msg()).t("VORPEL: cannot read line " + std::to_string(drv.in.lines() + 1) + " of the input").end();
-      throw Stop{kStopHeaderUnreadable};
+      std::string why;
+      ListLine(run.msg(), &why).t(cannot_read(drv)).end();
+      throw Stop{kStopHeaderUnreadable, why};
   }
   bool empty = is_boundary(drv, line);
   if (!empty && line.empty()) {
@@ -213,6 +217,13 @@ void read_upload_framing(Run& run, Driver& drv) {
     throw Stop{kStopNoHeader, {}, "an empty uploaded file"};
   }
   drv.a.assign(line);
+}
+
+bool cut_boundary(const Driver& drv, std::string_view line) {
+  const std::string_view text = unpadded(line);
+  if (text.starts_with(drv.delimiter) && text.size() > drv.delimiter.size())
+    return text[drv.delimiter.size()] == '-' && !is_closing(drv, line);
+  return !drv.in.line_ended() && !text.empty() && std::string_view(drv.delimiter).starts_with(text);
 }
 
 bool ends_uploaded_file(Run& run, Driver& drv, std::string_view line) {

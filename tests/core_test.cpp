@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -127,12 +129,21 @@ bool empty_directory(const char* dir) {
   return std::filesystem::is_empty(dir, ec) && !ec;
 }
 
-TEST(OutTest, HeldPastItsLimitInATemporaryFileWithoutAName) {
+// Runs body(f, dir) with a file f for the output and TMPDIR set to a new
+// directory dir, which must be left empty.
+template <class F>
+void with_output_and_tmpdir(F body) {
   char dir[] = "/tmp/vorpel-hold-XXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);
   std::FILE* f = std::tmpfile();
   ASSERT_NE(f, nullptr);
-  with_tmpdir(dir, [&] {
+  with_tmpdir(dir, [&] { body(f, dir); });
+  EXPECT_EQ(rmdir(dir), 0);  // left empty
+  std::fclose(f);
+}
+
+TEST(OutTest, HeldPastItsLimitInATemporaryFileWithoutAName) {
+  with_output_and_tmpdir([](std::FILE* f, const char* dir) {
     Out o(fileno(f));
     const std::size_t limit = Out::kFlushAt + 10;
     o.hold(limit);
@@ -156,8 +167,6 @@ TEST(OutTest, HeldPastItsLimitInATemporaryFileWithoutAName) {
     o.flush();
     EXPECT_EQ(delivered(f), "Status: 400 Bad Request\n" + all);
   });
-  EXPECT_EQ(rmdir(dir), 0);  // left empty
-  std::fclose(f);
 }
 
 TEST(OutTest, AHeldTextThatNoTemporaryFileTakesIsDropped) {
@@ -177,6 +186,69 @@ TEST(OutTest, AHeldTextThatNoTemporaryFileTakesIsDropped) {
     o.release("Status: 500\n");
     EXPECT_EQ(delivered(f), "Status: 500\nthe message\n");
   });
+  std::fclose(f);
+}
+
+TEST(OutTest, AHeldTextPastItsBoundIsDroppedAndItsFileClosedAtOnce) {
+  with_output_and_tmpdir([](std::FILE* f, const char*) {
+    Out o(fileno(f));
+    // 1000 in memory, the bound 5000: five lines of 1000 reach it exactly,
+    // the text in the file and in memory.
+    o.hold(1000, 5000);
+    const std::string line = std::string(999, 'a') + "\n";
+    for (int i = 0; i < 5; ++i) o.write(line);
+    EXPECT_FALSE(o.past_limit());
+    EXPECT_EQ(o.held_size(), 5000u);
+    EXPECT_GE(o.held_file(), 0);
+    // One character more: past it, the text and its file gone at once.
+    o.put('b');
+    EXPECT_TRUE(o.past_limit());
+    EXPECT_EQ(o.hold_error(), 0);
+    EXPECT_EQ(o.held_file(), -1);
+    EXPECT_EQ(o.held_size(), 0u);
+    EXPECT_EQ(o.hold_max(), 5000u);
+    for (int i = 0; i < 20; ++i) o.write(line);  // dropped, memory bounded
+    EXPECT_EQ(o.held_file(), -1);
+    EXPECT_LE(o.buffered(), 1000u);
+    // What the end of such a run sends: the message alone.
+    o.discard_held();
+    EXPECT_FALSE(o.past_limit());
+    o.write("the message\n");
+    o.release("Status: 500\n");
+    EXPECT_EQ(delivered(f), "Status: 500\nthe message\n");
+  });
+}
+
+TEST(OutTest, ATemporaryFileThatCannotBeWrittenIsClosedAtOnce) {
+  // Files of this process may grow to 6000 characters: the second move of
+  // the held text to its file fails (as on a full disk), and the file is
+  // closed then, while the run goes on.
+  std::FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  rlimit old {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  void (*const old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 6000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  int error = 0, file_after = 0;
+  {
+    Out o(fileno(f));
+    o.hold(4000);
+    const std::string line = std::string(999, 'a') + "\n";
+    for (int i = 0; i < 5; ++i) o.write(line);
+    const int file_before = o.held_file();
+    for (int i = 0; i < 5; ++i) o.write(line);
+    error = o.hold_error();
+    file_after = o.held_file();
+    EXPECT_GE(file_before, 0);
+    o.discard_held();
+    o.release({});
+  }
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(error, EFBIG);
+  EXPECT_EQ(file_after, -1);
   std::fclose(f);
 }
 

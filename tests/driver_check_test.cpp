@@ -65,11 +65,10 @@ std::string not_whole(const char* name, const char* value, int column) {
                std::to_string(column) + ")")});
 }
 
-std::string name16(std::string_view n) {
-  std::string s(n);
-  s.resize(16, ' ');
-  return s;
-}
+// The codes of the filing status, as the message of mstat 5 gives them.
+const std::string kCodes =
+    "the codes are 1 (single), 2 (joint), 6 or 66 (separate), 8 (dependent filer), 33 (single, also with "
+    "dependents) and 0 (no return)";
 
 TEST(Check, EveryRule) {
   struct Rule {
@@ -129,29 +128,40 @@ TEST(Check, EveryRule) {
       {"mtr 0.5: code 0 after truncation", {{X::mtr, 0.5}}, 0, 0, not_whole("mtr", "0.5", 34), 24},
       {"mstat 1.5", {{X::mstat, 1.5}, {X::swages, 0}, {X::sage, 0}}, 0, 85, not_whole("mstat", "1.5", 4), 22},
       {"mstat 5.5", {{X::mstat, 5.5}, {X::swages, 0}, {X::sage, 0}}, 0, 85,
-       ll({T("VORPEL: Bad value for mstat"), D("5.5000000000000000")}) + not_whole("mstat", "5.5", 4), 22},
+       ll({T("VORPEL: Bad value for mstat: mstat 5.5 (line 7 of the input, column 4): " + kCodes)}) +
+           not_whole("mstat", "5.5", 4),
+       22},
       {"mstat -1: a negative value", {{X::mstat, -1}, {X::swages, 0}, {X::sage, 0}}, 0, 85,
        ll({T("VORPEL: Disallowed negative value: mstat -1 (line 7 of the input, column 4): mstat may not be "
              "negative")}),
        -1},
-      {"mstat 5", {{X::mstat, 5}, {X::swages, 0}, {X::sage, 0}}, 0, 85, ll({T("VORPEL: Bad value for mstat"), D("5.0000000000000000")}), 3},
+      {"mstat 5", {{X::mstat, 5}, {X::swages, 0}, {X::sage, 0}}, 0, 85,
+       ll({T("VORPEL: Bad value for mstat: mstat 5 (line 7 of the input, column 4): " + kCodes)}), 3},
+      // Each check that compares two counts names both, with their columns.
       {"dep13 above dep17: tests 4 and 6", {{X::depx, 3}, {X::dep18, 3}, {X::dep13, 3}, {X::dep17, 2}}, 0, 85,
-       ll({T("VORPEL: More children under 13 than children under 17"), D("3.0000000000000000"),
-           D("2.0000000000000000")}) +
-           ll({T("VORPEL: More children under 13 than under 17"), D("3.0000000000000000"),
-               D("2.0000000000000000")}),
+       ll({T("VORPEL: More children under 13 than children under 17: dep13 3 (line 7 of the input, column 8) is "
+             "above dep17 2 (line 7 of the input, column 9)")}) +
+           ll({T("VORPEL: More children under 13 than under 17: dep13 3 (line 7 of the input, column 8) is above "
+                 "dep17 2 (line 7 of the input, column 9)")}),
        6},
       {"dep6 above dep13", {{X::dep6, 2}}, 0, 85,
-       ll({T("VORPEL: More children under 6 than under 13"), D("2.0000000000000000"), D("1.0000000000000000")}), 6},
+       ll({T("VORPEL: More children under 6 than under 13: dep6 2 (line 7 of the input, column 37) is above dep13 "
+             "1 (line 7 of the input, column 8)")}),
+       6},
       {"dep18 above depx", {{X::dep18, 3}}, 0, 85,
-       ll({T("VORPEL: More children under 18 than total dependents"), D("3.0000000000000000"),
-           D("2.0000000000000000")}),
+       ll({T("VORPEL: More children under 18 than total dependents: dep18 3 (line 7 of the input, column 10) is "
+             "above depx 2 (line 7 of the input, column 7)")}),
        7},
       {"dep18 equal to depx", {{X::dep18, 2}}, 0, 85, "", 0},
+      // The count beyond 15 is named, dep17 too (not depx when it is within).
       {"16 dependents, 16 under 17: one line", {{X::depx, 16}, {X::dep17, 16}, {X::dep18, 16}}, 0, 85,
-       ll({T("VORPEL: More than 15 dependents:"), D("16.000000000000000")}), 8},
+       ll({T("VORPEL: More than 15 dependents: depx 16 (line 7 of the input, column 7) and dep17 16 (line 7 of the "
+             "input, column 9): depx and dep17 are at most 15")}),
+       8},
       {"dep17 above 15", {{X::depx, 15}, {X::dep17, 16}, {X::dep18, 15}}, 0, 85,
-       ll({T("VORPEL: More than 15 dependents:"), D("15.000000000000000")}), 8},
+       ll({T("VORPEL: More than 15 dependents: dep17 16 (line 7 of the input, column 9): depx and dep17 are at most "
+             "15")}),
+       8},
       {"depx 1.5", {{X::depx, 1.5}, {X::dep18, 1}, {X::dep17, 1}}, 0, 85,
        ll({T("VORPEL: Must have integer number of dependents:"), D("1.5000000000000000")}) +
            not_whole("depx", "1.5", 7),
@@ -183,14 +193,20 @@ TEST(Check, EveryRule) {
       {"state 5.5: test 13 only", {{X::state, 5.5}}, 0, 85,
        ll({T("VORPEL: State code must be integer."), D("5.5000000000000000")}) + not_whole("state", "5.5", 3), 13},
       {"year 1959", {{X::year, 1959}, {X::state, 0}}, 0, 85,
-       ll({T("VORPEL: Federal tax calculator available 1960 - 2023 only.")}), 14},
-      {"year 2024", {{X::year, 2024}}, 0, 85, ll({T("VORPEL: Federal tax calculator available 1960 - 2023 only.")}),
+       ll({T("VORPEL: Federal tax calculator available 1960 - 2023 only: year 1959 (line 7 of the input, column "
+             "2)")}),
+       14},
+      {"year 2024", {{X::year, 2024}}, 0, 85,
+       ll({T("VORPEL: Federal tax calculator available 1960 - 2023 only: year 2024 (line 7 of the input, column "
+             "2)")}),
        14},
       {"year 2019.5", {{X::year, 2019.5}}, 0, 85,
        ll({T("VORPEL: Tax law year must be integer."), D("2019.5000000000000")}) + not_whole("year", "2019.5", 2),
        15},
       {"year 1976 with a state", {{X::year, 1976}}, 0, 85,
-       ll({T("VORPEL: State tax calculator available 1977+ only")}), 16},
+       ll({T("VORPEL: State tax calculator available 1977+ only: state 5 (line 7 of the input, column 3) with year "
+             "1976 (line 7 of the input, column 2): a record of a year before 1977 needs the state code 0")}),
+       16},
       {"year 1976 federal only", {{X::year, 1976}, {X::state, 0}}, 0, 85, "", 0},
       {"single with spousal wages", {{X::mstat, 1}, {X::depx, 0}, {X::dep13, 0}, {X::dep17, 0}, {X::dep18, 0},
                                      {X::sage, 0}, {X::swages, 100}},
@@ -215,7 +231,9 @@ TEST(Check, EveryRule) {
                  "(column 32); only a joint return (mstat 2) has them")}),
        17},
       {"separate with a spouse's age", {{X::mstat, 6}, {X::swages, 0}, {X::sage, 40}}, 0, 85,
-       ll({T("VORPEL: Non-joint return with non-zero sage")}) + ll({T("VORPEL: Ages "), D("40.000000000000000")}),
+       ll({T("VORPEL: Non-joint return with non-zero sage: sage 40 (line 7 of the input, column 6) with mstat 6 "
+             "(line 7 of the input, column 4): only a joint return (mstat 2) has a spouse's age")}) +
+           ll({T("VORPEL: Ages "), D("40.000000000000000")}),
        19},
       {"negative dividends after a bad age", {{X::dividends, -1}, {X::page, 200}}, 0, 85,
        ll({T("VORPEL: Unbelievable primary age: page 200 (line 7 of the input, column 5): an age is 0 to 114")}) +
@@ -237,14 +255,13 @@ TEST(Check, EveryRule) {
        "", 0},
       {"wages one cent beyond the bound",
        {{X::swages, 1000000000000.01}, {X::sbusinc, -1000000000000.01}}, 0, 85,
-       ll({T("VORPEL: Amount beyond the range -1e12 to 1e12:"), D("1000000000000.0100")}) +
-           ll({T("VORPEL: Item in error            :"), I(12), T(name16("swages")), D("1000000000000.0100")}) +
-           ll({T("VORPEL: Amount beyond the range -1e12 to 1e12:"), D("-1000000000000.0100")}) +
-           ll({T("VORPEL: Item in error            :"), I(31), T(name16("sbusinc")), D("-1000000000000.0100")}),
+       ll({T("VORPEL: Amount beyond the range -1e12 to 1e12: swages 1000000000000.01 (line 7 of the input, column "
+             "12)")}) +
+           ll({T("VORPEL: Amount beyond the range -1e12 to 1e12: sbusinc -1000000000000.01 (line 7 of the input, "
+                 "column 31)")}),
        20},
       {"a negative amount beyond the bound", {{X::sui, -1e13}}, 0, 85,
-       ll({T("VORPEL: Amount beyond the range -1e12 to 1e12:"), D("-10000000000000.000")}) +
-           ll({T("VORPEL: Item in error            :"), I(36), T(name16("sui")), D("-10000000000000.000")}) +
+       ll({T("VORPEL: Amount beyond the range -1e12 to 1e12: sui -1e+13 (line 7 of the input, column 36)")}) +
            ll({T("VORPEL: Disallowed negative value: sui -1e+13 (line 7 of the input, column 36): sui may not be "
                  "negative")}),
        -1},
@@ -284,7 +301,8 @@ TEST(Check, TheStopMessageIsTheRuleOfTheReportedCheck) {
       {"a year that is no whole number", {{X::year, 2019.25}}, not_whole("year", "2019.25", 2)},
       // dep13 above dep17 fails two checks, codes 5 and 6: the second counts.
       {"more children under 13 than under 17", {{X::dep13, 2}, {X::dep17, 1}},
-       ll({T("VORPEL: More children under 13 than under 17"), D("2.0000000000000000"), D("1.0000000000000000")})},
+       ll({T("VORPEL: More children under 13 than under 17: dep13 2 (line 7 of the input, column 8) is above dep17 "
+             "1 (line 7 of the input, column 9)")})},
   };
   for (const Case& c : cases) {
     const Checked r = validate(c.x);
@@ -347,9 +365,8 @@ TEST(Check, BusinessIncomeModeSeesStateCodeZero) {
   // As an amount, it has the range of the amounts.
   const Checked big = validate({{X::state, 1e13}}, 0, 85, true);
   EXPECT_EQ(big.stop, 1);
-  EXPECT_TRUE(big.out.starts_with(ll({T("VORPEL: Amount beyond the range -1e12 to 1e12:"), D("10000000000000.000")}) +
-                                  ll({T("VORPEL: Item in error            :"), I(3), T(name16("state")),
-                                      D("10000000000000.000")})))
+  EXPECT_TRUE(big.out.starts_with(
+      ll({T("VORPEL: Amount beyond the range -1e12 to 1e12: state 1e+13 (line 7 of the input, column 3)")})))
       << big.out;
 }
 
@@ -378,10 +395,13 @@ TEST(Check, AbsurdValuesReachValidation) {
   EXPECT_NE(e.out.find(ll({T("VORPEL: Unbelievable primary age: page 123456789012 (line 2 of the input, column 4): "
                              "an age is 0 to 114")})),
             std::string::npos);
-  EXPECT_NE(e.out.find(I(2147483647).v), std::string::npos);  // the converted record saturates
+  // The converted record writes the age as it is (it saturated at 2^31 - 1
+  // = 2147483647 before), and a year of 1e300 at 2^63 - 1.
+  EXPECT_NE(e.out.find(" 123456789012 "), std::string::npos);
   e = run_text("vorpelid year mstat\n1 1e300 1\n");
   EXPECT_EQ(e.stop, 1);
-  EXPECT_NE(e.out.find("available 1960 - 2023 only."), std::string::npos);
+  EXPECT_NE(e.out.find("available 1960 - 2023 only: year 1e+300 (line 2 of the input, column 2)"), std::string::npos);
+  EXPECT_NE(e.out.find(" 9223372036854775807 "), std::string::npos);
   e = run_text("vorpelid year mstat idtl mtr\n-1e300 2019 1 1e300 -1e300\n");
   EXPECT_EQ(e.stop, 1);
   // The values as read (the level saturates, the code saturates low).
@@ -414,7 +434,10 @@ TEST(Check, FullDetailBannerAndEchoAroundTheErrors) {
                              ll({T("State law coded through 2021")}) +
                              ll({T("State laws for 2022+ extrapolated from 2021")}) +
                              ll({T("Marginal rate wrt long-term gains.")});
-  EXPECT_TRUE(c.out.starts_with(banner + " VORPEL: Non-joint return with non-zero sage\n")) << c.out;
+  EXPECT_TRUE(c.out.starts_with(banner + " VORPEL: Non-joint return with non-zero sage: sage 40 (line 7 of the "
+                                         "input, column 6) with mstat 6 (line 7 of the input, column 4): only a joint "
+                                         "return (mstat 2) has a spouse's age\n"))
+      << c.out;
   // The echo after the summary.
   const std::string echo =
       "\n Input Data:" + std::string(19, ' ') + "\n" +

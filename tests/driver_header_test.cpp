@@ -182,8 +182,8 @@ TEST(Header, ReadErrorsAndEndOfInput) {
       {"", 0, 999, "VORPEL: the input is empty: no header line"},
       {"From: x\n", 0, 999,  // only skipped lines
        "VORPEL: end of input before the header line (lines that contain \":\", \"essage\" or \"---\" are passed over)"},
-      {"year mstat\n", 1, 998, "VORPEL: cannot read line 1 of the input"},
-      {"From: x\nyear\n", 2, 998, "VORPEL: cannot read line 2 of the input"},
+      {"year mstat\n", 1, 998, "VORPEL: cannot read line 1 of the input: Input/output error"},
+      {"From: x\nyear\n", 2, 998, "VORPEL: cannot read line 2 of the input: Input/output error"},
   };
   for (const auto& c : cases) {
     const Header h = header(c.text, "vorpel32", c.fail_at);
@@ -202,7 +202,7 @@ TEST(Header, UploadWithoutItsFramingIsRefused) {
                                         "Content-Type: text/csv\r\n\r\nyear,mstat\r\n",
                            "webfile");
   EXPECT_EQ(ok.stop, 0);
-  EXPECT_EQ(ok.out, "Content-type: text/plain\n\n\n");
+  EXPECT_EQ(ok.out, "\n");
   EXPECT_EQ(ok.list, (std::vector<int>{2, 4}));
 
   // A framing line missing: the upload is no file sent by a form, and the
@@ -222,7 +222,7 @@ TEST(Header, UploadWithoutItsFramingIsRefused) {
   for (const auto& c : cases) {
     const Header h = header(c.text, "webfile");
     EXPECT_EQ(h.stop, 995) << c.text;
-    EXPECT_EQ(h.out, "Content-type: text/plain\n\n\n" + ll({T("VORPEL: " + c.message)})) << c.text;
+    EXPECT_EQ(h.out, "\n" + ll({T("VORPEL: " + c.message)})) << c.text;
   }
 }
 
@@ -239,14 +239,14 @@ TEST(Header, UploadEndsEarly) {
       {kBoundary + "\nContent-Disposition: x; filename=a\nContent-Type: y\n\n", 0, 999,
        "VORPEL: end of input before the header line of the upload"},
       // Every stop says why, read errors too.
-      {kBoundary + "\nContent-Disposition: x\nContent-Type: y\n", 3, 994, "VORPEL: cannot read line 3 of the input"},
+      {kBoundary + "\nContent-Disposition: x\nContent-Type: y\n", 3, 994, "VORPEL: cannot read line 3 of the input: Input/output error"},
       {kBoundary + "\nContent-Disposition: x; filename=a\nContent-Type: y\n\nyear mstat\n", 5, 998,
-       "VORPEL: cannot read line 5 of the input"},
+       "VORPEL: cannot read line 5 of the input: Input/output error"},
   };
   for (const auto& c : cases) {
     const Header h = header(c.text, "webfile", c.fail_at);
     EXPECT_EQ(h.stop, c.stop) << c.text;
-    EXPECT_EQ(h.out, "Content-type: text/plain\n\n\n" + (c.msg.empty() ? "" : ll({T(c.msg)}))) << c.text;
+    EXPECT_EQ(h.out, "\n" + (c.msg.empty() ? "" : ll({T(c.msg)}))) << c.text;
   }
 }
 
@@ -260,7 +260,7 @@ TEST(Query, PairsSetTheRecordAndAreEchoed) {
   EXPECT_EQ(h.x[X::mstat], 1);
   EXPECT_EQ(h.x[X::pwages], 50000);
   EXPECT_EQ(h.x[X::swages], 0);
-  EXPECT_EQ(h.out, "Content-type: text/plain\n\n\n  $nml vorpelid=7,year=2019,mstat=1,pwages=50000 /\n");
+  EXPECT_EQ(h.out, "\n  $nml vorpelid=7,year=2019,mstat=1,pwages=50000 /\n");
   EXPECT_EQ(h.err, "");
 }
 
@@ -320,7 +320,7 @@ TEST(Query, GetRequestIsReadFromTheQueryString) {
     EXPECT_EQ(h.stop, 0) << method;
     EXPECT_EQ(h.x[X::vorpelid], 7) << method;
     EXPECT_EQ(h.x[X::pwages], 50000) << method;
-    EXPECT_EQ(h.out, "Content-type: text/plain\n\n\n  $nml vorpelid=7,year=2019,mstat=1,pwages=50000 /\n") << method;
+    EXPECT_EQ(h.out, "\n  $nml vorpelid=7,year=2019,mstat=1,pwages=50000 /\n") << method;
   }
   // A POST request is read from its body, whatever its address carries.
   const Header post = header("year=2020&mstat=2\n", "page", 0, {"POST", "year=2019&mstat=1", ""});
@@ -328,29 +328,29 @@ TEST(Query, GetRequestIsReadFromTheQueryString) {
   // The limits of a body: empty, or longer than the longest line.
   const Header empty = header("", "page", 0, {"GET", "", ""});
   EXPECT_EQ(empty.stop, 992);
-  EXPECT_EQ(empty.out, "Content-type: text/plain\n\n\n" + ll({T("VORPEL: query string: no name=value pairs")}));
+  EXPECT_EQ(empty.out, "\n" + ll({T("VORPEL: query string: no name=value pairs")}));
   const std::string huge = "year=2019&pwages=" + std::string(Input::kMaxLine, '1');
   const Header big = header("", "page", 0, {"GET", huge, ""});
   EXPECT_EQ(big.stop, 992);
-  EXPECT_EQ(big.out, "Content-type: text/plain\n\n\n" +
+  EXPECT_EQ(big.out, "\n" +
                          ll({T("VORPEL: the query string is longer than 1 MiB (1048576 characters)")}));
   // A body of lines longer than the longest line in all.
   const std::string half(Input::kMaxLine / 2, '1');
   const Header body = header("year=2019&pwages=" + half + "\n&mstat=" + half + "\n", "page");
   EXPECT_EQ(body.stop, 992);
-  EXPECT_EQ(body.out, "Content-type: text/plain\n\n\n" +
+  EXPECT_EQ(body.out, "\n" +
                           ll({T("VORPEL: the request body is longer than 1 MiB (1048576 characters)")}));
   // A POST without a body.
   const Header nobody = header("", "page", 0, {"POST", "", ""});
   EXPECT_EQ(nobody.stop, 999);
-  EXPECT_EQ(nobody.out, "Content-type: text/plain\n\n\n" + ll({T("VORPEL: the request is empty: no name=value pairs")}));
+  EXPECT_EQ(nobody.out, "\n" + ll({T("VORPEL: the request is empty: no name=value pairs")}));
   // A file sent to the query's address: the message names the upload's.
   for (const char* type : {"multipart/form-data; boundary=b", " Multipart/Form-Data;boundary=b"}) {
     const Header file = header("--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a.csv\"\r\n\r\n"
                                "year,mstat\r\n2019,1\r\n--b--\r\n",
                                "page", 0, {"POST", "", type});
     EXPECT_EQ(file.stop, 992) << type;
-    EXPECT_EQ(file.out, "Content-type: text/plain\n\n\n" +
+    EXPECT_EQ(file.out, "\n" +
                             ll({T("VORPEL: the request is an upload (multipart/form-data): this address reads "
                                   "name=value pairs; send files to webfile.cgi")}))
         << type;
@@ -411,7 +411,7 @@ TEST(Query, AnythingElseEndsTheRunWithoutARecord) {
   for (const auto& c : cases) {
     const Header h = header(std::string(c.query) + "\n", "page");
     EXPECT_EQ(h.stop, c.stop) << c.query;
-    EXPECT_EQ(h.out, "Content-type: text/plain\n\n\n" + ll({T(std::string("VORPEL: query string: ") + c.why)}))
+    EXPECT_EQ(h.out, "\n" + ll({T(std::string("VORPEL: query string: ") + c.why)}))
         << c.query;
   }
 }
@@ -424,7 +424,7 @@ TEST(Query, OneRecordIsProcessed) {
   // A valid record over two lines of the body: one record.
   const auto ok = run_text("vorpelid=3&year=2019\n&mstat=1&idtl=1\n", {"page"});
   EXPECT_EQ(ok.stop, 0);
-  EXPECT_EQ(ok.out, "Content-type: text/plain\n\n\n  $nml vorpelid=3,year=2019,mstat=1,idtl=1 /\n" +
+  EXPECT_EQ(ok.out, "\n  $nml vorpelid=3,year=2019,mstat=1,idtl=1 /\n" +
                         ll({T("VORPEL: warning: the query has idtl 1, an output level that writes nothing: the levels "
                               "that write are 0, 2, 3, 5, 9 (and these plus 10), and 21 (see Output level in "
                               "README.md)")}));

@@ -77,7 +77,7 @@ TEST(Loop, UploadEndsWithItsClosingBoundary) {
   for (const auto& c : cases) {
     const auto e = run_text(head + c.rest, {"webfile"});
     EXPECT_EQ(e.stop, c.stop) << c.rest;
-    EXPECT_EQ(e.out, "Content-type: text/plain\n\n\n" + level1 +
+    EXPECT_EQ(e.out, "\n" + level1 +
                          (c.stop == 0 ? "" : ll({T("VORPEL: the upload ends without its closing boundary line, " +
                                                    c.message)})))
         << c.rest;
@@ -103,7 +103,7 @@ TEST(Loop, ReadProblemsOfRecordLines) {
        "VORPEL: Record 1, column 4 (idtl): '" + std::string(40, '7') + "'... is not a number"},
       {"1 2019 2147483648*1\n", 0, 993, "VORPEL: Record 1, column 3 (mstat): '2147483648*1' is not a number"},
       {"1 2019 1 1\n\n1 2019 1 1\n", 0, 992, "VORPEL:"},  // an empty line among the records
-      {"1 2019 1 1\n", 2, 992, "VORPEL: cannot read record 1 of the input"},
+      {"1 2019 1 1\n", 2, 992, "VORPEL: cannot read record 1 of the input: Input/output error"},
   };
   for (const auto& c : cases) {
     const auto e = run_text("vorpelid year mstat idtl\n" + c.records, {"vorpel32"}, c.fail_at);
@@ -512,7 +512,8 @@ TEST(Loop, SilentSurprisesAreToldOnceOnStandardError) {
   // Without a year column every record is rejected, as before the warning.
   const auto rejected = run_text("vorpelid mstat\n1 1\n");
   EXPECT_EQ(rejected.stop, 1);
-  EXPECT_EQ(rejected.why, ll({T("VORPEL: Federal tax calculator available 1960 - 2023 only.")}));
+  EXPECT_EQ(rejected.why, ll({T("VORPEL: Federal tax calculator available 1960 - 2023 only: year 0 (line 2 of the "
+                                "input: the header has no year column)")}));
 }
 
 TEST(Header, FileThatIsNotPlainTextIsToldToBeSavedAsCsvUtf8) {

@@ -2,6 +2,7 @@
 // values, command-line keywords and "plan".
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <tuple>
 
 #include "driver_testutil.h"
@@ -70,13 +71,14 @@ TEST(Start, VersionQueryIsArgumentOneExactly) {
   }
 }
 
-TEST(Start, WebHeaderFirstInTheTwoWebModes) {
-  // Upload whose first line is the header itself: the header of the response
-  // comes before the message of the framing check.
+TEST(Start, WebBodyFirstInTheTwoWebModes) {
+  // Upload whose first line is the header itself: the empty line that begins
+  // the body of the response (its header is put before it when the run
+  // ends) comes before the message of the framing check.
   const auto up = run_text("vorpelid,year\n", {"webfile"});
-  EXPECT_TRUE(up.out.starts_with("Content-type: text/plain\n\n\n VORPEL: the upload has no boundary line")) << up.out;
+  EXPECT_TRUE(up.out.starts_with("\n VORPEL: the upload has no boundary line")) << up.out;
   const auto q = run_text("year=2019&mstat=1\n", {"page"});
-  EXPECT_TRUE(q.out.starts_with("Content-type: text/plain\n\n\n  $nml ")) << q.out;
+  EXPECT_TRUE(q.out.starts_with("\n  $nml ")) << q.out;
   for (const char* name : {"vorpel32", "stream"}) {
     const auto e = run_text("vorpelid year\n", {name});
     EXPECT_EQ(e.out, " VORPEL: No records read. Communication problem?\n") << name;
@@ -121,6 +123,42 @@ TEST(Start, StatusOfAFailedWebRequest) {
     vorpel::Run run;
     run_text(run, "year=2019&mstat=1\n", {name});
     EXPECT_EQ(run.out.held(), run.web_mode) << name;
+    // Up to 256 MiB = 268435456 characters unless the server says otherwise.
+    if (run.web_mode) EXPECT_EQ(run.out.hold_max(), 268435456u) << name;
+  }
+  // The header put before the held body: the status, the type, the length.
+  EXPECT_EQ(web_header("Status: 400 Bad Request\n", 12),
+            "Status: 400 Bad Request\nContent-type: text/plain\nContent-Length: 12\n\n");
+  EXPECT_EQ(web_header("", 0), "Content-type: text/plain\nContent-Length: 0\n\n");
+}
+
+TEST(Start, TheBoundOfAHeldResponse) {
+  // VORPEL_MAX_RESPONSE: characters, or KiB, MiB, GiB (1024, 1048576,
+  // 1073741824 characters); 0 for none; not set, 256 MiB.
+  struct Case {
+    std::string_view text;
+    std::uint64_t bound;
+  } cases[] = {
+      {"", 268435456},      {"0", 0},           {"1000", 1000},
+      {"64K", 65536},       {"3M", 3145728},    {"2G", 2147483648},
+      {"17179869183G", 17179869183ull << 30},  // the largest number of GiB that is a 64-bit count
+  };
+  for (const Case& c : cases) {
+    vorpel::Run run;
+    EXPECT_EQ(max_response(run, c.text), c.bound) << c.text;
+    EXPECT_EQ(run.out.text(), "") << c.text;
+  }
+  // Anything else stops the request (a fault of the server: status 500),
+  // before any input is read.
+  for (const std::string_view bad : {"abc", "-1", "1.5M", "10k", "10 M", "M", "17179869184G", "99999999999999999999"}) {
+    const auto e = run_text("year=2019&mstat=1\n", {"page"}, 0, {"POST", "", "", bad});
+    EXPECT_EQ(e.stop, 991) << bad;
+    EXPECT_EQ(e.why, ll({T("VORPEL: the server's VORPEL_MAX_RESPONSE is '" + std::string(bad) +
+                           "': it must be a whole number of characters (with K, M or G after it: of KiB, MiB or "
+                           "GiB), 0 for no limit")}))
+        << bad;
+    EXPECT_EQ(web_status_line(e.stop), kWebStatusFault);
+    EXPECT_EQ(e.out, "\n" + e.why) << bad;
   }
 }
 

@@ -12,7 +12,9 @@ using testing::ll;
 using testing::run_text;
 using testing::T;
 
-constexpr std::string_view kWebHeader = "Content-type: text/plain\n\n\n";
+// The empty line that begins the body of a web response (the header is put
+// before it when the run ends).
+constexpr std::string_view kBodyStart = "\n";
 // A file of two records (a federal and a state tax) with a column header.
 const std::string kFile =
     "vorpelid,year,state,mstat,pwages,idtl\n1,2019,0,1,50000,0\n2,2021,6,2,90000,0\n";
@@ -122,7 +124,7 @@ TEST(Upload, EachClientsFramingGivesTheRecordsOfThePlainMode) {
   for (const auto& c : cases) {
     const auto e = run_text(c.body, {"webfile.cgi"}, 0, {"POST", "", c.content_type});
     EXPECT_EQ(e.stop, 0) << c.client << "\n" << e.out;
-    EXPECT_EQ(e.out, std::string(kWebHeader) + plain) << c.client;
+    EXPECT_EQ(e.out, std::string(kBodyStart) + plain) << c.client;
     EXPECT_EQ(e.err, "") << c.client;
   }
 }
@@ -167,7 +169,7 @@ TEST(Upload, RefusedFramingSaysWhatIsWrong) {
   for (const auto& c : cases) {
     const auto e = upload(c.body, c.content_type);
     EXPECT_EQ(e.stop, 995) << c.what;
-    EXPECT_EQ(e.out, std::string(kWebHeader) + ll({T("VORPEL: " + c.message)})) << c.what;
+    EXPECT_EQ(e.out, std::string(kBodyStart) + ll({T("VORPEL: " + c.message)})) << c.what;
   }
 }
 
@@ -200,7 +202,7 @@ TEST(Upload, ReadsItsFileAsTheCommandLineDoes) {
         s->replace(at, 19, "line 3 of the uploaded file");
     EXPECT_EQ(plain.stop, c.stop) << c.what;
     EXPECT_EQ(up.stop, c.stop) << c.what;
-    EXPECT_EQ(up.out, std::string(kWebHeader) + out + warning) << c.what;
+    EXPECT_EQ(up.out, std::string(kBodyStart) + out + warning) << c.what;
     EXPECT_EQ(up.why, why) << c.what;
     EXPECT_EQ(up.err, "") << c.what;
   }
@@ -241,7 +243,7 @@ TEST(Upload, WarningsOfThePlainModeAreInTheResponse) {
     if (!totals.empty()) totals.replace(totals.find("of the input"), 12, "of the uploaded file");
     const auto up = upload(part("b", kFileHeaders, c.file) + closing("b"));
     EXPECT_EQ(up.stop, 0) << c.file;
-    EXPECT_EQ(up.out, std::string(kWebHeader) + first + plain.out + totals) << c.file;
+    EXPECT_EQ(up.out, std::string(kBodyStart) + first + plain.out + totals) << c.file;
     EXPECT_EQ(up.err, "") << c.file;
   }
   // The same warning naming a line names it in the uploaded file.
@@ -263,19 +265,48 @@ TEST(Upload, PartsAfterTheFile) {
                                        "Content-Type: application/octet-stream\n", "") +
                              part("b", "Content-Disposition: form-data; name=\"go\"\n", "--b-") + closing("b"));
   EXPECT_EQ(fields.stop, 0);
-  EXPECT_EQ(fields.out, std::string(kWebHeader) + plain);
+  EXPECT_EQ(fields.out, std::string(kBodyStart) + plain);
   // A second file would not be read: its records are missing, and the run says so.
   const auto two = upload(part("b", kFileHeaders, kFile) + part("b", kFileHeaders, kFile) + closing("b"));
   EXPECT_EQ(two.stop, 995);
-  EXPECT_EQ(two.out, std::string(kWebHeader) + plain +
+  EXPECT_EQ(two.out, std::string(kBodyStart) + plain +
                          ll({T("VORPEL: the upload holds a second file, in its part at line 9: one file is read per "
                                "request")}));
   // The input ends among the parts after the file: cut short after the records.
   const auto cut = upload(part("b", kFileHeaders, kFile) + "--b\r\nContent-Disposition: form-data; name=\"go\"\r\n");
   EXPECT_EQ(cut.stop, 995);
-  EXPECT_EQ(cut.out, std::string(kWebHeader) + plain +
+  EXPECT_EQ(cut.out, std::string(kBodyStart) + plain +
                          ll({T("VORPEL: the upload ends without its closing boundary line, after record 2: it may "
                                "have been cut short")}));
+}
+
+TEST(Upload, CutInsideItsClosingBoundaryLine) {
+  // A body cut short inside its closing boundary line, or with something
+  // after it, is an upload without its closing boundary (after the records
+  // read), not a file with an empty last line.
+  const std::string plain = plain_output();
+  const std::string cut = ll({T("VORPEL: the upload ends without its closing boundary line, after record 2: it may "
+                                "have been cut short")});
+  std::string unended = kFile;
+  unended.pop_back();  // a file whose last line has no line end of its own
+  struct Case {
+    const char* what;
+    std::string body;
+  } cases[] = {
+      {"\\r\\n--b", part("b", kFileHeaders, kFile) + "--b"},
+      {"\\r\\n-", part("b", kFileHeaders, kFile) + "-"},
+      {"\\r\\n--", part("b", kFileHeaders, kFile) + "--"},
+      {"\\r\\n--b-", part("b", kFileHeaders, kFile) + "--b-"},
+      {"--b-- and garbage", part("b", kFileHeaders, kFile) + "--b--garbage"},
+      {"--b-- and garbage, a line end", part("b", kFileHeaders, kFile) + "--b--garbage\r\n"},
+      {"--b- after a last line without its own line end", part("b", kFileHeaders, unended) + "--b-"},
+  };
+  for (const auto& c : cases) {
+    const auto e = upload(c.body);
+    EXPECT_EQ(e.stop, 995) << c.what;
+    EXPECT_EQ(e.out, std::string(kBodyStart) + plain + cut) << c.what;
+    EXPECT_EQ(e.why, cut) << c.what;
+  }
 }
 
 TEST(Upload, EmptyFileAndEmptyFirstLine) {
@@ -295,7 +326,7 @@ TEST(Upload, EmptyFileAndEmptyFirstLine) {
   for (const auto& c : cases) {
     const auto e = upload(c.body);
     EXPECT_EQ(e.stop, c.stop) << c.what;
-    EXPECT_EQ(e.out, std::string(kWebHeader) + ll({T("VORPEL: " + c.message)})) << c.what;
+    EXPECT_EQ(e.out, std::string(kBodyStart) + ll({T("VORPEL: " + c.message)})) << c.what;
   }
 }
 

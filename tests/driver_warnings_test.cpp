@@ -294,6 +294,53 @@ TEST(Messages, ThatNameTheLineAndWhatToDo) {
       {"a negative value", "vorpelid,year,state,mstat,pwages,dividends\n1,2019,0,1,50000,-5\n", {"vorpel32"}, 1,
        "VORPEL: Disallowed negative value: dividends -5 (line 2 of the input, column 6): dividends may not be "
        "negative"},
+      // Every check of a record names the value as read, its line and its
+      // column (an item the header does not name is 0, and so named).
+      {"mstat 5", "year,mstat\n2019,5\n", {"vorpel32"}, 1,
+       "VORPEL: Bad value for mstat: mstat 5 (line 2 of the input, column 2): the codes are 1 (single), 2 (joint), "
+       "6 or 66 (separate), 8 (dependent filer), 33 (single, also with dependents) and 0 (no return)"},
+      // dep13 above dep17 fails two checks; the second is reported.
+      {"dep13 above dep17", "year,mstat,depx,dep13,dep17\n2019,1,3,3,2\n", {"vorpel32"}, 1,
+       "VORPEL: More children under 13 than under 17: dep13 3 (line 2 of the input, column 4) is above dep17 2 "
+       "(line 2 of the input, column 5)"},
+      {"dep6 above dep13", "year,mstat,depx,dep17,dep13,dep6\n2019,1,2,2,1,2\n", {"vorpel32"}, 1,
+       "VORPEL: More children under 6 than under 13: dep6 2 (line 2 of the input, column 6) is above dep13 1 (line "
+       "2 of the input, column 5)"},
+      {"dep18 above a depx the header does not name", "year,mstat,dep18\n2019,1,1\n", {"vorpel32"}, 1,
+       "VORPEL: More children under 18 than total dependents: dep18 1 (line 2 of the input, column 3) is above depx "
+       "0 (line 2 of the input: the header has no depx column)"},
+      {"dep18 above depx, query", "year=2019&mstat=1&depx=1&dep18=2", {"page"}, 1,
+       "VORPEL: More children under 18 than total dependents: dep18 2 (the query) is above depx 1 (the query)"},
+      // dep17 is the count beyond 15, not depx.
+      {"16 dependents under 17", "year,mstat,depx,dep17,dep18\n2019,1,3,16,3\n", {"vorpel32"}, 1,
+       "VORPEL: More than 15 dependents: dep17 16 (line 2 of the input, column 4): depx and dep17 are at most 15"},
+      {"a year after 2023", "year,mstat\n2024,1\n", {"vorpel32"}, 1,
+       "VORPEL: Federal tax calculator available 1960 - 2023 only: year 2024 (line 2 of the input, column 1)"},
+      {"a negative year", "mstat,year\n1,-2019\n", {"vorpel32"}, 1,
+       "VORPEL: Federal tax calculator available 1960 - 2023 only: year -2019 (line 2 of the input, column 2)"},
+      {"no year column", "vorpelid,mstat\n1,1\n", {"vorpel32"}, 1,
+       "VORPEL: Federal tax calculator available 1960 - 2023 only: year 0 (line 2 of the input: the header has no "
+       "year column)"},
+      {"a year before 1960, upload",
+       "-----b\nContent-Disposition: x; filename=a\n\nmstat year\n1 1959\n-----b--\n", {"webfile"}, 1,
+       "VORPEL: Federal tax calculator available 1960 - 2023 only: year 1959 (line 2 of the uploaded file, column "
+       "2)"},
+      {"a state before 1977", "year,state,mstat\n1976,5,1\n", {"vorpel32"}, 1,
+       "VORPEL: State tax calculator available 1977+ only: state 5 (line 2 of the input, column 2) with year 1976 "
+       "(line 2 of the input, column 1): a record of a year before 1977 needs the state code 0"},
+      {"a spouse's age on a single return", "year,mstat,sage\n2019,1,40\n", {"vorpel32"}, 1,
+       "VORPEL: Non-joint return with non-zero sage: sage 40 (line 2 of the input, column 3) with mstat 1 (line 2 of "
+       "the input, column 2): only a joint return (mstat 2) has a spouse's age"},
+      // The column of the file, not the number of the input variable (11).
+      {"an amount beyond 1e12", "year,mstat,pwages\n2019,1,2e12\n", {"vorpel32"}, 1,
+       "VORPEL: Amount beyond the range -1e12 to 1e12: pwages 2e+12 (line 2 of the input, column 3)"},
+      // A file without its header line: its records' numbers are no names.
+      {"no header line", "1,2019,1\n2,2019,1\n", {"vorpel32"}, 901,
+       "VORPEL: ERROR the header line is missing: line 1 of the input, '1,2019,1', holds numbers, not the names of "
+       "the columns; the first line must name them (as vorpelid,year,mstat,pwages does)."},
+      {"no header line, blanks", "2019 1 50000\n", {"stream"}, 901,
+       "VORPEL: ERROR the header line is missing: line 1 of the input, '2019 1 50000', holds numbers, not the names "
+       "of the columns; the first line must name them (as vorpelid,year,mstat,pwages does)."},
       // No header: which line is not one.
       {"an empty line before the header", "\nvorpelid,year,mstat\n1,2019,1\n", {"vorpel32"}, 25,
        "VORPEL: no header: line 1 of the input is empty; the header must be the first line, with at least 2 names "
@@ -344,6 +391,14 @@ TEST(Messages, ThatNameTheLineAndWhatToDo) {
               std::string::npos)
         << e.out.substr(0, 300);
   }
+  // The record as converted writes each item as it is, beyond 2^31 too
+  // (3000000000 is no 32-bit integer; it was written 2147483647).
+  const auto converted = run_text("year,mstat,pwages\n2019,5,3000000000\n");
+  EXPECT_EQ(converted.stop, 1);
+  EXPECT_NE(converted.out.find(" VORPEL: Data record, as converted:           0        2019           0           5"
+                               "           0           0           0           0           0           0  3000000000 "),
+            std::string::npos)
+      << converted.out;
   // The line of "Bad mstat" stays, before the line that names the codes.
   const auto bad = run_text("vorpelid,year,mstat\n1,2019,3\n");
   EXPECT_TRUE(bad.out.starts_with(" VORPEL: Bad mstat   3.0000000000000000      x=")) << bad.out;

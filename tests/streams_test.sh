@@ -140,4 +140,11 @@ if [ -w /dev/full ]; then
 fi
 # Standard output readable: the message of a stop is there and on standard error.
 check "stop" 'vorpelid,year,bogus\n1,2\n' 133 "$bogus" "${bogus}STOP 901\n"
+# Standard input that cannot be read (a directory): the message says why.
+"$v" < / > "$work/out" 2> "$work/err"
+got=$?
+unread=" VORPEL: cannot read line 1 of the input: Is a directory"
+[ "$got" = 230 ] || { echo "unreadable input: exit status $got, expected 230 (998)"; fail=1; }
+[ "$(cat "$work/out")" = "$unread" ] && [ "$(cat "$work/err")" = "$unread"$'\nSTOP 998' ] ||
+  { echo "unreadable input:"; cat "$work/out" "$work/err"; fail=1; }
 exit $fail

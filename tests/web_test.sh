@@ -5,9 +5,11 @@
 # webfile.cgi linked to vorpel32, and the form), driven by the recipe's curl
 # lines. The only change to the shipped configuration is a free port instead
 # of 8080, made by a configuration that includes the shipped one and replaces
-# that setting with ":=", and a directory of the test's own for the temporary
-# files of the program (TMPDIR), to see that none is left. The server's
-# messages (and the "STOP" lines of the program) go to a log file.
+# that setting with ":=", a directory of the test's own for the temporary
+# files of the program (TMPDIR), to see that none is left, and a directory
+# web/limited/ whose webfile.cgi holds at most 1 MiB of response
+# (VORPEL_MAX_RESPONSE). The server's messages (and the "STOP" lines of the
+# program) go to a log file.
 #   tests/web_test.sh path/to/vorpel32
 set -u
 bin=$(readlink -f "$1")
@@ -19,9 +21,10 @@ fi
 
 work=$(mktemp -d /tmp/vorpelweb.XXXXXX)
 run=$work/run  # where lighttpd is started, as the top of the source tree in the recipe
-mkdir -p "$run/web" "$work/tmp"
+mkdir -p "$run/web/limited" "$work/tmp"
 ln -s "$bin" "$run/web/page.cgi"
 ln -s "$bin" "$run/web/webfile.cgi"
+ln -s "$bin" "$run/web/limited/webfile.cgi"
 cp "$src/examples/form.html" "$src/examples/upload.html" "$run/web/"
 pid=""
 cleanup() {
@@ -46,6 +49,9 @@ include "$src/examples/lighttpd.conf"
 server.port := $port
 server.modules += ( "mod_setenv" )
 setenv.add-environment = ( "TMPDIR" => "$work/tmp" )
+\$HTTP["url"] =~ "^/limited/" {
+  setenv.add-environment = ( "TMPDIR" => "$work/tmp", "VORPEL_MAX_RESPONSE" => "1M" )
+}
 CONF
   (cd "$run" && exec lighttpd -D -f "$work/lighttpd.conf" 2>>"$work/error.log") &
   pid=$!
@@ -203,6 +209,11 @@ printf -- '-------b\r\nContent-Disposition: form-data; name="file"; filename="a.
 bad "upload without its closing boundary" webfile.cgi --data-binary @"$work/noend" "${multipart[@]}"
 check "upload without its closing boundary: the message" \
   "$(grep -qF " VORPEL: the upload ends without its closing boundary line, after record 1" "$work/bad"; echo $?)"
+# Cut inside its closing boundary line: the same, not an empty line of the file.
+printf -- '-------b\r\nContent-Disposition: form-data; name="file"; filename="a.csv"\r\n\r\nyear,mstat\n2019,1\n\r\n-------b-' > "$work/cutend"
+bad "upload cut inside its closing boundary" webfile.cgi --data-binary @"$work/cutend" "${multipart[@]}"
+check "upload cut inside its closing boundary: the message" \
+  "$(tail -n1 "$work/bad" | grep -qxF " VORPEL: the upload ends without its closing boundary line, after record 1: it may have been cut short"; echo $?)"
 # A boundary other than the one the request's Content-Type names.
 bad "upload with another boundary" webfile.cgi --data-binary @"$src/tests/uploads/go.body" "${multipart[@]}"
 check "upload with another boundary: the message" \
@@ -323,9 +334,11 @@ check "query of one pair: nothing in the server's log" "$([ "$(wc -l < "$work/er
 awk 'BEGIN { print "vorpelid,year,mstat,pwages,idtl"
              for (i = 1; i <= 20000; i++) print i ",2019,1," 20000 + i ",2" }' > "$work/large.csv"
 want=$("$bin" < "$work/large.csv")
-code=$(curl -s -o "$work/bl" -F "file=@$work/large.csv" "$base/webfile.cgi" -w '%{http_code}')
+code=$(curl -s -D "$work/hl" -o "$work/bl" -F "file=@$work/large.csv" "$base/webfile.cgi" -w '%{http_code}')
 check "large upload: status 200 (got $code)" "$([ "$code" = 200 ]; echo $?)"
 check "large upload: the plain mode's records" "$([ "$(body "$work/bl")" = "$want" ]; echo $?)"
+check "large upload: its length in the header" \
+  "$(grep -qix "Content-Length: $(wc -c < "$work/bl")"$'\r' "$work/hl"; echo $?)"
 # The same with a bad record (mstat 5) for the last: 400, the 19999 records
 # before it, then the message.
 sed '$ s/^20000,2019,1,/20000,2019,5,/' "$work/large.csv" > "$work/largebad.csv"
@@ -380,6 +393,122 @@ check "no temporary file: status 500 and the message" \
      [ "$(grep -c '^[0-9]*\. *,2019,' "$work/bl")" = 0 ]; echo $?)"
 check "no temporary file: the log says so" \
   "$(grep -q '^VORPEL upload mode: cannot hold the response in a temporary file: No such file or directory' "$work/nonelog"; echo $?)"
+
+# 7. The answer declares its length: a run stopped while it hands over its
+# held answer (the server stops it, or the system) reaches the client as a
+# transfer cut short (curl exits 18), not as a whole answer. 1150 records of a
+# negative identifier write about 60 MB of diagnostics. The program is
+# stopped once the position of its temporary file has gone back to the start
+# (at the end of the file while the answer is written, then read from the
+# start when it is handed over) and moved a few megabytes on: paused there
+# (SIGSTOP), and sent the signal if it has not handed over the whole file yet
+# (else the request is made again).
+awk 'BEGIN { print "vorpelid,year,mstat,pwages"; for (i = 1; i <= 1150; i++) print -i ",2019,1," 20000 + i }' \
+  > "$work/diag.csv"
+# Only builtins in the loops where the program runs (no process started):
+# it writes about 100 MB a second.
+live_children() {  # of the server: those that have files (one that has ended has none)
+  local c kids=()
+  read -ra kids < /proc/"$pid"/task/"$pid"/children 2>/dev/null
+  for c in "${kids[@]}"; do [ -e /proc/"$c"/fdinfo/0 ] && echo "$c"; done
+}
+stop_in_release() {  # signal: stops the program of the request under way
+  local cgi="" c f fd="" pos last=0 released=0 k v
+  # The server's child that runs the program (not one that is about to
+  # start it, still the server).
+  for _ in $(seq 1 2000); do
+    for c in $(live_children); do [ "$(readlink /proc/"$c"/exe)" = "$bin" ] && cgi=$c; done
+    [ -n "$cgi" ] && break
+  done
+  [ -n "$cgi" ] || return 1
+  # Its temporary file, once the answer outgrows memory: the file opened
+  # with O_TMPFILE (octal 020000000 among its flags).
+  while [ -z "$fd" ]; do
+    [ -e /proc/"$cgi"/fdinfo/0 ] || return 1
+    for f in /proc/"$cgi"/fdinfo/*; do
+      { while read -r k v; do
+          [ "$k" = flags: ] && (( 8#$v & 8#020000000 )) && fd=${f##*/}
+        done < "$f"; } 2>/dev/null
+    done
+  done
+  while :; do
+    pos=""
+    { while read -r k v; do [ "$k" = pos: ] && { pos=$v; break; }; done < /proc/"$cgi"/fdinfo/"$fd"; } 2>/dev/null
+    [ -n "$pos" ] || return 1  # the file, or the program, is gone
+    [ "$pos" -lt "$last" ] && released=1
+    # Some megabytes into the hand-over, the header and a part of the answer sent.
+    if [ "$released" = 1 ] && [ "$pos" -gt 4194304 ]; then
+      kill -STOP "$cgi"
+      pos=$(sed -n 's/^pos:[[:space:]]*//p' /proc/"$cgi"/fdinfo/"$fd" 2>/dev/null)
+      if [ -n "$pos" ] && [ "$pos" -lt "$(stat -L -c %s /proc/"$cgi"/fd/"$fd")" ]; then
+        kill -"$1" "$cgi"; kill -CONT "$cgi"; return 0
+      fi
+      kill -CONT "$cgi"; return 1
+    fi
+    last=$pos
+  done
+}
+for sig in TERM KILL; do
+  for try in 1 2 3; do
+    while [ -n "$(live_children)" ]; do sleep 0.05; done  # the requests before have ended
+    curl -s -H 'Connection: close' -D "$work/hr" -o "$work/br" -F "file=@$work/diag.csv" "$base/webfile.cgi" &
+    client=$!
+    stop_in_release "$sig"; stopped=$?
+    wait "$client"; rc=$?
+    [ "$stopped" = 0 ] && break
+  done
+  length=$(sed -n 's/^Content-Length: \([0-9]*\)\r$/\1/Ip' "$work/hr")
+  check "answer stopped by SIG$sig while handed over: stopped then" "$stopped"
+  check "answer stopped by SIG$sig while handed over: curl exits 18 (got $rc)" "$([ "$rc" = 18 ]; echo $?)"
+  check "answer stopped by SIG$sig while handed over: 200 with a length of about 60 MB, cut short" \
+    "$(head -n1 "$work/hr" | grep -q ' 200 ' && [ "${length:-0}" -gt 55000000 ] &&
+       [ "$(wc -c < "$work/br")" -lt "$length" ]; echo $?)"
+done
+check "answers stopped while handed over: no temporary file left" "$([ -z "$(ls -A "$work/tmp")" ]; echo $?)"
+
+# 8. What one request may make the server hold is bounded (here 1 MiB): 200
+# records of a negative identifier (a 3.5 KB upload) would write about 11 MB.
+# The run stops at the bound, and the answer is an error with a message that
+# names it and the variable.
+head -n 201 "$work/diag.csv" > "$work/diag200.csv"
+code=$(curl -s -o "$work/bm" -F "file=@$work/diag200.csv" "$base/limited/webfile.cgi" -w '%{http_code}')
+check "answer past its bound: status 500 (got $code)" "$([ "$code" = 500 ]; echo $?)"
+check "answer past its bound: the message alone" \
+  "$([ "$(body "$work/bm")" = " VORPEL: the response is longer than 1048576 characters (1 MiB), the most this server holds for one request (VORPEL_MAX_RESPONSE sets it): send fewer records, or records that ask for less output" ]; echo $?)"
+check "answer past its bound: the log says so" \
+  "$(grep -q '^VORPEL upload mode: the response is longer than the limit VORPEL_MAX_RESPONSE sets, 1048576 characters (1 MiB)$' "$work/error.log"; echo $?)"
+code=$(cd "$src" && curl -s -o "$work/bm" -F file=@examples/basic.csv "$base/limited/webfile.cgi" -w '%{http_code}')
+check "answer within its bound: status 200 and the records (got $code)" \
+  "$([ "$code" = 200 ] && [ "$(body "$work/bm")" = "$plain" ]; echo $?)"
+check "answer past its bound: no temporary file left" "$([ -z "$(ls -A "$work/tmp")" ]; echo $?)"
+
+# 9. A temporary file that cannot be written (files of at most 2 MiB, as on
+# a full disk: the first 4 MiB of the answer do not fit) is closed at once,
+# while the run goes on; a bad record after it still gets its status and its
+# message. The program as the server runs it, on a body that does not end.
+mkfifo "$work/fifo2"
+(cd "$run/web" && trap '' XFSZ && ulimit -f 2048 &&
+   REQUEST_METHOD=POST CONTENT_TYPE='multipart/form-data; boundary=-----b' TMPDIR="$work/tmp" \
+   ./webfile.cgi < "$work/fifo2" > "$work/bf" 2> "$work/flog"; echo $? > "$work/fcode") &
+exec 3> "$work/fifo2"
+cat "$work/largebody" >&3
+cgi=""
+for _ in $(seq 1 100); do
+  cgi=$(cat /proc/$!/task/*/children 2>/dev/null); cgi=${cgi%% *}
+  [ -n "$cgi" ] && [ "$(cut -d' ' -f3 /proc/"$cgi"/stat 2>/dev/null)" = S ] && break
+  sleep 0.05
+done
+check "temporary file that cannot be written: closed while the run goes on" \
+  "$([ -n "$cgi" ] && kill -0 "$cgi" && ! ls -l /proc/"$cgi"/fd | grep -q "$work/tmp/"; echo $?)"
+printf '20001,2019,5,1,2\n-------b--\r\n' >&3
+exec 3>&-
+wait $!
+check "temporary file that cannot be written: the bad record's status (exit $(cat "$work/fcode"))" \
+  "$([ "$(cat "$work/fcode")" = 1 ] && [ "$(head -n1 "$work/bf")" = "Status: 400 Bad Request" ]; echo $?)"
+check "temporary file that cannot be written: why the records are missing, and the record's message" \
+  "$(grep -q '^ VORPEL: the response is too long to hold in memory, and no temporary file can hold it (in the directory TMPDIR names, else /tmp): File too large$' "$work/bf" &&
+     grep -q '^ VORPEL: Bad value for mstat: mstat 5 (line 20002 of the uploaded file, column 3)' "$work/bf" &&
+     [ "$(grep -c '^[0-9]*\. *,2019,' "$work/bf")" = 0 ]; echo $?)"
 
 after=$(ls -A "$run" "$run/web" | sort)
 check "no file created by the program" "$([ "$before" = "$after" ]; echo $?)"
