@@ -64,14 +64,18 @@ void on_trap(int, siginfo_t* info, void*) {
       put(1, vorpel::kWebType);
       put(1, "\n");
     }
-    // The held response: the part in its temporary file first.
+    // The held response: the part in its temporary file first. None once
+    // it was lost (past its bound, or its file failed): what the buffer holds
+    // then is a piece from the middle of it.
+    const bool lost = web && (trapped_run->out.hold_error() != 0 || trapped_run->out.past_limit());
     if (const int held = trapped_run->out.held_file(); web && held >= 0 && lseek(held, 0, SEEK_SET) == 0) {
       char part[4096];
       ssize_t k;
       while ((k = read(held, part, sizeof part)) > 0) put(1, std::string_view(part, static_cast<std::size_t>(k)));
     }
     const std::string& out = trapped_run->out.text();
-    const void* nl = out.empty() ? nullptr : memrchr(out.data(), '\n', out.size());
+    const void* nl = out.empty() || lost ? nullptr : memrchr(out.data(), '\n', out.size());
+    if (lost) put(1, vorpel::kWebBodyStart);
     if (nl != nullptr) put(1, std::string_view(out.data(), static_cast<std::size_t>(static_cast<const char*>(nl) - out.data()) + 1));
     put(2, trapped_run->err.text());
   }

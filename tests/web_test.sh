@@ -509,6 +509,25 @@ check "temporary file that cannot be written: why the records are missing, and t
   "$(grep -q '^ VORPEL: the response is too long to hold in memory, and no temporary file can hold it (in the directory TMPDIR names, else /tmp): File too large$' "$work/bf" &&
      grep -q '^ VORPEL: Bad value for mstat: mstat 5 (line 20002 of the uploaded file, column 3)' "$work/bf" &&
      [ "$(grep -c '^[0-9]*\. *,2019,' "$work/bf")" = 0 ]; echo $?)"
+# A fault once the held answer is lost (no temporary file can be made, the
+# first 4 MiB of the answer written): its status and message, and no piece
+# of what was written after the loss. The program waits for the rest of the
+# body (state S) once it has read and computed what was sent.
+mkfifo "$work/fifo3"
+(cd "$run/web" && REQUEST_METHOD=POST CONTENT_TYPE='multipart/form-data; boundary=-----b' TMPDIR="$work/none" \
+   exec ./webfile.cgi < "$work/fifo3" > "$work/bt" 2> /dev/null) &
+cgi=$!
+exec 3> "$work/fifo3"
+cat "$work/largebody" >&3
+for _ in $(seq 1 400); do
+  [ "$(cut -d' ' -f3 /proc/"$cgi"/stat 2>/dev/null)" = S ] && break
+  sleep 0.05
+done
+kill -FPE "$cgi"; wait "$cgi"; code=$?
+exec 3>&-
+check "fault after the answer was lost: exit 70, status 500, the fault's message alone (exit $code)" \
+  "$([ "$code" = 70 ] && [ "$(head -n1 "$work/bt")" = "Status: 500 Internal Server Error" ] &&
+     [ "$(sed '1,2d' "$work/bt" | grep -v '^$')" = " VORPEL: internal fault: arithmetic fault" ]; echo $?)"
 
 after=$(ls -A "$run" "$run/web" | sort)
 check "no file created by the program" "$([ "$before" = "$after" ]; echo $?)"
