@@ -322,6 +322,8 @@ bool computed_from(const PayrollMemo::Entry& e, const TaxUnit& data, std::uint64
 
 }  // namespace
 
+double medicare_wage_base(int lawyr) { return rates(lawyr).himax; }
+
 SeTax self_employment_tax(const TaxUnit& data, int lawyr) {
   return se_tax(earners(data, lawyr), lawyr);
 }

@@ -15,4 +15,9 @@ struct SeTax {
 };
 SeTax self_employment_tax(const TaxUnit& data, int lawyr);
 
+// The wage base of the hospital insurance (Medicare) tax of year lawyr: the
+// social security maximum to 1990, a base of its own 1991 to 1993, none
+// (infinity) from 1994.
+double medicare_wage_base(int lawyr);
+
 }  // namespace vorpel

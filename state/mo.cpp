@@ -16,6 +16,7 @@
 #include "core/arith.h"
 #include "core/year_table.h"
 #include "federal/nlaw.h"
+#include "federal/payroll.h"
 #include "state/adjust.h"
 #include "state/itemized_limit_index.h"
 #include "state/states.h"
@@ -60,11 +61,6 @@ constexpr YearTable<1977, 2021> ss("motax ss", {
 constexpr YearTable<2017, 2021> aift("motax aift", {
     {2017, 2017, 1.008}, {2018, 2018, 1.028}, {2019, 2019, 1.053}, {2020, 2020, 1.073},
     {2021, 2021, 1.088},
-});
-
-// Medicare wage base of 1992 and 1993 (none from 1994).
-constexpr YearTable<1992, 1993> hibase("motax hibase", {
-    {1992, 1992, 130200}, {1993, 1993, 135000},
 });
 
 // Business income deduction (RSMo 143.022): the share of business income
@@ -239,8 +235,8 @@ double payroll_tax_deducted(const TaxUnit& data, const FedResult& comnew, int la
   if (law < 1992) return std::min(all, cap);
   const double additional = law > 2012 ? comnew[F::addmtx] : 0;
   const double social_security = all - medicare_on_wages(data, HUGE_VAL) - additional;
-  const double base = law <= 1993 ? hibase(law) : HUGE_VAL;
-  return std::min(social_security, cap) + medicare_on_wages(data, base) + additional;
+  return std::min(social_security, cap) + medicare_on_wages(data, medicare_wage_base(law)) +
+         additional;
 }
 
 // The federal standard deduction; a federal itemizer takes the larger of it

@@ -201,6 +201,15 @@ TEST(StateMissouri, DeductionsAndTax) {
        {{U::mstat, 1}, {U::txp, 1}, {U::wages, 50000}, {U::pwages, 50000}, {U::sttax, 2000}},
        {{F::agi, 50000}, {F::cded, 1}, {F::deducp, 15000}, {F::taxbc, 5000}}, 1339.5,
        {.stded = 0, .xitded = 16825, .taxinc = 26075}},
+      // A dependent filer deducts his payroll tax as well, up to the maximum
+      // of one taxpayer: 3825 + 15000 - 2000 = 16825 (not 13000); no
+      // exemption, federal tax 5000: 50000 - 16825 - 5000 = 28175: 315 +
+      // 19175 x 6% = 1465.50.
+      {"2015 dependent filer itemizer", 2015,
+       {{U::mstat, 1}, {U::txp, 0}, {U::depfiler, 1}, {U::wages, 50000}, {U::pwages, 50000},
+        {U::sttax, 2000}},
+       {{F::agi, 50000}, {F::cded, 1}, {F::deducp, 15000}, {F::taxbc, 5000}}, 1465.5,
+       {.exemp = 0, .stded = 0, .xitded = 16825, .taxinc = 28175}},
       // On the run that forces itemizing (zbr 0) the federal standard
       // deduction is zbrst 6300; Missouri's itemized deductions 3825 + 6000
       // - 5000 = 4825 are smaller, so the larger 6300 is taken: 50000 -

@@ -256,7 +256,8 @@ TEST(StateDeductionsRecords, NewYorkSeparateStandardDeduction) {
           // 35250: to 13000 220 + 125 + 180 + 140 = 665, and 7.875 percent of
           // 22250 = 1752.1875: 2417.19.
           {"1989", "1989 33 6 40 40000", {{5, "2417.19"}, {34, "4750.00"}}},
-          // 1990 as 1989 (the single 6000 before): 2417.19.
+          // 1990, the schedule of 1989: 40000 - 4750 = 35250: 665 + 7.875
+          // percent of 22250 = 2417.19 (with the single 6000 before, 2318.75).
           {"1990", "1990 33 6 40 40000", {{5, "2417.19"}, {34, "4750.00"}}},
           // 1992, wages 30000: 25250: 665 + 7.875 percent of 12250 =
           // 1629.6875, less the household credit 15, half the joint 30 (40 at
