@@ -146,6 +146,12 @@ double federal_dependent_limit(const FedResult& comnew, int law) {
   return std::max(l87tab::dstded(law), comnew[F::earny] + l87tab::depall(law));
 }
 
+double dependent_limited_basic(const TaxUnit& data, const FedResult& comnew, int law,
+                               double basic) {
+  if (!dependent_without_own_exemption(data, law)) return basic;
+  return std::min(basic, federal_dependent_limit(comnew, law));
+}
+
 double federal_aged_blind_addition(int nfile, int law) { return l87tab::bbrack(nfile, law); }
 
 double federal_tax_before_refundable_credits(const FedResult& comnew, int law) {

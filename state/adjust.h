@@ -89,6 +89,12 @@ bool dependent_without_own_exemption(const TaxUnit& data, int law);
 // limit of the states that take the federal one of each year.
 double federal_dependent_limit(const FedResult& comnew, int law);
 
+// The basic standard deduction `basic` of a state that limits a dependent
+// filer's as section 63(c)(5) does (law year 1987 on): his at most the federal
+// limit of the year (federal_dependent_limit), anyone else's as it is.
+double dependent_limited_basic(const TaxUnit& data, const FedResult& comnew, int law,
+                               double basic);
+
 // The federal additional standard deduction per aged or blind person of law
 // year `law` (1987 on; IRC 63(f)) by schedule nfile: 1 single, 2 married
 // (joint or separate), 3 head of household. For the states that add it to

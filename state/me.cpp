@@ -321,8 +321,7 @@ void standard_deduction(Run& run, Maine& w, const TaxUnit& data, const FedResult
     if (in(law, 2016, 2017)) {
       // Section 63 with Maine's basic amounts: a dependent filer's at most
       // the federal limit of a dependent.
-      double single = 11600;
-      if (data[U::depfiler] > 0) single = std::min(single, federal_dependent_limit(comnew, law));
+      const double single = dependent_limited_basic(data, comnew, law, 11600);
       if (head(mst)) calc.stded = olds(law) * aged_blind + 17400;
       if (mst == 1) calc.stded = olds(law) * aged_blind + single;
     }

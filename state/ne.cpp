@@ -375,8 +375,7 @@ void standard_deduction(Nebraska& n) {
     const Standard& s = standard(law);
     // Section 63(c) with Nebraska's amounts: a dependent filer's basic
     // amount at most the federal limit of a dependent.
-    double basic = s.st[nfile - 1] / n.sep;
-    if (d[U::depfiler] > 0) basic = min(basic, federal_dependent_limit(c, law));
+    const double basic = dependent_limited_basic(d, c, law, s.st[nfile - 1] / n.sep);
     stded = nblind * s.addst[nfile - 1] + basic;
   }
   if (in(law, 1993, 2017)) {
@@ -388,8 +387,8 @@ void standard_deduction(Nebraska& n) {
       // Nebraska's own basic amount (a dependent filer's at most the federal
       // limit of a dependent), the federal additions for age and blindness
       // of the year on top.
-      double basic = married ? stdjoint(law) / n.sep : stdsingle(law);
-      if (d[U::depfiler] > 0) basic = min(basic, federal_dependent_limit(c, law));
+      const double basic =
+          dependent_limited_basic(d, c, law, married ? stdjoint(law) / n.sep : stdsingle(law));
       const int nfile = married ? 2 : 1;
       const double addition = (d[U::blnd] + d[U::nold]) * federal_aged_blind_addition(nfile, law);
       stded = max(basic + addition - S(0.1f) * diff, 0.0);

@@ -134,8 +134,12 @@ void adjusted_gross_income(Ny& w, const TaxUnit& data, const FedResult& comnew, 
 // household take the married minimum, a separate filer half the married
 // amount); from 1985 fixed amounts. Heads of household have an amount of
 // their own from 1987; in 1985 and 1986 they take the married amount, as they
-// took the married minimum before. A separate filer has an amount of his own
-// 1987 to 2005, the single amount otherwise.
+// took the married minimum before. A separate filer has half the married
+// amount 1987 to 2005 (Tax Law 614; the IT-201 tables: 2650 for 1987, 4250
+// for 1988, 4750 for 1989-1994, 5400 for 1995, 6175 for 1996, 6500 for
+// 1997-2000, 6700 for 2001, 7100 for 2002, 7300 for 2003-2005), the single
+// amount otherwise (the law's amounts for him of 1985 and 1986 were not read;
+// from 2006 the single amount is his, through 2013 half the married one).
 void standard_deduction(Run& run, const Ny& w, const TaxUnit& data, int law, StateBlock& calc) {
   if (law <= 1984) {
     const double share = ny::stdr(law) * calc.agi;
@@ -145,7 +149,7 @@ void standard_deduction(Run& run, const Ny& w, const TaxUnit& data, int law, Sta
       calc.stded = twn(run, share, ny::stdm(law), ny::stdmax(law)) / w.sep;
     }
   } else if (w.sep == 2 && in(law, 1987, 2005)) {
-    calc.stded = ny::stdsep(law);
+    calc.stded = ny::stdm(law) / w.sep;
   } else if (w.mst == 1 || w.sep == 2) {
     calc.stded = ny::stds(law);
   } else if (is_hoh(w.mst) && law >= 1987) {

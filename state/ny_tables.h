@@ -46,23 +46,6 @@ inline constexpr YearTable<1977, 2021> stdh("stdh", {
     {1995, 1995, 8150},  {1996, 1996, 10000}, {1997, 2012, 10500}, {2013, 2013, 10800},
     {2014, 2014, 10950}, {2015, 2015, 11100}, {2016, 2016, 11150}, {2017, 2021, 11200},
 });
-// Of a married person filing separately 1987 to 2005 (Tax Law 614; the
-// IT-201 tables), half the joint amount. In 1985 and 1986 he takes the single
-// amount (the law's amounts for him of those years were not read), and from
-// 2006 the single amount is his (through 2013 half the joint one).
-inline constexpr YearTable<1987, 2005> stdsep("stdsep", {
-    {1987, 1987, 2650}, {1988, 1988, 4250}, {1989, 1994, 4750}, {1995, 1995, 5400},
-    {1996, 1996, 6175}, {1997, 2000, 6500}, {2001, 2001, 6700}, {2002, 2002, 7100},
-    {2003, 2005, 7300},
-});
-// Each row is half the joint amount of its year.
-constexpr bool separate_is_half_joint() {
-  for (int y = 1987; y <= 2005; ++y) {
-    if (2 * stdsep(y) != stdm(y)) return false;
-  }
-  return true;
-}
-static_assert(separate_is_half_joint());
 inline constexpr YearTable<1987, 2021> stdd("stdd", {
     {1987, 1995, 2800},
     {1996, 1996, 2900},

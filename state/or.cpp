@@ -393,8 +393,7 @@ double standard_deduction(Run& run, const Oregon& w, const TaxUnit& data,
   const double regular = law <= 2001   ? kStand(w.mst)
                          : law <= 2020 ? kAifst(law) * kStand02(w.mst)
                                        : kStand21(w.mst);
-  if (data[U::txp] < 1) return std::min(federal_dependent_limit(comnew, law), regular) + addition;
-  return regular + addition;
+  return dependent_limited_basic(data, comnew, law, regular) + addition;
 }
 
 // Oregon's own list of itemized deductions (from 1991), and the state

@@ -357,9 +357,7 @@ void tax_2001_to_2010(RhodeIsland& r) {
     // at most the federal limit of the year, his earned income plus the
     // allowance (250, 300 from 2006), at least the floor; the additions for
     // age and blindness come on top (IRC 63(c)(5), (f)).
-    if (dependent_without_own_exemption(d, law)) {
-      basic = min(basic, federal_dependent_limit(c, law));
-    }
+    basic = dependent_limited_basic(d, c, law, basic);
     calc.stded = addition + basic;
     calc.xitded = max(c[F::deducp] - c[F::dedphs], 0.0);
     const double deduc = max(calc.xitded, calc.stded);

@@ -137,7 +137,7 @@ void taxable_income_2018(const TaxUnit& data, const FedResult& comnew, const Ver
   // V.S.A. 5811(21)): a person another taxpayer can claim as a dependent has
   // the basic one at most the federal limit of the year, the larger of the
   // floor and his earned income plus the allowance (63(c)(5)).
-  if (data[U::depfiler] > 0) stded = min(stded, federal_dependent_limit(comnew, v.law));
+  stded = dependent_limited_basic(data, comnew, v.law, stded);
   calc.stded = stded + (data[U::blnd] + data[U::nold]) * oldstd(v.law);
   calc.taxinc = max(calc.agi - calc.exemp - calc.stded, 0.0);
 }

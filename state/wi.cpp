@@ -483,9 +483,7 @@ void standard_deduction(Run& run, Wisconsin& w, const TaxUnit& data, const FedRe
   // A person another taxpayer can claim as a dependent: at most the federal
   // limit of the year, his earned income plus the year's allowance, at least
   // the year's floor (IRC 63(c)(5)).
-  if (dependent_without_own_exemption(data, law)) {
-    calc.stded = std::min(calc.stded, federal_dependent_limit(comnew, law));
-  }
+  calc.stded = dependent_limited_basic(data, comnew, law, calc.stded);
   calc.stded = std::max(low_income(w, data, law, agi), calc.stded);
 }
 

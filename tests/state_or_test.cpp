@@ -192,6 +192,9 @@ TEST(Oregon, StandardDeduction) {
     Unit u(c.mstat, c.agi, c.txp);
     u.data[U::nold] = c.nold;
     u.data[U::blnd] = c.blnd;
+    // A return without a taxpayer of its own is a dependent filer's, as the
+    // reader marks it.
+    u.data[U::depfiler] = c.txp < 1 ? 1 : 0;
     u.comnew[F::earny] = c.earny;
     ortax_(run, u, c.law);
     EXPECT_NEAR(run.calc.stded, c.stded, 1e-9) << c.name;
