@@ -154,7 +154,7 @@ void standard_deduction(const Law87Ctx& x, Law87Work& w) {
   // earned income plus an allowance; the additional amounts for age and
   // blindness and the real property taxes (2008, 2009) come on top of that
   // limit.
-  w.deplim = max(w.dstdea, w.earned + depall(lawyr));
+  w.deplim = dependent_limit(lawyr, w.earned);
   const double above_limit = w.addstd + w.realstd;
   if (d[U::depfiler] > 0) c[F::zbr] = min(c[F::zbr] - above_limit, w.deplim) + above_limit;
 

@@ -3,6 +3,7 @@
 // floor and allowance and the additions for age and blindness are read
 // outside it, by the states that follow them.
 
+#include <algorithm>
 #include <limits>
 #include <source_location>
 
@@ -79,6 +80,14 @@ constexpr double dstded(int year, std::source_location w = std::source_location:
 }
 constexpr double depall(int year, std::source_location w = std::source_location::current()) {
   return aged(year, w).depall;
+}
+// The limit of a dependent filer's basic standard deduction (section
+// 63(c)(5)): the larger of the year's minimum and his earned income plus the
+// year's allowance.
+constexpr double dependent_limit(int year, double earned,
+                                 std::source_location w = std::source_location::current()) {
+  const AgedRow& r = aged(year, w);
+  return std::max(r.dstded, earned + r.depall);
 }
 
 // Threshold of the overall limitation of itemized deductions (the joint

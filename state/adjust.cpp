@@ -143,7 +143,7 @@ bool dependent_without_own_exemption(const TaxUnit& data, int law) {
 }
 
 double federal_dependent_limit(const FedResult& comnew, int law) {
-  return std::max(l87tab::dstded(law), comnew[F::earny] + l87tab::depall(law));
+  return l87tab::dependent_limit(law, comnew[F::earny]);
 }
 
 double dependent_limited_basic(const TaxUnit& data, const FedResult& comnew, int law,
