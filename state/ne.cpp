@@ -348,6 +348,15 @@ void itemized_deductions(Nebraska& n) {
   n.calc.xitded = max(c[F::deduc] - sttax, 0.0) * c[F::cded];
 }
 
+// Section 63(c) with Nebraska's own amounts: the basic amount (a dependent
+// filer's at most the federal limit of a dependent of the year) and the
+// addition per aged or blind person on top.
+double own_standard(const Nebraska& n, double basic, double addition) {
+  const TaxUnit& d = n.data;
+  return dependent_limited_basic(d, n.comnew, n.law, basic) +
+         (d[U::blnd] + d[U::nold]) * addition;
+}
+
 // Standard deduction: the federal one to 2017 (the unit's, also when the
 // federal return itemizes: Nebraska allows the larger of it and the itemized
 // deductions), phased out above the threshold from 1993 (Nebraska's own
@@ -371,12 +380,8 @@ void standard_deduction(Nebraska& n) {
     stded = fedstd;
   } else {
     const int nfile = static_cast<int>(filing(n.mst, 1.0f, 2.0f, 3.0f, 2.0f));
-    const int nblind = static_cast<int>(d[U::blnd] + d[U::nold]);
     const Standard& s = standard(law);
-    // Section 63(c) with Nebraska's amounts: a dependent filer's basic
-    // amount at most the federal limit of a dependent.
-    const double basic = dependent_limited_basic(d, c, law, s.st[nfile - 1] / n.sep);
-    stded = nblind * s.addst[nfile - 1] + basic;
+    stded = own_standard(n, s.st[nfile - 1] / n.sep, s.addst[nfile - 1]);
   }
   if (in(law, 1993, 2017)) {
     const double diff = max(c[F::agi] - n.phas92, 0.0);
@@ -384,14 +389,13 @@ void standard_deduction(Nebraska& n) {
     const bool married = n.mst == 2 || n.mst == 5 || n.separate();
     const bool single = n.mst == 1 && in(law, 2005, 2006);
     if ((married && in(law, 2003, 2006)) || single) {
-      // Nebraska's own basic amount (a dependent filer's at most the federal
-      // limit of a dependent), the federal additions for age and blindness
-      // of the year on top.
-      const double basic =
-          dependent_limited_basic(d, c, law, married ? stdjoint(law) / n.sep : stdsingle(law));
+      // Nebraska's own basic amount, the federal additions for age and
+      // blindness of the year on top.
+      const double basic = married ? stdjoint(law) / n.sep : stdsingle(law);
       const int nfile = married ? 2 : 1;
-      const double addition = (d[U::blnd] + d[U::nold]) * federal_aged_blind_addition(nfile, law);
-      stded = max(basic + addition - S(0.1f) * diff, 0.0);
+      stded = max(own_standard(n, basic, federal_aged_blind_addition(nfile, law)) -
+                      S(0.1f) * diff,
+                  0.0);
     }
   }
 }
