@@ -10,6 +10,7 @@
 namespace vorpel {
 namespace {
 
+using testing::kBodyStart;
 using testing::ll;
 using testing::run_text;
 using testing::T;
@@ -158,7 +159,7 @@ TEST(Start, TheBoundOfAHeldResponse) {
                            "GiB), 0 for no limit")}))
         << bad;
     EXPECT_EQ(web_status_line(e.stop), kWebStatusFault);
-    EXPECT_EQ(e.out, "\n" + e.why) << bad;
+    EXPECT_EQ(e.out, kBodyStart + e.why) << bad;
   }
 }
 
