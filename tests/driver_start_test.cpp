@@ -125,7 +125,9 @@ TEST(Start, StatusOfAFailedWebRequest) {
     run_text(run, "year=2019&mstat=1\n", {name});
     EXPECT_EQ(run.out.held(), run.web_mode) << name;
     // Up to 256 MiB = 268435456 characters unless the server says otherwise.
-    if (run.web_mode) EXPECT_EQ(run.out.hold_max(), 268435456u) << name;
+    if (run.web_mode) {
+      EXPECT_EQ(run.out.hold_max(), 268435456u) << name;
+    }
   }
   // The header put before the held body: the status, the type, the length.
   EXPECT_EQ(web_header("Status: 400 Bad Request\n", 12),
