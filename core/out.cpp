@@ -32,7 +32,7 @@ Out::~Out() {
 
 void Out::after_write() {
   if (held_) {
-    if (hold_max_ != 0 && !past_limit_ && hold_error_ == 0 && spilled_ + buf_.size() > hold_max_) {
+    if (hold_max_ != 0 && !held_lost() && spilled_ + buf_.size() > hold_max_) {
       past_limit_ = true;
       lose_held();
     }
@@ -57,7 +57,7 @@ int open_unnamed_temporary() {
 }
 
 void Out::spill() {
-  if (hold_error_ == 0 && !past_limit_ && spill_fd_ < 0) {
+  if (!held_lost() && spill_fd_ < 0) {
     spill_fd_ = open_unnamed_temporary();
     if (spill_fd_ < 0) hold_error_ = errno;
   }

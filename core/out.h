@@ -92,6 +92,8 @@ class Out {
   // is dropped.
   int hold_error() const { return hold_error_; }
   bool past_limit() const { return past_limit_; }
+  // Whether the held text was lost, for either reason.
+  bool held_lost() const { return hold_error_ != 0 || past_limit_; }
   // The bound of the held text (0: none).
   std::uint64_t hold_max() const { return hold_max_; }
   // Drops the text held so far (in memory and in the file); still held, and

@@ -46,7 +46,7 @@ void check(Run& run, const Driver& drv) {
   const auto not_whole = [&](X var) {
     ListLine(m, rule())
         .t("VORPEL: " + std::string(vars[static_cast<std::size_t>(var)].name) + " must be a whole number: " +
-           shortest_text(x[var]) + " (" + item_place(drv, var) + ")")
+           item_value(drv, var))
         .end();
   };
   // The line of a check that compares two items: each named with its value

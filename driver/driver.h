@@ -271,8 +271,10 @@ std::string item_place(const Driver& drv, X var);
 // Item var of the record last read, its value as read and where it is, as
 // messages name it: "dep13 3 (line 2 of the input, column 8)"; an item that
 // the header does not name: "year 0 (line 2 of the input: the header has no
-// year column)"; in the query mode "dep13 3 (the query)".
+// year column)"; in the query mode "dep13 3 (the query)". item_value is the
+// same without the name: "3 (line 2 of the input, column 8)".
 std::string item_named(const Driver& drv, X var);
+std::string item_value(const Driver& drv, X var);
 // The column of the header line that holds item var (0: none).
 int column_of(const Driver& drv, X var);
 // The codes of the filing status (mstat), as messages give them.

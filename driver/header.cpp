@@ -276,11 +276,15 @@ std::string item_place(const Driver& drv, X var) {
   return place;
 }
 
-std::string item_named(const Driver& drv, X var) {
-  const std::string_view name = vars[static_cast<std::size_t>(var)].name;
-  std::string s = std::string(name) + " " + shortest_text(drv.x[var]) + " (" + item_place(drv, var);
-  if (drv.inp != Mode::query && column_of(drv, var) == 0) s += ": the header has no " + std::string(name) + " column";
+std::string item_value(const Driver& drv, X var) {
+  std::string s = shortest_text(drv.x[var]) + " (" + item_place(drv, var);
+  if (drv.inp != Mode::query && column_of(drv, var) == 0)
+    s += ": the header has no " + std::string(vars[static_cast<std::size_t>(var)].name) + " column";
   return s + ")";
+}
+
+std::string item_named(const Driver& drv, X var) {
+  return std::string(vars[static_cast<std::size_t>(var)].name) + " " + item_value(drv, var);
 }
 
 std::string cannot_read(const Driver& drv) {

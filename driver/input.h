@@ -27,10 +27,10 @@ class Input {
   // Whether the last line delivered ended with a line end (the last line of
   // an input may have none).
   bool line_ended() const { return ended_; }
-  // The characters read but not yet delivered as lines (after too_long, the
-  // start of the line that is too long).
   // The errno of the read that failed (Status::error), 0 while none has.
   int read_error() const { return read_error_; }
+  // The characters read but not yet delivered as lines (after too_long, the
+  // start of the line that is too long).
   std::string_view rest() const { return std::string_view(buf_).substr(pos_, end_ - pos_); }
 
  private:

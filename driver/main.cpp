@@ -67,7 +67,7 @@ void on_trap(int, siginfo_t* info, void*) {
     // The held response: the part in its temporary file first. None once
     // it was lost (past its bound, or its file failed): what the buffer holds
     // then is a piece from the middle of it.
-    const bool lost = web && (trapped_run->out.hold_error() != 0 || trapped_run->out.past_limit());
+    const bool lost = web && trapped_run->out.held_lost();
     if (const int held = trapped_run->out.held_file(); web && held >= 0 && lseek(held, 0, SEEK_SET) == 0) {
       char part[4096];
       ssize_t k;
@@ -145,7 +145,7 @@ int finish(vorpel::Run& run, int status, std::string_view web_status = {}, std::
   run.err.keep_writes();
   bool reported = false;
   std::string no_hold;
-  if (run.out.held() && (run.out.hold_error() != 0 || run.out.past_limit())) {
+  if (run.out.held() && run.out.held_lost()) {
     // The response grew beyond its bound, or beyond memory and what its
     // temporary file could take: nothing of it can be sent but that, and the
     // message of the stop that ended the run, with its status, where it has

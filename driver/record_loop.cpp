@@ -204,8 +204,8 @@ void warn_settled(Run& run, Driver& drv, unsigned tell) {
   if (tell & kTellIdentifier) {
     char buf[32];
     ListLine(w)
-        .t("VORPEL: warning: the identifier " + shortest_text(x[X::vorpelid]) + " (" + item_place(drv, X::vorpelid) +
-           ") is no whole number: it is written back rounded, as " + std::string(id_text(x[X::vorpelid], buf)))
+        .t("VORPEL: warning: the identifier " + item_value(drv, X::vorpelid) +
+           " is no whole number: it is written back rounded, as " + std::string(id_text(x[X::vorpelid], buf)))
         .end();
   }
   if (tell & kTellLevel)
@@ -553,9 +553,8 @@ void settle_record(Run& run, Driver& drv, RecordRun& rec) {
   if (x[X::vorpelid] < 0) {
     if (first_notice(drv.notices, Notice::negative_id, drv.record_line))
       ListLine(warnings(run))
-          .t("VORPEL: warning: the identifier " + shortest_text(x[X::vorpelid]) + " (" +
-             item_place(drv, X::vorpelid) +
-             ") is negative: a negative identifier writes diagnostics (see vorpelid in README.md); use "
+          .t("VORPEL: warning: the identifier " + item_value(drv, X::vorpelid) +
+             " is negative: a negative identifier writes diagnostics (see vorpelid in README.md); use "
              "identifiers of 0 or more")
           .end();
     write_x_as_integers(run.msg(), x);

@@ -8,6 +8,7 @@ namespace {
 
 using testing::D;
 using testing::I;
+using testing::kBodyStart;
 using testing::ll;
 using testing::run_text;
 using testing::T;
@@ -222,7 +223,7 @@ TEST(Header, UploadWithoutItsFramingIsRefused) {
   for (const auto& c : cases) {
     const Header h = header(c.text, "webfile");
     EXPECT_EQ(h.stop, 995) << c.text;
-    EXPECT_EQ(h.out, "\n" + ll({T("VORPEL: " + c.message)})) << c.text;
+    EXPECT_EQ(h.out, kBodyStart + ll({T("VORPEL: " + c.message)})) << c.text;
   }
 }
 
@@ -246,7 +247,7 @@ TEST(Header, UploadEndsEarly) {
   for (const auto& c : cases) {
     const Header h = header(c.text, "webfile", c.fail_at);
     EXPECT_EQ(h.stop, c.stop) << c.text;
-    EXPECT_EQ(h.out, "\n" + (c.msg.empty() ? "" : ll({T(c.msg)}))) << c.text;
+    EXPECT_EQ(h.out, kBodyStart + (c.msg.empty() ? "" : ll({T(c.msg)}))) << c.text;
   }
 }
 
@@ -328,29 +329,29 @@ TEST(Query, GetRequestIsReadFromTheQueryString) {
   // The limits of a body: empty, or longer than the longest line.
   const Header empty = header("", "page", 0, {"GET", "", ""});
   EXPECT_EQ(empty.stop, 992);
-  EXPECT_EQ(empty.out, "\n" + ll({T("VORPEL: query string: no name=value pairs")}));
+  EXPECT_EQ(empty.out, kBodyStart + ll({T("VORPEL: query string: no name=value pairs")}));
   const std::string huge = "year=2019&pwages=" + std::string(Input::kMaxLine, '1');
   const Header big = header("", "page", 0, {"GET", huge, ""});
   EXPECT_EQ(big.stop, 992);
-  EXPECT_EQ(big.out, "\n" +
+  EXPECT_EQ(big.out, kBodyStart +
                          ll({T("VORPEL: the query string is longer than 1 MiB (1048576 characters)")}));
   // A body of lines longer than the longest line in all.
   const std::string half(Input::kMaxLine / 2, '1');
   const Header body = header("year=2019&pwages=" + half + "\n&mstat=" + half + "\n", "page");
   EXPECT_EQ(body.stop, 992);
-  EXPECT_EQ(body.out, "\n" +
+  EXPECT_EQ(body.out, kBodyStart +
                           ll({T("VORPEL: the request body is longer than 1 MiB (1048576 characters)")}));
   // A POST without a body.
   const Header nobody = header("", "page", 0, {"POST", "", ""});
   EXPECT_EQ(nobody.stop, 999);
-  EXPECT_EQ(nobody.out, "\n" + ll({T("VORPEL: the request is empty: no name=value pairs")}));
+  EXPECT_EQ(nobody.out, kBodyStart + ll({T("VORPEL: the request is empty: no name=value pairs")}));
   // A file sent to the query's address: the message names the upload's.
   for (const char* type : {"multipart/form-data; boundary=b", " Multipart/Form-Data;boundary=b"}) {
     const Header file = header("--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a.csv\"\r\n\r\n"
                                "year,mstat\r\n2019,1\r\n--b--\r\n",
                                "page", 0, {"POST", "", type});
     EXPECT_EQ(file.stop, 992) << type;
-    EXPECT_EQ(file.out, "\n" +
+    EXPECT_EQ(file.out, kBodyStart +
                             ll({T("VORPEL: the request is an upload (multipart/form-data): this address reads "
                                   "name=value pairs; send files to webfile.cgi")}))
         << type;
@@ -411,7 +412,7 @@ TEST(Query, AnythingElseEndsTheRunWithoutARecord) {
   for (const auto& c : cases) {
     const Header h = header(std::string(c.query) + "\n", "page");
     EXPECT_EQ(h.stop, c.stop) << c.query;
-    EXPECT_EQ(h.out, "\n" + ll({T(std::string("VORPEL: query string: ") + c.why)}))
+    EXPECT_EQ(h.out, kBodyStart + ll({T(std::string("VORPEL: query string: ") + c.why)}))
         << c.query;
   }
 }

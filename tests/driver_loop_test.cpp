@@ -9,6 +9,7 @@ namespace {
 
 using testing::D;
 using testing::I;
+using testing::kBodyStart;
 using testing::ll;
 using testing::run_text;
 using testing::T;
@@ -77,7 +78,7 @@ TEST(Loop, UploadEndsWithItsClosingBoundary) {
   for (const auto& c : cases) {
     const auto e = run_text(head + c.rest, {"webfile"});
     EXPECT_EQ(e.stop, c.stop) << c.rest;
-    EXPECT_EQ(e.out, "\n" + level1 +
+    EXPECT_EQ(e.out, kBodyStart + level1 +
                          (c.stop == 0 ? "" : ll({T("VORPEL: the upload ends without its closing boundary line, " +
                                                    c.message)})))
         << c.rest;

@@ -6,6 +6,7 @@
 namespace vorpel {
 namespace {
 
+using testing::kBodyStart;
 using testing::ll;
 using testing::run_text;
 using testing::T;
@@ -52,7 +53,7 @@ TEST(HeaderReview, QuotedNamesWithTrailingBlanks) {
 TEST(QueryReview, TabIsNotTheEndOfTheQuery) {
   const auto e = run_text("year=2019&mstat=1\tpwages=50000\n", {"page"});
   EXPECT_EQ(e.stop, 993);
-  EXPECT_EQ(e.out, "\n" +
+  EXPECT_EQ(e.out, kBodyStart +
                        ll({T("VORPEL: query string: the value of mstat is not a number: '1\\x09pwages=50000'")}));
 }
 

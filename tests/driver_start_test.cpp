@@ -10,6 +10,7 @@
 namespace vorpel {
 namespace {
 
+using testing::kBodyStart;
 using testing::ll;
 using testing::run_text;
 using testing::T;
@@ -124,7 +125,9 @@ TEST(Start, StatusOfAFailedWebRequest) {
     run_text(run, "year=2019&mstat=1\n", {name});
     EXPECT_EQ(run.out.held(), run.web_mode) << name;
     // Up to 256 MiB = 268435456 characters unless the server says otherwise.
-    if (run.web_mode) EXPECT_EQ(run.out.hold_max(), 268435456u) << name;
+    if (run.web_mode) {
+      EXPECT_EQ(run.out.hold_max(), 268435456u) << name;
+    }
   }
   // The header put before the held body: the status, the type, the length.
   EXPECT_EQ(web_header("Status: 400 Bad Request\n", 12),
@@ -158,7 +161,7 @@ TEST(Start, TheBoundOfAHeldResponse) {
                            "GiB), 0 for no limit")}))
         << bad;
     EXPECT_EQ(web_status_line(e.stop), kWebStatusFault);
-    EXPECT_EQ(e.out, "\n" + e.why) << bad;
+    EXPECT_EQ(e.out, kBodyStart + e.why) << bad;
   }
 }
 

@@ -52,6 +52,9 @@ struct Item {
   enum Kind { text, integer, dbl } kind;
   std::string v;
 };
+// The empty line that begins the body of a web response (its header is put
+// before it when the run ends).
+inline const std::string kBodyStart = "\n";
 inline Item T(std::string_view s) { return {Item::text, std::string(s)}; }
 inline Item I(long long n) { return {Item::integer, std::to_string(n)}; }
 inline Item D(std::string_view fixed_text) { return {Item::dbl, std::string(fixed_text)}; }

@@ -8,13 +8,11 @@
 namespace vorpel {
 namespace {
 
+using testing::kBodyStart;
 using testing::ll;
 using testing::run_text;
 using testing::T;
 
-// The empty line that begins the body of a web response (the header is put
-// before it when the run ends).
-constexpr std::string_view kBodyStart = "\n";
 // A file of two records (a federal and a state tax) with a column header.
 const std::string kFile =
     "vorpelid,year,state,mstat,pwages,idtl\n1,2019,0,1,50000,0\n2,2021,6,2,90000,0\n";
@@ -124,7 +122,7 @@ TEST(Upload, EachClientsFramingGivesTheRecordsOfThePlainMode) {
   for (const auto& c : cases) {
     const auto e = run_text(c.body, {"webfile.cgi"}, 0, {"POST", "", c.content_type});
     EXPECT_EQ(e.stop, 0) << c.client << "\n" << e.out;
-    EXPECT_EQ(e.out, std::string(kBodyStart) + plain) << c.client;
+    EXPECT_EQ(e.out, kBodyStart + plain) << c.client;
     EXPECT_EQ(e.err, "") << c.client;
   }
 }
@@ -169,7 +167,7 @@ TEST(Upload, RefusedFramingSaysWhatIsWrong) {
   for (const auto& c : cases) {
     const auto e = upload(c.body, c.content_type);
     EXPECT_EQ(e.stop, 995) << c.what;
-    EXPECT_EQ(e.out, std::string(kBodyStart) + ll({T("VORPEL: " + c.message)})) << c.what;
+    EXPECT_EQ(e.out, kBodyStart + ll({T("VORPEL: " + c.message)})) << c.what;
   }
 }
 
@@ -202,7 +200,7 @@ TEST(Upload, ReadsItsFileAsTheCommandLineDoes) {
         s->replace(at, 19, "line 3 of the uploaded file");
     EXPECT_EQ(plain.stop, c.stop) << c.what;
     EXPECT_EQ(up.stop, c.stop) << c.what;
-    EXPECT_EQ(up.out, std::string(kBodyStart) + out + warning) << c.what;
+    EXPECT_EQ(up.out, kBodyStart + out + warning) << c.what;
     EXPECT_EQ(up.why, why) << c.what;
     EXPECT_EQ(up.err, "") << c.what;
   }
@@ -243,7 +241,7 @@ TEST(Upload, WarningsOfThePlainModeAreInTheResponse) {
     if (!totals.empty()) totals.replace(totals.find("of the input"), 12, "of the uploaded file");
     const auto up = upload(part("b", kFileHeaders, c.file) + closing("b"));
     EXPECT_EQ(up.stop, 0) << c.file;
-    EXPECT_EQ(up.out, std::string(kBodyStart) + first + plain.out + totals) << c.file;
+    EXPECT_EQ(up.out, kBodyStart + first + plain.out + totals) << c.file;
     EXPECT_EQ(up.err, "") << c.file;
   }
   // The same warning naming a line names it in the uploaded file.
@@ -265,17 +263,17 @@ TEST(Upload, PartsAfterTheFile) {
                                        "Content-Type: application/octet-stream\n", "") +
                              part("b", "Content-Disposition: form-data; name=\"go\"\n", "--b-") + closing("b"));
   EXPECT_EQ(fields.stop, 0);
-  EXPECT_EQ(fields.out, std::string(kBodyStart) + plain);
+  EXPECT_EQ(fields.out, kBodyStart + plain);
   // A second file would not be read: its records are missing, and the run says so.
   const auto two = upload(part("b", kFileHeaders, kFile) + part("b", kFileHeaders, kFile) + closing("b"));
   EXPECT_EQ(two.stop, 995);
-  EXPECT_EQ(two.out, std::string(kBodyStart) + plain +
+  EXPECT_EQ(two.out, kBodyStart + plain +
                          ll({T("VORPEL: the upload holds a second file, in its part at line 9: one file is read per "
                                "request")}));
   // The input ends among the parts after the file: cut short after the records.
   const auto cut = upload(part("b", kFileHeaders, kFile) + "--b\r\nContent-Disposition: form-data; name=\"go\"\r\n");
   EXPECT_EQ(cut.stop, 995);
-  EXPECT_EQ(cut.out, std::string(kBodyStart) + plain +
+  EXPECT_EQ(cut.out, kBodyStart + plain +
                          ll({T("VORPEL: the upload ends without its closing boundary line, after record 2: it may "
                                "have been cut short")}));
 }
@@ -304,7 +302,7 @@ TEST(Upload, CutInsideItsClosingBoundaryLine) {
   for (const auto& c : cases) {
     const auto e = upload(c.body);
     EXPECT_EQ(e.stop, 995) << c.what;
-    EXPECT_EQ(e.out, std::string(kBodyStart) + plain + cut) << c.what;
+    EXPECT_EQ(e.out, kBodyStart + plain + cut) << c.what;
     EXPECT_EQ(e.why, cut) << c.what;
   }
 }
@@ -326,7 +324,7 @@ TEST(Upload, EmptyFileAndEmptyFirstLine) {
   for (const auto& c : cases) {
     const auto e = upload(c.body);
     EXPECT_EQ(e.stop, c.stop) << c.what;
-    EXPECT_EQ(e.out, std::string(kBodyStart) + ll({T("VORPEL: " + c.message)})) << c.what;
+    EXPECT_EQ(e.out, kBodyStart + ll({T("VORPEL: " + c.message)})) << c.what;
   }
 }
 
